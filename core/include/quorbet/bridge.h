@@ -1,0 +1,89 @@
+/* The C ABI between the proc-macro shim and the engine.
+ *
+ * One call per derive. No C++ exception ever leaves these functions: every failure
+ * comes back as a status with a message in the output buffer.
+ *
+ * Byte format, version 1. Integers are little-endian; texts are UTF-8 with a u32 length.
+ * A buffer starts with one version byte (QUORBET_BRIDGE_VERSION), then records.
+ *
+ * Input (shim -> engine), the macro's input walked depth-first:
+ *   0x01 IDENT    u8 raw (0|1), u32 len, text    (text without `r#`)
+ *   0x02 PUNCT    u8 char (ASCII), u8 spacing (0 alone, 1 joint)
+ *   0x03 LITERAL  u32 len, text                  (as `Literal::to_string` gives it)
+ *   0x04 OPEN     u8 delimiter (0 paren, 1 brace, 2 bracket, 3 none)
+ *   0x05 CLOSE
+ * Every record but CLOSE gets an id in walk order, starting at 1; the shim keeps a table
+ * from id to the original token tree (for OPEN: the group's span).
+ *
+ * Output (engine -> shim): the same records, each but CLOSE followed by a u32 span
+ * reference (0 = call site, k = the span of input record k), plus
+ *   0x06 COPY     u32 id                         (input leaf `id`, reproduced exactly)
+ * so output records are:
+ *   0x01 IDENT    u8 raw, u32 len, text, u32 span
+ *   0x02 PUNCT    u8 char, u8 spacing, u32 span
+ *   0x03 LITERAL  u32 len, text, u32 span
+ *   0x04 OPEN     u8 delimiter, u32 span
+ *   0x05 CLOSE
+ *   0x06 COPY     u32 id
+ */
+#ifndef QUORBET_BRIDGE_H
+#define QUORBET_BRIDGE_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define QUORBET_BRIDGE_VERSION 1
+
+enum quorbet_record {
+    QUORBET_IDENT = 1,
+    QUORBET_PUNCT = 2,
+    QUORBET_LITERAL = 3,
+    QUORBET_OPEN = 4,
+    QUORBET_CLOSE = 5,
+    QUORBET_COPY = 6
+};
+
+/* The derives, numbered as the declarations table lists them. */
+enum quorbet_derive {
+    QUORBET_FROM_META = 1,
+    QUORBET_FROM_META_ITEM = 2,
+    QUORBET_FROM_ATTRIBUTES = 3,
+    QUORBET_FROM_DERIVE_INPUT = 4,
+    QUORBET_FROM_FIELD = 5,
+    QUORBET_FROM_TYPE_PARAM = 6,
+    QUORBET_FROM_VARIANT = 7
+};
+
+enum quorbet_status {
+    /* `out` holds output records. */
+    QUORBET_OK = 0,
+    /* The expansion was abandoned; `out` holds the message (UTF-8, no terminator). */
+    QUORBET_ABANDONED = 1
+};
+
+/* A buffer owned by the engine until passed to quorbet_free. */
+typedef struct quorbet_buffer {
+    uint8_t* ptr;
+    size_t len;
+} quorbet_buffer;
+
+/* Expands one derive. `in` holds input records; `out` receives output records or, when
+ * abandoned, the message. `out` is always set and must be freed with quorbet_free. */
+int32_t quorbet_expand(uint32_t derive, const uint8_t* in, size_t in_len, quorbet_buffer* out);
+
+/* Lexes Rust source text and writes a textual dump of its tokens (a debug entry for tests
+ * and tools; the proc macro does not use it). QUORBET_OK with the dump, or QUORBET_ABANDONED
+ * with the lexer's error message. */
+int32_t quorbet_lex_dump(const uint8_t* text, size_t len, quorbet_buffer* out);
+
+void quorbet_free(quorbet_buffer buffer);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* QUORBET_BRIDGE_H */

@@ -1,0 +1,180 @@
+//! The bridge byte format, version 1 (documented in `include/quorbet/bridge.h`).
+
+pub const VERSION: u8 = 1;
+
+const IDENT: u8 = 1;
+const PUNCT: u8 = 2;
+const LITERAL: u8 = 3;
+const OPEN: u8 = 4;
+const CLOSE: u8 = 5;
+const COPY: u8 = 6;
+
+#[derive(Clone, Copy, Debug, PartialEq, Eq)]
+pub enum Delimiter {
+    Parenthesis = 0,
+    Brace = 1,
+    Bracket = 2,
+    None = 3,
+}
+
+impl Delimiter {
+    fn from_u8(b: u8) -> Option<Self> {
+        Some(match b {
+            0 => Delimiter::Parenthesis,
+            1 => Delimiter::Brace,
+            2 => Delimiter::Bracket,
+            3 => Delimiter::None,
+            _ => return None,
+        })
+    }
+}
+
+/// Writes input records. Every call but [`Encoder::close`] returns the record's id.
+pub struct Encoder {
+    bytes: Vec<u8>,
+    next_id: u32,
+}
+
+impl Default for Encoder {
+    fn default() -> Self {
+        Self::new()
+    }
+}
+
+impl Encoder {
+    pub fn new() -> Self {
+        Encoder { bytes: vec![VERSION], next_id: 1 }
+    }
+
+    fn text(&mut self, text: &str) {
+        let len = u32::try_from(text.len()).expect("token text longer than 4 GiB");
+        self.bytes.extend_from_slice(&len.to_le_bytes());
+        self.bytes.extend_from_slice(text.as_bytes());
+    }
+
+    fn id(&mut self) -> u32 {
+        let id = self.next_id;
+        self.next_id += 1;
+        id
+    }
+
+    /// An identifier; `text` is its name without `r#`.
+    pub fn ident(&mut self, text: &str, raw: bool) -> u32 {
+        self.bytes.push(IDENT);
+        self.bytes.push(raw as u8);
+        self.text(text);
+        self.id()
+    }
+
+    pub fn punct(&mut self, ch: char, joint: bool) -> u32 {
+        debug_assert!(ch.is_ascii());
+        self.bytes.push(PUNCT);
+        self.bytes.push(ch as u8);
+        self.bytes.push(joint as u8);
+        self.id()
+    }
+
+    pub fn literal(&mut self, text: &str) -> u32 {
+        self.bytes.push(LITERAL);
+        self.text(text);
+        self.id()
+    }
+
+    pub fn open(&mut self, delimiter: Delimiter) -> u32 {
+        self.bytes.push(OPEN);
+        self.bytes.push(delimiter as u8);
+        self.id()
+    }
+
+    pub fn close(&mut self) {
+        self.bytes.push(CLOSE);
+    }
+
+    pub fn finish(self) -> Vec<u8> {
+        self.bytes
+    }
+}
+
+/// One output record. `span` is 0 for the call site, or the id of an input record.
+#[derive(Clone, Debug, PartialEq, Eq)]
+pub enum Record<'a> {
+    Ident { text: &'a str, raw: bool, span: u32 },
+    Punct { ch: char, joint: bool, span: u32 },
+    Literal { text: &'a str, span: u32 },
+    Open { delimiter: Delimiter, span: u32 },
+    Close,
+    Copy { id: u32 },
+}
+
+/// Reads output records. A malformed buffer is an engine bug; it is reported as an
+/// error, never as a panic inside the decoder.
+pub struct Decoder<'a> {
+    bytes: &'a [u8],
+    pos: usize,
+}
+
+impl<'a> Decoder<'a> {
+    pub fn new(bytes: &'a [u8]) -> Result<Self, String> {
+        match bytes.first() {
+            Some(&VERSION) => Ok(Decoder { bytes, pos: 1 }),
+            Some(v) => Err(format!("bridge version {v}, expected {VERSION}")),
+            None => Err("empty bridge buffer".to_owned()),
+        }
+    }
+
+    fn byte(&mut self) -> Result<u8, String> {
+        let b = *self.bytes.get(self.pos).ok_or("truncated bridge buffer")?;
+        self.pos += 1;
+        Ok(b)
+    }
+
+    fn u32(&mut self) -> Result<u32, String> {
+        let end = self.pos.checked_add(4).ok_or("truncated bridge buffer")?;
+        let chunk = self.bytes.get(self.pos..end).ok_or("truncated bridge buffer")?;
+        self.pos = end;
+        Ok(u32::from_le_bytes(chunk.try_into().expect("4 bytes")))
+    }
+
+    fn text(&mut self) -> Result<&'a str, String> {
+        let len = self.u32()? as usize;
+        let end = self.pos.checked_add(len).ok_or("truncated bridge buffer")?;
+        let chunk = self.bytes.get(self.pos..end).ok_or("truncated bridge buffer")?;
+        self.pos = end;
+        std::str::from_utf8(chunk).map_err(|_| "bridge text is not UTF-8".to_owned())
+    }
+
+    /// The next record, or `None` at the end of the buffer.
+    pub fn next_record(&mut self) -> Result<Option<Record<'a>>, String> {
+        if self.pos == self.bytes.len() {
+            return Ok(None);
+        }
+        let record = match self.byte()? {
+            IDENT => {
+                let raw = self.byte()? != 0;
+                let text = self.text()?;
+                Record::Ident { text, raw, span: self.u32()? }
+            }
+            PUNCT => {
+                let ch = self.byte()?;
+                if !ch.is_ascii_punctuation() {
+                    return Err(format!("bad punct byte {ch:#x}"));
+                }
+                let joint = self.byte()? != 0;
+                Record::Punct { ch: ch as char, joint, span: self.u32()? }
+            }
+            LITERAL => {
+                let text = self.text()?;
+                Record::Literal { text, span: self.u32()? }
+            }
+            OPEN => {
+                let d = self.byte()?;
+                let delimiter = Delimiter::from_u8(d).ok_or_else(|| format!("bad delimiter {d}"))?;
+                Record::Open { delimiter, span: self.u32()? }
+            }
+            CLOSE => Record::Close,
+            COPY => Record::Copy { id: self.u32()? },
+            tag => return Err(format!("bad record tag {tag}")),
+        };
+        Ok(Some(record))
+    }
+}

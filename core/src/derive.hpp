@@ -1,0 +1,17 @@
+// The six derive drivers: each builds its trait's option record from the parsed
+// input and emits either the impl or the gathered errors, never both.
+#pragma once
+
+#include "syntax/derive_input.hpp"
+#include "syntax/token.hpp"
+
+namespace quorbet::derive {
+
+[[nodiscard]] syntax::TokenStream from_meta(const syntax::InputNode& input);
+[[nodiscard]] syntax::TokenStream from_derive_input(const syntax::InputNode& input);
+[[nodiscard]] syntax::TokenStream from_field(const syntax::InputNode& input);
+[[nodiscard]] syntax::TokenStream from_type_param(const syntax::InputNode& input);
+[[nodiscard]] syntax::TokenStream from_variant(const syntax::InputNode& input);
+[[nodiscard]] syntax::TokenStream from_attributes(const syntax::InputNode& input);
+
+}  // namespace quorbet::derive

@@ -1,0 +1,85 @@
+//! The safe Rust face of the quorbet engine.
+//!
+//! The engine is C++ behind a small C ABI (`include/quorbet/bridge.h`). This crate
+//! compiles it, and offers the calls and the byte format of the bridge without any
+//! dependency on `proc_macro`, so the shim and tests can share one codec.
+
+#![deny(unsafe_op_in_unsafe_fn)]
+
+use std::fmt;
+
+/// The seven derives, numbered as the engine numbers them.
+#[derive(Clone, Copy, Debug, PartialEq, Eq)]
+#[repr(u32)]
+pub enum Derive {
+    FromMeta = 1,
+    FromMetaItem = 2,
+    FromAttributes = 3,
+    FromDeriveInput = 4,
+    FromField = 5,
+    FromTypeParam = 6,
+    FromVariant = 7,
+}
+
+/// An expansion the engine gave up on, with the message the derive fails with.
+#[derive(Clone, Debug, PartialEq, Eq)]
+pub struct Abandoned(pub String);
+
+impl fmt::Display for Abandoned {
+    fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
+        f.write_str(&self.0)
+    }
+}
+
+mod ffi {
+    #[repr(C)]
+    pub struct Buffer {
+        pub ptr: *mut u8,
+        pub len: usize,
+    }
+
+    extern "C" {
+        pub fn quorbet_expand(derive: u32, input: *const u8, len: usize, out: *mut Buffer) -> i32;
+        pub fn quorbet_lex_dump(text: *const u8, len: usize, out: *mut Buffer) -> i32;
+        pub fn quorbet_free(buffer: Buffer);
+    }
+}
+
+const STATUS_OK: i32 = 0;
+
+/// Calls one engine entry and copies its buffer out before freeing it.
+fn call(f: impl FnOnce(*mut ffi::Buffer) -> i32) -> Result<Vec<u8>, Abandoned> {
+    let mut buffer = ffi::Buffer { ptr: std::ptr::null_mut(), len: 0 };
+    let status = f(&mut buffer);
+    let bytes = if buffer.ptr.is_null() || buffer.len == 0 {
+        Vec::new()
+    } else {
+        // SAFETY: the engine hands out `len` initialized bytes at `ptr`, owned by it
+        // until `quorbet_free`.
+        unsafe { std::slice::from_raw_parts(buffer.ptr, buffer.len) }.to_vec()
+    };
+    // SAFETY: the buffer came from the engine and is freed exactly once.
+    unsafe { ffi::quorbet_free(buffer) };
+    if status == STATUS_OK {
+        Ok(bytes)
+    } else {
+        Err(Abandoned(String::from_utf8_lossy(&bytes).into_owned()))
+    }
+}
+
+/// Runs one derive on input records (see [`bridge::Encoder`]) and returns output
+/// records (see [`bridge::Decoder`]).
+pub fn expand(derive: Derive, input: &[u8]) -> Result<Vec<u8>, Abandoned> {
+    // SAFETY: `input` is valid for its length; `out` is a valid buffer slot.
+    call(|out| unsafe { ffi::quorbet_expand(derive as u32, input.as_ptr(), input.len(), out) })
+}
+
+/// Lexes Rust source with the engine's lexer and returns its textual token dump
+/// (one token per line), or the lexer's error.
+pub fn lex_dump(source: &str) -> Result<String, Abandoned> {
+    // SAFETY: `source` is valid for its length; `out` is a valid buffer slot.
+    let bytes = call(|out| unsafe { ffi::quorbet_lex_dump(source.as_ptr(), source.len(), out) })?;
+    Ok(String::from_utf8_lossy(&bytes).into_owned())
+}
+
+pub mod bridge;

@@ -1,0 +1,108 @@
+// Cursor movement and the "expected ..." messages of syntax errors.
+#include "syntax/cursor.hpp"
+
+namespace quorbet::syntax {
+
+Cursor::Cursor(const TokenStream& stream, Span end_span)
+    : Cursor(stream, 0, stream.size(), end_span) {}
+
+Cursor::Cursor(const TokenStream& stream, std::size_t begin, std::size_t end, Span end_span)
+    : stream_(&stream), pos_(begin), end_(end), end_span_(end_span) {}
+
+Cursor Cursor::group(const TokenStream& stream, std::size_t open) {
+    const Token& t = stream[open];
+    return Cursor(stream, open + 1, open + t.match, t.span);
+}
+
+const Token* Cursor::peek_nth(std::size_t n) const {
+    std::size_t i = pos_;
+    for (; n > 0 && i < end_; --n) i = stream_->next_tree(i);
+    return i < end_ ? &(*stream_)[i] : nullptr;
+}
+
+void Cursor::bump() {
+    if (pos_ < end_) pos_ = stream_->next_tree(pos_);
+    expected_.clear();
+}
+
+void Cursor::expect(std::string what) {
+    for (const std::string& e : expected_)
+        if (e == what) return;
+    expected_.push_back(std::move(what));
+}
+
+bool Cursor::check_ident(std::string_view keyword) {
+    expect("`" + std::string(keyword) + "`");
+    return !at_end() && peek().is_ident(keyword);
+}
+
+bool Cursor::check_any_ident() {
+    expect("identifier");
+    return !at_end() && peek().kind == TokenKind::Ident;
+}
+
+bool Cursor::check_punct(char ch) {
+    expect(std::string("`") + ch + "`");
+    return !at_end() && peek().is_punct(ch);
+}
+
+bool Cursor::check_group(Delimiter delimiter) {
+    switch (delimiter) {
+        case Delimiter::Parenthesis: expect("parentheses"); break;
+        case Delimiter::Brace: expect("curly braces"); break;
+        case Delimiter::Bracket: expect("square brackets"); break;
+        case Delimiter::None: expect("invisible group"); break;
+    }
+    return !at_end() && peek().is_open(delimiter);
+}
+
+bool Cursor::eat_ident(std::string_view keyword) {
+    if (!check_ident(keyword)) return false;
+    bump();
+    return true;
+}
+
+bool Cursor::eat_punct(char ch) {
+    if (!check_punct(ch)) return false;
+    bump();
+    return true;
+}
+
+bool Cursor::check_op(std::string_view op) {
+    expect("`" + std::string(op) + "`");
+    std::size_t i = pos_;
+    for (std::size_t k = 0; k < op.size(); ++k, ++i) {
+        if (i >= end_ || !(*stream_)[i].is_punct(op[k])) return false;
+        if (k + 1 < op.size() && (*stream_)[i].spacing != Spacing::Joint) return false;
+    }
+    return true;
+}
+
+bool Cursor::eat_op(std::string_view op) {
+    if (!check_op(op)) return false;
+    pos_ += op.size();
+    expected_.clear();
+    return true;
+}
+
+ParseError Cursor::error() const {
+    std::string list;
+    for (std::size_t i = 0; i < expected_.size(); ++i) {
+        if (i > 0) list += expected_.size() == 2 ? " or " : (i + 1 == expected_.size() ? ", or " : ", ");
+        list += expected_[i];
+    }
+    if (at_end()) {
+        std::string msg = "unexpected end of input";
+        if (!list.empty()) msg += ", expected " + list;
+        return ParseError{msg, SpanRange::of(end_span_)};
+    }
+    std::string msg = list.empty() ? "unexpected token" : "expected " + list;
+    return error_here(msg);
+}
+
+ParseError Cursor::error_here(std::string message) const {
+    if (at_end()) return ParseError{std::move(message), SpanRange::of(end_span_)};
+    return ParseError{std::move(message), SpanRange::of(peek().span)};
+}
+
+}  // namespace quorbet::syntax

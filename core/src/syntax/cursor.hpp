@@ -1,0 +1,68 @@
+// A cursor over one level of a flat token stream, with the parse-error conventions
+// of the syntax layer: a lookahead that remembers what it tried, so a failure reads
+// "expected `,` or `>`", spanned at the offending token.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "syntax/token.hpp"
+
+namespace quorbet::syntax {
+
+// A syntax error: the message and the tokens it covers.
+struct ParseError {
+    std::string message;
+    SpanRange span;
+};
+
+class Cursor {
+public:
+    // The whole stream; `end_span` is where "unexpected end of input" is reported.
+    explicit Cursor(const TokenStream& stream, Span end_span = Span::call_site());
+    // The contents of the group whose Open token is at `open`.
+    [[nodiscard]] static Cursor group(const TokenStream& stream, std::size_t open);
+
+    [[nodiscard]] const TokenStream& stream() const { return *stream_; }
+    [[nodiscard]] std::size_t pos() const { return pos_; }
+    [[nodiscard]] std::size_t end() const { return end_; }
+    [[nodiscard]] bool at_end() const { return pos_ >= end_; }
+    // The token at the cursor; only valid when !at_end().
+    [[nodiscard]] const Token& peek() const { return (*stream_)[pos_]; }
+    // The token tree `n` trees ahead, or nullptr past the end.
+    [[nodiscard]] const Token* peek_nth(std::size_t n) const;
+
+    // Moves past one token tree (a whole group at an Open).
+    void bump();
+
+    // Each `check_*` records what it looked for; `eat_*` also advances on a match.
+    [[nodiscard]] bool check_ident(std::string_view keyword);
+    [[nodiscard]] bool check_any_ident();
+    [[nodiscard]] bool check_punct(char ch);
+    [[nodiscard]] bool check_group(Delimiter delimiter);
+    [[nodiscard]] bool eat_ident(std::string_view keyword);
+    [[nodiscard]] bool eat_punct(char ch);
+    // A multi-character operator such as "::" or "->": consecutive puncts, all but
+    // the last joint.
+    [[nodiscard]] bool check_op(std::string_view op);
+    [[nodiscard]] bool eat_op(std::string_view op);
+
+    // The error for the current position from everything checked since the last
+    // advance: "expected `struct`, `enum`, or `union`" or "unexpected end of input, ...".
+    [[nodiscard]] ParseError error() const;
+    [[nodiscard]] ParseError error_here(std::string message) const;
+
+private:
+    Cursor(const TokenStream& stream, std::size_t begin, std::size_t end, Span end_span);
+    void expect(std::string what);
+
+    const TokenStream* stream_;
+    std::size_t pos_;
+    std::size_t end_;
+    Span end_span_;
+    std::vector<std::string> expected_;
+};
+
+}  // namespace quorbet::syntax

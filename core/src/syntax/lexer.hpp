@@ -1,0 +1,56 @@
+// The lexer: Rust source text to a token stream, for the whole lexical grammar of
+// Rust as `proc_macro` sees it (comments dropped, doc comments as `doc` attributes).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "syntax/token.hpp"
+
+namespace quorbet::syntax {
+
+struct LexOptions {
+    // Span given to every token when `positional` is false.
+    Span span = Span::call_site();
+    // When true, token k (counting every token but Close, from 1) gets Span{k} and
+    // origin k, exactly as if it had come from the macro's input; `LexOutput::ranges`
+    // then maps each id to its place in the text.
+    bool positional = false;
+    // When true, unmatched delimiters are kept as unmatched Open/Close tokens (for
+    // fragments of generated code such as "impl X {"); otherwise they are an error.
+    bool allow_unbalanced = false;
+};
+
+// Byte offsets [begin, end) of a token in the source text.
+struct SourceRange {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+struct LexError {
+    std::string message;
+    std::size_t offset = 0;  // byte offset in the source where the problem starts
+};
+
+struct LexOutput {
+    TokenStream tokens;
+    // With `positional`: ranges[k - 1] is the source range of the token with id k.
+    std::vector<SourceRange> ranges;
+    // Set when the text is not valid Rust tokens; `tokens` is then incomplete.
+    std::optional<LexError> error;
+};
+
+[[nodiscard]] LexOutput lex(std::string_view source, const LexOptions& options = {});
+
+// 1-based line and column (in characters) of a byte offset, as rustc reports them.
+struct LineColumn {
+    std::size_t line = 1;
+    std::size_t column = 1;
+};
+[[nodiscard]] LineColumn line_column(std::string_view source, std::size_t offset);
+
+}  // namespace quorbet::syntax

@@ -1,0 +1,44 @@
+// Literal nodes: a literal token, `true`/`false`, or a negative number (`-` joined
+// with an integer or float literal), with its kind and its decoded value.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "syntax/token.hpp"
+
+namespace quorbet::syntax {
+
+// The syntax model's eight literal kinds.
+enum class LitKind : std::uint8_t { Str, ByteStr, Byte, Char, Int, Float, Bool, Verbatim };
+
+// The name of a literal kind as error messages write it ("string", "int", ...).
+[[nodiscard]] std::string_view lit_kind_name(LitKind kind);
+
+struct LitNode {
+    LitKind kind = LitKind::Verbatim;
+    std::string text;  // source text, `-` included for a negative number
+    SpanRange span;
+
+    [[nodiscard]] SpanRange span_range() const { return span; }
+
+    // Builds a literal node from one literal token (or a `true`/`false` identifier).
+    [[nodiscard]] static LitNode from_token(const Token& token);
+    // A negative number: `minus` is the `-` punct, `number` the literal after it.
+    [[nodiscard]] static LitNode negative(const Token& minus, const Token& number);
+
+    // The unescaped contents of a string literal (normal or raw), without quotes and
+    // suffix; nothing for any other kind or an invalid escape.
+    [[nodiscard]] std::optional<std::string> string_value() const;
+    // The character of a char literal.
+    [[nodiscard]] std::optional<char32_t> char_value() const;
+    // The value of a boolean literal.
+    [[nodiscard]] std::optional<bool> bool_value() const;
+};
+
+// Classifies the source text of one literal token.
+[[nodiscard]] LitKind classify_literal(std::string_view text);
+
+}  // namespace quorbet::syntax

@@ -1,0 +1,50 @@
+// The quote builder: lexes template text and splices interpolated tokens.
+#include "syntax/quote.hpp"
+
+#include "abandon.hpp"
+#include "syntax/lexer.hpp"
+
+namespace quorbet::syntax {
+
+Quote& Quote::add(std::string_view rust) {
+    LexOptions options;
+    options.span = span_;
+    options.allow_unbalanced = true;
+    LexOutput lexed = lex(rust, options);
+    if (lexed.error) {
+        abandon("quorbet internal error: bad code template `" + std::string(rust) +
+                "`: " + lexed.error->message);
+    }
+    out_.append(std::move(lexed.tokens));
+    return *this;
+}
+
+Quote& Quote::add(const TokenStream& tokens) {
+    out_.append(tokens);
+    return *this;
+}
+
+Quote& Quote::add(const Token& token) {
+    if (token.kind == TokenKind::Open || token.kind == TokenKind::Close) {
+        abandon("quorbet internal error: a lone delimiter token spliced into generated code");
+    }
+    out_.push(token);
+    return *this;
+}
+
+Quote& Quote::ident(std::string_view name) {
+    out_.push_ident(name, span_);
+    return *this;
+}
+
+Quote& Quote::string(std::string_view value) {
+    out_.push(Token::string_literal(value, span_));
+    return *this;
+}
+
+TokenStream Quote::finish() && {
+    if (!out_.balanced()) abandon("quorbet internal error: unbalanced generated code");
+    return std::move(out_);
+}
+
+}  // namespace quorbet::syntax

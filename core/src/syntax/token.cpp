@@ -1,0 +1,233 @@
+// Token constructors, literal escaping, and the flat stream's group bookkeeping.
+#include "syntax/token.hpp"
+
+#include "abandon.hpp"
+
+namespace quorbet::syntax {
+
+Token Token::ident(std::string_view name, Span span, bool raw) {
+    Token t;
+    t.kind = TokenKind::Ident;
+    t.raw = raw;
+    t.span = span;
+    t.text = std::string(name);
+    return t;
+}
+
+Token Token::punct(char ch, Spacing spacing, Span span) {
+    Token t;
+    t.kind = TokenKind::Punct;
+    t.spacing = spacing;
+    t.span = span;
+    t.text = std::string(1, ch);
+    return t;
+}
+
+Token Token::literal(std::string_view source_text, Span span) {
+    Token t;
+    t.kind = TokenKind::Literal;
+    t.span = span;
+    t.text = std::string(source_text);
+    return t;
+}
+
+Token Token::string_literal(std::string_view value, Span span) {
+    std::string text;
+    text.reserve(value.size() + 2);
+    text += '"';
+    text += escape_string_contents(value);
+    text += '"';
+    return literal(text, span);
+}
+
+Token Token::integer_literal(std::uint64_t value, Span span) {
+    return literal(std::to_string(value), span);
+}
+
+std::string Token::display_text() const {
+    switch (kind) {
+        case TokenKind::Ident: return raw ? "r#" + text : text;
+        case TokenKind::Punct:
+        case TokenKind::Literal: return text;
+        case TokenKind::Open:
+            switch (delimiter) {
+                case Delimiter::Parenthesis: return "(";
+                case Delimiter::Brace: return "{";
+                case Delimiter::Bracket: return "[";
+                case Delimiter::None: return "\xE2\x9F\xA6";  // U+27E6, marks an invisible group
+            }
+            break;
+        case TokenKind::Close:
+            switch (delimiter) {
+                case Delimiter::Parenthesis: return ")";
+                case Delimiter::Brace: return "}";
+                case Delimiter::Bracket: return "]";
+                case Delimiter::None: return "\xE2\x9F\xA7";  // U+27E7
+            }
+            break;
+    }
+    return {};
+}
+
+std::string escape_string_contents(std::string_view value) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(value.size());
+    for (char c : value) {
+        const auto u = static_cast<unsigned char>(c);
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            case '\0': out += "\\0"; break;
+            default:
+                if (u < 0x20 || u == 0x7f) {
+                    out += "\\x";
+                    out += kHex[u >> 4];
+                    out += kHex[u & 0xf];
+                } else {
+                    out += c;  // printable ASCII and UTF-8 sequences pass through whole
+                }
+        }
+    }
+    return out;
+}
+
+void TokenStream::push(Token token) {
+    switch (token.kind) {
+        case TokenKind::Open:
+            token.match = 0;
+            open_.push_back(static_cast<std::uint32_t>(tokens_.size()));
+            tokens_.push_back(std::move(token));
+            return;
+        case TokenKind::Close: {
+            if (open_.empty()) abandon("quorbet internal error: unmatched closing delimiter");
+            const std::uint32_t at = open_.back();
+            open_.pop_back();
+            const auto distance = static_cast<std::uint32_t>(tokens_.size() - at);
+            tokens_[at].match = distance;
+            token.match = distance;
+            token.delimiter = tokens_[at].delimiter;
+            token.span = tokens_[at].span;
+            tokens_.push_back(std::move(token));
+            return;
+        }
+        default: tokens_.push_back(std::move(token)); return;
+    }
+}
+
+void TokenStream::push_ident(std::string_view name, Span span, bool raw) {
+    push(Token::ident(name, span, raw));
+}
+
+void TokenStream::push_punct(char ch, Spacing spacing, Span span) {
+    push(Token::punct(ch, spacing, span));
+}
+
+void TokenStream::push_literal(std::string_view source_text, Span span) {
+    push(Token::literal(source_text, span));
+}
+
+void TokenStream::open(Delimiter delimiter, Span span) {
+    Token t;
+    t.kind = TokenKind::Open;
+    t.delimiter = delimiter;
+    t.span = span;
+    push(std::move(t));
+}
+
+void TokenStream::close() {
+    Token t;
+    t.kind = TokenKind::Close;
+    push(std::move(t));
+}
+
+void TokenStream::append(const TokenStream& other) {
+    tokens_.reserve(tokens_.size() + other.tokens_.size());
+    for (const Token& t : other.tokens_) {
+        // Matched groups keep their relative distances; only unmatched ends need work.
+        if ((t.kind == TokenKind::Open || t.kind == TokenKind::Close) && t.match == 0) {
+            push(t);
+        } else {
+            tokens_.push_back(t);
+        }
+    }
+}
+
+void TokenStream::append(TokenStream&& other) {
+    if (tokens_.empty() && open_.empty()) {
+        *this = std::move(other);
+        return;
+    }
+    tokens_.reserve(tokens_.size() + other.tokens_.size());
+    for (Token& t : other.tokens_) {
+        if ((t.kind == TokenKind::Open || t.kind == TokenKind::Close) && t.match == 0) {
+            push(std::move(t));
+        } else {
+            tokens_.push_back(std::move(t));
+        }
+    }
+    other.tokens_.clear();
+    other.open_.clear();
+}
+
+void TokenStream::append_tree(const TokenStream& from, std::size_t i) {
+    const std::size_t end = from.next_tree(i);
+    tokens_.insert(tokens_.end(), from.tokens_.begin() + static_cast<std::ptrdiff_t>(i),
+                   from.tokens_.begin() + static_cast<std::ptrdiff_t>(end));
+}
+
+std::size_t TokenStream::max_depth() const {
+    std::size_t depth = 0;
+    std::size_t deepest = 0;
+    for (const Token& t : tokens_) {
+        if (t.kind == TokenKind::Open) {
+            ++depth;
+            if (depth > deepest) deepest = depth;
+        } else if (t.kind == TokenKind::Close) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+std::size_t TokenStream::first_open_deeper_than(std::size_t limit) const {
+    std::size_t depth = 0;
+    for (std::size_t i = 0; i < tokens_.size(); ++i) {
+        if (tokens_[i].kind == TokenKind::Open) {
+            if (++depth > limit) return i;
+        } else if (tokens_[i].kind == TokenKind::Close) {
+            --depth;
+        }
+    }
+    return tokens_.size();
+}
+
+std::string TokenStream::to_string() const {
+    std::string out;
+    bool glue = true;  // no space before the first token or after a joint punct
+    for (const Token& t : tokens_) {
+        if (!glue) out += ' ';
+        out += t.display_text();
+        glue = t.kind == TokenKind::Punct && t.spacing == Spacing::Joint;
+    }
+    return out;
+}
+
+bool same_token(const Token& a, const Token& b) {
+    return a.kind == b.kind && a.delimiter == b.delimiter && a.spacing == b.spacing &&
+           a.raw == b.raw && a.span == b.span && a.text == b.text;
+}
+
+bool operator==(const TokenStream& a, const TokenStream& b) {
+    if (a.tokens_.size() != b.tokens_.size()) return false;
+    for (std::size_t i = 0; i < a.tokens_.size(); ++i) {
+        if (!same_token(a.tokens_[i], b.tokens_[i]) || a.tokens_[i].match != b.tokens_[i].match)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace quorbet::syntax

@@ -1,0 +1,144 @@
+// Token model of the engine: a token stream is one flat array of tokens in which
+// every group is an Open token, its contents, and a Close token. An Open knows the
+// distance to its Close (and back), so skipping a group is one step and a cursor is
+// an index. Streams own their tokens; nothing points into another stream.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorbet::syntax {
+
+// A span handle: 0 is the call site of the macro, k > 0 the span of input token k.
+// Spans never travel as positions; the shim on the Rust side owns the real spans.
+struct Span {
+    std::uint32_t id = 0;
+
+    [[nodiscard]] static constexpr Span call_site() { return Span{0}; }
+    [[nodiscard]] constexpr bool is_call_site() const { return id == 0; }
+    friend constexpr bool operator==(Span a, Span b) { return a.id == b.id; }
+    friend constexpr bool operator!=(Span a, Span b) { return a.id != b.id; }
+};
+
+// The spans of a node's first and last tokens. Stable Rust cannot join spans, so a
+// diagnostic covers a node by starting at `first` and ending at `last`.
+struct SpanRange {
+    Span first;
+    Span last;
+
+    [[nodiscard]] static constexpr SpanRange call_site() { return SpanRange{}; }
+    [[nodiscard]] static constexpr SpanRange of(Span s) { return SpanRange{s, s}; }
+    friend constexpr bool operator==(SpanRange a, SpanRange b) {
+        return a.first == b.first && a.last == b.last;
+    }
+    friend constexpr bool operator!=(SpanRange a, SpanRange b) { return !(a == b); }
+};
+
+enum class TokenKind : std::uint8_t { Ident, Punct, Literal, Open, Close };
+
+// `None` is the invisible delimiter that `macro_rules!` puts around an interpolated
+// fragment (`$t:ty`): it groups tokens without any text of its own.
+enum class Delimiter : std::uint8_t { Parenthesis, Brace, Bracket, None };
+
+// Joint: the next token is a Punct written directly after this one (`::`, `=>`).
+enum class Spacing : std::uint8_t { Alone, Joint };
+
+struct Token {
+    TokenKind kind = TokenKind::Punct;
+    Delimiter delimiter = Delimiter::None;  // Open and Close
+    Spacing spacing = Spacing::Alone;       // Punct
+    bool raw = false;                       // Ident written `r#name`; `text` holds `name`
+    Span span;                              // Close tokens carry the span of their Open
+    // For a leaf read from the macro's input: its input id, so that emitting it
+    // unchanged reproduces the original token exactly. 0 for a token made here.
+    std::uint32_t origin = 0;
+    // Open: index distance to the matching Close; Close: distance back to its Open.
+    // 0 while the partner has not been seen (a stream under construction).
+    std::uint32_t match = 0;
+    // Ident: its name without `r#`; Punct: the one character; Literal: its source text.
+    std::string text;
+
+    [[nodiscard]] static Token ident(std::string_view name, Span span, bool raw = false);
+    [[nodiscard]] static Token punct(char ch, Spacing spacing, Span span);
+    [[nodiscard]] static Token literal(std::string_view source_text, Span span);
+    // A string literal whose value is `value`, written with the escapes Rust needs.
+    [[nodiscard]] static Token string_literal(std::string_view value, Span span);
+    // An unsuffixed decimal integer literal.
+    [[nodiscard]] static Token integer_literal(std::uint64_t value, Span span);
+
+    [[nodiscard]] bool is_ident(std::string_view name) const {
+        return kind == TokenKind::Ident && !raw && text == name;
+    }
+    [[nodiscard]] bool is_punct(char ch) const {
+        return kind == TokenKind::Punct && text.size() == 1 && text[0] == ch;
+    }
+    [[nodiscard]] bool is_open(Delimiter d) const {
+        return kind == TokenKind::Open && delimiter == d;
+    }
+    [[nodiscard]] bool is_leaf() const {
+        return kind == TokenKind::Ident || kind == TokenKind::Punct ||
+               kind == TokenKind::Literal;
+    }
+    // The token as a copy of input would print it: `r#` included for raw identifiers.
+    [[nodiscard]] std::string display_text() const;
+};
+
+// Escapes `value` as the contents of a Rust string literal (without the quotes).
+[[nodiscard]] std::string escape_string_contents(std::string_view value);
+
+class TokenStream {
+public:
+    TokenStream() = default;
+
+    [[nodiscard]] bool empty() const { return tokens_.empty(); }
+    [[nodiscard]] std::size_t size() const { return tokens_.size(); }
+    [[nodiscard]] const Token& operator[](std::size_t i) const { return tokens_[i]; }
+    [[nodiscard]] const std::vector<Token>& tokens() const { return tokens_; }
+
+    // Index just past the token tree that starts at `i` (a leaf or a whole group).
+    [[nodiscard]] std::size_t next_tree(std::size_t i) const {
+        return tokens_[i].kind == TokenKind::Open ? i + tokens_[i].match + 1 : i + 1;
+    }
+
+    void push(Token token);
+    void push_ident(std::string_view name, Span span, bool raw = false);
+    void push_punct(char ch, Spacing spacing, Span span);
+    void push_literal(std::string_view source_text, Span span);
+    void open(Delimiter delimiter, Span span);
+    void close();
+
+    // Appends `other`. Either side may hold unmatched delimiters: an unmatched Close
+    // of `other` closes the innermost open group of this stream. This is what lets
+    // generated code be written as fragments such as "impl X {" ... "}".
+    void append(const TokenStream& other);
+    void append(TokenStream&& other);
+    // Appends the token tree of `from` that starts at index `i`.
+    void append_tree(const TokenStream& from, std::size_t i);
+
+    // True when every group is closed.
+    [[nodiscard]] bool balanced() const { return open_.empty(); }
+
+    // Depth of the deepest group nesting (0 for a stream without groups).
+    [[nodiscard]] std::size_t max_depth() const;
+    // Index of the first Open token nested deeper than `limit` groups, or size().
+    [[nodiscard]] std::size_t first_open_deeper_than(std::size_t limit) const;
+
+    // The tokens as text, one space between tokens except after a Joint Punct; a
+    // compact and exact view for tests and for the command-line tool.
+    [[nodiscard]] std::string to_string() const;
+
+    friend bool operator==(const TokenStream& a, const TokenStream& b);
+    friend bool operator!=(const TokenStream& a, const TokenStream& b) { return !(a == b); }
+
+private:
+    std::vector<Token> tokens_;
+    std::vector<std::uint32_t> open_;  // indices of Open tokens still waiting for a Close
+};
+
+// Compares kind, delimiter, spacing, raw flag, text and span (not origin).
+[[nodiscard]] bool same_token(const Token& a, const Token& b);
+
+}  // namespace quorbet::syntax

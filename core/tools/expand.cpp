@@ -1,0 +1,158 @@
+// quorbet-expand: runs one derive of the engine on a declaration read from a file
+// or stdin, and prints the generated Rust code or the errors as
+// `file:line:col: error: message`.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "abandon.hpp"
+#include "expand.hpp"
+#include "syntax/lexer.hpp"
+#include "syntax/token.hpp"
+
+namespace {
+
+using quorbet::syntax::Delimiter;
+using quorbet::syntax::Spacing;
+using quorbet::syntax::Token;
+using quorbet::syntax::TokenKind;
+using quorbet::syntax::TokenStream;
+
+constexpr const char* kUsage =
+    "usage: quorbet-expand DERIVE [FILE]\n"
+    "  DERIVE: FromMeta, FromMetaItem, FromAttributes, FromDeriveInput, FromField,\n"
+    "          FromTypeParam or FromVariant\n"
+    "  FILE:   a declaration (struct, enum or union); stdin when absent or `-`\n";
+
+struct Source {
+    std::string name;
+    std::string text;
+    std::vector<quorbet::syntax::SourceRange> ranges;  // by span id - 1
+};
+
+std::string position(const Source& src, quorbet::syntax::Span span) {
+    // The call site of a derive is the whole declaration; report its first token.
+    std::size_t offset = 0;
+    if (span.id != 0 && span.id <= src.ranges.size()) {
+        offset = src.ranges[span.id - 1].begin;
+    } else if (!src.ranges.empty()) {
+        offset = src.ranges[0].begin;
+    }
+    const auto lc = quorbet::syntax::line_column(src.text, offset);
+    return src.name + ":" + std::to_string(lc.line) + ":" + std::to_string(lc.column);
+}
+
+// Finds the compile-error invocations the engine emits, `::core::compile_error!{"msg"}`,
+// and prints them; returns how many there were.
+int print_errors(const Source& src, const TokenStream& out) {
+    int count = 0;
+    const auto& t = out.tokens();
+    for (std::size_t i = 0; i + 8 < t.size(); ++i) {
+        if (t[i].is_punct(':') && t[i + 2].is_ident("core") && t[i + 5].is_ident("compile_error") &&
+            t[i + 6].is_punct('!') && t[i + 7].is_open(Delimiter::Brace) &&
+            t[i + 8].kind == TokenKind::Literal) {
+            const std::string& lit = t[i + 8].text;
+            std::string message = lit.size() >= 2 ? lit.substr(1, lit.size() - 2) : lit;
+            std::cout << position(src, t[i].span) << ": error: " << message << "\n";
+            ++count;
+        }
+    }
+    return count;
+}
+
+// Source text of a token stream; invisible groups print as their contents.
+std::string render(const TokenStream& ts) {
+    std::string out;
+    bool glue = true;
+    for (const Token& t : ts.tokens()) {
+        if ((t.kind == TokenKind::Open || t.kind == TokenKind::Close) &&
+            t.delimiter == Delimiter::None)
+            continue;
+        if (!glue) out += ' ';
+        out += t.display_text();
+        glue = t.kind == TokenKind::Punct && t.spacing == Spacing::Joint;
+        if (t.kind == TokenKind::Close && t.delimiter == Delimiter::Brace) out += '\n';
+    }
+    return out;
+}
+
+// Formats with rustfmt when it is on PATH; the raw text otherwise.
+std::string format(const std::string& code) {
+    char path[] = "/tmp/quorbet-expand-XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0) return code;
+    {
+        std::ofstream f(path);
+        f << code;
+    }
+    std::string formatted;
+    const std::string cmd =
+        std::string("rustfmt --edition 2021 --emit stdout --quiet ") + path + " 2>/dev/null";
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        std::size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) formatted.append(buf, n);
+        if (pclose(p) != 0) formatted.clear();
+    }
+    std::remove(path);
+    return formatted.empty() ? code : formatted;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    const auto kind = quorbet::derive_kind_from_name(argv[1]);
+    if (!kind) {
+        std::cerr << "quorbet-expand: unknown derive `" << argv[1] << "`\n" << kUsage;
+        return 2;
+    }
+    Source src;
+    if (argc == 3 && std::string(argv[2]) != "-") {
+        src.name = argv[2];
+        std::ifstream f(argv[2], std::ios::binary);
+        if (!f) {
+            std::cerr << "quorbet-expand: cannot read " << argv[2] << "\n";
+            return 2;
+        }
+        src.text.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    } else {
+        src.name = "<stdin>";
+        src.text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    }
+
+    quorbet::syntax::LexOptions options;
+    options.positional = true;
+    quorbet::syntax::LexOutput lexed = quorbet::syntax::lex(src.text, options);
+    if (lexed.error) {
+        const auto lc = quorbet::syntax::line_column(src.text, lexed.error->offset);
+        std::cout << src.name << ":" << lc.line << ":" << lc.column
+                  << ": error: " << lexed.error->message << "\n";
+        return 1;
+    }
+    src.ranges = std::move(lexed.ranges);
+
+    TokenStream out;
+    try {
+        out = quorbet::expand(*kind, lexed.tokens);
+    } catch (const quorbet::Abandon& e) {
+        std::cout << position(src, {}) << ": error: proc-macro derive panicked: " << e.message()
+                  << "\n";
+        return 1;
+    }
+    if (print_errors(src, out) > 0) return 1;
+    if (out.empty()) {
+        std::cerr << "quorbet-expand: the derive generated no code\n";
+        return 0;
+    }
+    std::cout << format(render(out));
+    return 0;
+}

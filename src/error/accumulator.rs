@@ -1,0 +1,116 @@
+//! `Accumulator`: gathers errors while parsing goes on, and refuses to be dropped unfinished.
+
+use super::{Error, Result};
+
+const DEFUSED: &str = "quorbet internal error: Accumulator accessed after defuse";
+
+/// Gathers errors so that parsing can go on past the first one.
+///
+/// It starts armed with an empty list and must end through [`finish`](Self::finish),
+/// [`finish_with`](Self::finish_with) or [`into_inner`](Self::into_inner). Dropping it
+/// while still armed is a bug in the caller and panics, unless the thread is already
+/// panicking: a second panic would abort the process, so an accumulator dropped while
+/// an earlier panic unwinds is released quietly and the first panic is reported.
+#[derive(Debug)]
+#[must_use = "an accumulator must be finished"]
+pub struct Accumulator(Option<Vec<Error>>);
+
+impl Accumulator {
+    fn errors(&mut self) -> &mut Vec<Error> {
+        self.0.as_mut().expect(DEFUSED)
+    }
+
+    /// Adds an error to the list.
+    pub fn push(&mut self, error: Error) {
+        self.errors().push(error);
+    }
+
+    /// Returns the value of `Ok`; pushes the error of `Err` and returns `None`.
+    pub fn handle<T>(&mut self, result: Result<T>) -> Option<T> {
+        let errors = self.errors();
+        match result {
+            Ok(value) => Some(value),
+            Err(error) => {
+                errors.push(error);
+                None
+            }
+        }
+    }
+
+    /// Runs `f` and handles its result as [`handle`](Self::handle) does.
+    pub fn handle_in<T, F: FnOnce() -> Result<T>>(&mut self, f: F) -> Option<T> {
+        self.errors();
+        self.handle(f())
+    }
+
+    /// `Ok(())` when nothing was gathered, otherwise the gathered errors as one.
+    pub fn finish(self) -> Result<()> {
+        self.finish_with(())
+    }
+
+    /// `Ok(value)` when nothing was gathered, otherwise [`Error::multiple`] of the
+    /// gathered errors: one error comes back as itself.
+    pub fn finish_with<T>(self, value: T) -> Result<T> {
+        let errors = self.into_inner();
+        if errors.is_empty() {
+            Ok(value)
+        } else {
+            Err(Error::multiple(errors))
+        }
+    }
+
+    /// Takes the gathered errors out, in the order they were added.
+    pub fn into_inner(mut self) -> Vec<Error> {
+        self.0.take().expect(DEFUSED)
+    }
+}
+
+impl Default for Accumulator {
+    fn default() -> Self {
+        Accumulator(Some(Vec::new()))
+    }
+}
+
+impl Drop for Accumulator {
+    fn drop(&mut self) {
+        let Some(errors) = &self.0 else { return };
+        if std::thread::panicking() {
+            return;
+        }
+        if errors.is_empty() {
+            panic!("quorbet::error::Accumulator dropped without being finished");
+        }
+        panic!(
+            "quorbet::error::Accumulator dropped without being finished. {} errors were lost.",
+            errors.len()
+        );
+    }
+}
+
+#[cfg(test)]
+mod tests {
+    use super::*;
+
+    fn panic_message(f: impl FnOnce() + std::panic::UnwindSafe) -> String {
+        let payload = std::panic::catch_unwind(f).expect_err("should panic");
+        match payload.downcast::<String>() {
+            Ok(text) => *text,
+            Err(payload) => payload.downcast::<&str>().map(|s| s.to_string()).unwrap(),
+        }
+    }
+
+    // A defused accumulator cannot be reached through the public operations, which
+    // all consume it; the guard still has to hold for code inside the crate.
+    #[test]
+    fn defused_accumulator_refuses_every_access() {
+        let cases: [fn(&mut Accumulator); 3] = [
+            |acc| acc.push(Error::custom("x")),
+            |acc| drop(acc.handle::<()>(Ok(()))),
+            |acc| drop(acc.handle_in(|| -> Result<()> { panic!("must not run") })),
+        ];
+        for case in cases {
+            assert_eq!(panic_message(move || case(&mut Accumulator(None))), DEFUSED);
+        }
+        assert_eq!(panic_message(|| drop(Accumulator(None).into_inner())), DEFUSED);
+    }
+}

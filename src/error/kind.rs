@@ -1,0 +1,116 @@
+//! The kinds of error, their payloads and their messages.
+
+use core::fmt;
+
+use super::Error;
+
+/// What went wrong, with its payload.
+///
+/// The message of each kind is its `Display`; an [`Error`]'s own display adds its
+/// locations after the message.
+#[derive(Debug, Clone)]
+pub enum ErrorKind {
+    /// A free-form message, displayed unchanged.
+    Custom(String),
+    /// A field given twice: "Duplicate field `name`".
+    DuplicateField(String),
+    /// A required field not given: "Missing field `name`".
+    MissingField(String),
+    /// An input shape the receiver does not accept: "Unsupported shape `shape`".
+    UnsupportedShape(String),
+    /// A field name nobody expects, perhaps with a suggestion.
+    UnknownField(ErrorUnknownField),
+    /// A meta item of the wrong form: "Unexpected meta-item format `format`".
+    UnsupportedFormat(String),
+    /// A literal of the wrong kind: "Unexpected literal type `type`".
+    UnexpectedType(String),
+    /// A literal whose value is not accepted: "Unknown literal value `value`".
+    UnknownValue(String),
+    /// Fewer items than the minimum: "Too few items: Expected at least N".
+    TooFewItems(usize),
+    /// More items than the maximum: "Too many items: Expected no more than N".
+    TooManyItems(usize),
+    /// Several errors reported together.
+    Multiple(Vec<Error>),
+}
+
+impl fmt::Display for ErrorKind {
+    fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
+        match self {
+            ErrorKind::Custom(msg) => f.write_str(msg),
+            ErrorKind::DuplicateField(name) => write!(f, "Duplicate field `{name}`"),
+            ErrorKind::MissingField(name) => write!(f, "Missing field `{name}`"),
+            ErrorKind::UnsupportedShape(shape) => write!(f, "Unsupported shape `{shape}`"),
+            ErrorKind::UnknownField(field) => field.fmt(f),
+            ErrorKind::UnsupportedFormat(format) => {
+                write!(f, "Unexpected meta-item format `{format}`")
+            }
+            ErrorKind::UnexpectedType(ty) => write!(f, "Unexpected literal type `{ty}`"),
+            ErrorKind::UnknownValue(value) => write!(f, "Unknown literal value `{value}`"),
+            ErrorKind::TooFewItems(min) => write!(f, "Too few items: Expected at least {min}"),
+            ErrorKind::TooManyItems(max) => {
+                write!(f, "Too many items: Expected no more than {max}")
+            }
+            ErrorKind::Multiple(errors) => fmt_multiple(errors, f),
+        }
+    }
+}
+
+/// One member reads as itself; any other count is listed inside "Multiple errors: (...)".
+fn fmt_multiple(errors: &[Error], f: &mut fmt::Formatter<'_>) -> fmt::Result {
+    if let [only] = errors {
+        return only.fmt(f);
+    }
+    f.write_str("Multiple errors: (")?;
+    for (i, error) in errors.iter().enumerate() {
+        if i > 0 {
+            f.write_str(", ")?;
+        }
+        error.fmt(f)?;
+    }
+    f.write_str(")")
+}
+
+/// The payload of an unknown-field error: the name given and, perhaps, a known name
+/// the user may have meant.
+#[derive(Debug, Clone, PartialEq, Eq)]
+pub struct ErrorUnknownField {
+    name: String,
+    suggestion: Option<String>,
+}
+
+impl ErrorUnknownField {
+    /// An unknown field `name`, with an optional suggestion.
+    pub fn new<N: Into<String>>(name: N, suggestion: Option<String>) -> Self {
+        ErrorUnknownField {
+            name: name.into(),
+            suggestion,
+        }
+    }
+
+    /// The unrecognised name.
+    pub fn name(&self) -> &str {
+        &self.name
+    }
+
+    /// The known name suggested instead, if any.
+    pub fn suggestion(&self) -> Option<&str> {
+        self.suggestion.as_deref()
+    }
+}
+
+impl From<&str> for ErrorUnknownField {
+    fn from(name: &str) -> Self {
+        ErrorUnknownField::new(name, None)
+    }
+}
+
+impl fmt::Display for ErrorUnknownField {
+    fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
+        write!(f, "Unknown field: `{}`", self.name)?;
+        if let Some(suggestion) = &self.suggestion {
+            write!(f, ". Did you mean `{suggestion}`?")?;
+        }
+        Ok(())
+    }
+}

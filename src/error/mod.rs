@@ -1,0 +1,349 @@
+//! The error model: one `Error` type for every problem in an attribute, with its
+//! locations and span, and its emission as compile errors.
+
+mod accumulator;
+mod kind;
+mod path;
+
+use core::fmt;
+
+use proc_macro2::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
+use quote::ToTokens;
+
+pub use self::accumulator::Accumulator;
+pub use self::kind::{ErrorKind, ErrorUnknownField};
+use self::path::path_to_string;
+
+/// The result of every parsing operation.
+pub type Result<T> = core::result::Result<T, Error>;
+
+/// How similar (Jaro-Winkler, from 0 to 1) a known name must be to an unknown one
+/// for [`Error::unknown_field_with_alts`] to suggest it.
+const SUGGESTION_THRESHOLD: f64 = 0.8;
+
+/// A problem found in the input, with where it sits and where to report it.
+///
+/// `locations` name the nesting of the problem inside an attribute, outermost first.
+/// The span covers a syntax node by its first and last token, so the compiler
+/// underlines the whole node on stable Rust.
+#[derive(Debug, Clone)]
+pub struct Error {
+    kind: ErrorKind,
+    locations: Vec<String>,
+    span: Option<(Span, Span)>,
+}
+
+impl Error {
+    fn new(kind: ErrorKind) -> Self {
+        Error {
+            kind,
+            locations: Vec::new(),
+            span: None,
+        }
+    }
+
+    /// Builds an error of any kind, `Multiple` with any number of members included.
+    #[doc(hidden)]
+    pub fn __from_kind(kind: ErrorKind) -> Self {
+        Error::new(kind)
+    }
+
+    /// An error whose message is the display of `msg`.
+    pub fn custom<T: fmt::Display>(msg: T) -> Self {
+        Error::new(ErrorKind::Custom(msg.to_string()))
+    }
+
+    /// "Duplicate field `name`".
+    pub fn duplicate_field(name: &str) -> Self {
+        Error::new(ErrorKind::DuplicateField(name.into()))
+    }
+
+    /// [`duplicate_field`](Self::duplicate_field) named by a path's segments joined by `::`.
+    pub fn duplicate_field_path(path: &syn::Path) -> Self {
+        Error::duplicate_field(&path_to_string(path))
+    }
+
+    /// "Missing field `name`".
+    pub fn missing_field(name: &str) -> Self {
+        Error::new(ErrorKind::MissingField(name.into()))
+    }
+
+    /// "Unknown field: `name`", with no suggestion.
+    pub fn unknown_field(name: &str) -> Self {
+        Error::new(ErrorKind::UnknownField(name.into()))
+    }
+
+    /// [`unknown_field`](Self::unknown_field) named by a path's segments joined by `::`.
+    pub fn unknown_field_path(path: &syn::Path) -> Self {
+        Error::unknown_field(&path_to_string(path))
+    }
+
+    /// "Unknown field: `name`", suggesting the known name most like it.
+    ///
+    /// The suggestion is the alternate of highest Jaro-Winkler similarity to `field`,
+    /// the first one on a tie, provided the similarity exceeds 0.8; otherwise the
+    /// error has no suggestion.
+    pub fn unknown_field_with_alts<T: AsRef<str>>(field: &str, alternates: &[T]) -> Self {
+        let suggestion = alternates
+            .iter()
+            .map(|alt| (strsim::jaro_winkler(field, alt.as_ref()), alt.as_ref()))
+            .filter(|(score, _)| *score > SUGGESTION_THRESHOLD)
+            .fold(None, |best: Option<(f64, &str)>, candidate| match best {
+                Some(best) if best.0 >= candidate.0 => Some(best),
+                _ => Some(candidate),
+            })
+            .map(|(_, alt)| alt.to_owned());
+        Error::new(ErrorKind::UnknownField(ErrorUnknownField::new(field, suggestion)))
+    }
+
+    /// "Unexpected meta-item format `format`".
+    pub fn unsupported_format(format: &str) -> Self {
+        Error::new(ErrorKind::UnsupportedFormat(format.into()))
+    }
+
+    /// "Unexpected literal type `ty`".
+    pub fn unexpected_type(ty: &str) -> Self {
+        Error::new(ErrorKind::UnexpectedType(ty.into()))
+    }
+
+    /// [`unexpected_type`](Self::unexpected_type) named after the literal's kind, at the literal.
+    pub fn unexpected_lit_type(lit: &syn::Lit) -> Self {
+        Error::unexpected_type(lit_kind_name(lit)).with_span(lit)
+    }
+
+    /// "Unknown literal value `value`".
+    pub fn unknown_value(value: &str) -> Self {
+        Error::new(ErrorKind::UnknownValue(value.into()))
+    }
+
+    /// [`unknown_value`](Self::unknown_value) of the string's unescaped contents, at the literal.
+    pub fn unknown_lit_str_value(lit: &syn::LitStr) -> Self {
+        Error::unknown_value(&lit.value()).with_span(lit)
+    }
+
+    /// "Unsupported shape `shape`".
+    pub fn unsupported_shape(shape: &str) -> Self {
+        Error::new(ErrorKind::UnsupportedShape(shape.into()))
+    }
+
+    /// "Too few items: Expected at least `min`".
+    pub fn too_few_items(min: usize) -> Self {
+        Error::new(ErrorKind::TooFewItems(min))
+    }
+
+    /// "Too many items: Expected no more than `max`".
+    pub fn too_many_items(max: usize) -> Self {
+        Error::new(ErrorKind::TooManyItems(max))
+    }
+
+    /// Combines errors into one: a single error comes back as itself, several become
+    /// one error of kind `Multiple` with no locations and no span.
+    ///
+    /// # Panics
+    ///
+    /// On an empty list, which no caller should build.
+    pub fn multiple(mut errors: Vec<Error>) -> Self {
+        match errors.len() {
+            0 => panic!("Can't deal with 0 errors"),
+            1 => errors.pop().expect("one error"),
+            _ => Error::new(ErrorKind::Multiple(errors)),
+        }
+    }
+
+    /// A new, armed [`Accumulator`].
+    pub fn accumulator() -> Accumulator {
+        Accumulator::default()
+    }
+
+    /// What went wrong.
+    pub fn kind(&self) -> &ErrorKind {
+        &self.kind
+    }
+
+    /// The locations of the error, outermost first.
+    pub fn locations(&self) -> &[String] {
+        &self.locations
+    }
+
+    /// Spans the error at `node`'s first and last token, unless it already has a span:
+    /// the innermost code that knows a span decides. A node without tokens changes nothing.
+    pub fn with_span<T: ToTokens + ?Sized>(mut self, node: &T) -> Self {
+        if self.span.is_none() {
+            self.span = node_span(node.to_token_stream());
+        }
+        self
+    }
+
+    /// Whether the error has a span.
+    pub fn has_span(&self) -> bool {
+        self.span.is_some()
+    }
+
+    /// The span of the node's first token, or the call site when the error has none.
+    pub fn span(&self) -> Span {
+        self.span.map_or_else(Span::call_site, |(first, _)| first)
+    }
+
+    /// Adds `location` as the first, outermost entry of the locations.
+    pub fn at<T: fmt::Display>(mut self, location: T) -> Self {
+        self.locations.insert(0, location.to_string());
+        self
+    }
+
+    /// [`at`](Self::at) with a path's segments joined by `::`.
+    pub fn at_path(self, path: &syn::Path) -> Self {
+        self.at(path_to_string(path))
+    }
+
+    /// The leaves of the error tree, depth-first, each carrying the locations of its
+    /// ancestors ahead of its own; the spans of `Multiple` nodes are dropped.
+    pub fn flatten(self) -> Self {
+        let mut leaves = Vec::new();
+        self.collect_leaves(&mut leaves);
+        Error::multiple(leaves)
+    }
+
+    fn collect_leaves(self, leaves: &mut Vec<Error>) {
+        match self.kind {
+            ErrorKind::Multiple(members) => {
+                for mut member in members {
+                    if !self.locations.is_empty() {
+                        member.locations.splice(0..0, self.locations.iter().cloned());
+                    }
+                    member.collect_leaves(leaves);
+                }
+            }
+            kind => leaves.push(Error { kind, ..self }),
+        }
+    }
+
+    /// One `::core::compile_error! { "..." }` per leaf, in order. A spanned leaf is
+    /// reported at its span with its kind's message; a spanless one at the call site
+    /// with its full display, locations included.
+    pub fn write_errors(self) -> TokenStream {
+        let mut tokens = TokenStream::new();
+        for leaf in self.flatten() {
+            let (message, (first, last)) = match leaf.span {
+                Some(span) => (leaf.kind.to_string(), span),
+                None => (leaf.to_string(), (Span::call_site(), Span::call_site())),
+            };
+            tokens.extend(compile_error(&message, first, last));
+        }
+        tokens
+    }
+}
+
+/// `::core::compile_error! { "message" }`, the path and `!` at `first`, the braces at `last`.
+fn compile_error(message: &str, first: Span, last: Span) -> [TokenTree; 8] {
+    let punct = |ch, spacing| {
+        let mut punct = Punct::new(ch, spacing);
+        punct.set_span(first);
+        TokenTree::Punct(punct)
+    };
+    let mut literal = Literal::string(message);
+    literal.set_span(last);
+    let mut group = Group::new(Delimiter::Brace, TokenTree::Literal(literal).into());
+    group.set_span(last);
+    [
+        punct(':', Spacing::Joint),
+        punct(':', Spacing::Alone),
+        TokenTree::Ident(Ident::new("core", first)),
+        punct(':', Spacing::Joint),
+        punct(':', Spacing::Alone),
+        TokenTree::Ident(Ident::new("compile_error", first)),
+        punct('!', Spacing::Alone),
+        TokenTree::Group(group),
+    ]
+}
+
+/// The spans of a node's first and last token tree; a group counts as one tree.
+fn node_span(tokens: TokenStream) -> Option<(Span, Span)> {
+    let mut trees = tokens.into_iter();
+    let first = trees.next()?.span();
+    let last = trees.last().map_or(first, |tree| tree.span());
+    Some((first, last))
+}
+
+/// The name of a literal's kind in "Unexpected literal type" messages.
+fn lit_kind_name(lit: &syn::Lit) -> &'static str {
+    match lit {
+        syn::Lit::Str(_) => "string",
+        syn::Lit::ByteStr(_) => "byte string",
+        syn::Lit::Byte(_) => "byte",
+        syn::Lit::Char(_) => "char",
+        syn::Lit::Int(_) => "int",
+        syn::Lit::Float(_) => "float",
+        syn::Lit::Bool(_) => "bool",
+        // C strings and any kind syn adds later are not classified.
+        _ => "verbatim",
+    }
+}
+
+impl fmt::Display for Error {
+    fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
+        self.kind.fmt(f)?;
+        for (i, location) in self.locations.iter().enumerate() {
+            f.write_str(if i == 0 { " at " } else { "/" })?;
+            f.write_str(location)?;
+        }
+        Ok(())
+    }
+}
+
+impl std::error::Error for Error {}
+
+impl From<syn::Error> for Error {
+    /// Each message of the syntax error becomes a custom error at that message's
+    /// span range, taken from the ends of its rendered compile error.
+    fn from(error: syn::Error) -> Self {
+        let errors = error
+            .into_iter()
+            .map(|message| {
+                let span = node_span(message.to_compile_error());
+                Error {
+                    span,
+                    ..Error::custom(message)
+                }
+            })
+            .collect();
+        Error::multiple(errors)
+    }
+}
+
+/// Iterator over an error's members: the list of a `Multiple`, or the error itself.
+#[derive(Debug)]
+pub struct IntoIter {
+    inner: IntoIterEnum,
+}
+
+#[derive(Debug)]
+enum IntoIterEnum {
+    Single(Option<Error>),
+    Multiple(std::vec::IntoIter<Error>),
+}
+
+impl Iterator for IntoIter {
+    type Item = Error;
+
+    fn next(&mut self) -> Option<Error> {
+        match &mut self.inner {
+            IntoIterEnum::Single(error) => error.take(),
+            IntoIterEnum::Multiple(errors) => errors.next(),
+        }
+    }
+}
+
+impl IntoIterator for Error {
+    type Item = Error;
+    type IntoIter = IntoIter;
+
+    /// The members as stored: locations are not prepended and nested `Multiple`
+    /// members are not expanded; [`flatten`](Error::flatten) first to get leaves.
+    fn into_iter(self) -> IntoIter {
+        let inner = match self.kind {
+            ErrorKind::Multiple(errors) => IntoIterEnum::Multiple(errors.into_iter()),
+            kind => IntoIterEnum::Single(Some(Error { kind, ..self })),
+        };
+        IntoIter { inner }
+    }
+}
