@@ -37,6 +37,12 @@ public:
     // Moves past one token tree (a whole group at an Open).
     void bump();
 
+    // Tests that record nothing, for optional prefixes that no message should list.
+    [[nodiscard]] bool peek_ident(std::string_view keyword) const {
+        return !at_end() && peek().is_ident(keyword);
+    }
+    [[nodiscard]] bool peek_punct(char ch) const { return !at_end() && peek().is_punct(ch); }
+
     // Each `check_*` records what it looked for; `eat_*` also advances on a match.
     [[nodiscard]] bool check_ident(std::string_view keyword);
     [[nodiscard]] bool check_any_ident();

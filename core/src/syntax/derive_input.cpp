@@ -14,7 +14,7 @@ TokenStream slice(const TokenStream& from, std::size_t begin, std::size_t end) {
 }
 
 bool parse_attributes(Cursor& c, InputNode& node, ParseError& err) {
-    while (c.check_punct('#')) {
+    while (c.peek_punct('#')) {
         const std::size_t start = c.pos();
         c.bump();
         if (!c.check_group(Delimiter::Bracket)) {
@@ -29,8 +29,9 @@ bool parse_attributes(Cursor& c, InputNode& node, ParseError& err) {
 
 void parse_visibility(Cursor& c, InputNode& node) {
     const std::size_t start = c.pos();
-    if (!c.eat_ident("pub")) return;
-    if (c.check_group(Delimiter::Parenthesis)) {
+    if (!c.peek_ident("pub")) return;
+    c.bump();
+    if (!c.at_end() && c.peek().is_open(Delimiter::Parenthesis)) {
         // `pub(crate)`, `pub(self)`, `pub(super)`, `pub(in path)`; a tuple struct's
         // fields never follow `pub` directly here, so a paren group is the restriction.
         c.bump();

@@ -24,21 +24,25 @@ struct LitNode {
 
     [[nodiscard]] SpanRange span_range() const { return span; }
 
-    // Builds a literal node from one literal token (or a `true`/`false` identifier).
+    // Builds a literal node from one literal token (or a `true`/`false` identifier);
+    // any other token gives a Verbatim node with the token's text.
     [[nodiscard]] static LitNode from_token(const Token& token);
-    // A negative number: `minus` is the `-` punct, `number` the literal after it.
+    // A negative number: `minus` is the `-` punct, `number` the literal after it. The
+    // node spans both; it is Verbatim unless `number` is an integer or a float.
     [[nodiscard]] static LitNode negative(const Token& minus, const Token& number);
 
     // The unescaped contents of a string literal (normal or raw), without quotes and
     // suffix; nothing for any other kind or an invalid escape.
     [[nodiscard]] std::optional<std::string> string_value() const;
-    // The character of a char literal.
+    // The character of a char literal, its escape decoded.
     [[nodiscard]] std::optional<char32_t> char_value() const;
     // The value of a boolean literal.
     [[nodiscard]] std::optional<bool> bool_value() const;
 };
 
-// Classifies the source text of one literal token.
+// Classifies the source text of one literal token. Numbers are integers unless a
+// fraction, an exponent or an `f32`/`f64` suffix makes them floats; C strings and
+// anything malformed are Verbatim.
 [[nodiscard]] LitKind classify_literal(std::string_view text);
 
 }  // namespace quorbet::syntax

@@ -1,0 +1,154 @@
+// Error kinds: construction and the message of each kind.
+#include "error/kind.hpp"
+
+#include <ostream>
+
+#include "error/mod.hpp"
+
+namespace quorbet::error {
+
+ErrorUnknownField::ErrorUnknownField(std::string name, std::optional<std::string> suggestion)
+    : name_(std::move(name)), suggestion_(std::move(suggestion)) {}
+
+ErrorUnknownField::ErrorUnknownField(std::string_view name) : name_(name) {}
+
+void ErrorUnknownField::write(std::string& out) const {
+    out += "Unknown field: `";
+    out += name_;
+    out += '`';
+    if (suggestion_) {
+        out += ". Did you mean `";
+        out += *suggestion_;
+        out += "`?";
+    }
+}
+
+std::string ErrorUnknownField::to_string() const {
+    std::string out;
+    write(out);
+    return out;
+}
+
+std::ostream& operator<<(std::ostream& out, const ErrorUnknownField& field) {
+    return out << field.to_string();
+}
+
+ErrorKind::ErrorKind(Tag tag) : tag_(tag) {}
+ErrorKind::ErrorKind(Tag tag, std::string text) : tag_(tag), text_(std::move(text)) {}
+ErrorKind::ErrorKind(const ErrorKind& other) = default;
+ErrorKind::ErrorKind(ErrorKind&& other) noexcept = default;
+ErrorKind& ErrorKind::operator=(const ErrorKind& other) = default;
+ErrorKind& ErrorKind::operator=(ErrorKind&& other) noexcept = default;
+ErrorKind::~ErrorKind() = default;
+
+ErrorKind ErrorKind::custom(std::string message) {
+    return ErrorKind(Tag::Custom, std::move(message));
+}
+ErrorKind ErrorKind::duplicate_field(std::string name) {
+    return ErrorKind(Tag::DuplicateField, std::move(name));
+}
+ErrorKind ErrorKind::missing_field(std::string name) {
+    return ErrorKind(Tag::MissingField, std::move(name));
+}
+ErrorKind ErrorKind::unsupported_shape(std::string shape) {
+    return ErrorKind(Tag::UnsupportedShape, std::move(shape));
+}
+ErrorKind ErrorKind::unsupported_format(std::string format) {
+    return ErrorKind(Tag::UnsupportedFormat, std::move(format));
+}
+ErrorKind ErrorKind::unexpected_type(std::string type) {
+    return ErrorKind(Tag::UnexpectedType, std::move(type));
+}
+ErrorKind ErrorKind::unknown_value(std::string value) {
+    return ErrorKind(Tag::UnknownValue, std::move(value));
+}
+
+ErrorKind ErrorKind::unknown_field(ErrorUnknownField field) {
+    ErrorKind kind(Tag::UnknownField);
+    kind.unknown_field_ = std::move(field);
+    return kind;
+}
+
+ErrorKind ErrorKind::too_few_items(std::size_t min) {
+    ErrorKind kind(Tag::TooFewItems);
+    kind.count_ = min;
+    return kind;
+}
+
+ErrorKind ErrorKind::too_many_items(std::size_t max) {
+    ErrorKind kind(Tag::TooManyItems);
+    kind.count_ = max;
+    return kind;
+}
+
+ErrorKind ErrorKind::multiple(std::vector<Error> errors) {
+    ErrorKind kind(Tag::Multiple);
+    kind.errors_ = std::move(errors);
+    return kind;
+}
+
+std::vector<Error> ErrorKind::take_errors() && { return std::move(errors_); }
+
+namespace {
+
+// "{prefix}`{text}`": every text payload is quoted in backticks.
+void write_quoted(std::string& out, std::string_view prefix, const std::string& text) {
+    out += prefix;
+    out += '`';
+    out += text;
+    out += '`';
+}
+
+// One member reads as itself; any other count is listed inside "Multiple errors: (...)".
+void write_multiple(std::string& out, const std::vector<Error>& errors) {
+    if (errors.size() == 1) {
+        errors.front().write(out);
+        return;
+    }
+    out += "Multiple errors: (";
+    for (std::size_t i = 0; i < errors.size(); ++i) {
+        if (i > 0) out += ", ";
+        errors[i].write(out);
+    }
+    out += ')';
+}
+
+}  // namespace
+
+void ErrorKind::write(std::string& out) const {
+    switch (tag_) {
+        case Tag::Custom: out += text_; return;
+        case Tag::DuplicateField: write_quoted(out, "Duplicate field ", text_); return;
+        case Tag::MissingField: write_quoted(out, "Missing field ", text_); return;
+        case Tag::UnsupportedShape: write_quoted(out, "Unsupported shape ", text_); return;
+        case Tag::UnknownField:
+            if (unknown_field_) unknown_field_->write(out);
+            return;
+        case Tag::UnsupportedFormat:
+            write_quoted(out, "Unexpected meta-item format ", text_);
+            return;
+        case Tag::UnexpectedType: write_quoted(out, "Unexpected literal type ", text_); return;
+        case Tag::UnknownValue: write_quoted(out, "Unknown literal value ", text_); return;
+        case Tag::TooFewItems:
+            out += "Too few items: Expected at least ";
+            out += std::to_string(count_);
+            return;
+        case Tag::TooManyItems:
+            out += "Too many items: Expected no more than ";
+            out += std::to_string(count_);
+            return;
+        case Tag::Multiple: write_multiple(out, errors_); return;
+    }
+}
+
+std::string ErrorKind::to_string() const {
+    std::string out;
+    write(out);
+    return out;
+}
+
+std::ostream& operator<<(std::ostream& out, const ErrorKind& kind) {
+    return out << kind.to_string();
+}
+
+}  // namespace quorbet::error

@@ -1,0 +1,107 @@
+// The kinds of error, their payloads and their messages; the payload of an
+// unknown-field error.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorbet::error {
+
+class Error;
+
+// An unrecognised field name and, perhaps, a known name the user may have meant.
+class ErrorUnknownField {
+public:
+    explicit ErrorUnknownField(std::string name, std::optional<std::string> suggestion);
+    // A name with no suggestion: the only form the derives themselves report.
+    explicit ErrorUnknownField(std::string_view name);
+
+    [[nodiscard]] const std::string& name() const { return name_; }
+    [[nodiscard]] const std::optional<std::string>& suggestion() const { return suggestion_; }
+
+    // "Unknown field: `name`", then ". Did you mean `suggestion`?" when there is one.
+    void write(std::string& out) const;
+    [[nodiscard]] std::string to_string() const;
+
+private:
+    std::string name_;
+    std::optional<std::string> suggestion_;
+};
+
+std::ostream& operator<<(std::ostream& out, const ErrorUnknownField& field);
+
+// What went wrong, with its payload. Only the payload member that belongs to the
+// tag is meaningful; the accessors of the others return empty values.
+class ErrorKind {
+public:
+    enum class Tag : std::uint8_t {
+        Custom,
+        DuplicateField,
+        MissingField,
+        UnsupportedShape,
+        UnknownField,
+        UnsupportedFormat,
+        UnexpectedType,
+        UnknownValue,
+        TooFewItems,
+        TooManyItems,
+        Multiple,
+    };
+
+    [[nodiscard]] static ErrorKind custom(std::string message);
+    [[nodiscard]] static ErrorKind duplicate_field(std::string name);
+    [[nodiscard]] static ErrorKind missing_field(std::string name);
+    [[nodiscard]] static ErrorKind unsupported_shape(std::string shape);
+    [[nodiscard]] static ErrorKind unknown_field(ErrorUnknownField field);
+    [[nodiscard]] static ErrorKind unsupported_format(std::string format);
+    [[nodiscard]] static ErrorKind unexpected_type(std::string type);
+    [[nodiscard]] static ErrorKind unknown_value(std::string value);
+    [[nodiscard]] static ErrorKind too_few_items(std::size_t min);
+    [[nodiscard]] static ErrorKind too_many_items(std::size_t max);
+    [[nodiscard]] static ErrorKind multiple(std::vector<Error> errors);
+
+    // Out of line: `Error` is incomplete here, and the list of a `Multiple` holds it.
+    ErrorKind(const ErrorKind& other);
+    ErrorKind(ErrorKind&& other) noexcept;
+    ErrorKind& operator=(const ErrorKind& other);
+    ErrorKind& operator=(ErrorKind&& other) noexcept;
+    ~ErrorKind();
+
+    [[nodiscard]] Tag tag() const { return tag_; }
+    [[nodiscard]] bool is_multiple() const { return tag_ == Tag::Multiple; }
+    // The text payload of Custom, DuplicateField, MissingField, UnsupportedShape,
+    // UnsupportedFormat, UnexpectedType and UnknownValue.
+    [[nodiscard]] const std::string& text() const { return text_; }
+    // UnknownField.
+    [[nodiscard]] const std::optional<ErrorUnknownField>& unknown_field() const {
+        return unknown_field_;
+    }
+    // TooFewItems and TooManyItems.
+    [[nodiscard]] std::size_t count() const { return count_; }
+    // Multiple.
+    [[nodiscard]] const std::vector<Error>& errors() const { return errors_; }
+    [[nodiscard]] std::vector<Error> take_errors() &&;
+
+    // The kind's message; a Multiple writes the full display of its members.
+    void write(std::string& out) const;
+    [[nodiscard]] std::string to_string() const;
+
+private:
+    explicit ErrorKind(Tag tag);
+    ErrorKind(Tag tag, std::string text);
+
+    Tag tag_;
+    std::string text_;
+    std::optional<ErrorUnknownField> unknown_field_;
+    std::size_t count_ = 0;
+    std::vector<Error> errors_;
+};
+
+std::ostream& operator<<(std::ostream& out, const ErrorKind& kind);
+
+}  // namespace quorbet::error

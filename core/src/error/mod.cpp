@@ -1,0 +1,160 @@
+// Errors: constructors, spans, display, flattening, iteration and emission.
+#include "error/mod.hpp"
+
+#include <ostream>
+
+#include "abandon.hpp"
+#include "syntax/compile_error.hpp"
+#include "syntax/lit.hpp"
+
+namespace quorbet::error {
+namespace detail {
+namespace {
+
+std::string join_path(const std::vector<std::string>& segments) {
+    std::string out;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        if (i > 0) out += "::";
+        out += segments[i];
+    }
+    return out;
+}
+
+}  // namespace
+}  // namespace detail
+
+Error Error::custom(std::string_view message) {
+    return Error(ErrorKind::custom(std::string(message)));
+}
+
+Error Error::duplicate_field(std::string_view name) {
+    return Error(ErrorKind::duplicate_field(std::string(name)));
+}
+
+Error Error::unknown_field(std::string_view name) {
+    return Error(ErrorKind::unknown_field(ErrorUnknownField(name)));
+}
+
+Error Error::unsupported_format(std::string_view format) {
+    return Error(ErrorKind::unsupported_format(std::string(format)));
+}
+
+Error Error::unexpected_type(std::string_view type) {
+    return Error(ErrorKind::unexpected_type(std::string(type)));
+}
+
+Error Error::unknown_value(std::string_view value) {
+    return Error(ErrorKind::unknown_value(std::string(value)));
+}
+
+Error Error::duplicate_field_path(const std::vector<std::string>& segments) {
+    return duplicate_field(detail::join_path(segments));
+}
+
+Error Error::unknown_field_path(const std::vector<std::string>& segments) {
+    return unknown_field(detail::join_path(segments));
+}
+
+Error Error::unexpected_lit_type(const syntax::LitNode& lit) {
+    return unexpected_type(syntax::lit_kind_name(lit.kind)).with_span(lit);
+}
+
+Error Error::unknown_lit_str_value(const syntax::LitNode& lit) {
+    const std::optional<std::string> value = lit.string_value();
+    return unknown_value(value ? *value : lit.text).with_span(lit);
+}
+
+Error Error::multiple(std::vector<Error> errors) {
+    if (errors.empty()) abandon("Can't deal with 0 errors");
+    if (errors.size() == 1) return std::move(errors.front());
+    return Error(ErrorKind::multiple(std::move(errors)));
+}
+
+Error Error::with_span(syntax::SpanRange span) && {
+    if (!span_) span_ = span;
+    return std::move(*this);
+}
+
+Error Error::with_span(const syntax::Token& token) && {
+    return std::move(*this).with_span(syntax::SpanRange::of(token.span));
+}
+
+void Error::write(std::string& out) const {
+    kind_.write(out);
+    if (locations_.empty()) return;
+    out += " at ";
+    for (std::size_t i = 0; i < locations_.size(); ++i) {
+        if (i > 0) out += '/';
+        out += locations_[i];
+    }
+}
+
+std::string Error::to_string() const {
+    std::string out;
+    write(out);
+    return out;
+}
+
+std::ostream& operator<<(std::ostream& out, const Error& error) {
+    return out << error.to_string();
+}
+
+// Appends the leaves of `error` to `out`, each member of a `Multiple` first taking
+// the locations of the `Multiple` ahead of its own. The `Multiple`'s span is dropped.
+void Error::collect_leaves(Error error, const std::vector<std::string>& outer_locations,
+                           std::vector<Error>& out) {
+    std::vector<std::string>& own = error.locations_;
+    if (!outer_locations.empty()) {
+        own.insert(own.begin(), outer_locations.begin(), outer_locations.end());
+    }
+    if (!error.kind_.is_multiple()) {
+        out.push_back(std::move(error));
+        return;
+    }
+    std::vector<Error> members = std::move(error.kind_).take_errors();
+    for (Error& member : members) collect_leaves(std::move(member), own, out);
+}
+
+Error Error::flatten() && {
+    std::vector<Error> leaves;
+    collect_leaves(std::move(*this), {}, leaves);
+    return multiple(std::move(leaves));
+}
+
+IntoIter Error::into_iter() && {
+    if (kind_.is_multiple()) {
+        return IntoIter(IntoIterEnum::multiple(std::move(kind_).take_errors()));
+    }
+    return IntoIter(IntoIterEnum::single(std::move(*this)));
+}
+
+syntax::TokenStream Error::write_errors() && {
+    syntax::TokenStream out;
+    IntoIter leaves = std::move(*this).flatten().into_iter();
+    while (std::optional<Error> leaf = leaves.next()) {
+        if (leaf->span_) {
+            out.append(syntax::compile_error(leaf->kind_.to_string(), *leaf->span_));
+        } else {
+            out.append(syntax::compile_error(leaf->to_string(), syntax::SpanRange::call_site()));
+        }
+    }
+    return out;
+}
+
+IntoIterEnum IntoIterEnum::single(Error error) { return IntoIterEnum(std::move(error), {}); }
+
+IntoIterEnum IntoIterEnum::multiple(std::vector<Error> errors) {
+    return IntoIterEnum(std::nullopt, std::move(errors));
+}
+
+std::optional<Error> IntoIterEnum::next() {
+    if (single_) {
+        std::optional<Error> out = std::move(single_);
+        single_.reset();
+        return out;
+    }
+    if (next_ >= list_.size()) return std::nullopt;
+    return std::move(list_[next_++]);
+}
+
+}  // namespace quorbet::error

@@ -1,0 +1,153 @@
+// The engine's error value: a kind, the locations inside a nested attribute, and an
+// optional span; combining errors into one and emitting them as compile errors.
+// `Result<T>` is in error/result.hpp and `Accumulator` in error/accumulator.hpp.
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "error/kind.hpp"
+#include "syntax/token.hpp"
+
+namespace quorbet::syntax {
+struct LitNode;
+}  // namespace quorbet::syntax
+
+namespace quorbet::error {
+
+class Accumulator;
+class IntoIter;
+struct ErrorTestAccess;  // defined by the tests: builds kinds that have no constructor here
+
+class Error {
+public:
+    [[nodiscard]] static Error custom(std::string_view message);
+    [[nodiscard]] static Error duplicate_field(std::string_view name);
+    [[nodiscard]] static Error unknown_field(std::string_view name);
+    [[nodiscard]] static Error unsupported_format(std::string_view format);
+    [[nodiscard]] static Error unexpected_type(std::string_view type);
+    [[nodiscard]] static Error unknown_value(std::string_view value);
+
+    // A path given as its segment identifiers, rendered joined by "::". A path
+    // written with a leading `::` has no empty first segment, so it renders the same
+    // as without it. The path node's own overloads will forward here.
+    [[nodiscard]] static Error duplicate_field_path(const std::vector<std::string>& segments);
+    [[nodiscard]] static Error unknown_field_path(const std::vector<std::string>& segments);
+
+    // `unexpected_type` with the literal kind's name, spanned at the literal.
+    [[nodiscard]] static Error unexpected_lit_type(const syntax::LitNode& lit);
+    // `unknown_value` with the string literal's unescaped contents, spanned at the
+    // literal. A literal without a string value reports its source text instead.
+    [[nodiscard]] static Error unknown_lit_str_value(const syntax::LitNode& lit);
+
+    // No errors abandons the expansion; one error is returned as it is; more become
+    // one `Multiple` error without locations or span.
+    [[nodiscard]] static Error multiple(std::vector<Error> errors);
+    // An armed, empty accumulator (error/accumulator.hpp).
+    [[nodiscard]] static Accumulator accumulator();
+
+    // Sets the span unless there is one already: the innermost node that knows a
+    // span decides where the compiler points.
+    [[nodiscard]] Error with_span(syntax::SpanRange span) &&;
+    [[nodiscard]] Error with_span(const syntax::Token& token) &&;
+    template <typename Node,
+              typename = decltype(std::declval<const Node&>().span_range())>
+    [[nodiscard]] Error with_span(const Node& node) && {
+        return std::move(*this).with_span(syntax::SpanRange(node.span_range()));
+    }
+
+    [[nodiscard]] bool has_span() const { return span_.has_value(); }
+    [[nodiscard]] std::optional<syntax::SpanRange> span() const { return span_; }
+    [[nodiscard]] const std::vector<std::string>& locations() const { return locations_; }
+    [[nodiscard]] const ErrorKind& kind() const { return kind_; }
+
+    // The kind's message, then " at " and the locations joined by "/" when there are
+    // any. The span never shows.
+    void write(std::string& out) const;
+    [[nodiscard]] std::string to_string() const;
+
+    // An error whose members are all leaves, in depth-first order, each carrying the
+    // locations of its `Multiple` ancestors (outermost first) ahead of its own.
+    [[nodiscard]] Error flatten() &&;
+    // The members of a `Multiple` exactly as stored, or the error itself once.
+    [[nodiscard]] IntoIter into_iter() &&;
+    // One compile error per leaf: at its span with the bare kind message, or at the
+    // call site with the full display when it has no span.
+    [[nodiscard]] syntax::TokenStream write_errors() &&;
+
+private:
+    friend struct ErrorTestAccess;
+
+    explicit Error(ErrorKind kind) : kind_(std::move(kind)) {}
+
+    static void collect_leaves(Error error, const std::vector<std::string>& outer_locations,
+                               std::vector<Error>& out);
+
+    ErrorKind kind_;
+    std::vector<std::string> locations_;
+    std::optional<syntax::SpanRange> span_;
+};
+
+std::ostream& operator<<(std::ostream& out, const Error& error);
+
+// What an `IntoIter` walks: a single error yielded once, or the list of a `Multiple`.
+class IntoIterEnum {
+public:
+    [[nodiscard]] static IntoIterEnum single(Error error);
+    [[nodiscard]] static IntoIterEnum multiple(std::vector<Error> errors);
+
+    [[nodiscard]] std::optional<Error> next();
+
+private:
+    IntoIterEnum(std::optional<Error> single, std::vector<Error> list)
+        : single_(std::move(single)), list_(std::move(list)) {}
+
+    std::optional<Error> single_;
+    std::vector<Error> list_;
+    std::size_t next_ = 0;
+};
+
+// The members of an error, taken by value. Also a single-pass range:
+// `for (Error& e : std::move(error).into_iter())`.
+class IntoIter {
+public:
+    explicit IntoIter(IntoIterEnum inner) : inner_(std::move(inner)) {}
+
+    [[nodiscard]] std::optional<Error> next() { return inner_.next(); }
+
+    class iterator {
+    public:
+        Error& operator*() { return *current_; }
+        iterator& operator++() {
+            current_ = owner_->next();
+            return *this;
+        }
+        friend bool operator==(const iterator& a, const iterator& b) {
+            return a.current_.has_value() == b.current_.has_value();
+        }
+        friend bool operator!=(const iterator& a, const iterator& b) { return !(a == b); }
+
+    private:
+        friend class IntoIter;
+        explicit iterator(IntoIter* owner) : owner_(owner) {
+            if (owner_ != nullptr) current_ = owner_->next();
+        }
+
+        IntoIter* owner_;
+        std::optional<Error> current_;
+    };
+
+    [[nodiscard]] iterator begin() { return iterator(this); }
+    [[nodiscard]] iterator end() { return iterator(nullptr); }
+
+private:
+    IntoIterEnum inner_;
+};
+
+}  // namespace quorbet::error

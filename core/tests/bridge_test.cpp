@@ -1,0 +1,157 @@
+// The bridge: record decoding and encoding, and the C ABI's guarantees.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bridge/format.hpp"
+#include "quorbet/bridge.h"
+#include "syntax/token.hpp"
+
+namespace quorbet::bridge {
+namespace {
+
+using syntax::Delimiter;
+using syntax::Span;
+using syntax::Spacing;
+using syntax::TokenKind;
+using syntax::TokenStream;
+using Bytes = std::vector<std::uint8_t>;
+
+// Builds input records by hand, as the shim writes them.
+struct In {
+    Bytes b{QUORBET_BRIDGE_VERSION};
+    In& text(const std::string& s) {
+        const auto n = static_cast<std::uint32_t>(s.size());
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(n >> (8 * i)));
+        b.insert(b.end(), s.begin(), s.end());
+        return *this;
+    }
+    In& ident(const std::string& s, bool raw = false) {
+        b.push_back(QUORBET_IDENT);
+        b.push_back(raw);
+        return text(s);
+    }
+    In& punct(char c, bool joint) {
+        b.insert(b.end(), {QUORBET_PUNCT, static_cast<std::uint8_t>(c), joint});
+        return *this;
+    }
+    In& literal(const std::string& s) {
+        b.push_back(QUORBET_LITERAL);
+        return text(s);
+    }
+    In& open(Delimiter d) {
+        b.insert(b.end(), {QUORBET_OPEN, static_cast<std::uint8_t>(d)});
+        return *this;
+    }
+    In& close() {
+        b.push_back(QUORBET_CLOSE);
+        return *this;
+    }
+};
+
+TEST(Bridge, DecodeGivesEveryTreeItsIdAsSpanAndOrigin) {
+    const In in = In().ident("struct").ident("type", true).open(Delimiter::None).punct('$', false)
+                      .ident("crate").close().literal("b\"x\"").punct(':', true).punct(':', false);
+    const DecodeResult r = decode_input(in.b.data(), in.b.size());
+    ASSERT_EQ(r.error, "");
+    const TokenStream& t = r.tokens;
+    ASSERT_EQ(t.size(), 9u);
+    EXPECT_EQ(t.to_string(), "struct r#type \xE2\x9F\xA6 $ crate \xE2\x9F\xA7 b\"x\" ::");
+    const std::uint32_t ids[] = {1, 2, 3, 4, 5, 3, 6, 7, 8};  // the Close reuses its Open's span
+    for (std::size_t i = 0; i < t.size(); ++i) EXPECT_EQ(t[i].span, Span{ids[i]}) << i;
+    EXPECT_TRUE(t[1].raw);
+    EXPECT_EQ(t[1].origin, 2u);
+    EXPECT_EQ(t[2].origin, 0u);  // groups are rebuilt, never copied
+    EXPECT_EQ(t[7].spacing, Spacing::Joint);
+}
+
+TEST(Bridge, MalformedInputIsAnErrorNotACrash) {
+    const struct {
+        const char* what;
+        Bytes bytes;
+    } cases[] = {
+        {"empty", {}},
+        {"wrong version", {9}},
+        {"bad tag", {1, 0x42}},
+        {"truncated length", {1, QUORBET_IDENT, 0, 5, 0}},
+        {"text longer than buffer", {1, QUORBET_LITERAL, 9, 0, 0, 0, 'x'}},
+        {"empty identifier", {1, QUORBET_IDENT, 0, 0, 0, 0, 0}},
+        {"letter as punct", {1, QUORBET_PUNCT, 'a', 0}},
+        {"NUL as punct", {1, QUORBET_PUNCT, 0, 0}},
+        {"bad delimiter", {1, QUORBET_OPEN, 4}},
+        {"unmatched close", {1, QUORBET_CLOSE}},
+        {"unclosed group", {1, QUORBET_OPEN, 0}},
+        {"copy in input", {1, QUORBET_COPY, 1, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const DecodeResult r = decode_input(c.bytes.data(), c.bytes.size());
+        EXPECT_NE(r.error, "") << c.what;
+    }
+}
+
+TEST(Bridge, DeepNestingDecodesWithoutRecursion) {
+    In in;
+    constexpr int kDepth = 200000;
+    for (int i = 0; i < kDepth; ++i) in.open(Delimiter::Parenthesis);
+    for (int i = 0; i < kDepth; ++i) in.close();
+    const DecodeResult r = decode_input(in.b.data(), in.b.size());
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.tokens.max_depth(), static_cast<std::size_t>(kDepth));
+}
+
+TEST(Bridge, InputRoundTripsThroughEncodeInput) {
+    const In in = In().punct('#', false).open(Delimiter::Bracket).ident("doc").punct('=', false)
+                      .literal("r\" x\"").close().ident("r#a").open(Delimiter::Brace).close();
+    const DecodeResult r = decode_input(in.b.data(), in.b.size());
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(encode_input(r.tokens), in.b);
+}
+
+TEST(Bridge, OutputCopiesInputLeavesAndSpansNewTokens) {
+    const In in = In().ident("S").literal("5");
+    TokenStream out = decode_input(in.b.data(), in.b.size()).tokens;  // two copies
+    out.push_punct('!', Spacing::Alone, Span{2});                      // new, at input 2
+    out.open(Delimiter::Brace, Span{});                                // new, call site
+    out.close();
+    const Bytes expected = {QUORBET_BRIDGE_VERSION,
+                            QUORBET_COPY, 1, 0, 0, 0,
+                            QUORBET_COPY, 2, 0, 0, 0,
+                            QUORBET_PUNCT, '!', 0, 2, 0, 0, 0,
+                            QUORBET_OPEN, 1, 0, 0, 0, 0,
+                            QUORBET_CLOSE};
+    EXPECT_EQ(encode_output(out), expected);
+}
+
+// The C ABI, as the shim calls it.
+struct Call {
+    std::int32_t status;
+    Bytes out;
+};
+
+Call call(std::uint32_t derive, const Bytes& in) {
+    quorbet_buffer buf{nullptr, 0};
+    const std::int32_t status = quorbet_expand(derive, in.data(), in.size(), &buf);
+    Call c{status, Bytes(buf.ptr, buf.ptr + buf.len)};
+    quorbet_free(buf);
+    return c;
+}
+
+std::string text(const Bytes& b) { return std::string(b.begin(), b.end()); }
+
+TEST(Abi, BadCallsAreAbandonedWithAMessage) {
+    EXPECT_EQ(call(0, In().b).status, QUORBET_ABANDONED);
+    EXPECT_EQ(text(call(99, In().b).out), "quorbet internal error: unknown derive 99");
+    const Call garbage = call(QUORBET_FROM_META, {1, 0x42});
+    EXPECT_EQ(garbage.status, QUORBET_ABANDONED);
+    EXPECT_EQ(text(garbage.out), "quorbet internal error: bad bridge input: record tag 66");
+}
+
+TEST(Abi, ValidStructExpandsToNothingYet) {
+    const Call c = call(QUORBET_FROM_META, In().ident("struct").ident("S").punct(';', false).b);
+    EXPECT_EQ(c.status, QUORBET_OK);
+    EXPECT_EQ(c.out, Bytes{QUORBET_BRIDGE_VERSION});
+}
+
+}  // namespace
+}  // namespace quorbet::bridge

@@ -1,0 +1,230 @@
+// The error model beyond the shared message table: spans from nodes, literal
+// errors, paths, collapsing, iteration and the accumulator with its guards.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "abandon.hpp"
+#include "error/accumulator.hpp"
+#include "error/mod.hpp"
+#include "error/result.hpp"
+#include "error_test_support.hpp"
+#include "syntax/lit.hpp"
+
+namespace quorbet::error {
+namespace {
+
+using syntax::LitNode;
+using syntax::Span;
+using syntax::SpanRange;
+using syntax::Token;
+
+std::optional<SpanRange> span_of(std::uint32_t first, std::uint32_t last) {
+    return SpanRange{Span{first}, Span{last}};
+}
+
+Error located(Error error, std::vector<std::string> locations) {
+    return ErrorTestAccess::with_locations(std::move(error), std::move(locations));
+}
+
+TEST(ErrorSpan, WithSpanNeverReplaces) {
+    const LitNode a = LitNode::from_token(Token::literal("1", Span{3}));
+    const LitNode b = LitNode::from_token(Token::literal("2", Span{8}));
+    const Error plain = Error::unexpected_type("string");
+    EXPECT_FALSE(plain.has_span());
+    const Error spanned = Error::unexpected_type("string").with_span(a).with_span(b);
+    EXPECT_EQ(spanned.span(), span_of(3, 3));
+    const Error by_token = Error::custom("m")
+                               .with_span(Token::ident("x", Span{4}))
+                               .with_span(SpanRange::of(Span{9}));
+    EXPECT_EQ(by_token.span(), span_of(4, 4));
+    // A negative number is one node from its `-` to its digits.
+    const LitNode negative = LitNode::negative(Token::punct('-', syntax::Spacing::Alone, Span{5}),
+                                               Token::literal("7", Span{6}));
+    EXPECT_EQ(Error::custom("m").with_span(negative).span(), span_of(5, 6));
+}
+
+TEST(ErrorLiteral, UnexpectedLitTypeNamesTheKindAtTheLiteral) {
+    const struct {
+        const char* source;
+        const char* message;
+    } cases[] = {
+        {"5", "Unexpected literal type `int`"},
+        {"b\"bytes\"", "Unexpected literal type `byte string`"},
+        {"'c'", "Unexpected literal type `char`"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        const Error e = Error::unexpected_lit_type(LitNode::from_token(Token::literal(c.source, Span{2})));
+        EXPECT_EQ(e.to_string(), c.message);
+        EXPECT_EQ(e.span(), span_of(2, 2));
+        EXPECT_TRUE(e.locations().empty());
+    }
+}
+
+TEST(ErrorLiteral, UnknownLitStrValueUnescapesWithoutQuotes) {
+    const Error e = Error::unknown_lit_str_value(
+        LitNode::from_token(Token::literal(R"("say \"hi\"")", Span{6})));
+    EXPECT_EQ(e.to_string(), "Unknown literal value `say \"hi\"`");
+    EXPECT_EQ(e.span(), span_of(6, 6));
+    const Error raw =
+        Error::unknown_lit_str_value(LitNode::from_token(Token::literal(R"(r#"a\n"#)", Span{1})));
+    EXPECT_EQ(raw.to_string(), "Unknown literal value `a\\n`");
+}
+
+TEST(ErrorPath, SegmentsJoinWithoutSpan) {
+    // `::std::string::String` reaches these constructors as its segment identifiers:
+    // a leading `::` adds no empty first segment, so nothing of it is rendered.
+    const std::vector<std::string> path = {"std", "string", "String"};
+    const Error unknown = Error::unknown_field_path(path);
+    EXPECT_EQ(unknown.to_string(), "Unknown field: `std::string::String`");
+    EXPECT_FALSE(unknown.has_span());
+    EXPECT_EQ(Error::duplicate_field_path({"a"}).to_string(), "Duplicate field `a`");
+    const Error kind_check = Error::unknown_field_path(path);
+    ASSERT_TRUE(kind_check.kind().unknown_field().has_value());
+    EXPECT_FALSE(kind_check.kind().unknown_field()->suggestion().has_value());
+}
+
+TEST(ErrorMultiple, OneErrorComesBackUnchanged) {
+    std::vector<Error> one;
+    one.push_back(located(Error::custom("m").with_span(SpanRange{Span{2}, Span{5}}), {"a", "b"}));
+    const Error e = Error::multiple(std::move(one));
+    EXPECT_EQ(e.kind().tag(), ErrorKind::Tag::Custom);
+    EXPECT_EQ(e.locations(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(e.span(), span_of(2, 5));
+}
+
+TEST(ErrorMultiple, ZeroErrorsAbandons) {
+    EXPECT_ABANDON((void)Error::multiple({}), "Can't deal with 0 errors");
+    // An empty `Multiple` (only the runtime builds one) has no leaves to emit.
+    EXPECT_ABANDON((void)ErrorTestAccess::make(ErrorKind::multiple({})).flatten(),
+                   "Can't deal with 0 errors");
+}
+
+TEST(ErrorIteration, YieldsMembersAsStored) {
+    std::vector<Error> inner;
+    inner.push_back(Error::custom("b"));
+    inner.push_back(Error::custom("c"));
+    std::vector<Error> members;
+    members.push_back(located(Error::custom("a"), {"x"}));
+    members.push_back(Error::multiple(std::move(inner)));
+    Error outer = located(Error::multiple(std::move(members)), {"outer"});
+
+    std::vector<std::string> seen;
+    for (Error& member : std::move(outer).into_iter()) seen.push_back(member.to_string());
+    // Neither the outer locations are prepended nor the nested `Multiple` expanded.
+    EXPECT_EQ(seen, (std::vector<std::string>{"a at x", "Multiple errors: (b, c)"}));
+
+    IntoIter single = located(Error::custom("s"), {"l"}).into_iter();
+    std::optional<Error> first = single.next();
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->to_string(), "s at l");
+    EXPECT_FALSE(single.next().has_value());
+}
+
+TEST(ErrorEmit, SpanRangeCoversTheNode) {
+    const std::vector<test::EmittedError> emitted = test::read_compile_errors(
+        Error::custom("m").with_span(SpanRange{Span{2}, Span{5}}).write_errors());
+    ASSERT_EQ(emitted.size(), 1u);
+    EXPECT_EQ(emitted[0].path, Span{2});
+    EXPECT_EQ(emitted[0].group, Span{5});
+    EXPECT_EQ(emitted[0].message, "m");
+}
+
+std::vector<std::string> emitted_messages(Error error) {
+    std::vector<std::string> out;
+    for (const test::EmittedError& e : test::read_compile_errors(std::move(error).write_errors()))
+        out.push_back(e.message);
+    return out;
+}
+
+TEST(ErrorAccumulator, FinishWithNothingGathered) {
+    EXPECT_TRUE(Error::accumulator().finish().ok());
+    Result<int> r = Accumulator().finish_with(7);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.value(), 7);
+}
+
+TEST(ErrorAccumulator, OneErrorIsReturnedItself) {
+    Accumulator acc;
+    acc.push(located(Error::custom("e").with_span(SpanRange::of(Span{3})), {"l"}));
+    Result<std::string> r = std::move(acc).finish_with(std::string("unused"));
+    ASSERT_FALSE(r.ok());
+    const Error e = std::move(r).take_error();
+    EXPECT_EQ(e.kind().tag(), ErrorKind::Tag::Custom);
+    EXPECT_EQ(e.span(), span_of(3, 3));
+    EXPECT_EQ(e.locations(), std::vector<std::string>{"l"});
+}
+
+TEST(ErrorAccumulator, SeveralErrorsInPushOrder) {
+    Accumulator acc;
+    acc.push(Error::custom("e1"));
+    EXPECT_EQ(acc.handle(Result<int>(4)), std::optional<int>(4));
+    EXPECT_EQ(acc.handle(Result<int>(Error::custom("e2"))), std::nullopt);
+    acc.push(Error::custom("e3"));
+    Result<Unit> r = std::move(acc).finish();
+    ASSERT_FALSE(r.ok());
+    const Error e = std::move(r).take_error();
+    ASSERT_TRUE(e.kind().is_multiple());
+    EXPECT_EQ(e.kind().errors().size(), 3u);
+    EXPECT_EQ(emitted_messages(e), (std::vector<std::string>{"e1", "e2", "e3"}));
+}
+
+TEST(ErrorAccumulator, IntoInnerTakesTheList) {
+    Accumulator acc;
+    acc.push(Error::custom("a"));
+    acc.push(Error::custom("b"));
+    const std::vector<Error> errors = std::move(acc).into_inner();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[1].to_string(), "b");
+}
+
+TEST(ErrorAccumulator, DefusedUseAbandons) {
+    const std::string message = "quorbet internal error: Accumulator accessed after defuse";
+    Accumulator acc;
+    (void)std::move(acc).finish();
+    EXPECT_ABANDON(acc.push(Error::custom("x")), message);
+    EXPECT_ABANDON((void)acc.handle(Result<int>(1)), message);
+    EXPECT_ABANDON((void)std::move(acc).into_inner(), message);
+    EXPECT_ABANDON((void)std::move(acc).finish(), message);
+
+    // A moved-from accumulator is defused: using it abandons, dropping it does not.
+    Accumulator source;
+    Accumulator target(std::move(source));
+    EXPECT_ABANDON(source.push(Error::custom("x")), message);
+    (void)std::move(target).finish();
+}
+
+TEST(ErrorAccumulator, DroppedArmedAbandons) {
+    EXPECT_ABANDON({ Accumulator acc; },
+                   "quorbet::error::Accumulator dropped without being finished");
+    EXPECT_ABANDON(
+        {
+            Accumulator acc;
+            acc.push(Error::custom("a"));
+            acc.push(Error::custom("b"));
+        },
+        "quorbet::error::Accumulator dropped without being finished. 2 errors were lost.");
+}
+
+TEST(ErrorAccumulator, AbandonmentPassesThroughArmedAccumulators) {
+    EXPECT_ABANDON(
+        {
+            Accumulator outer;
+            outer.push(Error::custom("lost"));
+            Accumulator inner;
+            abandon("Unexpected literal");
+        },
+        "Unexpected literal");
+}
+
+TEST(ErrorResult, WrongSideAbandons) {
+    Result<int> value(3);
+    EXPECT_ABANDON((void)value.error(), "quorbet internal error: Result has no error");
+    Result<int> error(Error::custom("e"));
+    EXPECT_ABANDON((void)error.value(), "quorbet internal error: Result has no value");
+}
+
+}  // namespace
+}  // namespace quorbet::error

@@ -1,0 +1,85 @@
+// Test support for the error model: access to the kinds the engine never builds,
+// a reader of emitted compile errors, and an assertion on abandonment messages.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "abandon.hpp"
+#include "error/mod.hpp"
+#include "syntax/lit.hpp"
+#include "syntax/token.hpp"
+
+namespace quorbet::error {
+
+struct ErrorTestAccess {
+    // An error of any kind, as the runtime library builds them.
+    static Error make(ErrorKind kind) { return Error(std::move(kind)); }
+    static Error with_locations(Error error, std::vector<std::string> locations) {
+        error.locations_ = std::move(locations);
+        return error;
+    }
+};
+
+}  // namespace quorbet::error
+
+namespace quorbet::test {
+
+// One `::core::compile_error!{"message"}` read back from emitted tokens.
+struct EmittedError {
+    syntax::Span path;   // span of `::core::compile_error!`
+    syntax::Span group;  // span of the brace group
+    std::string message;
+};
+
+// Reads a stream made only of compile-error invocations; fails the test and stops
+// at the first token that is out of shape.
+inline std::vector<EmittedError> read_compile_errors(const syntax::TokenStream& tokens) {
+    std::vector<EmittedError> out;
+    const std::vector<std::string> shape = {":", ":", "core", ":", ":", "compile_error", "!"};
+    std::size_t i = 0;
+    while (i < tokens.size()) {
+        if (i + shape.size() + 3 > tokens.size()) {
+            ADD_FAILURE() << "truncated compile error at token " << i << ": " << tokens.to_string();
+            return out;
+        }
+        for (std::size_t k = 0; k < shape.size(); ++k) {
+            if (!tokens[i + k].is_leaf() || tokens[i + k].text != shape[k] ||
+                tokens[i + k].span != tokens[i].span) {
+                ADD_FAILURE() << "not a compile error at token " << i + k << ": "
+                              << tokens.to_string();
+                return out;
+            }
+        }
+        const syntax::Token& open = tokens[i + shape.size()];
+        const syntax::Token& literal = tokens[i + shape.size() + 1];
+        const syntax::Token& close = tokens[i + shape.size() + 2];
+        const std::optional<std::string> message =
+            syntax::LitNode::from_token(literal).string_value();
+        if (!open.is_open(syntax::Delimiter::Brace) || !message ||
+            close.kind != syntax::TokenKind::Close || literal.span != open.span) {
+            ADD_FAILURE() << "malformed compile error body at token " << i << ": "
+                          << tokens.to_string();
+            return out;
+        }
+        out.push_back({tokens[i].span, open.span, *message});
+        i += shape.size() + 3;
+    }
+    return out;
+}
+
+}  // namespace quorbet::test
+
+// Expects `statement` to abandon the expansion with exactly the message `expected`.
+#define EXPECT_ABANDON(statement, expected)                                          \
+    do {                                                                             \
+        try {                                                                        \
+            statement;                                                               \
+            ADD_FAILURE() << "expected abandonment with \"" << (expected) << "\""; \
+        } catch (const ::quorbet::Abandon& abandoned) {                              \
+            EXPECT_EQ(abandoned.message(), (expected));                              \
+        }                                                                            \
+    } while (false)

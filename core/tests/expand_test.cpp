@@ -1,0 +1,145 @@
+// The expansion entry: the retired derive, the drivers' union rejection, and
+// syntax errors at the offending token.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "expand.hpp"
+#include "syntax/derive_input.hpp"
+#include "syntax/lexer.hpp"
+
+namespace quorbet {
+namespace {
+
+using syntax::Span;
+using syntax::TokenKind;
+using syntax::TokenStream;
+
+constexpr DeriveKind kWorking[] = {DeriveKind::FromMeta,      DeriveKind::FromAttributes,
+                                   DeriveKind::FromDeriveInput, DeriveKind::FromField,
+                                   DeriveKind::FromTypeParam,  DeriveKind::FromVariant};
+
+TokenStream input(const std::string& src) {
+    syntax::LexOptions o;
+    o.positional = true;
+    syntax::LexOutput out = syntax::lex(src, o);
+    EXPECT_FALSE(out.error) << src;
+    return std::move(out.tokens);
+}
+
+// One compile error as the engine emits it: message and the spans of its two ends.
+struct Emitted {
+    std::string message;  // the literal's source text, quotes included
+    Span first;
+    Span last;
+};
+
+std::vector<Emitted> compile_errors(const TokenStream& out) {
+    std::vector<Emitted> found;
+    for (std::size_t i = 0; i < out.size();) {
+        // `::core::compile_error!{"msg"}` is 11 tokens, braces included.
+        if (i + 10 >= out.size() || !out[i + 5].is_ident("compile_error") ||
+            out[i + 8].kind != TokenKind::Literal) {
+            ADD_FAILURE() << "not a compile error at token " << i << ": " << out.to_string();
+            break;
+        }
+        found.push_back({out[i + 8].text, out[i].span, out[i + 7].span});
+        i += 10;
+    }
+    return found;
+}
+
+TEST(Expand, FromMetaItemReportsItsReplacementWhateverTheInput) {
+    const char* inputs[] = {"struct S { #[quorbet(nonsense = , ??)] a: u8 }", "union U { a: u8 }",
+                            "", "not an item at all )"};
+    for (const char* src : inputs) {
+        syntax::LexOptions o;
+        o.positional = true;
+        o.allow_unbalanced = true;
+        const auto errs = compile_errors(expand(DeriveKind::FromMetaItem, syntax::lex(src, o).tokens));
+        ASSERT_EQ(errs.size(), 1u) << src;
+        EXPECT_EQ(errs[0].message, "\"quorbet::FromMetaItem has been replaced by quorbet::FromMeta\"");
+        EXPECT_EQ(errs[0].first, Span::call_site());
+        EXPECT_EQ(errs[0].last, Span::call_site());
+    }
+}
+
+TEST(Expand, UnionIsRejectedByEveryWorkingDerive) {
+    const TokenStream u = input("#[quorbet(anything)] pub(crate) union U<T: Copy> where T: Clone { a: T }");
+    for (DeriveKind kind : kWorking) {
+        const auto errs = compile_errors(expand(kind, u));
+        ASSERT_EQ(errs.size(), 1u);
+        EXPECT_EQ(errs[0].message, "\"Unions are not supported\"");
+        EXPECT_EQ(errs[0].first, Span::call_site());
+    }
+}
+
+TEST(Expand, ValidItemsOfEveryShapeEmitNothingYet) {
+    const char* items[] = {
+        "struct S;",
+        "struct S();",
+        "pub struct S(pub u8, #[quorbet(skip)] String);",
+        "struct S<T>(T) where T: Clone;",
+        "struct S where Self: Sized;",
+        "struct S<'a, T: 'a + ?Sized, const N: usize = 3> where T: Fn() -> u8 { a: &'a T }",
+        "/// docs\n#[quorbet(rename_all = \"snake_case\")] pub(in crate::a) struct S { a: u8 }",
+        "enum E { A, B(u8), C { x: Vec<Vec<u8>> } = 3 }",
+        "pub(crate) enum E<T> where T: Iterator<Item = u8> { A(T) }",
+        "struct r#S { r#type: u8 }",
+    };
+    for (const char* src : items) {
+        for (DeriveKind kind : kWorking) {
+            EXPECT_TRUE(expand(kind, input(src)).empty()) << src;
+        }
+    }
+}
+
+TEST(Expand, SyntaxErrorsPointAtTheOffendingToken) {
+    const struct {
+        const char* src;
+        const char* message;
+        std::uint32_t span;  // id of the token the error is at; 0 for the call site
+    } cases[] = {
+        {"fn f() {}", "\"expected `struct`, `enum`, or `union`\"", 1},
+        {"struct", "\"unexpected end of input, expected identifier\"", 0},
+        {"struct 5 {}", "\"expected identifier\"", 2},
+        {"struct S", "\"unexpected end of input, expected `<`, parentheses, `where`, `;`, or curly braces\"", 0},
+        {"enum E;", "\"expected `<`, `where`, or curly braces\"", 3},
+        {"struct S(u8)", "\"unexpected end of input, expected `where` or `;`\"", 0},
+        {"struct S {} extra", "\"unexpected token\"", 4},
+        {"# struct S;", "\"expected square brackets\"", 2},
+        {"struct S<T {}", "\"unexpected end of input, expected `>`\"", 0},
+    };
+    for (const auto& c : cases) {
+        const auto errs = compile_errors(expand(DeriveKind::FromMeta, input(c.src)));
+        ASSERT_EQ(errs.size(), 1u) << c.src;
+        EXPECT_EQ(errs[0].message, c.message) << c.src;
+        EXPECT_EQ(errs[0].first, Span{c.span}) << c.src;
+    }
+}
+
+TEST(Expand, NestingBeyondTheLimitIsReportedAtTheFirstTooDeepGroup) {
+    for (std::size_t depth : {syntax::kMaxNesting, syntax::kMaxNesting + 1, std::size_t{100000}}) {
+        std::string src = "struct S { #[quorbet";
+        // The braces and the brackets are two levels; the parens make up the rest.
+        for (std::size_t i = 0; i < depth - 2; ++i) src += '(';
+        for (std::size_t i = 0; i < depth - 2; ++i) src += ')';
+        src += "] a: u8 }";
+        const TokenStream out = expand(DeriveKind::FromMeta, input(src));
+        if (depth <= syntax::kMaxNesting) {
+            EXPECT_TRUE(out.empty()) << depth;
+            continue;
+        }
+        const auto errs = compile_errors(out);
+        ASSERT_EQ(errs.size(), 1u);
+        EXPECT_EQ(errs[0].message,
+                  "\"quorbet: groups nested more than 256 levels deep are not supported\"");
+        // Tokens: struct S { # [ quorbet ( ...: paren k is at depth k + 2 and has
+        // id 6 + k, so the first group past the limit is paren 255.
+        EXPECT_EQ(errs[0].first, Span{6 + 255});
+    }
+}
+
+}  // namespace
+}  // namespace quorbet

@@ -1,0 +1,56 @@
+// The quote builder: fixed text gets the builder's span, interpolated tokens keep
+// theirs, and fragments may open and close groups across parts.
+#include <gtest/gtest.h>
+
+#include "abandon.hpp"
+#include "syntax/quote.hpp"
+
+namespace quorbet::syntax {
+namespace {
+
+TEST(Quote, FixedTextIsCallSiteAndInterpolationKeepsSpansAndOrigins) {
+    Token ident = Token::ident("Opts", Span{7});
+    ident.origin = 7;
+    TokenStream body;
+    body.push_literal("\"a\"", Span{9});
+
+    const TokenStream out = quote("impl ::quorbet::FromMeta for", ident, "{ fn f() {", body, "} }");
+    EXPECT_EQ(out.to_string(), "impl ::quorbet::FromMeta for Opts { fn f ( ) { \"a\" } }");
+    ASSERT_TRUE(out.balanced());
+    for (const Token& t : out.tokens()) {
+        if (t.text == "Opts") {
+            EXPECT_EQ(t.span, Span{7});
+            EXPECT_EQ(t.origin, 7u);
+        } else if (t.text == "\"a\"") {
+            EXPECT_EQ(t.span, Span{9});
+        } else {
+            EXPECT_EQ(t.span, Span::call_site()) << t.display_text();
+            EXPECT_EQ(t.origin, 0u);
+        }
+    }
+    // The `{` of the impl body matches the last `}` although they came in different parts.
+    EXPECT_EQ(out[7].match, out.size() - 1 - 7);
+}
+
+TEST(Quote, SpannedQuoteAndNewTokens) {
+    Quote q(Span{3});
+    q.add("let x =").string("say \"hi\"").add(";").ident("done");
+    const TokenStream out = std::move(q).finish();
+    EXPECT_EQ(out.to_string(), "let x = \"say \\\"hi\\\"\" ; done");
+    for (const Token& t : out.tokens()) EXPECT_EQ(t.span, Span{3});
+}
+
+TEST(Quote, LifetimesAndJointPunctuationSurviveLexing) {
+    const TokenStream out = quote("fn f<'a>(x: &'a u8) -> Option<&'a u8> { x.get(0..=1) }");
+    EXPECT_EQ(out.to_string(),
+              "fn f < 'a > ( x : & 'a u8 ) -> Option < & 'a u8 > { x . get ( 0 ..= 1 ) }");
+}
+
+TEST(Quote, BrokenTemplatesAbandon) {
+    EXPECT_THROW((void)quote("impl X {"), Abandon);
+    EXPECT_THROW((void)quote("}"), Abandon);
+    EXPECT_THROW((void)quote("\"unterminated"), Abandon);
+}
+
+}  // namespace
+}  // namespace quorbet::syntax

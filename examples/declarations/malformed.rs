@@ -1,0 +1,2 @@
+/// Not a declaration a derive accepts.
+fn options() -> u8 { 0 }

@@ -1,0 +1,5 @@
+#[quorbet(rename_all = "snake_case")]
+union Raw {
+    int: u32,
+    float: f32,
+}
