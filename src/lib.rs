@@ -25,6 +25,5 @@ pub mod error;
 
 pub use error::{Error, Result};
 pub use quorbet_macro::{
-    FromAttributes, FromDeriveInput, FromField, FromMeta, FromMetaItem, FromTypeParam,
-    FromVariant,
+    FromAttributes, FromDeriveInput, FromField, FromMeta, FromMetaItem, FromTypeParam, FromVariant,
 };

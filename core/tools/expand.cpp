@@ -13,6 +13,7 @@
 #include "abandon.hpp"
 #include "expand.hpp"
 #include "syntax/lexer.hpp"
+#include "syntax/lit.hpp"
 #include "syntax/token.hpp"
 
 namespace {
@@ -56,8 +57,8 @@ int print_errors(const Source& src, const TokenStream& out) {
         if (t[i].is_punct(':') && t[i + 2].is_ident("core") && t[i + 5].is_ident("compile_error") &&
             t[i + 6].is_punct('!') && t[i + 7].is_open(Delimiter::Brace) &&
             t[i + 8].kind == TokenKind::Literal) {
-            const std::string& lit = t[i + 8].text;
-            std::string message = lit.size() >= 2 ? lit.substr(1, lit.size() - 2) : lit;
+            const auto value = quorbet::syntax::LitNode::from_token(t[i + 8]).string_value();
+            const std::string message = value ? *value : t[i + 8].text;
             std::cout << position(src, t[i].span) << ": error: " << message << "\n";
             ++count;
         }

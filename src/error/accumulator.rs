@@ -105,12 +105,19 @@ mod tests {
     fn defused_accumulator_refuses_every_access() {
         let cases: [fn(&mut Accumulator); 3] = [
             |acc| acc.push(Error::custom("x")),
-            |acc| drop(acc.handle::<()>(Ok(()))),
-            |acc| drop(acc.handle_in(|| -> Result<()> { panic!("must not run") })),
+            |acc| {
+                acc.handle::<()>(Ok(()));
+            },
+            |acc| {
+                acc.handle_in(|| -> Result<()> { panic!("must not run") });
+            },
         ];
         for case in cases {
             assert_eq!(panic_message(move || case(&mut Accumulator(None))), DEFUSED);
         }
-        assert_eq!(panic_message(|| drop(Accumulator(None).into_inner())), DEFUSED);
+        assert_eq!(
+            panic_message(|| drop(Accumulator(None).into_inner())),
+            DEFUSED
+        );
     }
 }

@@ -41,7 +41,7 @@ impl fmt::Display for ErrorKind {
             ErrorKind::DuplicateField(name) => write!(f, "Duplicate field `{name}`"),
             ErrorKind::MissingField(name) => write!(f, "Missing field `{name}`"),
             ErrorKind::UnsupportedShape(shape) => write!(f, "Unsupported shape `{shape}`"),
-            ErrorKind::UnknownField(field) => field.fmt(f),
+            ErrorKind::UnknownField(field) => write!(f, "{field}"),
             ErrorKind::UnsupportedFormat(format) => {
                 write!(f, "Unexpected meta-item format `{format}`")
             }
@@ -59,14 +59,14 @@ impl fmt::Display for ErrorKind {
 /// One member reads as itself; any other count is listed inside "Multiple errors: (...)".
 fn fmt_multiple(errors: &[Error], f: &mut fmt::Formatter<'_>) -> fmt::Result {
     if let [only] = errors {
-        return only.fmt(f);
+        return write!(f, "{only}");
     }
     f.write_str("Multiple errors: (")?;
     for (i, error) in errors.iter().enumerate() {
         if i > 0 {
             f.write_str(", ")?;
         }
-        error.fmt(f)?;
+        write!(f, "{error}")?;
     }
     f.write_str(")")
 }

@@ -93,7 +93,9 @@ impl Error {
                 _ => Some(candidate),
             })
             .map(|(_, alt)| alt.to_owned());
-        Error::new(ErrorKind::UnknownField(ErrorUnknownField::new(field, suggestion)))
+        Error::new(ErrorKind::UnknownField(ErrorUnknownField::new(
+            field, suggestion,
+        )))
     }
 
     /// "Unexpected meta-item format `format`".
@@ -208,7 +210,9 @@ impl Error {
             ErrorKind::Multiple(members) => {
                 for mut member in members {
                     if !self.locations.is_empty() {
-                        member.locations.splice(0..0, self.locations.iter().cloned());
+                        member
+                            .locations
+                            .splice(0..0, self.locations.iter().cloned());
                     }
                     member.collect_leaves(leaves);
                 }
@@ -281,7 +285,7 @@ fn lit_kind_name(lit: &syn::Lit) -> &'static str {
 
 impl fmt::Display for Error {
     fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
-        self.kind.fmt(f)?;
+        write!(f, "{}", self.kind)?;
         for (i, location) in self.locations.iter().enumerate() {
             f.write_str(if i == 0 { " at " } else { "/" })?;
             f.write_str(location)?;
