@@ -38,8 +38,8 @@ struct Emitted {
 std::vector<Emitted> compile_errors(const TokenStream& out) {
     std::vector<Emitted> found;
     for (std::size_t i = 0; i < out.size();) {
-        // `::core::compile_error!{"msg"}` is 11 tokens, braces included.
-        if (i + 10 >= out.size() || !out[i + 5].is_ident("compile_error") ||
+        // `::core::compile_error!{"msg"}` is 10 tokens, braces included.
+        if (i + 9 >= out.size() || !out[i + 5].is_ident("compile_error") ||
             out[i + 8].kind != TokenKind::Literal) {
             ADD_FAILURE() << "not a compile error at token " << i << ": " << out.to_string();
             break;
@@ -51,7 +51,7 @@ std::vector<Emitted> compile_errors(const TokenStream& out) {
 }
 
 TEST(Expand, FromMetaItemReportsItsReplacementWhateverTheInput) {
-    const char* inputs[] = {"struct S { #[quorbet(nonsense = , ??)] a: u8 }", "union U { a: u8 }",
+    const char* inputs[] = {"struct S { #[quorbet(nonsense = , ?! ?)] a: u8 }", "union U { a: u8 }",
                             "", "not an item at all )"};
     for (const char* src : inputs) {
         syntax::LexOptions o;

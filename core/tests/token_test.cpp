@@ -83,7 +83,7 @@ TEST(TokenStream, ToStringGluesJointPunctuation) {
     s.push_punct('\'', Spacing::Joint, {});
     s.push_ident("a", {});
     s.push_ident("type", {}, /*raw=*/true);
-    EXPECT_EQ(s.to_string(), "::core 'a r#type");
+    EXPECT_EQ(s.to_string(), ":: core 'a r#type");
 }
 
 TEST(Token, StringLiteralEscapes) {

@@ -144,6 +144,15 @@ void TokenStream::close() {
     push(std::move(t));
 }
 
+void TokenStream::push_unmatched_close(Delimiter delimiter, Span span) {
+    Token t;
+    t.kind = TokenKind::Close;
+    t.delimiter = delimiter;
+    t.span = span;
+    tokens_.push_back(std::move(t));
+    ++unmatched_closes_;
+}
+
 void TokenStream::append(const TokenStream& other) {
     tokens_.reserve(tokens_.size() + other.tokens_.size());
     for (const Token& t : other.tokens_) {
@@ -157,7 +166,7 @@ void TokenStream::append(const TokenStream& other) {
 }
 
 void TokenStream::append(TokenStream&& other) {
-    if (tokens_.empty() && open_.empty()) {
+    if (tokens_.empty() && open_.empty() && other.unmatched_closes_ == 0) {
         *this = std::move(other);
         return;
     }
@@ -171,6 +180,7 @@ void TokenStream::append(TokenStream&& other) {
     }
     other.tokens_.clear();
     other.open_.clear();
+    other.unmatched_closes_ = 0;
 }
 
 void TokenStream::append_tree(const TokenStream& from, std::size_t i) {
@@ -186,7 +196,7 @@ std::size_t TokenStream::max_depth() const {
         if (t.kind == TokenKind::Open) {
             ++depth;
             if (depth > deepest) deepest = depth;
-        } else if (t.kind == TokenKind::Close) {
+        } else if (t.kind == TokenKind::Close && depth > 0) {
             --depth;
         }
     }
@@ -198,7 +208,7 @@ std::size_t TokenStream::first_open_deeper_than(std::size_t limit) const {
     for (std::size_t i = 0; i < tokens_.size(); ++i) {
         if (tokens_[i].kind == TokenKind::Open) {
             if (++depth > limit) return i;
-        } else if (tokens_[i].kind == TokenKind::Close) {
+        } else if (tokens_[i].kind == TokenKind::Close && depth > 0) {
             --depth;
         }
     }

@@ -109,6 +109,9 @@ public:
     void push_literal(std::string_view source_text, Span span);
     void open(Delimiter delimiter, Span span);
     void close();
+    // A Close with no Open before it in this stream (a fragment such as "} else {"):
+    // it keeps match 0 and closes an open group of the stream it is appended to.
+    void push_unmatched_close(Delimiter delimiter, Span span);
 
     // Appends `other`. Either side may hold unmatched delimiters: an unmatched Close
     // of `other` closes the innermost open group of this stream. This is what lets
@@ -118,8 +121,8 @@ public:
     // Appends the token tree of `from` that starts at index `i`.
     void append_tree(const TokenStream& from, std::size_t i);
 
-    // True when every group is closed.
-    [[nodiscard]] bool balanced() const { return open_.empty(); }
+    // True when every group is closed and every Close has its Open.
+    [[nodiscard]] bool balanced() const { return open_.empty() && unmatched_closes_ == 0; }
 
     // Depth of the deepest group nesting (0 for a stream without groups).
     [[nodiscard]] std::size_t max_depth() const;
@@ -136,6 +139,7 @@ public:
 private:
     std::vector<Token> tokens_;
     std::vector<std::uint32_t> open_;  // indices of Open tokens still waiting for a Close
+    std::uint32_t unmatched_closes_ = 0;
 };
 
 // Compares kind, delimiter, spacing, raw flag, text and span (not origin).
