@@ -69,10 +69,7 @@ extern "C" int32_t quorbet_expand(uint32_t derive, const uint8_t* in, size_t in_
         const auto kind = quorbet::derive_kind_from_number(derive);
         if (!kind) return abandoned(out, "quorbet internal error: unknown derive " + std::to_string(derive));
         if (in == nullptr && in_len != 0) return abandoned(out, "quorbet internal error: no input");
-        static constexpr uint8_t kEmpty[] = {QUORBET_BRIDGE_VERSION};
-        quorbet::bridge::DecodeResult input =
-            in_len == 0 ? quorbet::bridge::decode_input(kEmpty, 1)
-                        : quorbet::bridge::decode_input(in, in_len);
+        quorbet::bridge::DecodeResult input = quorbet::bridge::decode_input(in, in_len);
         if (!input.error.empty()) return abandoned(out, "quorbet internal error: " + input.error);
         const std::vector<uint8_t> bytes =
             quorbet::bridge::encode_output(quorbet::expand(*kind, input.tokens));

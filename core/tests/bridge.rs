@@ -1,0 +1,83 @@
+//! The bridge seen from Rust: what the shim sends and gets back through the C ABI.
+
+use quorbet_core::bridge::{Decoder, Delimiter, Encoder, Record};
+use quorbet_core::{expand, Abandoned, Derive};
+
+fn records(bytes: &[u8]) -> Vec<Record<'_>> {
+    let mut dec = Decoder::new(bytes).expect("version byte");
+    let mut out = Vec::new();
+    while let Some(r) = dec.next_record().expect("well-formed output") {
+        out.push(r);
+    }
+    out
+}
+
+/// The message and the span ids of the two ends of each `::core::compile_error!{..}`.
+fn compile_errors(records: &[Record<'_>]) -> Vec<(String, u32, u32)> {
+    records
+        .chunks(10)
+        .map(|c| match (c[0].clone(), c[5].clone(), c[7].clone(), c[8].clone()) {
+            (
+                Record::Punct { ch: ':', span: first, .. },
+                Record::Ident { text: "compile_error", .. },
+                Record::Open { delimiter: Delimiter::Brace, span: last },
+                Record::Literal { text, .. },
+            ) => (text.to_owned(), first, last),
+            other => panic!("not a compile error: {other:?}"),
+        })
+        .collect()
+}
+
+#[test]
+fn retired_derive_ignores_its_input() {
+    let out = expand(Derive::FromMetaItem, &Encoder::new().finish()).unwrap();
+    assert_eq!(
+        compile_errors(&records(&out)),
+        [("\"quorbet::FromMetaItem has been replaced by quorbet::FromMeta\"".to_owned(), 0, 0)]
+    );
+}
+
+#[test]
+fn deep_nesting_is_a_compile_error_at_the_first_group_too_deep() {
+    let mut enc = Encoder::new();
+    enc.ident("struct", false);
+    enc.ident("S", false);
+    let mut ids = Vec::new();
+    for _ in 0..100_000 {
+        ids.push(enc.open(Delimiter::Parenthesis));
+    }
+    for _ in 0..100_000 {
+        enc.close();
+    }
+    enc.punct(';', false);
+    let out = expand(Derive::FromMeta, &enc.finish()).unwrap();
+    let errors = compile_errors(&records(&out));
+    assert_eq!(errors.len(), 1);
+    assert_eq!(errors[0].1, ids[256]); // the 257th level
+    assert_eq!(errors[0].2, ids[256]);
+}
+
+#[test]
+fn input_leaves_come_back_as_copies() {
+    // A union's error is at the call site; nothing of the input is echoed.
+    let mut enc = Encoder::new();
+    enc.ident("union", false);
+    enc.ident("r#U", true);
+    enc.open(Delimiter::Brace);
+    enc.close();
+    let out = expand(Derive::FromVariant, &enc.finish()).unwrap();
+    assert_eq!(compile_errors(&records(&out)), [("\"Unions are not supported\"".to_owned(), 0, 0)]);
+}
+
+#[test]
+fn malformed_input_is_abandoned_with_a_message() {
+    let cases: &[(&[u8], &str)] = &[
+        (&[], "quorbet internal error: bad bridge input: version"),
+        (&[1, 5], "quorbet internal error: bad bridge input: unmatched close"),
+        (&[1, 1, 0, 200, 0, 0, 0], "quorbet internal error: bad bridge input: identifier"),
+        (&[1, 4, 0], "quorbet internal error: bad bridge input: unclosed group"),
+    ];
+    for (bytes, message) in cases {
+        assert_eq!(expand(Derive::FromMeta, bytes), Err(Abandoned((*message).to_owned())));
+    }
+}
