@@ -1,6 +1,8 @@
 // Cursor movement and the "expected ..." messages of syntax errors.
 #include "syntax/cursor.hpp"
 
+#include "syntax/node.hpp"
+
 namespace quorbet::syntax {
 
 Cursor::Cursor(const TokenStream& stream, Span end_span)
@@ -12,6 +14,24 @@ Cursor::Cursor(const TokenStream& stream, std::size_t begin, std::size_t end, Sp
 Cursor Cursor::group(const TokenStream& stream, std::size_t open) {
     const Token& t = stream[open];
     return Cursor(stream, open + 1, open + t.match, t.span);
+}
+
+Cursor Cursor::enter() const {
+    Cursor inner = group(*stream_, pos_);
+    inner.depth_ = depth_;
+    return inner;
+}
+
+void Cursor::fail() const { throw ParseFailure(error()); }
+
+void Cursor::fail_here(std::string message) const { throw ParseFailure(error_here(std::move(message))); }
+
+Cursor::DepthGuard::DepthGuard(Cursor& cursor) : cursor_(cursor) {
+    if (++cursor_.depth_ > kMaxParseDepth) {
+        --cursor_.depth_;
+        cursor_.fail_here("quorbet: syntax nested more than " + std::to_string(kMaxParseDepth) +
+                          " levels deep is not supported");
+    }
 }
 
 const Token* Cursor::peek_nth(std::size_t n) const {

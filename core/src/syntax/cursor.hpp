@@ -18,12 +18,19 @@ struct ParseError {
     SpanRange span;
 };
 
+// Recursive parsing (types inside types, bounds inside generics) is bounded: a
+// syntax tree deeper than this is a parse error, never a stack overflow.
+inline constexpr std::size_t kMaxParseDepth = 256;
+
 class Cursor {
 public:
     // The whole stream; `end_span` is where "unexpected end of input" is reported.
     explicit Cursor(const TokenStream& stream, Span end_span = Span::call_site());
     // The contents of the group whose Open token is at `open`.
     [[nodiscard]] static Cursor group(const TokenStream& stream, std::size_t open);
+    // The contents of the group at the cursor (which must be at an Open token); the
+    // inner cursor continues this one's recursion depth.
+    [[nodiscard]] Cursor enter() const;
 
     [[nodiscard]] const TokenStream& stream() const { return *stream_; }
     [[nodiscard]] std::size_t pos() const { return pos_; }
@@ -59,6 +66,22 @@ public:
     // advance: "expected `struct`, `enum`, or `union`" or "unexpected end of input, ...".
     [[nodiscard]] ParseError error() const;
     [[nodiscard]] ParseError error_here(std::string message) const;
+    // Throw `ParseFailure` (syntax/node.hpp) with error() / error_here(message).
+    [[noreturn]] void fail() const;
+    [[noreturn]] void fail_here(std::string message) const;
+
+    // Counts one level of recursion for as long as it lives; past kMaxParseDepth it
+    // fails the parse at the cursor.
+    class DepthGuard {
+    public:
+        explicit DepthGuard(Cursor& cursor);
+        ~DepthGuard() { --cursor_.depth_; }
+        DepthGuard(const DepthGuard&) = delete;
+        DepthGuard& operator=(const DepthGuard&) = delete;
+
+    private:
+        Cursor& cursor_;
+    };
 
 private:
     Cursor(const TokenStream& stream, std::size_t begin, std::size_t end, Span end_span);
@@ -68,6 +91,7 @@ private:
     std::size_t pos_;
     std::size_t end_;
     Span end_span_;
+    std::size_t depth_ = 0;
     std::vector<std::string> expected_;
 };
 

@@ -1,0 +1,68 @@
+// Building blocks shared by the syntax nodes: an owning box with value semantics
+// (nodes are copied into option records), punctuated sequences that keep their
+// separators, and the parse failure that unwinds to the parse entry.
+#pragma once
+
+#include <cstddef>
+#include <exception>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "syntax/cursor.hpp"
+#include "syntax/token.hpp"
+
+namespace quorbet::syntax {
+
+// An owned, deep-copied, possibly empty child node; lets a node hold a node of its
+// own type (a reference type holds the type it refers to).
+template <class T>
+class Box {
+public:
+    Box() = default;
+    explicit Box(T value) : p_(std::make_unique<T>(std::move(value))) {}
+    Box(const Box& other) : p_(other.p_ ? std::make_unique<T>(*other.p_) : nullptr) {}
+    Box(Box&&) noexcept = default;
+    Box& operator=(const Box& other) {
+        if (this != &other) p_ = other.p_ ? std::make_unique<T>(*other.p_) : nullptr;
+        return *this;
+    }
+    Box& operator=(Box&&) noexcept = default;
+    ~Box() = default;
+
+    [[nodiscard]] explicit operator bool() const { return p_ != nullptr; }
+    [[nodiscard]] T& operator*() const { return *p_; }
+    [[nodiscard]] T* operator->() const { return p_.get(); }
+    [[nodiscard]] T* get() const { return p_.get(); }
+
+private:
+    std::unique_ptr<T> p_;
+};
+
+// Items with the separators between them, and after the last one when the source
+// has a trailing separator: separators.size() is items.size() or one less. A
+// separator is one token (`,`, `+`) or, for `::`, a TokenStream of two.
+template <class T, class Sep = Token>
+struct Punctuated {
+    std::vector<T> items;
+    std::vector<Sep> separators;
+
+    [[nodiscard]] bool empty() const { return items.empty(); }
+    [[nodiscard]] std::size_t size() const { return items.size(); }
+    [[nodiscard]] bool trailing() const { return !items.empty() && separators.size() == items.size(); }
+    void push(T item) { items.push_back(std::move(item)); }
+    void push_separator(Sep s) { separators.push_back(std::move(s)); }
+};
+
+// A syntax error raised deep inside the parser and caught at its entry.
+class ParseFailure : public std::exception {
+public:
+    explicit ParseFailure(ParseError error) : error_(std::move(error)) {}
+    [[nodiscard]] const char* what() const noexcept override { return error_.message.c_str(); }
+    [[nodiscard]] const ParseError& error() const { return error_; }
+
+private:
+    ParseError error_;
+};
+
+}  // namespace quorbet::syntax
