@@ -21,11 +21,14 @@ struct LexOptions {
     // then maps each id to its place in the text.
     bool positional = false;
     // When true, unmatched delimiters are kept as unmatched Open/Close tokens (for
-    // fragments of generated code such as "impl X {"); otherwise they are an error.
+    // fragments of generated code such as "impl X {" or "} else {"); otherwise they
+    // are an error. A mismatched pair such as "( ]" is an error either way.
     bool allow_unbalanced = false;
 };
 
-// Byte offsets [begin, end) of a token in the source text.
+// Byte offsets [begin, end) of a token in the source text. An Open's range covers its
+// whole group, as a group's span does (just the delimiter while it is unclosed); all
+// tokens made from one doc comment share the comment's range.
 struct SourceRange {
     std::size_t begin = 0;
     std::size_t end = 0;
@@ -33,7 +36,10 @@ struct SourceRange {
 
 struct LexError {
     std::string message;
-    std::size_t offset = 0;  // byte offset in the source where the problem starts
+    // Byte offset in the source where the problem starts: the start of the token,
+    // comment or delimiter that could not be read (of the innermost unclosed delimiter
+    // at the end of the text), where proc_macro2 reports it too.
+    std::size_t offset = 0;
 };
 
 struct LexOutput {

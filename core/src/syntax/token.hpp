@@ -103,6 +103,7 @@ public:
         return tokens_[i].kind == TokenKind::Open ? i + tokens_[i].match + 1 : i + 1;
     }
 
+    void reserve(std::size_t n) { tokens_.reserve(n); }
     void push(Token token);
     void push_ident(std::string_view name, Span span, bool raw = false);
     void push_punct(char ch, Spacing spacing, Span span);

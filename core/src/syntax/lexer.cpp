@@ -1,0 +1,501 @@
+// The lexer's driver: one pass over the text that skips whitespace and comments,
+// turns doc comments into `#[doc = "..."]`, keeps groups on an explicit stack and
+// hands literal forms to the scanners of lexer_scan.cpp.
+#include "syntax/lexer.hpp"
+
+#include <utility>
+
+#include "syntax/lexer_scan.hpp"
+#include "syntax/unicode_xid.hpp"
+
+namespace quorbet::syntax {
+
+namespace detail {
+namespace {
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+void append_unicode_escape(std::string& out, char32_t cp) {
+    char digits[8];
+    int n = 0;
+    do {
+        digits[n++] = kHexDigits[cp & 0xF];
+        cp >>= 4;
+    } while (cp != 0);
+    out += "\\u{";
+    while (n > 0) out += digits[--n];
+    out += '}';
+}
+
+bool is_unicode_escaped(char32_t cp) {
+    return cp < 0x20 || cp == 0x7F || (cp >= 0x80 && is_unicode_escaped_nonascii(cp));
+}
+
+// The string literal of a doc comment's text, escaped as `proc_macro2::Literal::string`
+// escapes it (`char::escape_debug`, but `'` as it is and `\0` before an octal digit
+// written `\x00`).
+std::string doc_string_literal(const Text& text, std::size_t begin, std::size_t end) {
+    std::string out;
+    out.reserve(end - begin + 2);
+    out += '"';
+    std::size_t run = begin;  // start of the bytes not yet copied
+    for (std::size_t i = begin; i < end;) {
+        const int c = text.at(i);
+        if (c >= 0x20 && c < 0x7F && c != '\\' && c != '"') {
+            ++i;
+            continue;
+        }
+        std::size_t len = 0;
+        const char32_t cp = text.code_point(i, len);
+        if (cp >= 0x80 && !is_unicode_escaped_nonascii(cp)) {
+            i += len;
+            continue;
+        }
+        out.append(text.data() + run, i - run);
+        switch (cp) {
+            case 0: {
+                const int next = i + 1 < end ? text.at(i + 1) : -1;
+                out += next >= '0' && next <= '7' ? "\\x00" : "\\0";
+                break;
+            }
+            case '\t': out += "\\t"; break;
+            case '\r': out += "\\r"; break;
+            case '\n': out += "\\n"; break;
+            case '\\': out += "\\\\"; break;
+            case '"': out += "\\\""; break;
+            default: append_unicode_escape(out, cp);
+        }
+        i += len;
+        run = i;
+    }
+    out.append(text.data() + run, end - run);
+    out += '"';
+    return out;
+}
+
+char open_char(Delimiter d) {
+    switch (d) {
+        case Delimiter::Parenthesis: return '(';
+        case Delimiter::Brace: return '{';
+        case Delimiter::Bracket: return '[';
+        case Delimiter::None: break;
+    }
+    return '?';
+}
+
+char close_char(Delimiter d) {
+    switch (d) {
+        case Delimiter::Parenthesis: return ')';
+        case Delimiter::Brace: return '}';
+        case Delimiter::Bracket: return ']';
+        case Delimiter::None: break;
+    }
+    return '?';
+}
+
+bool is_reserved_raw(std::string_view name) {
+    return name == "_" || name == "crate" || name == "self" || name == "super" || name == "Self";
+}
+
+// The text of an error about the character at `i`: itself when printable, else its code point.
+std::string describe_char(const Text& text, std::size_t i) {
+    std::size_t len = 0;
+    const char32_t cp = text.code_point(i, len);
+    if (!is_unicode_escaped(cp)) return "`" + std::string(text.slice(i, i + len)) + "`";
+    std::string hex;
+    for (char32_t v = cp; v != 0 || hex.size() < 4; v >>= 4) {
+        hex.insert(hex.begin(), "0123456789ABCDEF"[v & 0xF]);
+    }
+    return "U+" + hex;
+}
+
+// The ERROR token that rustc prints for a failed macro expansion in expression or type
+// position; proc_macro2 reads it back as one literal.
+constexpr std::string_view kErrorToken = "(/*ERROR*/)";
+
+class Lexer {
+public:
+    explicit Lexer(std::string_view source, const LexOptions& options, LexOutput& out)
+        : text_(source), options_(options), out_(out) {}
+
+    void run();
+
+private:
+    struct Frame {
+        Delimiter delimiter;
+        std::size_t offset;
+        std::uint32_t id;  // span id of the Open (0 when not positional)
+    };
+
+    bool failed() const { return out_.error.has_value(); }
+    void fail(std::string message, std::size_t offset) {
+        out_.error = LexError{std::move(message), offset};
+    }
+
+    void skip_trivia();
+    bool doc_comment();
+    void doc_tokens(std::size_t begin, std::size_t end, std::size_t text_begin,
+                    std::size_t text_end, bool inner);
+    void token();
+    void literal(Scan scan, std::size_t begin);
+    void prefixed_raw_string(std::size_t begin, std::size_t after_r, StrKind kind);
+    void r_word(std::size_t begin);
+    void b_word(std::size_t begin);
+    void c_word(std::size_t begin);
+    void ident(std::size_t begin);
+    void raw_ident(std::size_t begin);
+    void quote(std::size_t begin);
+    void punct(std::size_t begin);
+    void open(std::size_t begin, Delimiter delimiter);
+    void close(std::size_t begin, Delimiter delimiter);
+    void finish();
+
+    bool punct_at(std::size_t i) const;
+    void emit_ident(std::string_view name, bool raw, std::size_t begin, std::size_t end);
+    void emit_punct(char ch, Spacing spacing, std::size_t begin, std::size_t end);
+    void emit_literal(std::string_view text, std::size_t begin, std::size_t end);
+    std::uint32_t emit_open(Delimiter delimiter, std::size_t begin, std::size_t end);
+    Span next_span(std::size_t begin, std::size_t end);
+    std::uint32_t origin_of(Span span) const { return options_.positional ? span.id : 0; }
+
+    Text text_;
+    const LexOptions& options_;
+    LexOutput& out_;
+    std::size_t pos_ = 0;
+    std::vector<Frame> stack_;
+};
+
+void Lexer::run() {
+    const std::size_t bad = first_invalid_utf8(std::string_view(text_.data(), text_.size()));
+    if (bad != kNoMatch) return fail("invalid UTF-8", bad);
+    if (text_.starts_with(0, "\xEF\xBB\xBF")) pos_ = 3;  // a byte order mark
+    // Rust text has about one token per four bytes; a third avoids regrowth.
+    out_.tokens.reserve(text_.size() / 3 + 8);
+    if (options_.positional) out_.ranges.reserve(text_.size() / 3 + 8);
+    for (;;) {
+        skip_trivia();
+        if (failed()) return;
+        if (pos_ >= text_.size()) break;
+        if (text_.at(pos_) == '/' && doc_comment()) {
+            if (failed()) return;
+            continue;
+        }
+        token();
+        if (failed()) return;
+    }
+    finish();
+}
+
+// Skips whitespace and comments that are not doc comments.
+void Lexer::skip_trivia() {
+    for (;;) {
+        const int c = text_.at(pos_);
+        if (c < 0) return;
+        if (c >= 0x80) {
+            std::size_t len = 0;
+            const char32_t cp = text_.code_point(pos_, len);
+            // Left-to-right and right-to-left marks count as whitespace in Rust.
+            if (!is_whitespace_nonascii(cp) && cp != 0x200E && cp != 0x200F) return;
+            pos_ += len;
+            continue;
+        }
+        if (has_class(c, kSpace)) {
+            ++pos_;
+            continue;
+        }
+        if (c != '/') return;
+        const int c1 = text_.at(pos_ + 1);
+        const int c2 = text_.at(pos_ + 2);
+        if (c1 == '/') {
+            if (c2 == '!' || (c2 == '/' && text_.at(pos_ + 3) != '/')) return;  // doc comment
+            pos_ = line_end(text_, pos_);
+        } else if (c1 == '*') {
+            if (text_.starts_with(pos_, "/**/")) {
+                pos_ += 4;
+                continue;
+            }
+            if (c2 == '!' || (c2 == '*' && text_.at(pos_ + 3) != '*')) return;  // doc comment
+            const std::size_t end = block_comment_end(text_, pos_);
+            if (end == kNoMatch) return fail("unterminated block comment", pos_);
+            pos_ = end;
+        } else {
+            return;
+        }
+    }
+}
+
+// Lexes the doc comment at pos_, if there is one.
+bool Lexer::doc_comment() {
+    const std::size_t begin = pos_;
+    const int c1 = text_.at(begin + 1);
+    const int c2 = text_.at(begin + 2);
+    const int c3 = text_.at(begin + 3);
+    const bool inner = c2 == '!';
+    bool block = false;
+    if (c1 == '*' && (inner || (c2 == '*' && c3 != '*'))) {
+        block = true;
+    } else if (!(c1 == '/' && (inner || (c2 == '/' && c3 != '/')))) {
+        return false;
+    }
+    const std::size_t text_begin = begin + 3;
+    std::size_t end = 0;
+    std::size_t text_end = 0;
+    if (block) {
+        end = block_comment_end(text_, begin);
+        if (end == kNoMatch) {
+            fail("unterminated block doc comment", begin);
+            return true;
+        }
+        text_end = end - 2;
+    } else {
+        end = line_end(text_, text_begin);
+        text_end = end;
+        // The `\r` of a CRLF line end is not part of the text.
+        if (end < text_.size() && text_end > text_begin && text_.at(text_end - 1) == '\r') {
+            --text_end;
+        }
+    }
+    for (std::size_t i = text_begin; i < text_end; ++i) {
+        if (text_.at(i) == '\r' && (i + 1 >= text_end || text_.at(i + 1) != '\n')) {
+            fail("bare carriage return in doc comment", begin);
+            return true;
+        }
+    }
+    doc_tokens(begin, end, text_begin, text_end, inner);
+    pos_ = end;
+    return true;
+}
+
+// `#`, `!` for an inner comment, and `[doc = "..."]`, all with the comment's range.
+void Lexer::doc_tokens(std::size_t begin, std::size_t end, std::size_t text_begin,
+                       std::size_t text_end, bool inner) {
+    emit_punct('#', Spacing::Alone, begin, end);
+    if (inner) emit_punct('!', Spacing::Alone, begin, end);
+    emit_open(Delimiter::Bracket, begin, end);
+    emit_ident("doc", false, begin, end);
+    emit_punct('=', Spacing::Alone, begin, end);
+    emit_literal(doc_string_literal(text_, text_begin, text_end), begin, end);
+    out_.tokens.close();
+}
+
+void Lexer::token() {
+    const std::size_t p = pos_;
+    const int c = text_.at(p);
+    switch (c) {
+        case '(':
+            if (text_.starts_with(p, kErrorToken)) return literal(Scan{p + kErrorToken.size()}, p);
+            return open(p, Delimiter::Parenthesis);
+        case '[': return open(p, Delimiter::Bracket);
+        case '{': return open(p, Delimiter::Brace);
+        case ')': return close(p, Delimiter::Parenthesis);
+        case ']': return close(p, Delimiter::Bracket);
+        case '}': return close(p, Delimiter::Brace);
+        case '"': return literal(scan_cooked_string(text_, p + 1, StrKind::Str), p);
+        case '\'': return quote(p);
+        case 'r': return r_word(p);
+        case 'b': return b_word(p);
+        case 'c': return c_word(p);
+        default: break;
+    }
+    if (is_digit(c)) return literal(scan_number(text_, p), p);
+    if (has_class(c, kPunct)) return punct(p);
+    if (text_.ident_start(p)) return ident(p);
+    fail("unexpected character " + describe_char(text_, p), p);
+}
+
+void Lexer::literal(Scan scan, std::size_t begin) {
+    if (!scan.ok()) return fail(scan.error, begin);
+    emit_literal(text_.slice(begin, scan.end), begin, scan.end);
+    pos_ = scan.end;
+}
+
+// `r"`, `br#`, `cr#"`...: a raw string, since no identifier may start so.
+void Lexer::prefixed_raw_string(std::size_t begin, std::size_t after_r, StrKind kind) {
+    literal(scan_raw_string(text_, after_r, kind), begin);
+}
+
+void Lexer::r_word(std::size_t begin) {
+    const int c1 = text_.at(begin + 1);
+    if (c1 == '"') return prefixed_raw_string(begin, begin + 1, StrKind::Str);
+    if (c1 != '#') return ident(begin);
+    // `r#"`, `r##...`: a raw string (or an error); `r#name`: a raw identifier.
+    if (text_.at(begin + 2) == '#' || text_.at(begin + 2) == '"') {
+        return prefixed_raw_string(begin, begin + 1, StrKind::Str);
+    }
+    raw_ident(begin);
+}
+
+void Lexer::b_word(std::size_t begin) {
+    const int c1 = text_.at(begin + 1);
+    const int c2 = text_.at(begin + 2);
+    if (c1 == '"') return literal(scan_cooked_string(text_, begin + 2, StrKind::ByteStr), begin);
+    if (c1 == '\'') return literal(scan_byte(text_, begin + 2), begin);
+    if (c1 == 'r' && (c2 == '"' || c2 == '#')) {
+        return prefixed_raw_string(begin, begin + 2, StrKind::ByteStr);
+    }
+    ident(begin);
+}
+
+void Lexer::c_word(std::size_t begin) {
+    const int c1 = text_.at(begin + 1);
+    const int c2 = text_.at(begin + 2);
+    if (c1 == '"') return literal(scan_cooked_string(text_, begin + 2, StrKind::CStr), begin);
+    if (c1 == 'r' && (c2 == '"' || c2 == '#')) {
+        return prefixed_raw_string(begin, begin + 2, StrKind::CStr);
+    }
+    ident(begin);
+}
+
+void Lexer::ident(std::size_t begin) {
+    const std::size_t end = text_.ident_end(begin);
+    emit_ident(text_.slice(begin, end), false, begin, end);
+    pos_ = end;
+}
+
+void Lexer::raw_ident(std::size_t begin) {
+    const std::size_t end = text_.ident_end(begin + 2);
+    if (end == kNoMatch) return fail("expected an identifier after `r#`", begin);
+    const std::string_view name = text_.slice(begin + 2, end);
+    if (is_reserved_raw(name)) {
+        return fail("`r#" + std::string(name) + "` cannot be a raw identifier", begin);
+    }
+    emit_ident(name, true, begin, end);
+    pos_ = end;
+}
+
+// A character literal, else the `'` of a lifetime (a Joint punct before its name).
+void Lexer::quote(std::size_t begin) {
+    const Scan ch = scan_char(text_, begin + 1);
+    if (ch.ok()) return literal(ch, begin);
+    const bool raw = text_.starts_with(begin + 1, "r#");
+    const std::size_t name = begin + 1 + (raw ? 2 : 0);
+    const std::size_t end = text_.ident_end(name);
+    if (end == kNoMatch) {
+        return fail(text_.at(begin + 1) == '\'' ? "empty character literal" : ch.error, begin);
+    }
+    const std::string_view word = text_.slice(name, end);
+    if (raw && is_reserved_raw(word)) {
+        return fail("`'r#" + std::string(word) + "` cannot be a raw lifetime", begin);
+    }
+    if (text_.at(end) == '\'') {
+        return fail("character literal may only contain one character", begin);
+    }
+    if (text_.at(end) == '#' && !raw) {
+        return fail("unexpected `#` after lifetime `'" + std::string(word) + "`", begin);
+    }
+    emit_punct('\'', Spacing::Joint, begin, begin + 1);
+    pos_ = begin + 1;
+}
+
+// Whether a punct character that is no comment start is at `i`.
+bool Lexer::punct_at(std::size_t i) const {
+    const int c = text_.at(i);
+    if (!has_class(c, kPunct)) return false;
+    if (c == '/') {
+        const int next = text_.at(i + 1);
+        return next != '/' && next != '*';
+    }
+    return true;
+}
+
+void Lexer::punct(std::size_t begin) {
+    const Spacing spacing = punct_at(begin + 1) ? Spacing::Joint : Spacing::Alone;
+    emit_punct(static_cast<char>(text_.at(begin)), spacing, begin, begin + 1);
+    pos_ = begin + 1;
+}
+
+void Lexer::open(std::size_t begin, Delimiter delimiter) {
+    const std::uint32_t id = emit_open(delimiter, begin, begin + 1);
+    stack_.push_back(Frame{delimiter, begin, id});
+    pos_ = begin + 1;
+}
+
+void Lexer::close(std::size_t begin, Delimiter delimiter) {
+    if (stack_.empty()) {
+        if (!options_.allow_unbalanced) {
+            return fail(std::string("unexpected closing delimiter `") + close_char(delimiter) + "`",
+                        begin);
+        }
+        out_.tokens.push_unmatched_close(
+            delimiter, options_.positional ? Span::call_site() : options_.span);
+    } else {
+        const Frame frame = stack_.back();
+        if (frame.delimiter != delimiter) {
+            return fail(std::string("mismatched closing delimiter `") + close_char(delimiter) +
+                            "`, expected `" + close_char(frame.delimiter) + "`",
+                        begin);
+        }
+        stack_.pop_back();
+        out_.tokens.close();
+        // An Open's range covers its whole group, as a group's span does.
+        if (frame.id != 0) out_.ranges[frame.id - 1].end = begin + 1;
+    }
+    pos_ = begin + 1;
+}
+
+void Lexer::finish() {
+    if (stack_.empty() || options_.allow_unbalanced) return;
+    const Frame& frame = stack_.back();
+    fail(std::string("unclosed delimiter `") + open_char(frame.delimiter) + "`", frame.offset);
+}
+
+// Each token is built as a temporary that initializes push's parameter directly, so
+// it is moved once, into the stream: this is the lexer's hot path.
+void Lexer::emit_ident(std::string_view name, bool raw, std::size_t begin, std::size_t end) {
+    const Span span = next_span(begin, end);
+    out_.tokens.push(Token{TokenKind::Ident, Delimiter::None, Spacing::Alone, raw, span,
+                           origin_of(span), 0, std::string(name.data(), name.size())});
+}
+
+void Lexer::emit_punct(char ch, Spacing spacing, std::size_t begin, std::size_t end) {
+    const Span span = next_span(begin, end);
+    out_.tokens.push(Token{TokenKind::Punct, Delimiter::None, spacing, false, span,
+                           origin_of(span), 0, std::string(&ch, 1)});
+}
+
+void Lexer::emit_literal(std::string_view text, std::size_t begin, std::size_t end) {
+    const Span span = next_span(begin, end);
+    out_.tokens.push(Token{TokenKind::Literal, Delimiter::None, Spacing::Alone, false, span,
+                           origin_of(span), 0, std::string(text.data(), text.size())});
+}
+
+std::uint32_t Lexer::emit_open(Delimiter delimiter, std::size_t begin, std::size_t end) {
+    const Span span = next_span(begin, end);
+    out_.tokens.push(Token{TokenKind::Open, delimiter, Spacing::Alone, false, span,
+                           origin_of(span), 0, std::string()});
+    return origin_of(span);
+}
+
+// The span of the next token: options.span, or when positional a new id whose range
+// is [begin, end).
+Span Lexer::next_span(std::size_t begin, std::size_t end) {
+    if (!options_.positional) return options_.span;
+    out_.ranges.push_back(SourceRange{begin, end});
+    return Span{static_cast<std::uint32_t>(out_.ranges.size())};
+}
+
+}  // namespace
+}  // namespace detail
+
+LexOutput lex(std::string_view source, const LexOptions& options) {
+    LexOutput out;
+    detail::Lexer(source, options, out).run();
+    return out;
+}
+
+LineColumn line_column(std::string_view source, std::size_t offset) {
+    LineColumn at;
+    const std::size_t end = offset < source.size() ? offset : source.size();
+    for (std::size_t i = 0; i < end; ++i) {
+        const auto c = static_cast<unsigned char>(source[i]);
+        if (c == '\n') {
+            ++at.line;
+            at.column = 1;
+        } else if ((c & 0xC0) != 0x80) {
+            ++at.column;
+        }
+    }
+    return at;
+}
+
+}  // namespace quorbet::syntax

@@ -1,0 +1,475 @@
+// Scanners of the lexer's literal forms, comments and UTF-8 check. Each follows
+// the acceptance rules of proc_macro2's parser exactly, so that text the compiler's
+// proc_macro would take is taken here, and text it rejects is rejected.
+#include "syntax/lexer_scan.hpp"
+
+#include <cstring>
+
+namespace quorbet::syntax::detail {
+
+namespace {
+
+// Bytes at which a scan of string contents has to look closer, per literal kind.
+enum StopFlag : std::uint8_t {
+    kStopCookedStr = 1,
+    kStopCookedByte = 2,
+    kStopCookedC = 4,
+    kStopRawStr = 8,
+    kStopRawByte = 16,
+    kStopRawC = 32,
+};
+
+struct StopTable {
+    std::uint8_t flags[256];
+};
+
+constexpr StopTable make_stop_table() {
+    StopTable t{};
+    constexpr std::uint8_t kAll = 63;
+    constexpr std::uint8_t kCooked = kStopCookedStr | kStopCookedByte | kStopCookedC;
+    t.flags[static_cast<unsigned char>('"')] = kAll;
+    t.flags[static_cast<unsigned char>('\r')] = kAll;
+    t.flags[static_cast<unsigned char>('\\')] = kCooked;
+    t.flags[0] = kStopCookedC | kStopRawC;
+    for (int c = 0x80; c < 0x100; ++c) t.flags[c] = kStopCookedByte | kStopRawByte;
+    return t;
+}
+
+constexpr StopTable kStops = make_stop_table();
+
+constexpr std::uint8_t stop_mask(StrKind kind, bool raw) {
+    switch (kind) {
+        case StrKind::Str: return raw ? kStopRawStr : kStopCookedStr;
+        case StrKind::ByteStr: return raw ? kStopRawByte : kStopCookedByte;
+        case StrKind::CStr: return raw ? kStopRawC : kStopCookedC;
+    }
+    return 0;
+}
+
+// Messages of one literal kind.
+struct KindMessages {
+    const char* unterminated;
+    const char* bad_escape;
+    const char* bare_cr;
+    const char* bad_char;  // non-ASCII in byte strings, NUL in C strings
+};
+
+constexpr KindMessages kCooked[] = {
+    {"unterminated string literal", "invalid escape in string literal",
+     "bare carriage return in string literal", nullptr},
+    {"unterminated byte string literal", "invalid escape in byte string literal",
+     "bare carriage return in byte string literal",
+     "non-ASCII character in byte string literal"},
+    {"unterminated C string literal", "invalid escape in C string literal",
+     "bare carriage return in C string literal", "null character in C string literal"},
+};
+
+constexpr KindMessages kRaw[] = {
+    {"unterminated raw string literal", nullptr, "bare carriage return in raw string literal",
+     nullptr},
+    {"unterminated raw byte string literal", nullptr,
+     "bare carriage return in raw byte string literal",
+     "non-ASCII character in raw byte string literal"},
+    {"unterminated raw C string literal", nullptr, "bare carriage return in raw C string literal",
+     "null character in raw C string literal"},
+};
+
+constexpr const char* kTooManyHashes = "raw string literal has more than 255 `#`";
+constexpr const char* kNoRawQuote = "expected `\"` to open a raw string literal";
+
+const KindMessages& messages(StrKind kind, bool raw) {
+    return (raw ? kRaw : kCooked)[static_cast<int>(kind)];
+}
+
+Scan fail(const char* message) { return Scan{0, message}; }
+Scan done(std::size_t end) { return Scan{end, nullptr}; }
+
+int hex_value(int c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// `\u{...}` with `i` at the `{`: 1 to 6 hex digits, `_` after the first, a valid
+// scalar value.
+Scan unicode_escape(const Text& t, std::size_t i, const KindMessages& m, char32_t& value) {
+    if (t.at(i) != '{') return fail(t.at(i) < 0 ? m.unterminated : m.bad_escape);
+    value = 0;
+    int digits = 0;
+    for (std::size_t j = i + 1;; ++j) {
+        const int c = t.at(j);
+        const int d = hex_value(c);
+        if (d >= 0) {
+            if (digits == 6) return fail(m.bad_escape);
+            value = value * 16 + static_cast<char32_t>(d);
+            ++digits;
+        } else if (c == '_' && digits > 0) {
+            continue;
+        } else if (c == '}' && digits > 0) {
+            if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return fail(m.bad_escape);
+            return done(j + 1);
+        } else {
+            return fail(c < 0 ? m.unterminated : m.bad_escape);
+        }
+    }
+}
+
+// After `\` and a line break (`last`, at `i - 1`): the break and the whitespace that
+// follows are skipped; the contents go on at the first other byte.
+Scan line_continuation(const Text& t, std::size_t i, int last, const KindMessages& m) {
+    for (;;) {
+        if (last == '\r') {
+            if (t.at(i) != '\n') return fail(t.at(i) < 0 ? m.unterminated : m.bare_cr);
+            ++i;
+        }
+        const int c = t.at(i);
+        if (c < 0) return fail(m.unterminated);
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return done(i);
+        last = c;
+        ++i;
+    }
+}
+
+// One escape of a cooked string, `i` just past the backslash.
+Scan string_escape(const Text& t, std::size_t i, StrKind kind) {
+    const KindMessages& m = messages(kind, false);
+    const int c = t.at(i);
+    switch (c) {
+        case -1: return fail(m.unterminated);
+        case 'n': case 'r': case 't': case '\\': case '\'': case '"': return done(i + 1);
+        case '0': return kind == StrKind::CStr ? fail(m.bad_escape) : done(i + 1);
+        case '\n': case '\r': return line_continuation(t, i + 1, c, m);
+        case 'x': {
+            const int hi = hex_value(t.at(i + 1));
+            const int lo = hex_value(t.at(i + 2));
+            if (hi < 0 || lo < 0) break;
+            if (kind == StrKind::Str && hi > 7) break;
+            if (kind == StrKind::CStr && hi == 0 && lo == 0) return fail(m.bad_char);
+            return done(i + 3);
+        }
+        case 'u': {
+            if (kind == StrKind::ByteStr) break;
+            char32_t value = 0;
+            const Scan s = unicode_escape(t, i + 1, m, value);
+            if (s.ok() && kind == StrKind::CStr && value == 0) return fail(m.bad_char);
+            return s;
+        }
+        default: break;
+    }
+    return fail(m.bad_escape);
+}
+
+}  // namespace
+
+char32_t Text::code_point(std::size_t i, std::size_t& len) const {
+    const auto b0 = static_cast<unsigned char>(s_[i]);
+    if (b0 < 0x80) {
+        len = 1;
+        return b0;
+    }
+    len = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : 2;
+    if (s_.size() - i < len) {  // cannot happen in checked text; stay in bounds anyway
+        len = 1;
+        return 0xFFFD;
+    }
+    char32_t cp = b0 & (0x7F >> len);
+    for (std::size_t k = 1; k < len; ++k) {
+        cp = (cp << 6) | (static_cast<unsigned char>(s_[i + k]) & 0x3F);
+    }
+    return cp;
+}
+
+std::size_t Text::ident_end(std::size_t i) const {
+    if (!ident_start(i)) return kNoMatch;
+    const std::size_t n = s_.size();
+    std::size_t j = i;
+    for (;;) {
+        while (j < n && has_class(static_cast<unsigned char>(s_[j]), kIdentContinue)) ++j;
+        if (j >= n || static_cast<unsigned char>(s_[j]) < 0x80) return j;
+        std::size_t len = 0;
+        if (!is_xid_continue_nonascii(code_point(j, len))) return j;
+        j += len;
+    }
+}
+
+Scan scan_cooked_string(const Text& t, std::size_t i, StrKind kind) {
+    const KindMessages& m = messages(kind, false);
+    const std::uint8_t stop = stop_mask(kind, false);
+    const char* data = t.data();
+    const std::size_t n = t.size();
+    for (;;) {
+        while (i < n && (kStops.flags[static_cast<unsigned char>(data[i])] & stop) == 0) ++i;
+        const int c = t.at(i);
+        if (c < 0) return fail(m.unterminated);
+        if (c == '"') return done(t.suffix_end(i + 1));
+        if (c == '\r') {
+            if (t.at(i + 1) != '\n') return fail(m.bare_cr);
+            i += 2;
+        } else if (c == '\\') {
+            const Scan e = string_escape(t, i + 1, kind);
+            if (!e.ok()) return e;
+            i = e.end;
+        } else {  // a byte the kind forbids
+            return fail(m.bad_char);
+        }
+    }
+}
+
+Scan scan_raw_string(const Text& t, std::size_t i, StrKind kind) {
+    const KindMessages& m = messages(kind, true);
+    std::size_t hashes = 0;
+    while (t.at(i + hashes) == '#') ++hashes;
+    if (t.at(i + hashes) != '"') return fail(kNoRawQuote);
+    if (hashes > 255) return fail(kTooManyHashes);
+    const std::uint8_t stop = stop_mask(kind, true);
+    const char* data = t.data();
+    const std::size_t n = t.size();
+    for (std::size_t j = i + hashes + 1;;) {
+        while (j < n && (kStops.flags[static_cast<unsigned char>(data[j])] & stop) == 0) ++j;
+        const int c = t.at(j);
+        if (c < 0) return fail(m.unterminated);
+        if (c == '"') {
+            std::size_t k = 0;
+            while (k < hashes && t.at(j + 1 + k) == '#') ++k;
+            if (k == hashes) return done(t.suffix_end(j + 1 + hashes));
+            j += 1 + k;
+        } else if (c == '\r') {
+            if (t.at(j + 1) != '\n') return fail(m.bare_cr);
+            j += 2;
+        } else {
+            return fail(m.bad_char);
+        }
+    }
+}
+
+Scan scan_byte(const Text& t, std::size_t i) {
+    const int c = t.at(i);
+    std::size_t j = i + 1;
+    if (c < 0) return fail("unterminated byte literal");
+    if (c == '\\') {
+        switch (t.at(i + 1)) {
+            case -1: return fail("unterminated byte literal");
+            case 'n': case 'r': case 't': case '\\': case '0': case '\'': case '"':
+                j = i + 2;
+                break;
+            case 'x':
+                if (hex_value(t.at(i + 2)) < 0 || hex_value(t.at(i + 3)) < 0) {
+                    return fail("invalid escape in byte literal");
+                }
+                j = i + 4;
+                break;
+            default: return fail("invalid escape in byte literal");
+        }
+    } else if (c >= 0x80) {
+        return fail("non-ASCII character in byte literal");
+    }
+    if (t.at(j) != '\'') {
+        return fail(t.at(j) < 0 ? "unterminated byte literal"
+                                : "byte literal may only contain one byte");
+    }
+    return done(t.suffix_end(j + 1));
+}
+
+Scan scan_char(const Text& t, std::size_t i) {
+    constexpr const char* kUnterminated = "unterminated character literal";
+    constexpr const char* kBadEscape = "invalid escape in character literal";
+    const int c = t.at(i);
+    std::size_t j = 0;
+    if (c < 0) return fail(kUnterminated);
+    if (c == '\\') {
+        switch (t.at(i + 1)) {
+            case -1: return fail(kUnterminated);
+            case 'n': case 'r': case 't': case '\\': case '0': case '\'': case '"':
+                j = i + 2;
+                break;
+            case 'x': {
+                const int hi = hex_value(t.at(i + 2));
+                if (hi < 0 || hi > 7 || hex_value(t.at(i + 3)) < 0) return fail(kBadEscape);
+                j = i + 4;
+                break;
+            }
+            case 'u': {
+                static constexpr KindMessages m = {kUnterminated, kBadEscape, nullptr, nullptr};
+                char32_t value = 0;
+                const Scan s = unicode_escape(t, i + 2, m, value);
+                if (!s.ok()) return s;
+                j = s.end;
+                break;
+            }
+            default: return fail(kBadEscape);
+        }
+    } else {
+        std::size_t len = 0;
+        (void)t.code_point(i, len);
+        j = i + len;
+    }
+    if (t.at(j) != '\'') return fail(kUnterminated);
+    return done(t.suffix_end(j + 1));
+}
+
+namespace {
+
+// The digits, `.` and exponent of a float, or kNoMatch when the text is no float.
+std::size_t float_digits(const Text& t, std::size_t i) {
+    std::size_t j = i + 1;
+    bool has_dot = false;
+    bool has_exp = false;
+    for (;;) {
+        const int c = t.at(j);
+        if (is_digit(c) || c == '_') {
+            ++j;
+        } else if (c == '.' && !has_dot) {
+            ++j;
+            // `1..2` is a range and `1.foo` a field or method: the dot is not ours.
+            if (t.at(j) == '.' || t.ident_start(j)) return kNoMatch;
+            has_dot = true;
+        } else if (c == 'e' || c == 'E') {
+            ++j;
+            has_exp = true;
+            break;
+        } else {
+            break;
+        }
+    }
+    if (!has_exp) return has_dot ? j : kNoMatch;
+    // Without exponent digits, `1.0e` is the float `1.0` with the suffix `e`.
+    const std::size_t before_exp = has_dot ? j - 1 : kNoMatch;
+    bool has_sign = false;
+    bool has_value = false;
+    for (;;) {
+        const int c = t.at(j);
+        if (c == '+' || c == '-') {
+            if (has_value) break;
+            if (has_sign) return before_exp;
+            has_sign = true;
+        } else if (is_digit(c)) {
+            has_value = true;
+        } else if (c != '_') {
+            break;
+        }
+        ++j;
+    }
+    return has_value ? j : before_exp;
+}
+
+// The digits of an integer, with its base prefix.
+Scan int_digits(const Text& t, std::size_t i) {
+    int base = 10;
+    std::size_t j = i;
+    if (t.at(i) == '0') {
+        const int c = t.at(i + 1);
+        base = c == 'x' ? 16 : c == 'o' ? 8 : c == 'b' ? 2 : 10;
+        if (base != 10) j = i + 2;
+    }
+    bool empty = true;
+    for (;; ++j) {
+        const int c = t.at(j);
+        if (c == '_') continue;
+        const int d = hex_value(c);
+        if (d < 0) break;
+        if (d >= base) {
+            if (d >= 10) break;  // a letter starts the suffix
+            return fail(base == 2 ? "invalid digit for a base 2 literal"
+                                  : "invalid digit for a base 8 literal");
+        }
+        empty = false;
+    }
+    if (empty) return fail("no valid digits found for number");
+    return done(j);
+}
+
+}  // namespace
+
+Scan scan_number(const Text& t, std::size_t i) {
+    const std::size_t f = float_digits(t, i);
+    if (f != kNoMatch) {
+        const std::size_t end = t.suffix_end(f);
+        if (!t.ident_continue(end)) return done(end);
+    }
+    const Scan d = int_digits(t, i);
+    if (!d.ok()) return d;
+    const std::size_t end = t.suffix_end(d.end);
+    if (t.ident_continue(end)) return fail("invalid character after number literal");
+    return done(end);
+}
+
+std::size_t block_comment_end(const Text& t, std::size_t i) {
+    const char* data = t.data();
+    const std::size_t n = t.size();
+    std::size_t depth = 0;
+    std::size_t j = i;
+    while (j + 1 < n) {
+        if (data[j] == '/' && data[j + 1] == '*') {
+            ++depth;
+            j += 2;
+        } else if (data[j] == '*' && data[j + 1] == '/') {
+            if (--depth == 0) return j + 2;
+            j += 2;
+        } else {
+            ++j;
+        }
+    }
+    return kNoMatch;
+}
+
+std::size_t line_end(const Text& t, std::size_t i) {
+    if (i >= t.size()) return t.size();
+    const void* nl = std::memchr(t.data() + i, '\n', t.size() - i);
+    if (nl == nullptr) return t.size();
+    return static_cast<std::size_t>(static_cast<const char*>(nl) - t.data());
+}
+
+namespace {
+
+// Length of the UTF-8 sequence at `p` (`n` bytes available, p[0] >= 0x80), or 0.
+std::size_t utf8_sequence(const unsigned char* p, std::size_t n) {
+    const unsigned b = p[0];
+    std::size_t len = 0;
+    unsigned lo = 0x80;
+    unsigned hi = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) {
+        len = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        len = 3;
+        if (b == 0xE0) lo = 0xA0;  // no overlong forms
+        if (b == 0xED) hi = 0x9F;  // no surrogates
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        len = 4;
+        if (b == 0xF0) lo = 0x90;
+        if (b == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
+    } else {
+        return 0;
+    }
+    if (n < len || p[1] < lo || p[1] > hi) return 0;
+    for (std::size_t k = 2; k < len; ++k) {
+        if ((p[k] & 0xC0) != 0x80) return 0;
+    }
+    return len;
+}
+
+}  // namespace
+
+std::size_t first_invalid_utf8(std::string_view s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const std::size_t n = s.size();
+    std::size_t i = 0;
+    while (i < n) {
+        if (p[i] < 0x80) {
+            while (i + 8 <= n) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, p + i, 8);
+                if ((word & 0x8080808080808080ULL) != 0) break;
+                i += 8;
+            }
+            while (i < n && p[i] < 0x80) ++i;
+            continue;
+        }
+        const std::size_t len = utf8_sequence(p + i, n - i);
+        if (len == 0) return i;
+        i += len;
+    }
+    return kNoMatch;
+}
+
+}  // namespace quorbet::syntax::detail
