@@ -1,5 +1,15 @@
-// Compiles the C++ engine with the `cc` crate. Users need a C++17 compiler, never CMake.
+// Compiles the C++ engine. Users need a C++17 compiler, never CMake.
+//
+// The engine is on every user's critical build path, so it is built as a few unity
+// units: the sources are split into as many chunks as cargo grants jobs, each chunk
+// one translation unit that includes its sources, compiled in parallel. Headers are
+// then parsed once per chunk rather than once per file. The `cc` crate configures
+// the compiler; this script runs the processes itself instead of using cc's
+// `parallel` feature, whose jobserver dependency (and its libc) would lengthen the
+// critical path. QUORBET_UNITY_CHUNKS overrides the number of chunks.
 use std::path::{Path, PathBuf};
+use std::sync::atomic::{AtomicUsize, Ordering};
+use std::sync::Mutex;
 
 fn collect(dir: &Path, out: &mut Vec<PathBuf>) {
     let mut entries: Vec<_> = std::fs::read_dir(dir)
@@ -16,8 +26,52 @@ fn collect(dir: &Path, out: &mut Vec<PathBuf>) {
     }
 }
 
+fn jobs() -> usize {
+    std::env::var("QUORBET_UNITY_CHUNKS")
+        .or_else(|_| std::env::var("NUM_JOBS"))
+        .ok()
+        .and_then(|n| n.parse().ok())
+        .or_else(|| std::thread::available_parallelism().ok().map(|n| n.get()))
+        .unwrap_or(1)
+        .max(1)
+}
+
+/// Splits `sources` into at most `chunks` unity files of similar size, written to
+/// `out_dir`; returns their paths.
+fn unity_units(sources: &[PathBuf], chunks: usize, out_dir: &Path) -> Vec<PathBuf> {
+    let chunks = chunks.min(sources.len()).max(1);
+    let mut by_size: Vec<(u64, &PathBuf)> = sources
+        .iter()
+        .map(|s| (std::fs::metadata(s).map(|m| m.len()).unwrap_or(0), s))
+        .collect();
+    by_size.sort_by(|a, b| b.0.cmp(&a.0).then_with(|| a.1.cmp(b.1)));
+    let mut bins: Vec<(u64, Vec<&PathBuf>)> = vec![(0, Vec::new()); chunks];
+    for (size, source) in by_size {
+        let bin = bins.iter_mut().min_by_key(|b| b.0).expect("at least one chunk");
+        bin.0 += size;
+        bin.1.push(source);
+    }
+    bins.into_iter()
+        .enumerate()
+        .map(|(i, (_, mut files))| {
+            files.sort();
+            let text: String = files
+                .iter()
+                .map(|f| format!("#include \"{}\"\n", f.display()))
+                .collect();
+            let path = out_dir.join(format!("quorbet_unity_{i}.cpp"));
+            // Rewriting an unchanged file would force a recompile for nothing.
+            if std::fs::read_to_string(&path).ok().as_deref() != Some(text.as_str()) {
+                std::fs::write(&path, text).expect("write unity file");
+            }
+            path
+        })
+        .collect()
+}
+
 fn main() {
     let root = PathBuf::from(std::env::var_os("CARGO_MANIFEST_DIR").expect("manifest dir"));
+    let out_dir = PathBuf::from(std::env::var_os("OUT_DIR").expect("out dir"));
     let src = root.join("src");
     let mut sources = Vec::new();
     collect(&src, &mut sources);
@@ -28,18 +82,51 @@ fn main() {
         .std("c++17")
         .include(&src)
         .include(root.join("include"))
-        .files(&sources)
         .warnings(true)
         .extra_warnings(true)
         .pic(true);
-    // The engine is on the user's critical build path: optimize it even in debug
-    // builds, since a proc macro runs once per derive in every build of every user.
+    // The engine runs once per derive in every build of every user: optimize it
+    // even in debug builds.
     if std::env::var("PROFILE").as_deref() == Ok("debug") {
         build.opt_level(1).debug(false);
     }
-    build.compile("quorbet_engine");
+    let compiler = build.get_compiler();
+
+    let units = unity_units(&sources, jobs(), &out_dir);
+    let objects: Vec<PathBuf> = units.iter().map(|u| u.with_extension("o")).collect();
+    let sources = units;
+    let next = AtomicUsize::new(0);
+    let failures = Mutex::new(Vec::new());
+    std::thread::scope(|scope| {
+        for _ in 0..jobs().min(sources.len()) {
+            scope.spawn(|| loop {
+                let i = next.fetch_add(1, Ordering::Relaxed);
+                let Some(source) = sources.get(i) else { break };
+                let mut cmd = compiler.to_command();
+                if compiler.is_like_msvc() {
+                    cmd.arg("/c").arg(source).arg(format!("/Fo{}", objects[i].display()));
+                } else {
+                    cmd.arg("-c").arg(source).arg("-o").arg(&objects[i]);
+                }
+                let output = cmd.output().unwrap_or_else(|e| panic!("cannot run {cmd:?}: {e}"));
+                // Warnings and errors reach the user through cargo's build-script output.
+                print!("{}", String::from_utf8_lossy(&output.stdout));
+                eprint!("{}", String::from_utf8_lossy(&output.stderr));
+                if !output.status.success() {
+                    failures.lock().expect("lock").push(source.display().to_string());
+                }
+            });
+        }
+    });
+    let failures = failures.into_inner().expect("lock");
+    if !failures.is_empty() {
+        panic!("the C++ compiler failed on {}", failures.join(", "));
+    }
+
+    cc::Build::new().cpp(true).objects(&objects).compile("quorbet_engine");
 
     println!("cargo:rerun-if-changed=src");
     println!("cargo:rerun-if-changed=include");
     println!("cargo:rerun-if-changed=build.rs");
+    println!("cargo:rerun-if-env-changed=QUORBET_UNITY_CHUNKS");
 }

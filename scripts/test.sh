@@ -13,6 +13,11 @@ cmake -S core -B build/gcc -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILE
 cmake --build build/gcc -j "$jobs"
 ./build/gcc/quorbet_tests --gtest_brief=1
 
+echo "== engine as one unity unit (the cargo build merges sources into chunks)"
+unity=build/gcc/unity_check.cpp
+find "$PWD/core/src" -name '*.cpp' | sort | sed 's/.*/#include "&"/' >"$unity"
+g++ -std=c++17 -Wall -Wextra -Werror -fsyntax-only -Icore/src -Icore/include "$unity"
+
 echo "== engine unit tests under ASan+UBSan (clang)"
 cmake -S core -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
   -DQUORBET_SANITIZE=ON >/dev/null
