@@ -112,6 +112,7 @@ DecodeResult decode_input(const std::uint8_t* data, std::size_t len) {
     std::uint8_t version = 0;
     if (!r.byte(version) || version != QUORBET_BRIDGE_VERSION) return fail("version");
     DecodeResult out;
+    out.tokens.reserve(len / 4);  // a record takes at least 2 bytes, usually 6 or more
     std::uint32_t id = 0;
     std::size_t depth = 0;
     while (!r.at_end()) {
