@@ -6,19 +6,20 @@
 #include <optional>
 #include <string_view>
 
+#include "quorbet/bridge.h"
 #include "syntax/token.hpp"
 
 namespace quorbet {
 
-// The derives, numbered as the declarations table lists them (and the C ABI).
+// The derives, numbered as the declarations table lists them (the C ABI's numbers).
 enum class DeriveKind : std::uint32_t {
-    FromMeta = 1,
-    FromMetaItem = 2,
-    FromAttributes = 3,
-    FromDeriveInput = 4,
-    FromField = 5,
-    FromTypeParam = 6,
-    FromVariant = 7,
+    FromMeta = QUORBET_FROM_META,
+    FromMetaItem = QUORBET_FROM_META_ITEM,
+    FromAttributes = QUORBET_FROM_ATTRIBUTES,
+    FromDeriveInput = QUORBET_FROM_DERIVE_INPUT,
+    FromField = QUORBET_FROM_FIELD,
+    FromTypeParam = QUORBET_FROM_TYPE_PARAM,
+    FromVariant = QUORBET_FROM_VARIANT,
 };
 
 [[nodiscard]] std::optional<DeriveKind> derive_kind_from_number(std::uint32_t n);
