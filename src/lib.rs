@@ -21,9 +21,14 @@
 //! # assert_eq!(tokens.into_iter().count(), 16);
 //! ```
 
+pub mod ast;
 pub mod error;
+mod from_meta;
+pub mod syntax;
+pub mod util;
 
 pub use error::{Error, Result};
+pub use from_meta::FromMeta;
 pub use quorbet_macro::{
     FromAttributes, FromDeriveInput, FromField, FromMeta, FromMetaItem, FromTypeParam, FromVariant,
 };

@@ -3,7 +3,6 @@
 
 mod accumulator;
 mod kind;
-mod path;
 
 use core::fmt;
 
@@ -12,7 +11,7 @@ use quote::ToTokens;
 
 pub use self::accumulator::Accumulator;
 pub use self::kind::{ErrorKind, ErrorUnknownField};
-use self::path::path_to_string;
+use crate::util::path_to_string;
 
 /// The result of every parsing operation.
 pub type Result<T> = core::result::Result<T, Error>;

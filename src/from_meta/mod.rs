@@ -1,0 +1,202 @@
+//! The `FromMeta` protocol, which reads a value from one attribute argument, and its
+//! conversions for standard and `syn` types.
+
+mod collections;
+mod nodes;
+mod numbers;
+
+use syn::Lit;
+
+use crate::syntax::{MetaNode, NestedNode};
+use crate::{Error, Result};
+
+/// Reads a value from one attribute argument.
+///
+/// An argument is a [`MetaNode`]: a word (`skip`), a list (`bound(...)`) or a
+/// name-value (`rename = "x"`). [`from_meta`](Self::from_meta) dispatches on the form,
+/// [`from_value`](Self::from_value) on the kind of literal, and every other operation
+/// rejects its form or kind by default. So a type overrides just the forms it accepts
+/// and gets the right error for all others:
+///
+/// | operation | default |
+/// |---|---|
+/// | `from_meta(item)` | `from_word`, `from_list` or `from_value` by form; an error is spanned at the whole item unless it already has a span |
+/// | `from_word()` | "Unexpected meta-item format \`word\`" |
+/// | `from_list(items)` | "Unexpected meta-item format \`list\`" |
+/// | `from_value(lit)` | `from_string`, `from_char` or `from_bool` by kind, any other kind "Unexpected literal type \`int\`" (or its kind); an error is spanned at the literal unless it already has a span |
+/// | `from_string(text)` | "Unexpected literal type \`string\`" |
+/// | `from_char(c)` | "Unexpected literal type \`char\`" |
+/// | `from_bool(b)` | "Unexpected literal type \`bool\`" |
+///
+/// Because a span is never replaced, an error from `from_string`, `from_char` or
+/// `from_bool` points at the literal, and one from `from_word` or `from_list` at the
+/// whole argument.
+///
+/// # Conversions
+///
+/// | type | accepts | refuses with |
+/// |---|---|---|
+/// | `bool` | the word (true), `true`/`false`, `"true"`/`"false"` | other text: "Unknown literal value \`on\`" |
+/// | `()` | the word | |
+/// | `String` | a string | |
+/// | `char` | a character | |
+/// | `u8` ... `u128`, `usize`, `i8` ... `i128`, `isize` | an integer, `-1` included | a value that does not fit: "Value \`300\` is out of range for \`u8\`" |
+/// | `f32`, `f64` | a float or an integer | a value too large for the type: "Value \`1e40\` is out of range for \`f32\`" |
+/// | `syn::Path`, `syn::WhereClause` (`where` included), `syn::Ident`, `syn::Type`, `syn::Expr` | a string holding exactly one such node | other text: "Unknown literal value \`a b\`" |
+/// | `Vec<syn::WherePredicate>` | a string of predicates, without `where` | text that does not parse, shown with `where ` in front |
+/// | `syn::Lit` | any literal | |
+/// | `syn::LitStr`, `LitByteStr`, `LitByte`, `LitChar`, `LitInt`, `LitFloat`, `LitBool` | a literal of that kind | |
+/// | `Option<T>`, `Box<T>` | what `T` accepts | what `T` refuses |
+/// | `Vec<T>` | a list whose items are words or literals, each read by `T` | a nested list or name-value item: "Unexpected meta-item format \`list\`" / \`name-value\` |
+/// | `HashMap<String, T>`, `BTreeMap<String, T>` | a list of meta items, each read by `T` under its keyword | a literal item: "Unexpected meta-item format \`literal\`"; a keyword given twice: "Duplicate field \`a\`" |
+///
+/// Any form or literal kind not listed gets the default rejection above. `syn::Expr`
+/// parses with the features of `syn` that the build enables: without `syn`'s "full",
+/// literals, paths, calls, method calls, fields, indexing, casts, unary and binary
+/// operators, parentheses, tuples, struct literals and macros parse, while closures,
+/// blocks and arrays need a dependency that enables "full".
+///
+/// A list gathers the errors of all its items. Each item's error carries the location
+/// of the item: `[i]` for the `i`-th item (from 0) of a `Vec`, the keyword for a map.
+///
+/// ```
+/// use quorbet::{syntax::MetaNode, FromMeta};
+///
+/// let item: MetaNode = syn::parse_quote!(sizes(1, 300, 2));
+/// let error = Vec::<u8>::from_meta(&item).unwrap_err();
+/// assert_eq!(error.to_string(), "Value `300` is out of range for `u8` at [1]");
+/// ```
+pub trait FromMeta: Sized {
+    /// Reads the value from a whole argument.
+    fn from_meta(item: &MetaNode) -> Result<Self> {
+        match item {
+            MetaNode::Path(_) => Self::from_word(),
+            MetaNode::List(list) => Self::from_list(&list.nested),
+            MetaNode::NameValue { lit, .. } => Self::from_value(lit),
+        }
+        .map_err(|error| error.with_span(item))
+    }
+
+    /// Reads the value from a bare word, as in `skip`.
+    fn from_word() -> Result<Self> {
+        Err(Error::unsupported_format("word"))
+    }
+
+    /// Reads the value from the items of a list, as in `bound(a, b)`.
+    fn from_list(items: &[NestedNode]) -> Result<Self> {
+        let _ = items;
+        Err(Error::unsupported_format("list"))
+    }
+
+    /// Reads the value from a literal: the value of a name-value, or a list item.
+    fn from_value(value: &Lit) -> Result<Self> {
+        dispatch_value(value)
+    }
+
+    /// Reads the value from the unescaped contents of a string literal.
+    fn from_string(value: &str) -> Result<Self> {
+        let _ = value;
+        Err(Error::unexpected_type("string"))
+    }
+
+    /// Reads the value from a character literal.
+    fn from_char(value: char) -> Result<Self> {
+        let _ = value;
+        Err(Error::unexpected_type("char"))
+    }
+
+    /// Reads the value from a boolean literal.
+    fn from_bool(value: bool) -> Result<Self> {
+        let _ = value;
+        Err(Error::unexpected_type("bool"))
+    }
+}
+
+/// The default of `from_value`, for overrides that take one more kind of literal and
+/// leave the others to it.
+fn dispatch_value<T: FromMeta>(lit: &Lit) -> Result<T> {
+    match lit {
+        Lit::Str(text) => T::from_string(&text.value()),
+        Lit::Char(ch) => T::from_char(ch.value()),
+        Lit::Bool(b) => T::from_bool(b.value),
+        _ => Err(Error::unexpected_lit_type(lit)),
+    }
+    .map_err(|error| error.with_span(lit))
+}
+
+impl FromMeta for bool {
+    fn from_word() -> Result<Self> {
+        Ok(true)
+    }
+
+    fn from_bool(value: bool) -> Result<Self> {
+        Ok(value)
+    }
+
+    fn from_string(value: &str) -> Result<Self> {
+        match value {
+            "true" => Ok(true),
+            "false" => Ok(false),
+            other => Err(Error::unknown_value(other)),
+        }
+    }
+}
+
+impl FromMeta for () {
+    fn from_word() -> Result<Self> {
+        Ok(())
+    }
+}
+
+impl FromMeta for String {
+    fn from_string(value: &str) -> Result<Self> {
+        Ok(value.to_owned())
+    }
+}
+
+impl FromMeta for char {
+    fn from_char(value: char) -> Result<Self> {
+        Ok(value)
+    }
+}
+
+/// A wrapper reads what its content reads, through every operation, so that it
+/// behaves the same whether reached by `from_meta` or, as a list item, by `from_value`.
+macro_rules! forward_to_content {
+    ($wrapper:ident, $wrap:expr) => {
+        impl<T: FromMeta> FromMeta for $wrapper<T> {
+            fn from_meta(item: &MetaNode) -> Result<Self> {
+                T::from_meta(item).map($wrap)
+            }
+
+            fn from_word() -> Result<Self> {
+                T::from_word().map($wrap)
+            }
+
+            fn from_list(items: &[NestedNode]) -> Result<Self> {
+                T::from_list(items).map($wrap)
+            }
+
+            fn from_value(value: &Lit) -> Result<Self> {
+                T::from_value(value).map($wrap)
+            }
+
+            fn from_string(value: &str) -> Result<Self> {
+                T::from_string(value).map($wrap)
+            }
+
+            fn from_char(value: char) -> Result<Self> {
+                T::from_char(value).map($wrap)
+            }
+
+            fn from_bool(value: bool) -> Result<Self> {
+                T::from_bool(value).map($wrap)
+            }
+        }
+    };
+}
+
+// An optional value is present whenever its argument is given; an absent argument
+// is the caller's business, which then never calls the conversion.
+forward_to_content!(Option, Some);
+forward_to_content!(Box, Box::new);

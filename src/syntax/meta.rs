@@ -1,0 +1,253 @@
+//! Meta items of attribute arguments, `MetaNode` and `NestedNode`: their parsing from
+//! `syn` attribute tokens and their printing back to tokens.
+
+use core::fmt;
+
+use proc_macro2::TokenStream;
+use quote::ToTokens;
+use syn::ext::IdentExt;
+use syn::parse::{Parse, ParseStream, Parser};
+use syn::punctuated::Punctuated;
+use syn::{token, Lit, Token};
+
+/// One attribute argument: a word `a::b`, a list `a(b, "c", d = 1)`, or a name-value
+/// `a = "x"` whose value is exactly one literal.
+///
+/// A path segment may be any identifier, keywords included (`crate = "x"`); paths carry
+/// no generic arguments. A negative number such as `-1` counts as one literal. A value
+/// that is not a literal, as in `rename = foo`, does not parse.
+///
+/// Printing gives back the tokens it was parsed from (the commas of a list are new
+/// tokens), so [`Error::with_span`](crate::Error::with_span) on a meta item underlines
+/// it from its first token to its last: `a::b = "x"` from `a` to `"x"`.
+#[derive(Clone)]
+pub enum MetaNode {
+    /// A word: a bare path, as in `skip`.
+    Path(syn::Path),
+    /// A path with nested items in parentheses, as in `bound(...)`.
+    List(MetaList),
+    /// A path, `=` and one literal, as in `rename = "x"`.
+    NameValue {
+        /// The keyword.
+        path: syn::Path,
+        /// The `=` between keyword and literal.
+        eq_token: Token![=],
+        /// The value.
+        lit: Lit,
+    },
+}
+
+/// The list form of a meta item: `path(nested, ...)`.
+#[derive(Clone)]
+pub struct MetaList {
+    /// The keyword before the parentheses.
+    pub path: syn::Path,
+    /// The parentheses.
+    pub paren_token: token::Paren,
+    /// The items inside the parentheses, in source order; empty for `path()`.
+    pub nested: Vec<NestedNode>,
+}
+
+/// One item of a meta list: a meta item or a literal.
+#[derive(Clone)]
+pub enum NestedNode {
+    /// A word, list or name-value.
+    Meta(MetaNode),
+    /// A literal, as the `"s"` of `c("s")` or the `-1` of `x(-1)`.
+    Lit(Lit),
+}
+
+impl MetaNode {
+    /// The keyword: the path of the word, of the list or of the name-value.
+    pub fn path(&self) -> &syn::Path {
+        match self {
+            MetaNode::Path(path) => path,
+            MetaNode::List(list) => &list.path,
+            MetaNode::NameValue { path, .. } => path,
+        }
+    }
+
+    /// The arguments of an attribute as one meta item: `#[a]` is a word, `#[a(...)]`
+    /// a list and `#[a = lit]` a name-value. Brackets or braces around the arguments,
+    /// and a value that is not one literal, are errors.
+    pub fn from_attribute(attr: &syn::Attribute) -> syn::Result<Self> {
+        match &attr.meta {
+            syn::Meta::Path(path) => Ok(MetaNode::Path(path.clone())),
+            syn::Meta::List(list) => {
+                let syn::MacroDelimiter::Paren(paren_token) = list.delimiter else {
+                    return Err(syn::Error::new_spanned(list, "expected parentheses"));
+                };
+                Ok(MetaNode::List(MetaList {
+                    path: list.path.clone(),
+                    paren_token,
+                    nested: NestedNode::parse_meta_list(list.tokens.clone())?,
+                }))
+            }
+            syn::Meta::NameValue(nv) => Ok(MetaNode::NameValue {
+                path: nv.path.clone(),
+                eq_token: nv.eq_token,
+                lit: value_literal(&nv.value)?,
+            }),
+        }
+    }
+}
+
+/// The literal of an attribute's `= value`. syn reads a lone literal, `-1` included,
+/// as a literal expression; anything else is read back from its tokens, which sees
+/// through the invisible group a `$v:literal` fragment leaves.
+fn value_literal(value: &syn::Expr) -> syn::Result<Lit> {
+    if let syn::Expr::Lit(syn::ExprLit { attrs, lit }) = value {
+        if attrs.is_empty() {
+            return Ok(lit.clone());
+        }
+    }
+    syn::parse2::<Lit>(value.to_token_stream())
+        .map_err(|_| syn::Error::new_spanned(value, "expected literal"))
+}
+
+impl NestedNode {
+    /// The comma-separated items of a meta list's contents, a trailing comma allowed:
+    /// the arguments an attribute macro receives, as in `#[my_macro(a, b = 1)]`.
+    pub fn parse_meta_list(tokens: TokenStream) -> syn::Result<Vec<NestedNode>> {
+        parse_nested_list.parse2(tokens)
+    }
+}
+
+fn parse_nested_list(input: ParseStream) -> syn::Result<Vec<NestedNode>> {
+    let mut nested = Vec::new();
+    while !input.is_empty() {
+        nested.push(input.parse()?);
+        if input.is_empty() {
+            break;
+        }
+        input.parse::<Token![,]>()?;
+    }
+    Ok(nested)
+}
+
+/// Any identifier may be a segment, keywords included; no generic arguments.
+fn parse_meta_path(input: ParseStream) -> syn::Result<syn::Path> {
+    let leading_colon = if input.peek(Token![::]) {
+        Some(input.parse()?)
+    } else {
+        None
+    };
+    let mut segments = Punctuated::new();
+    loop {
+        segments.push_value(syn::PathSegment::from(syn::Ident::parse_any(input)?));
+        if !input.peek(Token![::]) {
+            return Ok(syn::Path {
+                leading_colon,
+                segments,
+            });
+        }
+        segments.push_punct(input.parse()?);
+    }
+}
+
+impl Parse for MetaNode {
+    fn parse(input: ParseStream) -> syn::Result<Self> {
+        let path = parse_meta_path(input)?;
+        if input.peek(token::Paren) {
+            let content;
+            let paren_token = syn::parenthesized!(content in input);
+            let nested = parse_nested_list(&content)?;
+            Ok(MetaNode::List(MetaList {
+                path,
+                paren_token,
+                nested,
+            }))
+        } else if input.peek(Token![=]) && !input.peek(Token![==]) && !input.peek(Token![=>]) {
+            Ok(MetaNode::NameValue {
+                path,
+                eq_token: input.parse()?,
+                lit: input.parse()?,
+            })
+        } else {
+            Ok(MetaNode::Path(path))
+        }
+    }
+}
+
+impl Parse for NestedNode {
+    fn parse(input: ParseStream) -> syn::Result<Self> {
+        // `true = 1` names a keyword `true`; a lone `true` is a literal.
+        let bool_keyword = input.peek(syn::LitBool) && input.peek2(Token![=]);
+        if input.peek(Lit) && !bool_keyword {
+            input.parse().map(NestedNode::Lit)
+        } else if input.peek(syn::Ident::peek_any) || input.peek(Token![::]) {
+            input.parse().map(NestedNode::Meta)
+        } else {
+            Err(input.error("expected identifier or literal"))
+        }
+    }
+}
+
+impl ToTokens for MetaNode {
+    fn to_tokens(&self, tokens: &mut TokenStream) {
+        match self {
+            MetaNode::Path(path) => path.to_tokens(tokens),
+            MetaNode::List(list) => list.to_tokens(tokens),
+            MetaNode::NameValue {
+                path,
+                eq_token,
+                lit,
+            } => {
+                path.to_tokens(tokens);
+                eq_token.to_tokens(tokens);
+                lit.to_tokens(tokens);
+            }
+        }
+    }
+}
+
+impl ToTokens for MetaList {
+    fn to_tokens(&self, tokens: &mut TokenStream) {
+        self.path.to_tokens(tokens);
+        self.paren_token.surround(tokens, |inner| {
+            for (i, nested) in self.nested.iter().enumerate() {
+                if i > 0 {
+                    <Token![,]>::default().to_tokens(inner);
+                }
+                nested.to_tokens(inner);
+            }
+        });
+    }
+}
+
+impl ToTokens for NestedNode {
+    fn to_tokens(&self, tokens: &mut TokenStream) {
+        match self {
+            NestedNode::Meta(meta) => meta.to_tokens(tokens),
+            NestedNode::Lit(lit) => lit.to_tokens(tokens),
+        }
+    }
+}
+
+// syn's nodes have no `Debug` without its "extra-traits" feature, so these show
+// the node's kind and its tokens.
+impl fmt::Debug for MetaNode {
+    fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
+        let form = match self {
+            MetaNode::Path(_) => "MetaNode::Path",
+            MetaNode::List(_) => "MetaNode::List",
+            MetaNode::NameValue { .. } => "MetaNode::NameValue",
+        };
+        write!(f, "{form}(`{}`)", self.to_token_stream())
+    }
+}
+
+impl fmt::Debug for MetaList {
+    fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
+        write!(f, "MetaList(`{}`)", self.to_token_stream())
+    }
+}
+
+impl fmt::Debug for NestedNode {
+    fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
+        match self {
+            NestedNode::Meta(meta) => write!(f, "NestedNode::Meta({meta:?})"),
+            NestedNode::Lit(lit) => write!(f, "NestedNode::Lit(`{}`)", lit.to_token_stream()),
+        }
+    }
+}

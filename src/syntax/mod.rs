@@ -1,0 +1,94 @@
+//! The syntax model, named by role: `syn` nodes under the names generated code uses,
+//! and the runtime's own meta items [`MetaNode`] and [`NestedNode`].
+//!
+//! Generated code reaches the syntax model only through this module, as
+//! `::quorbet::syntax::X`, so everything that depends on the major version of `syn`
+//! stays here and in the conversions of [`FromMeta`](crate::FromMeta). Users pass
+//! `syn` values directly: an [`InputNode`] is a `&syn::DeriveInput`.
+//!
+//! | role name | is |
+//! |---|---|
+//! | [`InputNode`] | [`syn::DeriveInput`] |
+//! | [`FieldNode`] | [`syn::Field`] |
+//! | [`VariantNode`] | [`syn::Variant`] |
+//! | [`TypeParamNode`] | [`syn::TypeParam`] |
+//! | [`GenericsNode`] | [`syn::Generics`] |
+//! | [`AttributeNode`] | [`syn::Attribute`] |
+//! | [`DataNode`] | [`syn::Data`] |
+//! | [`FieldsNode`] | [`syn::Fields`] |
+//! | [`LitNode`] | [`syn::Lit`] |
+//! | [`PathNode`] | [`syn::Path`] |
+//! | [`IdentNode`] | [`syn::Ident`] |
+//! | [`TypeNode`] | [`syn::Type`] |
+//! | [`ExprNode`] | [`syn::Expr`] |
+//! | [`VisibilityNode`] | [`syn::Visibility`] |
+//! | [`WhereClauseNode`] | [`syn::WhereClause`] |
+//! | [`WherePredicateNode`] | [`syn::WherePredicate`] |
+//! | [`MetaNode`], [`MetaList`], [`NestedNode`] | this module's meta items |
+//!
+//! # What generated code touches
+//!
+//! A build on another `syn` major must keep these working; extend the list with
+//! every node member a template starts to use.
+//!
+//! - `NestedNode::Meta(ref x)`: the meta variant, matched by reference.
+//! - `MetaNode::List(ref x)` and its field `x.nested`, a `Vec<NestedNode>`.
+//! - `MetaNode::path()`, passed to `::quorbet::util::path_to_string`.
+//! - `quote::ToTokens` for `MetaNode`, through `Error::with_span(&meta)`.
+//!
+//! # Meta items
+//!
+//! ```
+//! use quorbet::syntax::{MetaNode, NestedNode};
+//!
+//! let attr: syn::Attribute = syn::parse_quote!(#[x(a, b = 1, c("s"), -1)]);
+//! let MetaNode::List(list) = MetaNode::from_attribute(&attr)? else { unreachable!() };
+//! assert_eq!(list.nested.len(), 4);
+//! assert!(matches!(&list.nested[3], NestedNode::Lit(syn::Lit::Int(n)) if n.base10_digits() == "-1"));
+//!
+//! let refused = syn::parse_str::<MetaNode>("rename = foo").unwrap_err();
+//! assert_eq!(refused.to_string(), "expected literal");
+//! # Ok::<(), syn::Error>(())
+//! ```
+//!
+//! A negative number is one `syn::Lit` of one token. Where the compiler cannot join
+//! spans (stable Rust), that token carries the span of the `-` alone, so an error at
+//! the literal of `n = -1` points at the `-`; an error at the whole item still ends
+//! at the number.
+
+mod meta;
+
+pub use self::meta::{MetaList, MetaNode, NestedNode};
+
+/// An outer or inner attribute.
+pub use syn::Attribute as AttributeNode;
+/// The body of a derive input: struct, enum or union.
+pub use syn::Data as DataNode;
+/// A derive input: the struct, enum or union a derive is applied to.
+pub use syn::DeriveInput as InputNode;
+/// An expression.
+pub use syn::Expr as ExprNode;
+/// A field of a struct or variant.
+pub use syn::Field as FieldNode;
+/// A field list: named, unnamed or unit.
+pub use syn::Fields as FieldsNode;
+/// The generics of an item, where clause included.
+pub use syn::Generics as GenericsNode;
+/// An identifier.
+pub use syn::Ident as IdentNode;
+/// A literal.
+pub use syn::Lit as LitNode;
+/// A path such as `a::b`.
+pub use syn::Path as PathNode;
+/// A type.
+pub use syn::Type as TypeNode;
+/// A type parameter with its bounds and default.
+pub use syn::TypeParam as TypeParamNode;
+/// A variant of an enum.
+pub use syn::Variant as VariantNode;
+/// A visibility such as `pub(crate)`.
+pub use syn::Visibility as VisibilityNode;
+/// A where clause, `where` included.
+pub use syn::WhereClause as WhereClauseNode;
+/// One predicate of a where clause.
+pub use syn::WherePredicate as WherePredicateNode;

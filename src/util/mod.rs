@@ -1,0 +1,29 @@
+//! Small values used by option parsing and generated code: [`Flag`], [`PathList`]
+//! and the one rendering of a path as text, [`path_to_string`].
+
+mod flag;
+mod path_list;
+
+pub use self::flag::Flag;
+pub use self::path_list::PathList;
+
+/// The segment identifiers of a path joined by `::`: the text under which a meta
+/// item's keyword is looked up and named in messages.
+///
+/// `::a::b` and `a::b` both render as `a::b`; generic arguments are left out, so
+/// `Option<T>` renders as `Option`.
+///
+/// ```
+/// let path: syn::Path = syn::parse_quote!(::std::option::Option<T>);
+/// assert_eq!(quorbet::util::path_to_string(&path), "std::option::Option");
+/// ```
+pub fn path_to_string(path: &syn::Path) -> String {
+    let mut text = String::new();
+    for (i, segment) in path.segments.iter().enumerate() {
+        if i > 0 {
+            text.push_str("::");
+        }
+        text.push_str(&segment.ident.to_string());
+    }
+    text
+}

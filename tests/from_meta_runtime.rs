@@ -1,0 +1,365 @@
+//! Behaviour of `FromMeta` and the meta items of the syntax facade beyond the shared
+//! conversion table: user types and the trait's defaults, wrappers and collections
+//! reaching a content's own `from_meta`, and parsing of attributes and meta lists.
+
+use std::collections::HashMap;
+
+use proc_macro2::{Delimiter, Group, LineColumn, Span, TokenStream, TokenTree};
+use quorbet::syntax::{MetaNode, NestedNode};
+use quorbet::util::path_to_string;
+use quorbet::{Error, FromMeta, Result};
+use quote::{quote, ToTokens};
+use syn::Lit;
+
+fn position(span: Span) -> (LineColumn, LineColumn) {
+    (span.start(), span.end())
+}
+
+/// Parses `source` after a newline, so no token shares the call site's position.
+fn meta(source: &str) -> MetaNode {
+    syn::parse_str(&format!("\n{source}")).expect("test source parses")
+}
+
+/// The start of the error's first span and the end of its last, as emitted.
+fn error_range(error: &Error) -> (LineColumn, LineColumn) {
+    let trees: Vec<TokenTree> = error.clone().write_errors().into_iter().collect();
+    (
+        trees.first().unwrap().span().start(),
+        trees.last().unwrap().span().end(),
+    )
+}
+
+fn node_range(node: impl ToTokens) -> (LineColumn, LineColumn) {
+    let trees: Vec<TokenTree> = node.into_token_stream().into_iter().collect();
+    (
+        trees.first().unwrap().span().start(),
+        trees.last().unwrap().span().end(),
+    )
+}
+
+/// A user type that reads only a list, as a derived struct does.
+#[derive(Debug, PartialEq)]
+struct Opts {
+    a: Option<bool>,
+    b: Option<String>,
+}
+
+impl FromMeta for Opts {
+    fn from_list(items: &[NestedNode]) -> Result<Self> {
+        let mut opts = Opts { a: None, b: None };
+        let mut errors = Error::accumulator();
+        for item in items {
+            let NestedNode::Meta(inner) = item else {
+                continue;
+            };
+            match path_to_string(inner.path()).as_str() {
+                "a" => opts.a = errors.handle(FromMeta::from_meta(inner).map_err(|e| e.at("a"))),
+                "b" => opts.b = errors.handle(FromMeta::from_meta(inner).map_err(|e| e.at("b"))),
+                other => {
+                    errors.push(Error::unknown_field_with_alts(other, &["a", "b"]).with_span(inner))
+                }
+            }
+        }
+        errors.finish_with(opts)
+    }
+}
+
+#[test]
+fn optional_fields_stay_absent_unless_given() {
+    let cases = [
+        (
+            "opts(a)",
+            Opts {
+                a: Some(true),
+                b: None,
+            },
+        ),
+        (
+            "opts(b = \"x\")",
+            Opts {
+                a: None,
+                b: Some("x".into()),
+            },
+        ),
+        (
+            "opts(a = false, b = \"\")",
+            Opts {
+                a: Some(false),
+                b: Some(String::new()),
+            },
+        ),
+        ("opts()", Opts { a: None, b: None }),
+    ];
+    for (source, want) in cases {
+        assert_eq!(Opts::from_meta(&meta(source)).unwrap(), want, "{source}");
+    }
+}
+
+#[test]
+fn a_list_only_type_rejects_other_forms_where_they_stand() {
+    let item = meta("opts = \"x\"");
+    let MetaNode::NameValue { lit, .. } = &item else {
+        unreachable!()
+    };
+    let error = Opts::from_meta(&item).unwrap_err();
+    assert_eq!(error.to_string(), "Unexpected literal type `string`");
+    assert_eq!(error_range(&error), node_range(lit));
+
+    let item = meta("a::opts");
+    let error = Opts::from_meta(&item).unwrap_err();
+    assert_eq!(error.to_string(), "Unexpected meta-item format `word`");
+    assert_eq!(error_range(&error), node_range(&item));
+
+    // Errors of the items keep their own spans and locations under the list's.
+    let item = meta("opts(a = \"on\", c = 1)");
+    let leaves: Vec<Error> = Opts::from_meta(&item)
+        .unwrap_err()
+        .flatten()
+        .into_iter()
+        .collect();
+    let texts: Vec<String> = leaves.iter().map(Error::to_string).collect();
+    assert_eq!(
+        texts,
+        ["Unknown literal value `on` at a", "Unknown field: `c`"]
+    );
+    let MetaNode::List(list) = &item else {
+        unreachable!()
+    };
+    let NestedNode::Meta(MetaNode::NameValue { lit: on, .. }) = &list.nested[0] else {
+        unreachable!()
+    };
+    assert_eq!(error_range(&leaves[0]), node_range(on));
+    assert_eq!(error_range(&leaves[1]), node_range(&list.nested[1]));
+}
+
+/// Reads a level from a string only; its errors carry no span of their own.
+#[derive(Debug, PartialEq)]
+enum Level {
+    Low,
+    High,
+}
+
+impl FromMeta for Level {
+    fn from_string(value: &str) -> Result<Self> {
+        match value {
+            "low" => Ok(Level::Low),
+            "high" => Ok(Level::High),
+            other => Err(Error::unknown_value(other)),
+        }
+    }
+}
+
+#[test]
+fn the_default_literal_dispatch_reaches_from_string_and_spans_at_the_literal() {
+    assert_eq!(
+        Level::from_meta(&meta("level = \"high\"")).unwrap(),
+        Level::High
+    );
+    let lit: Lit = syn::parse_str("\n\"low\"").unwrap();
+    assert_eq!(Level::from_value(&lit).unwrap(), Level::Low);
+
+    let lit: Lit = syn::parse_str("\n\"mid\"").unwrap();
+    let error = Level::from_value(&lit).unwrap_err();
+    assert_eq!(error.to_string(), "Unknown literal value `mid`");
+    assert_eq!(error_range(&error), node_range(&lit));
+
+    // Called directly, the other operations give their unspanned defaults.
+    let defaults = [
+        (
+            Level::from_word().unwrap_err(),
+            "Unexpected meta-item format `word`",
+        ),
+        (
+            Level::from_list(&[]).unwrap_err(),
+            "Unexpected meta-item format `list`",
+        ),
+        (
+            Level::from_char('x').unwrap_err(),
+            "Unexpected literal type `char`",
+        ),
+        (
+            Level::from_bool(true).unwrap_err(),
+            "Unexpected literal type `bool`",
+        ),
+    ];
+    for (error, want) in defaults {
+        assert_eq!(error.to_string(), want);
+        assert!(!error.has_span(), "{want}");
+    }
+}
+
+/// Reads any form into its keyword: overriding `from_meta` replaces the dispatch.
+#[derive(Debug, PartialEq)]
+struct Keyword(String);
+
+impl FromMeta for Keyword {
+    fn from_meta(item: &MetaNode) -> Result<Self> {
+        Ok(Keyword(path_to_string(item.path())))
+    }
+}
+
+#[test]
+fn wrappers_and_lists_reach_the_content_s_own_from_meta() {
+    let keyword = |text: &str| Keyword(text.into());
+    assert_eq!(
+        Option::<Keyword>::from_meta(&meta("a::b(c)")).unwrap(),
+        Some(keyword("a::b"))
+    );
+    assert_eq!(
+        *Box::<Keyword>::from_meta(&meta("k = 1")).unwrap(),
+        keyword("k")
+    );
+    assert_eq!(
+        Vec::<Keyword>::from_meta(&meta("ks(a, b::c)")).unwrap(),
+        [keyword("a"), keyword("b::c")]
+    );
+    let map = HashMap::<String, Keyword>::from_meta(&meta("m(x = 1, y(z))")).unwrap();
+    assert_eq!(map.len(), 2);
+    assert_eq!(map["x"], keyword("x"));
+    assert_eq!(map["y"], keyword("y"));
+}
+
+#[test]
+fn an_optional_value_passes_its_content_s_error_through() {
+    let item = meta("level = \"mid\"");
+    let direct = Level::from_meta(&item).unwrap_err();
+    let optional = Option::<Level>::from_meta(&item).unwrap_err();
+    assert_eq!(optional.to_string(), direct.to_string());
+    assert_eq!(error_range(&optional), error_range(&direct));
+}
+
+#[test]
+fn where_predicates_keep_their_order_and_the_literal_s_span() {
+    let item = meta("bound = \"T: Clone, U: Copy\"");
+    let predicates = Vec::<syn::WherePredicate>::from_meta(&item).unwrap();
+    let texts: Vec<String> = predicates
+        .iter()
+        .map(|p| p.to_token_stream().to_string())
+        .collect();
+    assert_eq!(texts, ["T : Clone", "U : Copy"]);
+    let MetaNode::NameValue { lit, .. } = &item else {
+        unreachable!()
+    };
+    let ident = predicates[1].to_token_stream().into_iter().next().unwrap();
+    assert_eq!(position(ident.span()), position(lit.span()));
+
+    let clause = syn::WhereClause::from_meta(&meta("bound = \"where\"")).unwrap();
+    assert!(clause.predicates.is_empty());
+}
+
+#[test]
+fn an_attribute_reads_as_one_meta_item() {
+    let attr: syn::Attribute = syn::parse_quote!(#[x(a, b = 1, c("s"), -1)]);
+    let MetaNode::List(list) = MetaNode::from_attribute(&attr).unwrap() else {
+        panic!("not a list")
+    };
+    assert_eq!(path_to_string(&list.path), "x");
+    let [NestedNode::Meta(MetaNode::Path(a)), NestedNode::Meta(MetaNode::NameValue {
+        path: b,
+        lit: Lit::Int(one),
+        ..
+    }), NestedNode::Meta(MetaNode::List(c)), NestedNode::Lit(Lit::Int(minus_one))] =
+        list.nested.as_slice()
+    else {
+        panic!("unexpected items {:?}", list.nested)
+    };
+    assert!(a.is_ident("a") && b.is_ident("b") && c.path.is_ident("c"));
+    assert_eq!(one.base10_parse::<i32>().unwrap(), 1);
+    assert_eq!(minus_one.base10_parse::<i32>().unwrap(), -1);
+    assert!(matches!(c.nested.as_slice(), [NestedNode::Lit(Lit::Str(s))] if s.value() == "s"));
+
+    let forms: [(syn::Attribute, &str); 4] = [
+        (syn::parse_quote!(#[x]), "MetaNode::Path(`x`)"),
+        (
+            syn::parse_quote!(#[a::x = "s"]),
+            "MetaNode::NameValue(`a :: x = \"s\"`)",
+        ),
+        (
+            syn::parse_quote!(#[x = -1]),
+            "MetaNode::NameValue(`x = - 1`)",
+        ),
+        (syn::parse_quote!(#[x()]), "MetaNode::List(`x ()`)"),
+    ];
+    for (attr, want) in forms {
+        assert_eq!(
+            format!("{:?}", MetaNode::from_attribute(&attr).unwrap()),
+            want
+        );
+    }
+}
+
+#[test]
+fn values_that_are_not_one_literal_do_not_parse() {
+    let attrs: [(syn::Attribute, &str); 6] = [
+        (syn::parse_quote!(#[x(rename = foo)]), "expected literal"),
+        (syn::parse_quote!(#[x = foo]), "expected literal"),
+        (syn::parse_quote!(#[x = 1 + 2]), "expected literal"),
+        (syn::parse_quote!(#[x[a]]), "expected parentheses"),
+        (syn::parse_quote!(#[x{a}]), "expected parentheses"),
+        (syn::parse_quote!(#[x(a b)]), "expected `,`"),
+    ];
+    for (attr, want) in attrs {
+        let error = MetaNode::from_attribute(&attr).unwrap_err();
+        assert_eq!(error.to_string(), want, "{}", attr.to_token_stream());
+    }
+    let sources = [
+        ("rename = foo", "expected literal"),
+        ("x(a = )", "unexpected end of input, expected literal"),
+        ("x(,)", "expected identifier or literal"),
+        ("x(-a)", "expected identifier or literal"),
+        ("x(a::<T>)", "expected ident"),
+        ("x(a)(b)", "unexpected token"),
+    ];
+    for (source, want) in sources {
+        let error = syn::parse_str::<MetaNode>(source).unwrap_err();
+        assert_eq!(error.to_string(), want, "{source}");
+    }
+    // The refusal points at the value that is not a literal.
+    let tokens: TokenStream = "\nrename = foo".parse().unwrap();
+    let foo = tokens.clone().into_iter().last().unwrap();
+    let error: Error = syn::parse2::<MetaNode>(tokens).unwrap_err().into();
+    assert_eq!(position(error.span()), position(foo.span()));
+}
+
+#[test]
+fn keywords_and_booleans_as_keywords() {
+    let MetaNode::List(list) = meta("x(crate = \"a\", type(b), self, true = 1, true)") else {
+        panic!("not a list")
+    };
+    let read: Vec<String> = list
+        .nested
+        .iter()
+        .map(|item| match item {
+            NestedNode::Meta(meta) => path_to_string(meta.path()),
+            NestedNode::Lit(lit) => format!("lit {}", lit.to_token_stream()),
+        })
+        .collect();
+    assert_eq!(read, ["crate", "type", "self", "true", "lit true"]);
+}
+
+#[test]
+fn attribute_macro_arguments_read_as_a_meta_list() {
+    let items = NestedNode::parse_meta_list(quote!(a, b = "x", c(d),)).unwrap();
+    assert_eq!(items.len(), 3);
+    assert!(matches!(&items[2], NestedNode::Meta(MetaNode::List(c)) if c.nested.len() == 1));
+    assert!(NestedNode::parse_meta_list(TokenStream::new())
+        .unwrap()
+        .is_empty());
+    let error = NestedNode::parse_meta_list(quote!(a b)).unwrap_err();
+    assert_eq!(error.to_string(), "expected `,`");
+}
+
+/// `macro_rules!` fragments arrive in invisible groups: `$v:literal`, `$m:meta`.
+#[test]
+fn invisible_groups_around_literals_and_items_are_seen_through() {
+    let group = |tokens: TokenStream| TokenTree::Group(Group::new(Delimiter::None, tokens));
+    let (lit, item, negative) = (group(quote!("s")), group(quote!(a = 1)), group(quote!(-1)));
+    let parsed: MetaNode = syn::parse2(quote!(x(k = #lit, #item, #negative))).unwrap();
+    let MetaNode::List(list) = &parsed else {
+        panic!("not a list")
+    };
+    let map = HashMap::<String, Lit>::from_list(&list.nested[..2]).unwrap();
+    assert!(matches!(&map["k"], Lit::Str(s) if s.value() == "s"));
+    assert!(matches!(&map["a"], Lit::Int(n) if n.base10_digits() == "1"));
+    assert!(matches!(&list.nested[2], NestedNode::Lit(Lit::Int(n)) if n.base10_digits() == "-1"));
+}
