@@ -21,3 +21,6 @@ target="$root/target/bench-timings"
 rm -rf "$target"
 CARGO_TARGET_DIR="$target" cargo build -p quorbet --timings --quiet 2>/dev/null
 python3 scripts/timings.py "$target"/cargo-timings/cargo-timing.html
+
+echo "== engine parse against syn (derive corpus and generated declarations, lexed and parsed from text)"
+cargo run --release --quiet --example parse_bench

@@ -25,15 +25,16 @@ cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ./build/asan/quorbet_tests --gtest_brief=1
 
-echo "== fuzz smoke (libFuzzer, ASan+UBSan, ${QUORBET_FUZZ_SECONDS:=20} s per target)"
-cmake -S core -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+echo "== fuzz smoke (libFuzzer, ASan+UBSan, ${QUORBET_FUZZ_SECONDS:=30} s per target)"
+# Optimized with sanitizers: a debug build runs too few inputs in a short smoke run.
+cmake -S core -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DQUORBET_FUZZ=ON >/dev/null
-cmake --build build/fuzz -j "$jobs" --target lexer_fuzz expand_fuzz
-for target in lexer_fuzz expand_fuzz; do
+cmake --build build/fuzz -j "$jobs" --target lexer_fuzz expand_fuzz parse_fuzz
+for target in lexer_fuzz expand_fuzz parse_fuzz; do
   work="build/fuzz/corpus-$target"
   mkdir -p "$work"
   ./build/fuzz/$target -max_total_time="$QUORBET_FUZZ_SECONDS" -max_len=4096 -timeout=10 \
-    -print_final_stats=0 "$work" tests/corpus/lexer 2>build/fuzz/$target.log ||
+    -print_final_stats=0 "$work" tests/corpus/lexer tests/corpus/derive 2>build/fuzz/$target.log ||
     { tail -50 build/fuzz/$target.log; exit 1; }
   echo "$target: $(grep -c . <(ls "$work")) corpus entries, no findings"
 done

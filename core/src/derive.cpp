@@ -13,7 +13,7 @@ using syntax::TokenStream;
 // The shared first stage of every option record: the item's kind must have a body
 // model. Its errors come back as compile errors.
 TokenStream start(const syntax::InputNode& input) {
-    if (input.kind == syntax::DataKind::Union) {
+    if (input.data.is_union()) {
         return Error::custom("Unions are not supported").write_errors();
     }
     return TokenStream();

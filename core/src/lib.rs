@@ -83,3 +83,28 @@ pub fn lex_dump(source: &str) -> Result<String, Abandoned> {
 }
 
 pub mod bridge;
+
+mod debug_ffi {
+    use super::ffi::Buffer;
+
+    extern "C" {
+        pub fn quorbet_parse_dump(input: *const u8, len: usize, out: *mut Buffer) -> i32;
+        pub fn quorbet_parse_check(text: *const u8, len: usize, out: *mut Buffer) -> i32;
+    }
+}
+
+/// Parses input records (see [`bridge::Encoder`]) as a derive input and returns the
+/// engine's textual dump of the node (format in `src/syntax/debug.hpp`), or the parse
+/// errors. A debug entry for differential tests.
+pub fn parse_dump(input: &[u8]) -> Result<String, Abandoned> {
+    // SAFETY: `input` is valid for its length; `out` is a valid buffer slot.
+    let bytes = call(|out| unsafe { debug_ffi::quorbet_parse_dump(input.as_ptr(), input.len(), out) })?;
+    Ok(String::from_utf8_lossy(&bytes).into_owned())
+}
+
+/// Lexes and parses Rust source as a derive input and only reports whether it
+/// parsed; for the parse benchmark.
+pub fn parse_check(source: &str) -> Result<(), Abandoned> {
+    // SAFETY: `source` is valid for its length; `out` is a valid buffer slot.
+    call(|out| unsafe { debug_ffi::quorbet_parse_check(source.as_ptr(), source.len(), out) }).map(|_| ())
+}

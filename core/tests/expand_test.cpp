@@ -104,12 +104,15 @@ TEST(Expand, SyntaxErrorsPointAtTheOffendingToken) {
         {"fn f() {}", "\"expected `struct`, `enum`, or `union`\"", 1},
         {"struct", "\"unexpected end of input, expected identifier\"", 0},
         {"struct 5 {}", "\"expected identifier\"", 2},
-        {"struct S", "\"unexpected end of input, expected `<`, parentheses, `where`, `;`, or curly braces\"", 0},
-        {"enum E;", "\"expected `<`, `where`, or curly braces\"", 3},
+        {"struct S", "\"unexpected end of input, expected `where`, parentheses, curly braces, or `;`\"", 0},
+        {"enum E;", "\"expected `where` or curly braces\"", 3},
         {"struct S(u8)", "\"unexpected end of input, expected `where` or `;`\"", 0},
         {"struct S {} extra", "\"unexpected token\"", 4},
         {"# struct S;", "\"expected square brackets\"", 2},
-        {"struct S<T {}", "\"unexpected end of input, expected `>`\"", 0},
+        {"struct S<T {}", "\"expected `,` or `>`\"", 5},
+        {"struct S { a: u8 b: u8 }", "\"expected `,`\"", 7},
+        {"struct S { #[quorbet(a)] a u8 }", "\"expected `:`\"", 10},
+        {"enum E { A(u8) = }", "\"unexpected end of input, expected an expression\"", 3},  // at the braces
     };
     for (const auto& c : cases) {
         const auto errs = compile_errors(expand(DeriveKind::FromMeta, input(c.src)));

@@ -82,6 +82,16 @@ int32_t quorbet_lex_dump(const uint8_t* text, size_t len, quorbet_buffer* out);
 
 void quorbet_free(quorbet_buffer buffer);
 
+/* Parses input records (as for quorbet_expand) as a derive input and writes a textual dump
+ * of the parsed node (format in core/src/syntax/debug.hpp); a debug entry for the
+ * differential tests, not used by the proc macro. QUORBET_OK with the dump, or
+ * QUORBET_ABANDONED with the parse errors, one per line. */
+int32_t quorbet_parse_dump(const uint8_t* in, size_t in_len, quorbet_buffer* out);
+
+/* Lexes Rust source text and parses it as a derive input, for the parse benchmark.
+ * QUORBET_OK with an empty buffer, or QUORBET_ABANDONED with the error. */
+int32_t quorbet_parse_check(const uint8_t* text, size_t len, quorbet_buffer* out);
+
 #ifdef __cplusplus
 }
 #endif

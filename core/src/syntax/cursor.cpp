@@ -3,6 +3,8 @@
 
 #include "syntax/node.hpp"
 
+#include <string>
+
 namespace quorbet::syntax {
 
 Cursor::Cursor(const TokenStream& stream, Span end_span)
@@ -42,36 +44,39 @@ const Token* Cursor::peek_nth(std::size_t n) const {
 
 void Cursor::bump() {
     if (pos_ < end_) pos_ = stream_->next_tree(pos_);
-    expected_.clear();
+    n_expected_ = 0;
 }
 
-void Cursor::expect(std::string what) {
-    for (const std::string& e : expected_)
-        if (e == what) return;
-    expected_.push_back(std::move(what));
+void Cursor::expect(Expected::Kind kind, std::string_view text) {
+    for (std::size_t i = 0; i < n_expected_; ++i)
+        if (expected_[i].kind == kind && expected_[i].text == text) return;
+    if (n_expected_ < expected_.size()) expected_[n_expected_++] = Expected{kind, text};
 }
 
 bool Cursor::check_ident(std::string_view keyword) {
-    expect("`" + std::string(keyword) + "`");
+    expect(Expected::Kind::Quoted, keyword);
     return !at_end() && peek().is_ident(keyword);
 }
 
 bool Cursor::check_any_ident() {
-    expect("identifier");
+    expect(Expected::Kind::Plain, "identifier");
     return !at_end() && peek().kind == TokenKind::Ident;
 }
 
 bool Cursor::check_punct(char ch) {
-    expect(std::string("`") + ch + "`");
+    // Every punct character has a static one-character view to point at.
+    static constexpr char kPuncts[] = "!#$%&'*+,-./:;<=>?@^|~";
+    const char* at = std::char_traits<char>::find(kPuncts, sizeof kPuncts - 1, ch);
+    expect(Expected::Kind::Quoted, at ? std::string_view(at, 1) : std::string_view("?"));
     return !at_end() && peek().is_punct(ch);
 }
 
 bool Cursor::check_group(Delimiter delimiter) {
     switch (delimiter) {
-        case Delimiter::Parenthesis: expect("parentheses"); break;
-        case Delimiter::Brace: expect("curly braces"); break;
-        case Delimiter::Bracket: expect("square brackets"); break;
-        case Delimiter::None: expect("invisible group"); break;
+        case Delimiter::Parenthesis: expect(Expected::Kind::Plain, "parentheses"); break;
+        case Delimiter::Brace: expect(Expected::Kind::Plain, "curly braces"); break;
+        case Delimiter::Bracket: expect(Expected::Kind::Plain, "square brackets"); break;
+        case Delimiter::None: expect(Expected::Kind::Plain, "invisible group"); break;
     }
     return !at_end() && peek().is_open(delimiter);
 }
@@ -89,7 +94,7 @@ bool Cursor::eat_punct(char ch) {
 }
 
 bool Cursor::check_op(std::string_view op) {
-    expect("`" + std::string(op) + "`");
+    expect(Expected::Kind::Quoted, op);
     std::size_t i = pos_;
     for (std::size_t k = 0; k < op.size(); ++k, ++i) {
         if (i >= end_ || !(*stream_)[i].is_punct(op[k])) return false;
@@ -101,15 +106,19 @@ bool Cursor::check_op(std::string_view op) {
 bool Cursor::eat_op(std::string_view op) {
     if (!check_op(op)) return false;
     pos_ += op.size();
-    expected_.clear();
+    n_expected_ = 0;
     return true;
 }
 
 ParseError Cursor::error() const {
     std::string list;
-    for (std::size_t i = 0; i < expected_.size(); ++i) {
-        if (i > 0) list += expected_.size() == 2 ? " or " : (i + 1 == expected_.size() ? ", or " : ", ");
-        list += expected_[i];
+    const std::size_t n = n_expected_;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0) list += n == 2 ? " or " : (i + 1 == n ? ", or " : ", ");
+        const Expected& e = expected_[i];
+        if (e.kind == Expected::Kind::Quoted) list += '`';
+        list += e.text;
+        if (e.kind == Expected::Kind::Quoted) list += '`';
     }
     if (at_end()) {
         std::string msg = "unexpected end of input";

@@ -3,7 +3,9 @@
 // "expected `,` or `>`", spanned at the offending token.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +53,8 @@ public:
     [[nodiscard]] bool peek_punct(char ch) const { return !at_end() && peek().is_punct(ch); }
 
     // Each `check_*` records what it looked for; `eat_*` also advances on a match.
+    // Keyword and operator texts must be string literals: they are kept as views
+    // until an error is built.
     [[nodiscard]] bool check_ident(std::string_view keyword);
     [[nodiscard]] bool check_any_ident();
     [[nodiscard]] bool check_punct(char ch);
@@ -85,14 +89,22 @@ public:
 
 private:
     Cursor(const TokenStream& stream, std::size_t begin, std::size_t end, Span end_span);
-    void expect(std::string what);
+    // One thing a check looked for; rendered into text only when an error is built,
+    // so checks that succeed cost no allocation.
+    struct Expected {
+        enum class Kind : std::uint8_t { Quoted, Plain } kind;
+        std::string_view text;
+    };
+    void expect(Expected::Kind kind, std::string_view text);
 
     const TokenStream* stream_;
     std::size_t pos_;
     std::size_t end_;
     Span end_span_;
     std::size_t depth_ = 0;
-    std::vector<std::string> expected_;
+    // Enough for any lookahead of the grammar; more are dropped from the message.
+    std::array<Expected, 12> expected_{};
+    std::size_t n_expected_ = 0;
 };
 
 }  // namespace quorbet::syntax

@@ -1,157 +1,143 @@
-// Item-level parse of a derive input.
+// Parsing and printing the item of a derive input: its head (attributes,
+// visibility, name, generics), the struct, enum or union body, and the where clause
+// where each kind puts it.
 #include "syntax/derive_input.hpp"
 
 #include <string>
+#include <utility>
+
+#include "syntax/node.hpp"
 
 namespace quorbet::syntax {
+namespace derive_input_impl {
 namespace {
 
-// Copies the token trees [begin, end) of `from`.
-TokenStream slice(const TokenStream& from, std::size_t begin, std::size_t end) {
-    TokenStream out;
-    for (std::size_t i = begin; i < end; i = from.next_tree(i)) out.append_tree(from, i);
-    return out;
-}
+void parse_where(Cursor& c, GenericsNode& generics) { generics.where_clause = parse_where_clause(c); }
 
-bool parse_attributes(Cursor& c, InputNode& node, ParseError& err) {
-    while (c.peek_punct('#')) {
-        const std::size_t start = c.pos();
-        c.bump();
-        if (!c.check_group(Delimiter::Bracket)) {
-            err = c.error();
-            return false;
-        }
-        c.bump();
-        node.attrs.push_back(AttributeNode{slice(c.stream(), start, c.pos())});
+// `where ... (fields)` is not a tuple struct: its where clause follows the fields.
+DataStruct parse_struct_body(Cursor& c, Token struct_token, GenericsNode& generics) {
+    DataStruct data{std::move(struct_token), {}, std::nullopt};
+    const bool where_first = c.check_ident("where");
+    if (where_first) parse_where(c, generics);
+    if (!where_first && c.check_group(Delimiter::Parenthesis)) {
+        data.fields.value = parse_fields_unnamed(c);
+        if (c.check_ident("where")) parse_where(c, generics);
+        if (!c.check_punct(';')) c.fail();
+    } else if (c.check_group(Delimiter::Brace)) {
+        data.fields.value = parse_fields_named(c);
+        return data;
+    } else if (!c.check_punct(';')) {
+        c.fail();
     }
-    return true;
-}
-
-void parse_visibility(Cursor& c, InputNode& node) {
-    const std::size_t start = c.pos();
-    if (!c.peek_ident("pub")) return;
+    data.semi = c.peek();
     c.bump();
-    if (!c.at_end() && c.peek().is_open(Delimiter::Parenthesis)) {
-        // `pub(crate)`, `pub(self)`, `pub(super)`, `pub(in path)`; a tuple struct's
-        // fields never follow `pub` directly here, so a paren group is the restriction.
-        c.bump();
-    }
-    node.vis = slice(c.stream(), start, c.pos());
+    return data;
 }
 
-// Generics `<...>`: angle brackets are not token groups, so count them, treating
-// `->` as an arrow rather than a closing bracket.
-bool parse_generics(Cursor& c, InputNode& node, ParseError& err) {
-    if (!c.check_punct('<')) return true;
-    const std::size_t start = c.pos();
-    const TokenStream& s = c.stream();
-    std::size_t depth = 0;
-    bool after_minus = false;
-    while (!c.at_end()) {
-        const Token& t = c.peek();
-        if (t.is_punct('<')) {
-            ++depth;
-        } else if (t.is_punct('>') && !after_minus) {
-            if (--depth == 0) {
-                c.bump();
-                node.generics = slice(s, start, c.pos());
-                return true;
-            }
-        }
-        after_minus = t.is_punct('-') && t.spacing == Spacing::Joint;
-        c.bump();
-    }
-    err = c.error_here("unexpected end of input, expected `>`");
-    return false;
+DataEnum parse_enum_body(Cursor& c, Token enum_token, GenericsNode& generics) {
+    DataEnum data{std::move(enum_token), {}, {}};
+    if (c.check_ident("where")) parse_where(c, generics);
+    if (!c.check_group(Delimiter::Brace)) c.fail();
+    data.brace = c.peek();
+    Cursor inside = c.enter();
+    c.bump();
+    data.variants = parse_variants(inside);
+    return data;
 }
 
-// A where clause runs to the body: the brace group, or `;` after a tuple body.
-void parse_where_clause(Cursor& c, InputNode& node) {
-    if (!c.check_ident("where")) return;
-    const std::size_t start = c.pos();
-    while (!c.at_end() && !c.peek().is_open(Delimiter::Brace) && !c.peek().is_punct(';')) c.bump();
-    node.where_clause = slice(c.stream(), start, c.pos());
+DataUnion parse_union_body(Cursor& c, Token union_token, GenericsNode& generics) {
+    if (c.check_ident("where")) parse_where(c, generics);
+    return DataUnion{std::move(union_token), parse_fields_named(c)};
 }
 
-bool parse_body(Cursor& c, InputNode& node, ParseError& err) {
-    const TokenStream& s = c.stream();
-    if (node.kind == DataKind::Struct) {
-        if (c.check_group(Delimiter::Parenthesis)) {
-            const std::size_t at = c.pos();
-            c.bump();
-            node.body = slice(s, at, c.pos());
-            parse_where_clause(c, node);
-            if (!c.eat_punct(';')) {
-                err = c.error();
-                return false;
-            }
-            return true;
-        }
-        parse_where_clause(c, node);
-        if (c.eat_punct(';')) return true;
+// The where clause printer leaves out a `where` without predicates, as syn does in
+// an impl header; the item itself is printed as written.
+void where_to_tokens(const GenericsNode& generics, TokenStream& out) {
+    if (!generics.where_clause) return;
+    if (generics.where_clause->predicates.empty()) {
+        out.push(generics.where_clause->where_token);
     } else {
-        parse_where_clause(c, node);
+        to_tokens(*generics.where_clause, out);
     }
-    if (!c.check_group(Delimiter::Brace)) {
-        err = c.error();
-        return false;
-    }
-    const std::size_t at = c.pos();
-    c.bump();
-    node.body = slice(s, at, c.pos());
-    return true;
 }
 
-bool parse_item(Cursor& c, InputNode& node, ParseError& err) {
-    if (!parse_attributes(c, node, err)) return false;
-    parse_visibility(c, node);
-    if (c.check_ident("struct")) {
-        node.kind = DataKind::Struct;
-    } else if (c.check_ident("enum")) {
-        node.kind = DataKind::Enum;
-    } else if (c.check_ident("union")) {
-        node.kind = DataKind::Union;
-    } else {
-        err = c.error();
-        return false;
-    }
-    node.keyword = c.peek();
-    c.bump();
-    if (!c.check_any_ident()) {
-        err = c.error();
-        return false;
-    }
-    node.ident = c.peek();
-    c.bump();
-    if (!parse_generics(c, node, err) || !parse_body(c, node, err)) return false;
-    if (!c.at_end()) {
-        err = c.error_here("unexpected token");
-        return false;
-    }
-    return true;
+// After the name and generics: a tuple struct's where clause follows its fields.
+void struct_to_tokens(const DataStruct& data, const GenericsNode& generics, TokenStream& out) {
+    if (!data.fields.is_unnamed()) where_to_tokens(generics, out);
+    to_tokens(data.fields, out);
+    if (data.fields.is_unnamed()) where_to_tokens(generics, out);
+    if (data.semi) out.push(*data.semi);
 }
 
 }  // namespace
+}  // namespace derive_input_impl
+
+InputNode parse_input(Cursor& c) {
+    InputNode node;
+    node.attrs = parse_outer_attrs(c);
+    node.vis = parse_visibility(c);
+    const bool is_struct = c.check_ident("struct");
+    const bool is_enum = !is_struct && c.check_ident("enum");
+    if (!is_struct && !is_enum && !c.check_ident("union")) c.fail();
+    Token keyword = c.peek();
+    c.bump();
+    node.ident = parse_ident(c);
+    node.generics = parse_generics(c);
+    if (is_struct) {
+        node.data.value = derive_input_impl::parse_struct_body(c, std::move(keyword), node.generics);
+    } else if (is_enum) {
+        node.data.value = derive_input_impl::parse_enum_body(c, std::move(keyword), node.generics);
+    } else {
+        node.data.value = derive_input_impl::parse_union_body(c, std::move(keyword), node.generics);
+    }
+    return node;
+}
+
+const Token& DataNode::keyword() const {
+    if (const DataStruct* s = as_struct()) return s->struct_token;
+    if (const DataEnum* e = as_enum()) return e->enum_token;
+    return std::get<DataUnion>(value).union_token;
+}
+
+void to_tokens(const InputNode& input, TokenStream& out) {
+    to_tokens(input.attrs, out);
+    to_tokens(input.vis, out);
+    out.push(input.data.keyword());
+    to_tokens(input.ident, out);
+    to_tokens(input.generics, out);
+    if (const DataStruct* s = input.data.as_struct()) {
+        derive_input_impl::struct_to_tokens(*s, input.generics, out);
+        return;
+    }
+    derive_input_impl::where_to_tokens(input.generics, out);
+    if (const DataEnum* e = input.data.as_enum()) {
+        out.push(e->brace);
+        to_tokens(e->variants, out);
+        out.close();
+    } else {
+        to_tokens(std::get<DataUnion>(input.data.value).fields, out);
+    }
+}
 
 ParseInputResult parse_derive_input(const TokenStream& tokens) {
     ParseInputResult result;
     const std::size_t deep = tokens.first_open_deeper_than(kMaxNesting);
     if (deep < tokens.size()) {
-        result.errors.push_back(ParseError{
-            "quorbet: groups nested more than " + std::to_string(kMaxNesting) +
-                " levels deep are not supported",
-            SpanRange::of(tokens[deep].span)});
+        result.errors.push_back(ParseError{"quorbet: groups nested more than " + std::to_string(kMaxNesting) +
+                                               " levels deep are not supported",
+                                           SpanRange::of(tokens[deep].span)});
         return result;
     }
-    Cursor c(tokens);
-    ParseError err;
-    if (!parse_item(c, result.node, err)) {
-        result.errors.push_back(std::move(err));
+    try {
+        Cursor c(tokens);
+        result.node = parse_input(c);
+        if (!c.at_end()) c.fail();
+    } catch (const ParseFailure& failure) {
+        result.node = InputNode{};
+        result.errors.push_back(failure.error());
         return result;
     }
-    if (!tokens.empty()) {
-        result.node.span = SpanRange{tokens[0].span, tokens[tokens.size() - 1].span};
-    }
+    result.node.span = SpanRange{tokens[0].span, tokens[tokens.size() - 1].span};
     return result;
 }
 

@@ -1,6 +1,8 @@
 // Expressions, kept as token runs: the engine never evaluates them, it only needs to
-// know where one ends (a discriminant, a const default, an array length).
+// know where one ends (a discriminant, a field default, a const default, an array length).
 #pragma once
+
+#include <cstdint>
 
 #include "syntax/cursor.hpp"
 #include "syntax/token.hpp"
@@ -8,18 +10,19 @@
 namespace quorbet::syntax {
 
 struct ExprNode {
-    TokenStream tokens;  // every token of the expression, as written
+    TokenStream tokens;  // every token of the expression, as written; never empty once parsed
 
     [[nodiscard]] SpanRange span_range() const;
 };
 
 // Which tokens end an expression at its own nesting level, besides the end of the
-// cursor. `,` and `;` always do; a `>` ends a const generic argument or default.
+// cursor. `,` and `;` always do; a `>` also ends a const generic argument or default.
 enum class ExprEnd : std::uint8_t { CommaOrSemi, GenericArgument };
 
-// Reads one expression. A `,` nested in a group, in turbofish angle brackets
-// (`f::<A, B>()`) or in closure parameters (`|a, b| a + b`) does not end it. Fails
-// when no token is there.
+// Reads one expression. A `,` or `>` nested in a group, in turbofish or qualified-path
+// angle brackets (`f::<A, B>()`, `<T as Tr<A, B>>::C`), in a cast's type
+// (`x as Foo<A, B>`) or in closure parameters (`|a, b| a + b`) does not end it.
+// Fails when no token is there.
 [[nodiscard]] ExprNode parse_expr(Cursor& c, ExprEnd end = ExprEnd::CommaOrSemi);
 
 void to_tokens(const ExprNode& expr, TokenStream& out);

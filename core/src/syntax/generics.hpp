@@ -13,14 +13,7 @@
 
 namespace quorbet::syntax {
 
-
-// `'a: 'b + 'c`
-struct LifetimeParam {
-    TokenStream attrs;  // outer attributes of the parameter, as written
-    LifetimeNode lifetime;
-    std::optional<Token> colon;
-    Punctuated<LifetimeNode> bounds;  // separated by `+`
-};
+// `LifetimeParam` (`'a: 'b + 'c`) lives in syntax/ty.hpp, since `for<...>` uses it too.
 
 // `T: Bound = Default`
 struct TypeParamNode {
@@ -31,6 +24,7 @@ struct TypeParamNode {
     std::optional<Token> eq;
     Box<TypeNode> default_type;  // set exactly when `eq` is
 
+    // From the first attribute or the identifier to the last token as printed.
     [[nodiscard]] SpanRange span_range() const;
 };
 
@@ -42,19 +36,20 @@ struct ConstParam {
     Token colon;
     TypeNode ty;
     std::optional<Token> eq;
-    std::optional<ExprNode> default_value;
+    std::optional<ExprNode> default_value;  // set exactly when `eq` is
 };
 
 struct GenericParam {
     std::variant<LifetimeParam, TypeParamNode, ConstParam> value;
 };
 
-// `T: Bound`, `'a: 'b`, `for<'a> F: Fn(&'a u8)`, with outer attributes if written.
+// `'a: 'b + 'c`
 struct PredicateLifetime {
     LifetimeNode lifetime;
     Token colon;
     Punctuated<LifetimeNode> bounds;
 };
+// `T: Bound`, `for<'a> F: Fn(&'a u8)`
 struct PredicateType {
     std::optional<BoundLifetimes> lifetimes;
     TypeNode bounded_ty;
@@ -62,7 +57,7 @@ struct PredicateType {
     Punctuated<TypeParamBound> bounds;
 };
 struct WherePredicateNode {
-    TokenStream attrs;
+    TokenStream attrs;  // outer attributes of the predicate, as written
     std::variant<PredicateLifetime, PredicateType> value;
 
     [[nodiscard]] SpanRange span_range() const;
@@ -70,7 +65,7 @@ struct WherePredicateNode {
 
 struct WhereClauseNode {
     Token where_token;
-    Punctuated<WherePredicateNode> predicates;
+    Punctuated<WherePredicateNode> predicates;  // may be empty, may have a trailing `,`
 
     [[nodiscard]] SpanRange span_range() const;
 };
@@ -79,27 +74,36 @@ struct GenericsNode {
     std::optional<Token> lt;  // absent when the item has no `<...>`
     Punctuated<GenericParam> params;
     std::optional<Token> gt;
-    std::optional<WhereClauseNode> where_clause;
+    std::optional<WhereClauseNode> where_clause;  // set by the item's parser
 
     [[nodiscard]] bool empty() const { return params.empty(); }
     // The type parameters, in declaration order.
     [[nodiscard]] std::vector<const TypeParamNode*> type_params() const;
 };
 
-// `<...>` after an item's name (nothing if absent); the where clause is read
-// separately, where the item puts it.
+// `<...>` after an item's name (an empty node if absent); the where clause is read
+// separately, where the item puts it, and stored by the caller in `where_clause`.
 [[nodiscard]] GenericsNode parse_generics(Cursor& c);
+// `where ...` up to a `{`, `;`, or the end (nothing if the cursor is not at `where`).
 [[nodiscard]] std::optional<WhereClauseNode> parse_where_clause(Cursor& c);
+// One predicate, with its attributes.
+[[nodiscard]] WherePredicateNode parse_where_predicate(Cursor& c);
 
-void to_tokens(const GenericsNode& node, TokenStream& out);  // `<...>` as written, no where clause
+// Printers, as syn prints these nodes: `<...>` with lifetimes first and nothing for
+// empty generics (no where clause); a where clause without predicates prints nothing;
+// `T:` without bounds prints as `T`.
+void to_tokens(const GenericsNode& node, TokenStream& out);
+void to_tokens(const GenericParam& node, TokenStream& out);
+void to_tokens(const TypeParamNode& node, TokenStream& out);
+void to_tokens(const ConstParam& node, TokenStream& out);
 void to_tokens(const WhereClauseNode& node, TokenStream& out);
 void to_tokens(const WherePredicateNode& node, TokenStream& out);
-void to_tokens(const TypeParamNode& node, TokenStream& out);
 
-// The three pieces of an impl header, as syn's `split_for_impl` gives them:
-// impl generics keep bounds but drop defaults; type generics are the parameter
-// names only (`<'a, T, N>`); the where clause as written (empty if absent). Each is
-// empty when there is nothing to write.
+// The three pieces of an impl header, exactly as syn's `split_for_impl` prints them:
+// impl generics keep attributes and bounds but drop defaults; type generics are the
+// parameter names only (`<'a, T, N>`); lifetimes come first in both; the where clause
+// as written, or nothing when it has no predicates. Each is empty when there is
+// nothing to write. Tokens made here (`,` after a moved lifetime) get the call site.
 struct ImplGenerics {
     TokenStream impl_generics;
     TokenStream type_generics;

@@ -1,10 +1,14 @@
 // Identifiers, lifetimes, paths with their generic arguments, and qualified selves.
+// These nodes hold types (`Vec<T>`), so using them needs `TypeNode` complete: this
+// header ends by including syntax/ty.hpp.
 #pragma once
 
-#include <string>
+#include <cstddef>
+#include <optional>
 #include <string_view>
 #include <variant>
 
+#include "syntax/cursor.hpp"
 #include "syntax/expr.hpp"
 #include "syntax/node.hpp"
 #include "syntax/token.hpp"
@@ -35,9 +39,15 @@ struct LifetimeNode {
     [[nodiscard]] SpanRange span_range() const { return {apostrophe.span, ident.token.span}; }
 };
 
+// A two-character operator, `::` or `->`: two Punct tokens, the first one joint.
+struct PunctPair {
+    Token first;
+    Token second;
+};
+
 struct ReturnType {
-    TokenStream arrow;  // `->`, empty when no return type is written
-    Box<TypeNode> ty;   // set exactly when `arrow` is not empty
+    std::optional<PunctPair> arrow;  // `->`, absent when no return type is written
+    Box<TypeNode> ty;                // set exactly when `arrow` is
 };
 
 // `Item = T`, `Item<'a> = T`, `N = 3`, `Item: Bound`.
@@ -62,14 +72,14 @@ struct Constraint {
 };
 
 struct GenericArgument {
-    // A const argument is a literal, a negative literal, a block, or (ambiguous with
-    // a type) a bare path, which parses as a type, as rustc and syn do.
+    // A const argument is a literal, a negative literal, `true`/`false` or a block; a
+    // bare identifier is ambiguous with a type and parses as one, as rustc and syn do.
     std::variant<LifetimeNode, Box<TypeNode>, ExprNode, AssocType, AssocConst, Constraint> value;
 };
 
 // `<A, B>`, optionally with the turbofish `::` before it.
 struct AngleBracketedArgs {
-    TokenStream colon2;  // `::`, or empty
+    std::optional<PunctPair> colon2;
     Token lt;
     Punctuated<GenericArgument> args;
     Token gt;
@@ -77,7 +87,7 @@ struct AngleBracketedArgs {
 
 // `(A, B) -> R` in `Fn(A, B) -> R`.
 struct ParenthesizedArgs {
-    Token paren;  // the Open token of the group, for its span
+    Token paren;  // the Open token of the group (the Close carries its span)
     Punctuated<TypeNode> inputs;
     ReturnType output;
 };
@@ -85,31 +95,100 @@ struct ParenthesizedArgs {
 struct PathSegment {
     IdentNode ident;  // also `self`, `super`, `crate`, `Self`, `$crate`
     std::variant<std::monostate, AngleBracketedArgs, ParenthesizedArgs> arguments;
+
+    [[nodiscard]] bool has_arguments() const { return arguments.index() != 0; }
 };
 
 struct PathNode {
-    TokenStream leading_colon;  // `::`, or empty
-    Punctuated<PathSegment, TokenStream> segments;  // separated by `::`
+    std::optional<PunctPair> leading_colon;
+    Punctuated<PathSegment, PunctPair> segments;  // separated by `::`; never empty once parsed
 
     [[nodiscard]] SpanRange span_range() const;
     // True for a path of one segment without arguments and without a leading `::`.
-    [[nodiscard]] bool is_ident() const;
+    [[nodiscard]] bool is_ident() const { return get_ident() != nullptr; }
+    // True when that single identifier is `name` (not raw).
+    [[nodiscard]] bool is_ident(std::string_view name) const;
     // The single identifier of such a path, else nullptr.
     [[nodiscard]] const IdentNode* get_ident() const;
-    // Segment identifiers and leading `::` compared; arguments compared by their tokens.
+    // Leading `::`, segment identifiers and arguments compared; arguments by their
+    // tokens' kinds and texts, never by span or spacing.
     friend bool operator==(const PathNode& a, const PathNode& b);
     friend bool operator!=(const PathNode& a, const PathNode& b) { return !(a == b); }
 };
 
-// `<Q as Trait>::Name`: the type `Q`; the path holds the trait's segments and then
-// the rest, and `position` is the number of segments that belong to the trait
-// (0 for `<Q>::Name`).
+// `<Q as Trait>::Name`: the type `Q`; the path of the enclosing TypePath holds the
+// trait's segments and then the rest, and `position` is the number of segments that
+// belong to the trait (0 for `<Q>::Name`, whose path then has the `::` after `>` as
+// its leading colon).
 struct QSelf {
     Token lt;
     Box<TypeNode> ty;
     std::size_t position = 0;
-    Token as_token;  // kind Ident `as`; only meaningful when position > 0
+    std::optional<Token> as_token;  // present exactly when position > 0
     Token gt;
 };
 
+namespace detail {
+
+// Lookahead helpers shared by the parsers of paths, types, expressions and generics.
+// None of them records an expectation in the cursor.
+
+// A keyword that cannot be an identifier of a type, parameter or segment (`_` too).
+[[nodiscard]] bool is_keyword(const Token& t);
+// An identifier that is not such a keyword (a raw identifier always is one).
+[[nodiscard]] inline bool is_plain_ident(const Token& t) {
+    return t.kind == TokenKind::Ident && (t.raw || !is_keyword(t));
+}
+// Index of the token `n` steps past index `i` of the cursor's stream, where a lifetime
+// and a group each count as one step; the cursor's end when it runs out.
+[[nodiscard]] std::size_t skip(const Cursor& c, std::size_t i, std::size_t n);
+// The token `n` steps ahead of the cursor (0: the current one), or nullptr.
+[[nodiscard]] const Token* look(const Cursor& c, std::size_t n);
+// Whether `op` (puncts, all but the last joint) starts at stream index `i`.
+[[nodiscard]] bool op_at(const Cursor& c, std::size_t i, std::string_view op);
+[[nodiscard]] inline bool peek_op(const Cursor& c, std::string_view op) {
+    return op_at(c, c.pos(), op);
+}
+[[nodiscard]] inline bool peek_op_nth(const Cursor& c, std::size_t n, std::string_view op) {
+    return op_at(c, skip(c, c.pos(), n), op);
+}
+[[nodiscard]] bool is_punct_at(const Cursor& c, std::size_t n, char ch);
+[[nodiscard]] inline bool peek_group(const Cursor& c, Delimiter d) {
+    return !c.at_end() && c.peek().is_open(d);
+}
+[[nodiscard]] bool is_lifetime_at(const Cursor& c, std::size_t i);
+
+// The current token, then advances past it (a whole group for an Open token).
+[[nodiscard]] Token take(Cursor& c);
+[[nodiscard]] PunctPair take_pair(Cursor& c);
+// The tokens of the trees in [begin, end) of the cursor's stream.
+[[nodiscard]] TokenStream copy_trees(const TokenStream& s, std::size_t begin, std::size_t end);
+// Appends the Close token that ends the group opened by `open`.
+void push_close(TokenStream& out, const Token& open);
+void push_pair(TokenStream& out, const PunctPair& pair);
+
+// "expected WHAT" at the cursor, or "unexpected end of input, expected WHAT".
+[[noreturn]] void fail_expected(const Cursor& c, std::string_view what);
+// Fails unless the group cursor `inner` has nothing left.
+void expect_end(Cursor& inner);
+// Outer attributes `#[...]`, as written.
+[[nodiscard]] TokenStream parse_outer_attrs(Cursor& c);
+
+// Pieces of the path grammar that the type parser reuses.
+// These two fill a node in place, which keeps the frames of the recursion small.
+void parse_angle_bracketed_args(Cursor& c, AngleBracketedArgs& args);
+void parse_parenthesized_args(Cursor& c, ParenthesizedArgs& args);
+// One segment of a type-position path; true when it took `Fn()` arguments, after
+// which the path ends.
+[[nodiscard]] bool parse_segment(Cursor& c, PathSegment& seg);
+// More `::segment`s after a path (stops before `::(`).
+void parse_path_rest(Cursor& c, PathNode& path);
+void segment_to_tokens(const PathSegment& seg, TokenStream& out);
+// A const generic argument (`ident` false) or a const parameter's default (`ident`
+// true): a token run up to `,` or `>`.
+[[nodiscard]] ExprNode parse_const_argument(Cursor& c, bool ident);
+
+}  // namespace detail
 }  // namespace quorbet::syntax
+
+#include "syntax/ty.hpp"

@@ -1,7 +1,9 @@
 // Types as structured nodes, with every token they were parsed from, and the bounds
-// that `impl`, `dyn` and generics share.
+// that `impl`, `dyn` and generics share. The grammar and the way ambiguous input
+// splits follow syn.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <variant>
 
@@ -13,29 +15,38 @@
 
 namespace quorbet::syntax {
 
+// `'a: 'b + 'c`, in generics and in `for<...>`.
+struct LifetimeParam {
+    TokenStream attrs;  // outer attributes of the parameter, as written
+    LifetimeNode lifetime;
+    std::optional<Token> colon;
+    Punctuated<LifetimeNode> bounds;  // separated by `+`
+};
+
 // `for<'a, 'b>`
 struct BoundLifetimes {
     Token for_token;
     Token lt;
-    Punctuated<LifetimeNode> lifetimes;  // lifetime parameters; bounds on them kept as written
+    Punctuated<LifetimeParam> lifetimes;
     Token gt;
 };
 
-// `Trait`, `?Sized`, `for<'a> Fn(&'a T)`, `(Trait)`, `~const Trait`.
+// `Trait`, `?Sized`, `for<'a> Fn(&'a T)`, `(Trait)`.
 struct TraitBound {
     std::optional<Token> paren;  // Open token when written `(Trait)`
-    TokenStream modifier;        // `?`, `~const`, `const`, `async`, or empty
-    std::optional<BoundLifetimes> lifetimes;
+    Box<BoundLifetimes> lifetimes;  // empty unless `for<...>` is written
+    std::optional<Token> maybe;  // the `?` of `?Sized`
     PathNode path;
 };
 
 struct TypeParamBound {
-    // A verbatim bound is kept as tokens (e.g. `use<'a, T>` precise capturing).
+    // A verbatim bound is kept as tokens: `use<'a, T>` precise capturing, and the
+    // const bounds `const Trait` and `[const] Trait`.
     std::variant<TraitBound, LifetimeNode, TokenStream> value;
 };
 
 struct TypePath {
-    Box<QSelf> qself;  // empty unless written `<Q as Trait>::...`
+    Box<QSelf> qself;  // empty unless written `<Q as Trait>::...` or `<Q>::...`
     PathNode path;
 };
 struct TypeReference {
@@ -72,21 +83,31 @@ struct TypeGroup {
     Token group;
     Box<TypeNode> elem;
 };
+// One argument of a fn pointer: `x: u8`, `_: u8`, `u8`, with outer attributes.
 struct BareFnArg {
+    TokenStream attrs;
     std::optional<IdentNode> name;  // `x` in `fn(x: u8)`, or `_`
-    std::optional<Token> colon;
+    std::optional<Token> colon;     // set exactly when `name` is
     Box<TypeNode> ty;
+};
+// `...` ending the arguments of a variadic fn pointer, maybe named (`args: ...`).
+struct BareFnVariadic {
+    TokenStream attrs;
+    std::optional<IdentNode> name;
+    std::optional<Token> colon;
+    std::array<Token, 3> dots;
+    std::optional<Token> comma;
 };
 // `for<'a> unsafe extern "C" fn(a: A, ...) -> R`
 struct TypeBareFn {
-    std::optional<BoundLifetimes> lifetimes;
+    Box<BoundLifetimes> lifetimes;  // empty unless `for<...>` is written
     std::optional<Token> unsafety;
     std::optional<Token> extern_token;
     std::optional<Token> abi;  // the string literal after `extern`, if written
     Token fn_token;
     Token paren;
     Punctuated<BareFnArg> inputs;
-    TokenStream variadic;  // `...`, with a name and `:` before it if written; or empty
+    std::optional<BareFnVariadic> variadic;
     ReturnType output;
 };
 struct TypeImplTrait {
@@ -103,19 +124,27 @@ struct TypeNever {
 struct TypeInfer {
     Token underscore;
 };
-// `ty!(...)`: the path, `!` and the delimited group, as tokens.
+// `ty!(...)`: the path, `!` and the delimited group.
 struct TypeMacro {
     PathNode path;
     Token bang;
-    TokenStream group;
+    TokenStream group;  // the whole group, delimiters included
+};
+// Type syntax kept as tokens without structure: `unsafe<'a> T`, `dyn* Trait`, and a
+// fn pointer argument `mut self`.
+struct TypeVerbatim {
+    TokenStream tokens;
 };
 
+// The fn pointer is boxed: it is by far the largest form and rare, and every type
+// (and every stack frame of the recursive parser) would otherwise be its size.
 struct TypeNode {
     std::variant<TypePath, TypeReference, TypePtr, TypeSlice, TypeArray, TypeTuple, TypeParen,
-                 TypeGroup, TypeBareFn, TypeImplTrait, TypeTraitObject, TypeNever, TypeInfer,
-                 TypeMacro>
+                 TypeGroup, Box<TypeBareFn>, TypeImplTrait, TypeTraitObject, TypeNever, TypeInfer,
+                 TypeMacro, TypeVerbatim>
         value;
 
+    // The spans of the first and the last token.
     [[nodiscard]] SpanRange span_range() const;
 };
 
@@ -123,17 +152,34 @@ struct TypeNode {
 // `Box<dyn A + B>` does, after `&` or `*` it does not (`&dyn A + B` is an error).
 enum class AllowPlus : bool { No, Yes };
 
+// A type, as in a field, a generic argument or a where predicate.
 [[nodiscard]] TypeNode parse_type(Cursor& c, AllowPlus plus = AllowPlus::Yes);
-[[nodiscard]] PathNode parse_path(Cursor& c);  // a path in type position (`<>` args, `Fn()` args)
+// A path in type position: `<>` arguments, and `Fn()` arguments on a segment.
+[[nodiscard]] PathNode parse_path(Cursor& c);
+// A path of identifiers only (`a::b`, `::c`, `super::d`), as in attributes and
+// `pub(in path)`; keywords other than `self`, `super`, `crate`, `Self` are refused.
+[[nodiscard]] PathNode parse_mod_style_path(Cursor& c);
 [[nodiscard]] LifetimeNode parse_lifetime(Cursor& c);
-[[nodiscard]] Punctuated<TypeParamBound> parse_bounds(Cursor& c);  // `A + 'b + ?Sized`, maybe empty
+// `A + 'b + ?Sized`, maybe empty, maybe with a trailing `+`: the bounds after the `:`
+// of a type parameter or a where predicate. Stops before `,`, `>`, `=`, `{`, `;`, `:`.
+[[nodiscard]] Punctuated<TypeParamBound> parse_bounds(Cursor& c);
+// `for<'a, 'b: 'a>`; the cursor must be at `for`.
+[[nodiscard]] BoundLifetimes parse_bound_lifetimes(Cursor& c);
+// `'a: 'b + 'c` (no attributes: the caller reads those).
+[[nodiscard]] LifetimeParam parse_lifetime_param(Cursor& c);
 [[nodiscard]] bool peek_lifetime(const Cursor& c);
 
 void to_tokens(const IdentNode& node, TokenStream& out);
 void to_tokens(const LifetimeNode& node, TokenStream& out);
 void to_tokens(const PathNode& node, TokenStream& out);
+void to_tokens(const AngleBracketedArgs& node, TokenStream& out);
+void to_tokens(const ParenthesizedArgs& node, TokenStream& out);
+void to_tokens(const GenericArgument& node, TokenStream& out);
+void to_tokens(const ReturnType& node, TokenStream& out);
 void to_tokens(const TypeNode& node, TokenStream& out);
 void to_tokens(const TypeParamBound& node, TokenStream& out);
 void to_tokens(const Punctuated<TypeParamBound>& bounds, TokenStream& out);
+void to_tokens(const BoundLifetimes& node, TokenStream& out);
+void to_tokens(const LifetimeParam& node, TokenStream& out);
 
 }  // namespace quorbet::syntax

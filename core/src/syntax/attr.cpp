@@ -1,0 +1,183 @@
+// Parsing and printing outer attributes and identifiers.
+#include "syntax/attr.hpp"
+
+#include <string_view>
+
+#include "syntax/node.hpp"
+
+namespace quorbet::syntax {
+namespace attr_impl {
+namespace {
+
+// `= value` in an attribute: everything up to the closing bracket.
+AttrNameValue parse_attr_value(Cursor& c) {
+    AttrNameValue nv;
+    nv.eq = c.peek();
+    c.bump();
+    if (c.at_end()) c.fail_here("unexpected end of input, expected an expression");
+    for (; !c.at_end(); c.bump()) nv.value.tokens.append_tree(c.stream(), c.pos());
+    return nv;
+}
+
+// `=` that is not the start of `==` or `=>`.
+bool peek_eq(const Cursor& c) {
+    if (!c.peek_punct('=')) return false;
+    if (c.peek().spacing != Spacing::Joint) return true;
+    const Token* next = c.peek_nth(1);
+    return next == nullptr || !(next->is_punct('=') || next->is_punct('>'));
+}
+
+// The path and arguments inside the brackets (or inside their invisible group).
+void parse_attr_contents(Cursor& c, AttributeNode& attr) {
+    if (!c.at_end() && c.peek().is_open(Delimiter::None)) {
+        attr.path_group = c.peek();
+        Cursor grouped = c.enter();
+        attr.path = parse_mod_style_path(grouped);
+        if (!grouped.at_end()) grouped.fail();
+        c.bump();
+    } else if (c.peek_ident("unsafe")) {
+        // `#[unsafe(no_mangle)]`: the one keyword an attribute's path may be.
+        attr.path.segments.push(PathSegment{IdentNode{c.peek()}, std::monostate{}});
+        c.bump();
+    } else {
+        attr.path = parse_mod_style_path(c);
+        (void)c.check_op("::");  // so that an error after the path lists it
+    }
+    if (c.at_end()) return;
+    const bool paren = c.check_group(Delimiter::Parenthesis);
+    const bool bracket = c.check_group(Delimiter::Bracket);
+    const bool brace = c.check_group(Delimiter::Brace);
+    if (paren || bracket || brace) {
+        AttrDelimited d;
+        d.group.append_tree(c.stream(), c.pos());
+        c.bump();
+        attr.args = std::move(d);
+    } else if (c.check_punct('=') && peek_eq(c)) {
+        attr.args = parse_attr_value(c);
+    } else {
+        c.fail();
+    }
+    if (!c.at_end()) c.fail();
+}
+
+AttributeNode parse_attribute(Cursor& c) {
+    AttributeNode attr;
+    attr.pound = c.peek();
+    c.bump();
+    if (!c.check_group(Delimiter::Bracket)) c.fail();
+    attr.bracket = c.peek();
+    Cursor inside = c.enter();
+    c.bump();
+    const Token* only = inside.at_end() ? nullptr : &inside.peek();
+    if (only != nullptr && only->is_open(Delimiter::None) && inside.peek_nth(1) == nullptr) {
+        attr.group = *only;
+        Cursor grouped = inside.enter();
+        parse_attr_contents(grouped, attr);
+    } else {
+        parse_attr_contents(inside, attr);
+    }
+    return attr;
+}
+
+bool is_word_token(const Token& t) { return t.kind == TokenKind::Ident || t.kind == TokenKind::Literal; }
+
+bool is_prefix_op(const Token& t) {
+    return t.is_punct('-') || t.is_punct('&') || t.is_punct('*') || t.is_punct('!') || t.is_punct('?');
+}
+
+// Writes tokens spaced as rustfmt would in the common cases: `a::b`, `f(x, y)`,
+// `a: &'a T`, `Vec<Option<T>>`, `f::<A>()`, `= -1`, `#[...]`.
+class CompactWriter {
+public:
+    void write(const Token& t) {
+        if ((t.kind == TokenKind::Open || t.kind == TokenKind::Close) && t.delimiter == Delimiter::None) return;
+        const bool opens_angle = t.is_punct('<') && (prev_ == nullptr || (!prev_closes_ && (prev_->kind == TokenKind::Ident ||
+                                                                                         prev_->is_punct(':'))));
+        const bool closes_angle = t.is_punct('>') && angles_ > 0 && !(prev_ && prev_joint_);
+        if (prev_ != nullptr && space_before(t, opens_angle, closes_angle)) out_ += ' ';
+        out_ += t.display_text();
+        if (opens_angle) ++angles_;
+        if (closes_angle) --angles_;
+        prev_unary_ = is_prefix_op(t) && (prev_ == nullptr || !(is_word_token(*prev_) || prev_->kind == TokenKind::Close || prev_closes_));
+        before_colon_ = prev_ != nullptr && prev_->is_punct(':') && prev_joint_;
+        prev_ = &t;
+        prev_joint_ = t.kind == TokenKind::Punct && t.spacing == Spacing::Joint;
+        prev_opens_ = opens_angle;
+        prev_closes_ = closes_angle;
+    }
+    [[nodiscard]] std::string take() && { return std::move(out_); }
+
+private:
+    [[nodiscard]] bool space_before(const Token& t, bool opens_angle, bool closes_angle) const {
+        if (prev_->kind == TokenKind::Open || t.kind == TokenKind::Close || prev_joint_) return false;
+        if (t.is_punct(',') || t.is_punct(';') || t.is_punct(':') || t.is_punct('.') || prev_->is_punct('.'))
+            return false;
+        if (opens_angle || closes_angle || prev_opens_ || prev_unary_) return false;
+        if (before_colon_ && prev_->is_punct(':')) return false;  // after `::`
+        if (t.kind == TokenKind::Open)
+            return !(is_word_token(*prev_) || prev_->is_punct('#') || prev_->is_punct('!') || prev_closes_);
+        return true;
+    }
+
+    std::string out_;
+    const Token* prev_ = nullptr;
+    bool prev_joint_ = false;
+    bool prev_opens_ = false;   // `prev_` opened angle brackets
+    bool prev_closes_ = false;  // `prev_` closed angle brackets
+    bool prev_unary_ = false;   // `prev_` is a prefix operator: `-1`, `&T`, `?Sized`
+    bool before_colon_ = false; // the token before `prev_` is a joint `:`
+    std::size_t angles_ = 0;
+};
+
+}  // namespace
+}  // namespace attr_impl
+
+IdentNode parse_ident(Cursor& c) {
+    if (!c.check_any_ident()) c.fail();
+    const Token& t = c.peek();
+    if (detail::is_keyword(t)) c.fail_here("expected identifier, found keyword `" + t.text + "`");
+    IdentNode ident{t};
+    c.bump();
+    return ident;
+}
+
+std::vector<AttributeNode> parse_outer_attrs(Cursor& c) {
+    std::vector<AttributeNode> attrs;
+    while (c.peek_punct('#')) attrs.push_back(attr_impl::parse_attribute(c));
+    return attrs;
+}
+
+void to_tokens(const AttributeNode& attr, TokenStream& out) {
+    out.push(attr.pound);
+    out.push(attr.bracket);
+    if (attr.group) out.push(*attr.group);
+    if (attr.path_group) out.push(*attr.path_group);
+    to_tokens(attr.path, out);
+    if (attr.path_group) out.close();
+    if (const AttrDelimited* d = attr.delimited()) {
+        out.append(d->group);
+    } else if (const AttrNameValue* nv = attr.name_value()) {
+        out.push(nv->eq);
+        out.append(nv->value.tokens);
+    }
+    if (attr.group) out.close();
+    out.close();
+}
+
+void to_tokens(const std::vector<AttributeNode>& attrs, TokenStream& out) {
+    for (const AttributeNode& attr : attrs) to_tokens(attr, out);
+}
+
+std::string AttributeNode::debug_string() const {
+    TokenStream tokens;
+    to_tokens(*this, tokens);
+    return compact_text(tokens);
+}
+
+std::string compact_text(const TokenStream& tokens) {
+    attr_impl::CompactWriter writer;
+    for (const Token& t : tokens.tokens()) writer.write(t);
+    return std::move(writer).take();
+}
+
+}  // namespace quorbet::syntax

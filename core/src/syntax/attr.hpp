@@ -1,0 +1,69 @@
+// Outer attributes `#[path args]` with every token they were written with, and the
+// identifier rule of item, field and variant names.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "syntax/cursor.hpp"
+#include "syntax/expr.hpp"
+#include "syntax/path.hpp"
+#include "syntax/ty.hpp"  // completes the types that paths hold; declares their printers
+#include "syntax/token.hpp"
+
+namespace quorbet::syntax {
+
+// `#[path(...)]`, `#[path[...]]`, `#[path{...}]`: the group, delimiters included.
+struct AttrDelimited {
+    TokenStream group;
+
+    [[nodiscard]] Delimiter delimiter() const { return group[0].delimiter; }
+};
+
+// `#[path = value]`: the value is every token up to the closing bracket.
+struct AttrNameValue {
+    Token eq;
+    ExprNode value;
+};
+
+struct AttributeNode {
+    Token pound;   // `#`
+    Token bracket; // the Open token of `[...]`
+    // The Open token of an invisible group around everything inside the brackets,
+    // as `#[$m]` with a `$m:meta` fragment gives it.
+    std::optional<Token> group;
+    // The Open token of an invisible group around the path alone, as `#[$p(...)]`
+    // with a `$p:path` fragment gives it.
+    std::optional<Token> path_group;
+    PathNode path;
+    // What follows the path: nothing (a word), a delimited group, or `= value`.
+    std::variant<std::monostate, AttrDelimited, AttrNameValue> args;
+
+    // From `#` to `]`.
+    [[nodiscard]] SpanRange span_range() const { return {pound.span, bracket.span}; }
+    // The attribute as compact source text, `#[quorbet(rename = foo)]`, for messages.
+    [[nodiscard]] std::string debug_string() const;
+    [[nodiscard]] bool is_word() const { return args.index() == 0; }
+    [[nodiscard]] const AttrDelimited* delimited() const { return std::get_if<AttrDelimited>(&args); }
+    [[nodiscard]] const AttrNameValue* name_value() const { return std::get_if<AttrNameValue>(&args); }
+};
+
+// Zero or more outer attributes. `#` must be followed by a bracket group; inner
+// attributes (`#![...]`) are not part of a derive input.
+[[nodiscard]] std::vector<AttributeNode> parse_outer_attrs(Cursor& c);
+
+// An identifier that is not a keyword (a raw identifier always is one), as item,
+// field and variant names need; "expected identifier, found keyword `fn`" otherwise.
+[[nodiscard]] IdentNode parse_ident(Cursor& c);
+
+void to_tokens(const AttributeNode& attr, TokenStream& out);
+void to_tokens(const std::vector<AttributeNode>& attrs, TokenStream& out);
+
+// Compact source text of tokens for messages: no space inside delimiters, before
+// `,`, `;` or `:`, after a joint punct or between a word and its group; invisible
+// groups are not shown.
+[[nodiscard]] std::string compact_text(const TokenStream& tokens);
+
+}  // namespace quorbet::syntax

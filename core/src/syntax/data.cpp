@@ -1,0 +1,248 @@
+// Parsing and printing visibilities, fields and variants.
+#include "syntax/data.hpp"
+
+#include <utility>
+
+namespace quorbet::syntax {
+namespace data_impl {
+namespace {
+
+// `pub` and what restricts it. `pub (crate::A, u8)` in a tuple field is `pub` and
+// a tuple type: only `(crate)`, `(self)`, `(super)` and `(in path)` restrict.
+VisibilityNode parse_pub(Cursor& c) {
+    VisibilityNode vis;
+    vis.pub_token = c.peek();
+    c.bump();
+    if (c.at_end() || !c.peek().is_open(Delimiter::Parenthesis)) return vis;
+    Cursor inside = c.enter();
+    const bool word = inside.peek_ident("crate") || inside.peek_ident("self") || inside.peek_ident("super");
+    if (word && inside.peek_nth(1) == nullptr) {
+        vis.path.segments.push(PathSegment{IdentNode{inside.peek()}, std::monostate{}});
+    } else if (inside.peek_ident("in")) {
+        vis.in_token = inside.peek();
+        inside.bump();
+        vis.path = parse_mod_style_path(inside);
+        (void)inside.check_op("::");  // so that an error after the path lists it
+        if (!inside.at_end()) inside.fail();
+    } else {
+        return vis;
+    }
+    vis.paren = c.peek();
+    c.bump();
+    return vis;
+}
+
+// Reads `item (, item)* ,?` up to the end of the cursor.
+template <class T, class ParseItem>
+Punctuated<T> parse_terminated(Cursor& c, ParseItem parse_item) {
+    Punctuated<T> list;
+    while (!c.at_end()) {
+        list.push(parse_item(c));
+        if (c.at_end()) break;
+        if (!c.check_punct(',')) c.fail();
+        list.push_separator(c.peek());
+        c.bump();
+    }
+    return list;
+}
+
+FieldNode parse_named_field(Cursor& c) {
+    FieldNode field;
+    field.attrs = parse_outer_attrs(c);
+    field.vis = parse_visibility(c);
+    field.ident = parse_ident(c);
+    if (!c.check_punct(':')) c.fail();
+    field.colon = c.peek();
+    c.bump();
+    field.ty = parse_type(c);
+    if (c.peek_punct('=')) {
+        field.eq = c.peek();
+        c.bump();
+        field.default_value = parse_expr(c);
+    }
+    return field;
+}
+
+FieldNode parse_unnamed_field(Cursor& c) {
+    FieldNode field;
+    field.attrs = parse_outer_attrs(c);
+    field.vis = parse_visibility(c);
+    field.ty = parse_type(c);
+    if (c.peek_punct('=')) {
+        c.bump();
+        const ExprNode value = parse_expr(c);
+        throw ParseFailure(ParseError{"field default value is only supported in structs with named fields",
+                                      value.span_range()});
+    }
+    return field;
+}
+
+bool has_tokens(const VisibilityNode& vis) { return vis.group || vis.pub_token; }
+
+// The first token of a node that starts with attributes and a visibility.
+Span first_span(const std::vector<AttributeNode>& attrs, const VisibilityNode& vis, Span otherwise) {
+    if (!attrs.empty()) return attrs.front().pound.span;
+    if (has_tokens(vis)) return vis.span_range().first;
+    return otherwise;
+}
+
+template <class T, class Print>
+void punctuated_to_tokens(const Punctuated<T>& list, TokenStream& out, Print print) {
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        print(list.items[i], out);
+        if (i < list.separators.size()) out.push(list.separators[i]);
+    }
+}
+
+}  // namespace
+}  // namespace data_impl
+
+VisibilityNode parse_visibility(Cursor& c) {
+    if (!c.at_end() && c.peek().is_open(Delimiter::None)) {
+        // `$v:vis`: an invisible group holding the visibility, or nothing at all.
+        Cursor inside = c.enter();
+        if (!inside.at_end() && !inside.peek_ident("pub")) return VisibilityNode{};
+        VisibilityNode vis = inside.at_end() ? VisibilityNode{} : data_impl::parse_pub(inside);
+        if (!inside.at_end()) inside.fail();
+        vis.group = c.peek();
+        c.bump();
+        return vis;
+    }
+    if (c.peek_ident("pub")) return data_impl::parse_pub(c);
+    return VisibilityNode{};
+}
+
+FieldsNamed parse_fields_named(Cursor& c) {
+    if (!c.check_group(Delimiter::Brace)) c.fail();
+    FieldsNamed fields;
+    fields.brace = c.peek();
+    Cursor inside = c.enter();
+    c.bump();
+    fields.named = data_impl::parse_terminated<FieldNode>(inside, data_impl::parse_named_field);
+    return fields;
+}
+
+FieldsUnnamed parse_fields_unnamed(Cursor& c) {
+    if (!c.check_group(Delimiter::Parenthesis)) c.fail();
+    FieldsUnnamed fields;
+    fields.paren = c.peek();
+    Cursor inside = c.enter();
+    c.bump();
+    fields.unnamed = data_impl::parse_terminated<FieldNode>(inside, data_impl::parse_unnamed_field);
+    return fields;
+}
+
+VariantNode parse_variant(Cursor& c) {
+    VariantNode variant;
+    variant.attrs = parse_outer_attrs(c);
+    variant.vis = parse_visibility(c);
+    variant.ident = parse_ident(c);
+    if (c.check_group(Delimiter::Brace)) {
+        variant.fields.value = parse_fields_named(c);
+    } else if (c.check_group(Delimiter::Parenthesis)) {
+        variant.fields.value = parse_fields_unnamed(c);
+    }
+    if (c.check_punct('=')) {
+        variant.eq = c.peek();
+        c.bump();
+        variant.discriminant = parse_expr(c);
+    }
+    return variant;
+}
+
+Punctuated<VariantNode> parse_variants(Cursor& c) {
+    return data_impl::parse_terminated<VariantNode>(c, parse_variant);
+}
+
+SpanRange VisibilityNode::span_range() const {
+    if (group) return SpanRange::of(group->span);
+    if (!pub_token) return SpanRange::call_site();
+    if (paren) return {pub_token->span, paren->span};
+    return SpanRange::of(pub_token->span);
+}
+
+SpanRange FieldNode::span_range() const {
+    const Span last = default_value ? default_value->span_range().last : ty.span_range().last;
+    const Span start = ident ? ident->token.span : ty.span_range().first;
+    return {data_impl::first_span(attrs, vis, start), last};
+}
+
+const std::vector<FieldNode>& FieldsNode::fields() const {
+    static const std::vector<FieldNode> kNone;
+    if (const auto* named = std::get_if<FieldsNamed>(&value)) return named->named.items;
+    if (const auto* unnamed = std::get_if<FieldsUnnamed>(&value)) return unnamed->unnamed.items;
+    return kNone;
+}
+
+SpanRange FieldsNode::span_range() const {
+    if (const auto* named = std::get_if<FieldsNamed>(&value)) return SpanRange::of(named->brace.span);
+    if (const auto* unnamed = std::get_if<FieldsUnnamed>(&value)) return SpanRange::of(unnamed->paren.span);
+    return SpanRange::call_site();
+}
+
+SpanRange VariantNode::span_range() const {
+    Span last = ident.token.span;
+    if (discriminant) {
+        last = discriminant->span_range().last;
+    } else if (!fields.is_unit()) {
+        last = fields.span_range().last;
+    }
+    return {data_impl::first_span(attrs, vis, ident.token.span), last};
+}
+
+void to_tokens(const VisibilityNode& vis, TokenStream& out) {
+    if (vis.group) out.push(*vis.group);
+    if (vis.pub_token) out.push(*vis.pub_token);
+    if (vis.paren) {
+        out.push(*vis.paren);
+        if (vis.in_token) out.push(*vis.in_token);
+        to_tokens(vis.path, out);
+        out.close();
+    }
+    if (vis.group) out.close();
+}
+
+void to_tokens(const FieldNode& field, TokenStream& out) {
+    to_tokens(field.attrs, out);
+    to_tokens(field.vis, out);
+    if (field.ident) to_tokens(*field.ident, out);
+    if (field.colon) out.push(*field.colon);
+    to_tokens(field.ty, out);
+    if (field.eq) out.push(*field.eq);
+    if (field.default_value) out.append(field.default_value->tokens);
+}
+
+void to_tokens(const FieldsNamed& fields, TokenStream& out) {
+    out.push(fields.brace);
+    data_impl::punctuated_to_tokens(fields.named, out, [](const FieldNode& f, TokenStream& o) { to_tokens(f, o); });
+    out.close();
+}
+
+void to_tokens(const FieldsUnnamed& fields, TokenStream& out) {
+    out.push(fields.paren);
+    data_impl::punctuated_to_tokens(fields.unnamed, out, [](const FieldNode& f, TokenStream& o) { to_tokens(f, o); });
+    out.close();
+}
+
+void to_tokens(const FieldsNode& fields, TokenStream& out) {
+    if (const auto* named = std::get_if<FieldsNamed>(&fields.value)) {
+        to_tokens(*named, out);
+    } else if (const auto* unnamed = std::get_if<FieldsUnnamed>(&fields.value)) {
+        to_tokens(*unnamed, out);
+    }
+}
+
+void to_tokens(const VariantNode& variant, TokenStream& out) {
+    to_tokens(variant.attrs, out);
+    to_tokens(variant.vis, out);
+    to_tokens(variant.ident, out);
+    to_tokens(variant.fields, out);
+    if (variant.eq) out.push(*variant.eq);
+    if (variant.discriminant) out.append(variant.discriminant->tokens);
+}
+
+void to_tokens(const Punctuated<VariantNode>& variants, TokenStream& out) {
+    data_impl::punctuated_to_tokens(variants, out, [](const VariantNode& v, TokenStream& o) { to_tokens(v, o); });
+}
+
+}  // namespace quorbet::syntax

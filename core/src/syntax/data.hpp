@@ -1,0 +1,144 @@
+// The item grammar of a derive input: visibilities, fields, variants, the struct,
+// enum or union body, and the input node itself.
+#pragma once
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "syntax/attr.hpp"
+#include "syntax/cursor.hpp"
+#include "syntax/expr.hpp"
+#include "syntax/generics.hpp"
+#include "syntax/node.hpp"
+#include "syntax/path.hpp"
+#include "syntax/ty.hpp"
+#include "syntax/token.hpp"
+
+namespace quorbet::syntax {
+
+// `pub`, `pub(crate)`, `pub(self)`, `pub(super)`, `pub(in path)`, or nothing.
+struct VisibilityNode {
+    // The Open token of an invisible group around the visibility, as a `$v:vis`
+    // fragment gives it (an empty one when the fragment matched nothing).
+    std::optional<Token> group;
+    std::optional<Token> pub_token;  // absent for the inherited visibility
+    std::optional<Token> paren;      // the Open token of `(...)` in a restricted one
+    std::optional<Token> in_token;   // `in` of `pub(in path)`
+    PathNode path;                   // `crate`, `self`, `super` or the path after `in`
+
+    [[nodiscard]] bool is_inherited() const { return !pub_token; }
+    [[nodiscard]] bool is_public() const { return pub_token && !paren; }
+    [[nodiscard]] bool is_restricted() const { return paren.has_value(); }
+    // The call site for the inherited visibility, which has no tokens.
+    [[nodiscard]] SpanRange span_range() const;
+};
+
+// A named field `a: u8`, possibly with a default `a: u8 = 3`, or a tuple field `u8`.
+struct FieldNode {
+    std::vector<AttributeNode> attrs;
+    VisibilityNode vis;
+    std::optional<IdentNode> ident;  // absent for a tuple field
+    std::optional<Token> colon;      // set exactly when `ident` is
+    TypeNode ty;
+    std::optional<Token> eq;               // `=` of a default value
+    std::optional<ExprNode> default_value; // set exactly when `eq` is
+
+    // From the first attribute (or the visibility, name or type) to the end of the
+    // type or default value.
+    [[nodiscard]] SpanRange span_range() const;
+};
+
+struct FieldsNamed {
+    Token brace;  // the Open token of `{...}`
+    Punctuated<FieldNode> named;
+};
+struct FieldsUnnamed {
+    Token paren;  // the Open token of `(...)`
+    Punctuated<FieldNode> unnamed;
+};
+struct FieldsUnit {};
+
+struct FieldsNode {
+    std::variant<FieldsNamed, FieldsUnnamed, FieldsUnit> value = FieldsUnit{};
+
+    [[nodiscard]] bool is_named() const { return value.index() == 0; }
+    [[nodiscard]] bool is_unnamed() const { return value.index() == 1; }
+    [[nodiscard]] bool is_unit() const { return value.index() == 2; }
+    // The fields in declaration order; empty for a unit body.
+    [[nodiscard]] const std::vector<FieldNode>& fields() const;
+    [[nodiscard]] std::size_t size() const { return fields().size(); }
+    // The delimited group; the call site for a unit body.
+    [[nodiscard]] SpanRange span_range() const;
+};
+
+struct VariantNode {
+    std::vector<AttributeNode> attrs;
+    // Rustc parses a visibility here and rejects it only later; it is kept so that
+    // printing the variant reproduces its tokens.
+    VisibilityNode vis;
+    IdentNode ident;
+    FieldsNode fields;
+    std::optional<Token> eq;                // `=` of an explicit discriminant
+    std::optional<ExprNode> discriminant;   // set exactly when `eq` is
+
+    [[nodiscard]] SpanRange span_range() const;
+};
+
+struct DataStruct {
+    Token struct_token;
+    FieldsNode fields;
+    std::optional<Token> semi;  // after a tuple or unit body
+};
+struct DataEnum {
+    Token enum_token;
+    Token brace;  // the Open token of `{...}`
+    Punctuated<VariantNode> variants;
+};
+struct DataUnion {
+    Token union_token;
+    FieldsNamed fields;
+};
+
+struct DataNode {
+    std::variant<DataStruct, DataEnum, DataUnion> value;
+
+    [[nodiscard]] const DataStruct* as_struct() const { return std::get_if<DataStruct>(&value); }
+    [[nodiscard]] const DataEnum* as_enum() const { return std::get_if<DataEnum>(&value); }
+    [[nodiscard]] const DataUnion* as_union() const { return std::get_if<DataUnion>(&value); }
+    [[nodiscard]] bool is_union() const { return as_union() != nullptr; }
+    // `struct`, `enum` or `union`.
+    [[nodiscard]] const Token& keyword() const;
+};
+
+struct InputNode {
+    std::vector<AttributeNode> attrs;
+    VisibilityNode vis;
+    IdentNode ident;
+    // The parameters and the where clause, which a tuple struct writes after its
+    // fields and every other item before its body.
+    GenericsNode generics;
+    DataNode data;
+    SpanRange span;  // first and last token of the whole item
+
+    [[nodiscard]] SpanRange span_range() const { return span; }
+};
+
+[[nodiscard]] VisibilityNode parse_visibility(Cursor& c);
+[[nodiscard]] FieldsNamed parse_fields_named(Cursor& c);      // at the brace group
+[[nodiscard]] FieldsUnnamed parse_fields_unnamed(Cursor& c);  // at the paren group
+[[nodiscard]] VariantNode parse_variant(Cursor& c);
+[[nodiscard]] Punctuated<VariantNode> parse_variants(Cursor& c);  // the inside of an enum's braces
+// The item, from its attributes to its last token; the cursor must then be at its end.
+[[nodiscard]] InputNode parse_input(Cursor& c);
+
+void to_tokens(const VisibilityNode& vis, TokenStream& out);
+void to_tokens(const FieldNode& field, TokenStream& out);
+void to_tokens(const FieldsNamed& fields, TokenStream& out);
+void to_tokens(const FieldsUnnamed& fields, TokenStream& out);
+void to_tokens(const FieldsNode& fields, TokenStream& out);
+void to_tokens(const VariantNode& variant, TokenStream& out);
+void to_tokens(const Punctuated<VariantNode>& variants, TokenStream& out);
+void to_tokens(const InputNode& input, TokenStream& out);
+
+}  // namespace quorbet::syntax

@@ -1,0 +1,148 @@
+// The dump of a parsed derive input (format in debug.hpp), printed through the
+// nodes' own to_tokens and the generics split, so the dump checks both.
+#include "syntax/debug.hpp"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "syntax/generics.hpp"
+
+namespace quorbet::syntax {
+namespace detail {
+namespace {
+
+class Dump {
+public:
+    void line(std::size_t level, std::string_view key, std::string_view value) {
+        out_.append(2 * level, ' ');
+        out_ += key;
+        if (!value.empty()) {
+            out_ += ' ';
+            out_ += value;
+        }
+        out_ += '\n';
+    }
+
+    template <class Node>
+    void node(std::size_t level, std::string_view key, const Node& n) {
+        TokenStream tokens;
+        to_tokens(n, tokens);
+        line(level, key, render_tokens(tokens));
+    }
+
+    void attrs(std::size_t level, const std::vector<AttributeNode>& attrs);
+    void visibility(std::size_t level, const VisibilityNode& vis);
+    void fields(std::size_t level, const FieldsNode& fields);
+    void variant(std::size_t level, const VariantNode& variant);
+
+    [[nodiscard]] std::string take() { return std::move(out_); }
+
+private:
+    std::string out_;
+};
+
+void Dump::attrs(std::size_t level, const std::vector<AttributeNode>& attrs) {
+    for (const AttributeNode& attr : attrs) {
+        line(level, "attr", "");
+        node(level + 1, "path", attr.path);
+        TokenStream args;
+        if (const AttrDelimited* list = attr.delimited()) {
+            args.append(list->group);
+        } else if (const AttrNameValue* nv = attr.name_value()) {
+            args.push(nv->eq);
+            to_tokens(nv->value, args);
+        }
+        line(level + 1, "args", render_tokens(args));
+    }
+}
+
+void Dump::visibility(std::size_t level, const VisibilityNode& vis) {
+    TokenStream tokens;
+    to_tokens(vis, tokens);
+    std::size_t begin = 0;
+    std::size_t end = tokens.size();
+    if (vis.group && end >= 2 && tokens[0].is_open(Delimiter::None) && tokens.next_tree(0) == end) {
+        ++begin;
+        --end;
+    }
+    std::string text;
+    for (std::size_t i = begin; i < end; ++i) {
+        if (!text.empty()) text += ' ';
+        text += tokens[i].display_text();
+    }
+    line(level, "vis", text);
+}
+
+const char* style(const FieldsNode& fields) {
+    if (fields.is_named()) return "named";
+    if (fields.is_unnamed()) return "unnamed";
+    return "unit";
+}
+
+void Dump::fields(std::size_t level, const FieldsNode& fields) {
+    std::size_t index = 0;
+    for (const FieldNode& field : fields.fields()) {
+        line(level, "field", field.ident ? field.ident->token.display_text() : std::to_string(index));
+        ++index;
+        attrs(level + 1, field.attrs);
+        visibility(level + 1, field.vis);
+        node(level + 1, "ty", field.ty);
+        if (field.default_value) node(level + 1, "default", *field.default_value);
+    }
+}
+
+void Dump::variant(std::size_t level, const VariantNode& variant) {
+    line(level, "variant", variant.ident.token.display_text());
+    attrs(level + 1, variant.attrs);
+    line(level + 1, "fields", style(variant.fields));
+    fields(level + 2, variant.fields);
+    if (variant.discriminant) node(level + 1, "discriminant", *variant.discriminant);
+}
+
+}  // namespace
+}  // namespace detail
+
+std::string render_tokens(const TokenStream& tokens) {
+    std::string out;
+    for (const Token& token : tokens.tokens()) {
+        if (!out.empty()) out += ' ';
+        const std::string text = token.display_text();
+        if (token.kind == TokenKind::Literal && text.size() > 1 && text[0] == '-') {
+            out += "- ";
+            out.append(text, 1, std::string::npos);
+        } else {
+            out += text;
+        }
+    }
+    return out;
+}
+
+std::string dump_input(const InputNode& input) {
+    detail::Dump d;
+    d.attrs(0, input.attrs);
+    d.visibility(0, input.vis);
+    d.line(0, "ident", input.ident.token.display_text());
+    const ImplGenerics split = split_for_impl(input.generics);
+    d.line(0, "impl_generics", render_tokens(split.impl_generics));
+    d.line(0, "type_generics", render_tokens(split.type_generics));
+    d.line(0, "where_clause", render_tokens(split.where_clause));
+    if (const DataStruct* s = input.data.as_struct()) {
+        d.line(0, "struct", detail::style(s->fields));
+        d.fields(1, s->fields);
+    } else if (const DataEnum* e = input.data.as_enum()) {
+        d.line(0, "enum", "");
+        for (const VariantNode& variant : e->variants.items) d.variant(1, variant);
+    } else {
+        FieldsNode fields;
+        fields.value = std::get<DataUnion>(input.data.value).fields;
+        d.line(0, "union", "named");
+        d.fields(1, fields);
+    }
+    return d.take();
+}
+
+}  // namespace quorbet::syntax

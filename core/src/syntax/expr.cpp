@@ -1,0 +1,181 @@
+// Expressions as token runs: finding where one ends without parsing it. Groups are
+// single trees; what needs care are the `,` and `>` outside groups that belong to the
+// expression: in angle brackets (turbofish, qualified paths), in a cast's type, and
+// between closure bars.
+#include "syntax/expr.hpp"
+
+#include <vector>
+
+#include "syntax/node.hpp"
+#include "syntax/path.hpp"
+#include "syntax/ty.hpp"
+
+namespace quorbet::syntax {
+// Helpers sit in `expr_impl`: the build puts several sources in one translation unit,
+// where anonymous namespaces of different files would merge.
+namespace expr_impl {
+namespace {
+
+using detail::peek_op;
+
+// Past the angle-bracketed run that starts at the cursor's `<`, through the `>` that
+// closes it; `->` inside (`Fn() -> R`) closes nothing.
+void skip_angle(Cursor& c) {
+    std::size_t depth = 0;
+    bool after_minus = false;
+    for (;;) {
+        if (c.at_end()) {
+            (void)c.check_punct('>');
+            c.fail();
+        }
+        const Token& t = c.peek();
+        if (t.is_punct('<')) {
+            ++depth;
+        } else if (t.is_punct('>') && !after_minus && --depth == 0) {
+            c.bump();
+            return;
+        }
+        after_minus = t.is_punct('-') && t.spacing == Spacing::Joint;
+        c.bump();
+    }
+}
+
+// `|a, b|` (the cursor at the first bar), then an optional `-> Type`.
+void skip_closure_params(Cursor& c) {
+    c.bump();
+    while (!c.at_end() && !c.peek_punct('|')) c.bump();
+    if (!c.check_punct('|')) c.fail();
+    c.bump();
+    if (peek_op(c, "->")) {
+        c.bump();
+        c.bump();
+        (void)parse_type(c, AllowPlus::No);
+    }
+}
+
+// Keywords after which an operand starts (`return |x| x`, `move |x| x`); the keywords
+// that are operands themselves are not among them.
+bool keyword_before_operand(const Token& t) {
+    if (!detail::is_keyword(t)) return false;
+    return !(t.is_ident("self") || t.is_ident("Self") || t.is_ident("super") || t.is_ident("crate") ||
+             t.is_ident("true") || t.is_ident("false") || t.is_ident("_"));
+}
+
+bool ends_expr(const Token& t, ExprEnd end) {
+    return t.is_punct(',') || t.is_punct(';') || (end == ExprEnd::GenericArgument && t.is_punct('>'));
+}
+
+// One step of the scan over a punct; `operand` tells whether an operand may start here.
+void scan_punct(Cursor& c, bool& operand) {
+    const Token& t = c.peek();
+    const char ch = t.text[0];
+    if (peek_op(c, "::") && detail::is_punct_at(c, 2, '<')) {
+        c.bump();
+        c.bump();
+        skip_angle(c);
+        operand = false;
+    } else if (ch == '<' && operand) {
+        skip_angle(c);  // a qualified path `<T as Trait>::C`
+        operand = false;
+    } else if (ch == '|' && operand) {
+        skip_closure_params(c);
+        operand = true;
+    } else if (detail::is_lifetime_at(c, c.pos())) {
+        c.bump();
+        c.bump();
+        operand = false;
+    } else if ((ch == '|' || ch == '<') && t.spacing == Spacing::Joint && c.pos() + 1 < c.end() &&
+               (c.stream()[c.pos() + 1].is_punct(ch) || c.stream()[c.pos() + 1].is_punct('='))) {
+        c.bump();  // `||`, `<<`, `<=`, `|=` as operators: the second char starts nothing
+        c.bump();
+        operand = true;
+    } else {
+        c.bump();
+        operand = ch != '?';
+    }
+}
+
+// Whether the invisible group opened at `open` starts, through any invisible groups
+// nested at its start, with a prefix operator.
+bool starts_with_prefix_operator(const TokenStream& s, std::size_t open) {
+    std::size_t i = open;
+    while (s[i].is_open(Delimiter::None) && s[i].match > 1) ++i;
+    const Token& t = s[i];
+    return t.is_punct('-') || t.is_punct('!') || t.is_punct('*') || t.is_punct('&');
+}
+
+// Scans one expression, or the rest of an invisible group's contents. `dropped`
+// collects the invisible groups that syn reads through: a `$e:expr` fragment such as
+// `-1` in operand position, whose prefix operator syn's parser peeks at through the
+// group, so that syn's tree (and what it prints) has no group there.
+void scan(Cursor& c, ExprEnd end, std::vector<std::size_t>& dropped) {
+    bool operand = true;
+    while (!c.at_end()) {
+        const Token& t = c.peek();
+        if (ends_expr(t, end)) break;
+        switch (t.kind) {
+            case TokenKind::Punct: scan_punct(c, operand); break;
+            case TokenKind::Ident:
+                if (t.is_ident("as")) {
+                    c.bump();
+                    (void)parse_type(c, AllowPlus::No);
+                    operand = false;
+                } else {
+                    operand = keyword_before_operand(t);
+                    c.bump();
+                }
+                break;
+            default:
+                if (operand && t.is_open(Delimiter::None) && starts_with_prefix_operator(c.stream(), c.pos())) {
+                    Cursor::DepthGuard guard(c);
+                    dropped.push_back(c.pos());
+                    Cursor inner = c.enter();
+                    scan(inner, end, dropped);
+                }
+                operand = false;
+                c.bump();
+                break;
+        }
+    }
+}
+
+// The tokens of [begin, end) without the delimiters of the `dropped` groups.
+TokenStream copy_without(const TokenStream& s, std::size_t begin, std::size_t end,
+                         const std::vector<std::size_t>& dropped) {
+    TokenStream out;
+    std::vector<std::size_t> closes;
+    std::size_t next = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+        if (next < dropped.size() && dropped[next] == i) {
+            closes.push_back(i + s[i].match);
+            ++next;
+        } else if (!closes.empty() && closes.back() == i) {
+            closes.pop_back();
+        } else {
+            out.push(s[i]);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+}  // namespace expr_impl
+
+ExprNode parse_expr(Cursor& c, ExprEnd end) {
+    using namespace expr_impl;
+    const std::size_t begin = c.pos();
+    if (c.at_end() || ends_expr(c.peek(), end)) detail::fail_expected(c, "an expression");
+    std::vector<std::size_t> dropped;
+    scan(c, end, dropped);
+    if (dropped.empty()) return ExprNode{detail::copy_trees(c.stream(), begin, c.pos())};
+    return ExprNode{copy_without(c.stream(), begin, c.pos(), dropped)};
+}
+
+SpanRange ExprNode::span_range() const {
+    if (tokens.empty()) return SpanRange::call_site();
+    return SpanRange{tokens[0].span, tokens[tokens.size() - 1].span};
+}
+
+void to_tokens(const ExprNode& expr, TokenStream& out) { out.append(expr.tokens); }
+
+}  // namespace quorbet::syntax

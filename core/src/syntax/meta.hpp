@@ -1,0 +1,82 @@
+// Meta items of attribute arguments: a word `a::b`, a list `a(b, "c", d = 1)` or a
+// name-value `a = "x"` whose value is one literal (a negative number counts as one).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "syntax/attr.hpp"
+#include "syntax/cursor.hpp"
+#include "syntax/lit.hpp"
+#include "syntax/node.hpp"
+#include "syntax/path.hpp"
+#include "syntax/token.hpp"
+
+namespace quorbet::syntax {
+
+struct NestedNode;
+
+struct MetaList {
+    PathNode path;
+    Token paren;  // the Open token of `(...)`
+    Punctuated<NestedNode> nested;  // separated by `,`
+};
+
+struct MetaNameValue {
+    PathNode path;
+    Token eq;
+    LitNode lit;
+    // The tokens the literal was read from: one, or `-` and a number, possibly
+    // inside the invisible group of a `$l:literal` fragment.
+    TokenStream lit_tokens;
+};
+
+struct MetaNode {
+    std::variant<PathNode, MetaList, MetaNameValue> value;
+    // The Open token of an invisible group around the path alone, as `$p = 1` with
+    // a `$p:path` fragment gives it.
+    std::optional<Token> path_group;
+
+    [[nodiscard]] const PathNode& path() const;
+    [[nodiscard]] const PathNode* as_path() const { return std::get_if<PathNode>(&value); }
+    [[nodiscard]] const MetaList* as_list() const { return std::get_if<MetaList>(&value); }
+    [[nodiscard]] const MetaNameValue* as_name_value() const { return std::get_if<MetaNameValue>(&value); }
+    // From the path's first token to the list's closing parenthesis or the literal.
+    [[nodiscard]] SpanRange span_range() const;
+    // Compact source text, `rename = "x"`, for messages.
+    [[nodiscard]] std::string debug_string() const;
+};
+
+// One element of a meta list: a meta item or a literal.
+struct NestedNode {
+    std::variant<MetaNode, LitNode> value;
+    TokenStream lit_tokens;  // for a literal: the tokens it was read from
+    // The Open token of an invisible group around the whole element, as a
+    // `$m:meta` or `$l:literal` fragment gives it.
+    std::optional<Token> group;
+
+    [[nodiscard]] const MetaNode* meta() const { return std::get_if<MetaNode>(&value); }
+    [[nodiscard]] const LitNode* lit() const { return std::get_if<LitNode>(&value); }
+    [[nodiscard]] SpanRange span_range() const;
+    [[nodiscard]] std::string debug_string() const;
+};
+
+// The attribute's arguments as one meta item: `#[a]` is a word, `#[a(...)]` a list
+// and `#[a = lit]` a name-value. Brackets, braces or a value that is not one
+// literal do not parse.
+struct MetaResult {
+    std::optional<MetaNode> meta;  // set exactly when `error` is not
+    std::optional<ParseError> error;
+};
+[[nodiscard]] MetaResult parse_meta_from_attribute(const AttributeNode& attr);
+
+// The comma-separated elements of a meta list's contents (trailing comma allowed).
+[[nodiscard]] Punctuated<NestedNode> parse_nested_list(Cursor& c);
+// One meta item at the cursor: a path, then a list, `= lit` or nothing.
+[[nodiscard]] MetaNode parse_meta(Cursor& c);
+
+void to_tokens(const MetaNode& meta, TokenStream& out);
+void to_tokens(const NestedNode& nested, TokenStream& out);
+
+}  // namespace quorbet::syntax

@@ -1,0 +1,560 @@
+// Paths and generic arguments: lookahead helpers, parsing, printing, and the path
+// services (spans, the single-identifier test, equality).
+#include "syntax/path.hpp"
+
+#include <initializer_list>
+#include <string>
+
+#include "syntax/ty.hpp"
+
+namespace quorbet::syntax {
+namespace detail {
+
+bool is_keyword(const Token& t) {
+    if (t.kind != TokenKind::Ident || t.raw || t.text.empty() || t.text.size() > 8) return false;
+    // syn's list of keywords, by first letter: most identifiers are rejected at once.
+    const auto any = [&t](std::initializer_list<std::string_view> words) {
+        for (std::string_view w : words)
+            if (t.text == w) return true;
+        return false;
+    };
+    switch (t.text[0]) {
+        case '_': return t.text.size() == 1;
+        case 'a': return any({"abstract", "as", "async", "await"});
+        case 'b': return any({"become", "box", "break"});
+        case 'c': return any({"const", "continue", "crate"});
+        case 'd': return any({"do", "dyn"});
+        case 'e': return any({"else", "enum", "extern"});
+        case 'f': return any({"false", "final", "fn", "for"});
+        case 'i': return any({"if", "impl", "in"});
+        case 'l': return any({"let", "loop"});
+        case 'm': return any({"macro", "match", "mod", "move", "mut"});
+        case 'o': return any({"override"});
+        case 'p': return any({"priv", "pub"});
+        case 'r': return any({"ref", "return"});
+        case 'S': return any({"Self"});
+        case 's': return any({"self", "static", "struct", "super"});
+        case 't': return any({"trait", "true", "try", "type", "typeof"});
+        case 'u': return any({"unsafe", "unsized", "use"});
+        case 'v': return any({"virtual"});
+        case 'w': return any({"where", "while"});
+        case 'y': return any({"yield"});
+        default: return false;
+    }
+}
+
+bool is_lifetime_at(const Cursor& c, std::size_t i) {
+    const TokenStream& s = c.stream();
+    return i + 1 < c.end() && s[i].is_punct('\'') && s[i].spacing == Spacing::Joint &&
+           s[i + 1].kind == TokenKind::Ident;
+}
+
+std::size_t skip(const Cursor& c, std::size_t i, std::size_t n) {
+    const TokenStream& s = c.stream();
+    for (; n > 0 && i < c.end(); --n) i = is_lifetime_at(c, i) ? i + 2 : s.next_tree(i);
+    return i < c.end() ? i : c.end();
+}
+
+const Token* look(const Cursor& c, std::size_t n) {
+    const std::size_t i = skip(c, c.pos(), n);
+    return i < c.end() ? &c.stream()[i] : nullptr;
+}
+
+bool op_at(const Cursor& c, std::size_t i, std::string_view op) {
+    const TokenStream& s = c.stream();
+    for (std::size_t k = 0; k < op.size(); ++k, ++i) {
+        if (i >= c.end() || !s[i].is_punct(op[k])) return false;
+        if (k + 1 < op.size() && s[i].spacing != Spacing::Joint) return false;
+    }
+    return true;
+}
+
+bool is_punct_at(const Cursor& c, std::size_t n, char ch) {
+    const Token* t = look(c, n);
+    return t != nullptr && t->is_punct(ch);
+}
+
+Token take(Cursor& c) {
+    Token t = c.peek();
+    c.bump();
+    return t;
+}
+
+PunctPair take_pair(Cursor& c) {
+    PunctPair p{take(c), Token{}};
+    p.second = take(c);
+    return p;
+}
+
+TokenStream copy_trees(const TokenStream& s, std::size_t begin, std::size_t end) {
+    TokenStream out;
+    for (std::size_t i = begin; i < end; i = s.next_tree(i)) out.append_tree(s, i);
+    return out;
+}
+
+void push_close(TokenStream& out, const Token& open) {
+    Token t;
+    t.kind = TokenKind::Close;
+    t.delimiter = open.delimiter;
+    t.span = open.span;
+    out.push(std::move(t));
+}
+
+void push_pair(TokenStream& out, const PunctPair& pair) {
+    out.push(pair.first);
+    out.push(pair.second);
+}
+
+void fail_expected(const Cursor& c, std::string_view what) {
+    const std::string w(what);
+    c.fail_here(c.at_end() ? "unexpected end of input, expected " + w : "expected " + w);
+}
+
+void expect_end(Cursor& inner) {
+    if (!inner.at_end()) inner.fail();
+}
+
+TokenStream parse_outer_attrs(Cursor& c) {
+    TokenStream attrs;
+    while (c.peek_punct('#')) {
+        attrs.push(take(c));
+        if (!c.check_group(Delimiter::Bracket)) c.fail();
+        attrs.append_tree(c.stream(), c.pos());
+        c.bump();
+    }
+    return attrs;
+}
+
+}  // namespace detail
+
+// Helpers sit in `path_impl`: the build puts several sources in one translation unit,
+// where anonymous namespaces of different files would merge.
+namespace path_impl {
+namespace {
+
+using detail::look;
+using detail::peek_op;
+using detail::take;
+
+bool peek_lt_args(const Cursor& c) {
+    return (c.peek_punct('<') && !peek_op(c, "<=") && !peek_op(c, "<<=")) ||
+           (peek_op(c, "::") && detail::is_punct_at(c, 2, '<'));
+}
+
+bool peek_paren_args(const Cursor& c) {
+    if (detail::peek_group(c, Delimiter::Parenthesis)) return true;
+    const Token* third = look(c, 2);
+    return peek_op(c, "::") && third != nullptr && third->is_open(Delimiter::Parenthesis);
+}
+
+IdentNode parse_segment_ident(Cursor& c) {
+    if (!c.at_end() && c.peek().kind == TokenKind::Ident) {
+        const Token& t = c.peek();
+        if (detail::is_plain_ident(t) || t.is_ident("Self") || t.is_ident("self") ||
+            t.is_ident("super") || t.is_ident("crate"))
+            return IdentNode{take(c)};
+        c.fail_here("expected identifier, found keyword `" + t.text + "`");
+    }
+    if (!c.check_any_ident()) c.fail();
+    return IdentNode{take(c)};
+}
+
+}  // namespace
+
+// Outside the anonymous namespace, so that the compiler does not inline them into the
+// frames of the recursive descent (`Vec<Vec<...>>` recurses through here).
+GenericArgument parse_generic_argument(Cursor& c);
+
+// How many `ident::` come before the cursor's next segment that is not followed by
+// `::`: the segments of the path ahead, to size its vector once.
+std::size_t count_segments(const Cursor& c) {
+    std::size_t n = 1;
+    for (std::size_t i = c.pos(); i + 3 < c.end() && c.stream()[i].kind == TokenKind::Ident &&
+                                  detail::op_at(c, i + 1, "::") && c.stream()[i + 3].kind == TokenKind::Ident;
+         i += 3)
+        ++n;
+    return n;
+}
+
+}  // namespace path_impl
+
+namespace detail {
+
+void parse_angle_bracketed_args(Cursor& c, AngleBracketedArgs& args) {
+    using namespace path_impl;
+    if (peek_op(c, "::")) args.colon2 = detail::take_pair(c);
+    if (!c.check_punct('<')) c.fail();
+    args.lt = take(c);
+    while (!c.peek_punct('>')) {
+        args.args.items.push_back(parse_generic_argument(c));
+        if (c.peek_punct('>')) break;
+        if (!c.peek_punct(',')) {
+            (void)c.check_punct(',');
+            (void)c.check_punct('>');
+            c.fail();
+        }
+        args.args.push_separator(take(c));
+    }
+    args.gt = take(c);
+}
+
+void parse_parenthesized_args(Cursor& c, ParenthesizedArgs& args) {
+    if (peek_op(c, "::")) {  // `Fn::()`: the `::` is dropped, as syn does
+        c.bump();
+        c.bump();
+    }
+    args.paren = c.peek();
+    Cursor inner = c.enter();
+    c.bump();
+    while (!inner.at_end()) {
+        args.inputs.push(parse_type(inner));
+        if (inner.at_end()) break;
+        if (!inner.check_punct(',')) inner.fail();
+        args.inputs.push_separator(take(inner));
+    }
+    if (peek_op(c, "->")) {
+        args.output.arrow = detail::take_pair(c);
+        args.output.ty = Box<TypeNode>(parse_type(c, AllowPlus::No));
+    }
+}
+
+// One segment of a type-position path. Returns whether it took `Fn()` arguments,
+// after which the path ends.
+bool parse_segment(Cursor& c, PathSegment& seg) {
+    using namespace path_impl;
+    const bool keyword_segment = !c.at_end() && (c.peek().is_ident("self") ||
+                                                 c.peek().is_ident("super") ||
+                                                 c.peek().is_ident("crate"));
+    seg.ident = parse_segment_ident(c);
+    if (keyword_segment) return false;
+    if (peek_lt_args(c)) parse_angle_bracketed_args(c, seg.arguments.emplace<AngleBracketedArgs>());
+    // `Fn<>()` takes the parenthesised arguments in place of the empty `<>`, as syn does.
+    const auto* angle = std::get_if<AngleBracketedArgs>(&seg.arguments);
+    if ((!seg.has_arguments() || angle->args.empty()) && peek_paren_args(c)) {
+        parse_parenthesized_args(c, seg.arguments.emplace<ParenthesizedArgs>());
+        return true;
+    }
+    return false;
+}
+
+void parse_path_rest(Cursor& c, PathNode& path) {
+    while (peek_op(c, "::")) {
+        const Token* third = look(c, 2);
+        if (third != nullptr && third->is_open(Delimiter::Parenthesis)) break;
+        path.segments.push_separator(take_pair(c));
+        if (parse_segment(c, path.segments.items.emplace_back())) break;
+    }
+}
+
+}  // namespace detail
+
+PathNode parse_path(Cursor& c) {
+    using namespace path_impl;
+    if (detail::peek_group(c, Delimiter::None)) {
+        // A `$p:path` fragment (`<T as $p>::X`): syn reads the path through the group,
+        // which then prints without it; more segments may follow the group.
+        Cursor::DepthGuard guard(c);
+        Cursor inner = c.enter();
+        PathNode path = parse_path(inner);
+        detail::expect_end(inner);
+        c.bump();
+        if (!std::holds_alternative<ParenthesizedArgs>(path.segments.items.back().arguments))
+            detail::parse_path_rest(c, path);
+        return path;
+    }
+    PathNode path;
+    if (peek_op(c, "::")) path.leading_colon = detail::take_pair(c);
+    path.segments.items.reserve(count_segments(c));
+    if (!detail::parse_segment(c, path.segments.items.emplace_back())) detail::parse_path_rest(c, path);
+    return path;
+}
+
+PathNode parse_mod_style_path(Cursor& c) {
+    using namespace path_impl;
+    PathNode path;
+    if (peek_op(c, "::")) path.leading_colon = detail::take_pair(c);
+    for (;;) {
+        path.segments.push(PathSegment{parse_segment_ident(c), {}});
+        if (!peek_op(c, "::")) break;
+        path.segments.push_separator(detail::take_pair(c));
+    }
+    return path;
+}
+
+LifetimeNode parse_lifetime(Cursor& c) {
+    using namespace path_impl;
+    if (!peek_lifetime(c)) detail::fail_expected(c, "lifetime");
+    LifetimeNode lt;
+    lt.apostrophe = take(c);
+    lt.ident = IdentNode{take(c)};
+    return lt;
+}
+
+bool peek_lifetime(const Cursor& c) { return detail::is_lifetime_at(c, c.pos()); }
+
+namespace path_impl {
+namespace {
+
+// A const argument starts with a literal, `true`/`false`, `-` and a number, or a
+// block; an invisible group is looked through, as syn does.
+bool starts_const_argument(const Cursor& c) {
+    const TokenStream& s = c.stream();
+    std::size_t i = c.pos();
+    while (i < c.end() && s[i].is_open(Delimiter::None)) ++i;
+    if (i >= c.end()) return false;
+    const Token& t = s[i];
+    if (t.kind == TokenKind::Literal || t.is_ident("true") || t.is_ident("false") ||
+        t.is_open(Delimiter::Brace))
+        return true;
+    return t.is_punct('-') && i + 1 < c.end() && s[i + 1].kind == TokenKind::Literal;
+}
+
+}  // namespace
+}  // namespace path_impl
+
+// A literal (`$n:literal`, `$n:expr`) or, where `ident` allows, an identifier inside
+// invisible groups is read through them, and the groups are dropped, as syn does.
+ExprNode detail::parse_const_argument(Cursor& c, bool ident) {
+    const TokenStream& s = c.stream();
+    if (detail::peek_group(c, Delimiter::None)) {
+        std::size_t begin = c.pos() + 1;
+        std::size_t end = c.pos() + c.peek().match;
+        while (begin < end && s[begin].is_open(Delimiter::None) && begin + s[begin].match + 1 == end) {
+            end = begin + s[begin].match;
+            ++begin;
+        }
+        const Token& first = s[begin];
+        const bool literal = end - begin == 1 && (first.kind == TokenKind::Literal || first.is_ident("true") ||
+                                                  first.is_ident("false") || (ident && is_plain_ident(first)));
+        const bool negative = end - begin == 2 && first.is_punct('-') && s[begin + 1].kind == TokenKind::Literal;
+        if (literal || negative) {
+            ExprNode e{copy_trees(s, begin, end)};
+            c.bump();
+            return e;
+        }
+    }
+    return parse_expr(c, ExprEnd::GenericArgument);
+}
+
+namespace path_impl {
+namespace {
+
+// `Item = T`, `N = 3`, `Item: Bound` begin with a plain segment: no leading `::`,
+// one segment, no `Fn()` arguments.
+const PathSegment* assoc_head(const TypeNode& ty) {
+    const auto* tp = std::get_if<TypePath>(&ty.value);
+    if (tp == nullptr || tp->qself || tp->path.leading_colon || tp->path.segments.size() != 1)
+        return nullptr;
+    const PathSegment& seg = tp->path.segments.items[0];
+    return std::holds_alternative<ParenthesizedArgs>(seg.arguments) ? nullptr : &seg;
+}
+
+Box<AngleBracketedArgs> assoc_generics(PathSegment& seg) {
+    auto* angle = std::get_if<AngleBracketedArgs>(&seg.arguments);
+    return angle != nullptr ? Box<AngleBracketedArgs>(std::move(*angle)) : Box<AngleBracketedArgs>();
+}
+
+}  // namespace
+
+GenericArgument parse_assoc(Cursor& c, TypeNode ty) {
+    PathSegment seg = std::move(std::get<TypePath>(ty.value).path.segments.items[0]);
+    if (c.peek_punct('=')) {
+        Token eq = take(c);
+        if (starts_const_argument(c))
+            return GenericArgument{AssocConst{std::move(seg.ident), assoc_generics(seg), std::move(eq),
+                                              detail::parse_const_argument(c, false)}};
+        return GenericArgument{AssocType{std::move(seg.ident), assoc_generics(seg), std::move(eq),
+                                         Box<TypeNode>(parse_type(c))}};
+    }
+    Constraint con{std::move(seg.ident), assoc_generics(seg), take(c), {}};
+    con.bounds = parse_bounds(c);
+    return GenericArgument{std::move(con)};
+}
+
+GenericArgument parse_generic_argument(Cursor& c) {
+    if (peek_lifetime(c) && !detail::is_punct_at(c, 1, '+')) return GenericArgument{parse_lifetime(c)};
+    if (starts_const_argument(c)) return GenericArgument{detail::parse_const_argument(c, false)};
+    Box<TypeNode> ty(parse_type(c));
+    if (assoc_head(*ty) != nullptr && (c.peek_punct('=') || c.peek_punct(':')))
+        return parse_assoc(c, std::move(*ty));
+    return GenericArgument{std::move(ty)};
+}
+
+}  // namespace path_impl
+}  // namespace quorbet::syntax
+
+// ---- printing ----
+namespace quorbet::syntax {
+namespace path_impl {
+namespace {
+
+bool is_lifetime_arg(const GenericArgument& a) {
+    return std::holds_alternative<LifetimeNode>(a.value);
+}
+
+void push_separator_at(const Punctuated<GenericArgument>& args, std::size_t i, TokenStream& out) {
+    if (i < args.separators.size()) out.push(args.separators[i]);
+}
+
+}  // namespace
+}  // namespace path_impl
+
+void to_tokens(const IdentNode& node, TokenStream& out) { out.push(node.token); }
+
+void to_tokens(const LifetimeNode& node, TokenStream& out) {
+    out.push(node.apostrophe);
+    out.push(node.ident.token);
+}
+
+void detail::segment_to_tokens(const PathSegment& seg, TokenStream& out) {
+    to_tokens(seg.ident, out);
+    if (const auto* a = std::get_if<AngleBracketedArgs>(&seg.arguments)) to_tokens(*a, out);
+    if (const auto* p = std::get_if<ParenthesizedArgs>(&seg.arguments)) to_tokens(*p, out);
+}
+
+void to_tokens(const PathNode& node, TokenStream& out) {
+    if (node.leading_colon) detail::push_pair(out, *node.leading_colon);
+    const auto& segs = node.segments;
+    for (std::size_t i = 0; i < segs.items.size(); ++i) {
+        detail::segment_to_tokens(segs.items[i], out);
+        if (i < segs.separators.size()) detail::push_pair(out, segs.separators[i]);
+    }
+}
+
+// Lifetimes first whatever their written order, as syn prints them; a `,` is added
+// when a moved lifetime leaves the list without one before the first other argument.
+void to_tokens(const AngleBracketedArgs& node, TokenStream& out) {
+    using namespace path_impl;
+    if (node.colon2) detail::push_pair(out, *node.colon2);
+    out.push(node.lt);
+    const auto& args = node.args;
+    bool trailing_or_empty = true;
+    for (std::size_t i = 0; i < args.items.size(); ++i) {
+        if (!is_lifetime_arg(args.items[i])) continue;
+        to_tokens(args.items[i], out);
+        push_separator_at(args, i, out);
+        trailing_or_empty = i < args.separators.size();
+    }
+    for (std::size_t i = 0; i < args.items.size(); ++i) {
+        if (is_lifetime_arg(args.items[i])) continue;
+        if (!trailing_or_empty) out.push_punct(',', Spacing::Alone, Span::call_site());
+        to_tokens(args.items[i], out);
+        push_separator_at(args, i, out);
+        trailing_or_empty = i < args.separators.size();
+    }
+    out.push(node.gt);
+}
+
+void to_tokens(const ParenthesizedArgs& node, TokenStream& out) {
+    out.push(node.paren);
+    for (std::size_t i = 0; i < node.inputs.items.size(); ++i) {
+        to_tokens(node.inputs.items[i], out);
+        if (i < node.inputs.separators.size()) out.push(node.inputs.separators[i]);
+    }
+    detail::push_close(out, node.paren);
+    to_tokens(node.output, out);
+}
+
+void to_tokens(const ReturnType& node, TokenStream& out) {
+    if (!node.arrow) return;
+    detail::push_pair(out, *node.arrow);
+    to_tokens(*node.ty, out);
+}
+
+void to_tokens(const GenericArgument& node, TokenStream& out) {
+    struct Printer {
+        TokenStream& out;
+        void operator()(const LifetimeNode& n) const { to_tokens(n, out); }
+        void operator()(const Box<TypeNode>& n) const { to_tokens(*n, out); }
+        void operator()(const ExprNode& n) const { to_tokens(n, out); }
+        void operator()(const AssocType& n) const {
+            to_tokens(n.ident, out);
+            if (n.generics) to_tokens(*n.generics, out);
+            out.push(n.eq);
+            to_tokens(*n.ty, out);
+        }
+        void operator()(const AssocConst& n) const {
+            to_tokens(n.ident, out);
+            if (n.generics) to_tokens(*n.generics, out);
+            out.push(n.eq);
+            to_tokens(n.value, out);
+        }
+        void operator()(const Constraint& n) const {
+            to_tokens(n.ident, out);
+            if (n.generics) to_tokens(*n.generics, out);
+            out.push(n.colon);
+            to_tokens(n.bounds, out);
+        }
+    };
+    std::visit(Printer{out}, node.value);
+}
+
+// ---- services ----
+
+SpanRange PathNode::span_range() const {
+    if (segments.empty()) return SpanRange::call_site();
+    const Span first = leading_colon ? leading_colon->first.span : segments.items[0].ident.token.span;
+    const PathSegment& seg = segments.items.back();
+    Span last = seg.ident.token.span;
+    if (const auto* a = std::get_if<AngleBracketedArgs>(&seg.arguments)) last = a->gt.span;
+    if (const auto* p = std::get_if<ParenthesizedArgs>(&seg.arguments))
+        last = p->output.ty ? p->output.ty->span_range().last : p->paren.span;
+    return SpanRange{first, last};
+}
+
+const IdentNode* PathNode::get_ident() const {
+    if (leading_colon || segments.size() != 1 || segments.items[0].has_arguments()) return nullptr;
+    return &segments.items[0].ident;
+}
+
+bool PathNode::is_ident(std::string_view name) const {
+    const IdentNode* id = get_ident();
+    return id != nullptr && !id->raw() && id->text() == name;
+}
+
+namespace path_impl {
+namespace {
+
+bool same_text(const TokenStream& a, const TokenStream& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const Token& x = a[i];
+        const Token& y = b[i];
+        if (x.kind != y.kind || x.raw != y.raw || x.text != y.text) return false;
+        if ((x.kind == TokenKind::Open || x.kind == TokenKind::Close) && x.delimiter != y.delimiter)
+            return false;
+    }
+    return true;
+}
+
+bool same_arguments(const PathSegment& a, const PathSegment& b) {
+    if (a.arguments.index() != b.arguments.index()) return false;
+    if (!a.has_arguments()) return true;
+    TokenStream ta;
+    TokenStream tb;
+    if (const auto* x = std::get_if<AngleBracketedArgs>(&a.arguments)) {
+        to_tokens(*x, ta);
+        to_tokens(std::get<AngleBracketedArgs>(b.arguments), tb);
+    } else {
+        to_tokens(std::get<ParenthesizedArgs>(a.arguments), ta);
+        to_tokens(std::get<ParenthesizedArgs>(b.arguments), tb);
+    }
+    return same_text(ta, tb);
+}
+
+}  // namespace
+}  // namespace path_impl
+
+bool operator==(const PathNode& a, const PathNode& b) {
+    using namespace path_impl;
+    if (a.leading_colon.has_value() != b.leading_colon.has_value()) return false;
+    if (a.segments.size() != b.segments.size()) return false;
+    for (std::size_t i = 0; i < a.segments.size(); ++i) {
+        const PathSegment& x = a.segments.items[i];
+        const PathSegment& y = b.segments.items[i];
+        if (x.ident != y.ident || !same_arguments(x, y)) return false;
+    }
+    return true;
+}
+
+}  // namespace quorbet::syntax

@@ -1,0 +1,180 @@
+// Outer attributes: every argument form, invisible groups, exact printing, syntax
+// errors at the offending token, and the text used in messages.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "item_test_support.hpp"
+#include "syntax/attr.hpp"
+#include "syntax/node.hpp"
+
+namespace quorbet::syntax {
+namespace {
+
+using item_testing::exactly_equal;
+using item_testing::lex_marked;
+using item_testing::text_of;
+
+enum class Args { Word, Delimited, NameValue };
+
+std::string args_text(const AttributeNode& attr) {
+    if (const AttrDelimited* d = attr.delimited()) return compact_text(d->group);
+    if (const AttrNameValue* nv = attr.name_value()) return compact_text(nv->value.tokens);
+    return "";
+}
+
+TEST(Attr, EveryArgumentFormParsesAndPrintsBackExactly) {
+    const struct {
+        const char* src;
+        const char* path;
+        Args args;
+        const char* args_text;
+        bool grouped;
+    } cases[] = {
+        {"#[a]", "a", Args::Word, "", false},
+        {"#[a::b::c]", "a::b::c", Args::Word, "", false},
+        {"#[::a::b]", "::a::b", Args::Word, "", false},
+        {"#[self::a]", "self::a", Args::Word, "", false},
+        {"#[crate::a::Self]", "crate::a::Self", Args::Word, "", false},
+        {"#[super::a]", "super::a", Args::Word, "", false},
+        {"#[r#type]", "r#type", Args::Word, "", false},
+        {"#[unsafe(no_mangle)]", "unsafe", Args::Delimited, "(no_mangle)", false},
+        {"#[derive(Debug, Clone)]", "derive", Args::Delimited, "(Debug, Clone)", false},
+        {"#[a()]", "a", Args::Delimited, "()", false},
+        {"#[a[1, 2]]", "a", Args::Delimited, "[1, 2]", false},
+        {"#[a{x y}]", "a", Args::Delimited, "{x y}", false},
+        {"#[a::b(= ! ? ; #)]", "a::b", Args::Delimited, "(= !?; #)", false},
+        {"#[doc = \"x\"]", "doc", Args::NameValue, "\"x\"", false},
+        {"/// text", "doc", Args::NameValue, "\" text\"", false},
+        {"#[a = b + c(d)]", "a", Args::NameValue, "b + c(d)", false},
+        {"#[a = -1]", "a", Args::NameValue, "-1", false},
+        {"#[a = ⟦1 + 2⟧]", "a", Args::NameValue, "1 + 2", false},
+        {"#[⟦q(x)⟧]", "q", Args::Delimited, "(x)", true},
+        {"#[⟦doc = \"x\"⟧]", "doc", Args::NameValue, "\"x\"", true},
+        {"#[⟦a⟧]", "a", Args::Word, "", true},
+        {"#[⟦a::b⟧(x)]", "a::b", Args::Delimited, "(x)", false},
+        {"#[⟦a⟧ = 1]", "a", Args::NameValue, "1", false},
+    };
+    for (const auto& c : cases) {
+        const TokenStream tokens = lex_marked(c.src);
+        Cursor cursor(tokens);
+        const std::vector<AttributeNode> attrs = parse_outer_attrs(cursor);
+        ASSERT_EQ(attrs.size(), 1u) << c.src;
+        EXPECT_TRUE(cursor.at_end()) << c.src;
+        const AttributeNode& attr = attrs[0];
+        EXPECT_EQ(text_of(attr.path), c.path) << c.src;
+        EXPECT_EQ(attr.args.index(), static_cast<std::size_t>(c.args)) << c.src;
+        EXPECT_EQ(args_text(attr), c.args_text) << c.src;
+        EXPECT_EQ(attr.group.has_value(), c.grouped) << c.src;
+        EXPECT_EQ(attr.span_range(), (SpanRange{Span{1}, Span{2}})) << c.src;
+        TokenStream printed;
+        to_tokens(attrs, printed);
+        EXPECT_TRUE(exactly_equal(printed, tokens)) << c.src;
+    }
+}
+
+TEST(Attr, ReadsASequenceAndStopsAtTheFirstNonAttribute) {
+    const TokenStream tokens = lex_marked("#[a] /// doc\n#[b(c)] #[d = 1] pub struct S;");
+    Cursor cursor(tokens);
+    const std::vector<AttributeNode> attrs = parse_outer_attrs(cursor);
+    ASSERT_EQ(attrs.size(), 4u);
+    EXPECT_EQ(text_of(attrs[1].path), "doc");
+    EXPECT_EQ(text_of(attrs[3].path), "d");
+    EXPECT_TRUE(cursor.peek().is_ident("pub"));
+
+    Cursor none(tokens, Span{99});
+    (void)none.eat_punct('#');
+    EXPECT_TRUE(parse_outer_attrs(none).empty());  // at `[`: not an attribute start
+}
+
+TEST(Attr, SyntaxErrorsNameWhatWasExpectedAtTheOffendingToken) {
+    const struct {
+        const char* src;
+        const char* message;
+        std::uint32_t span;  // token id the error is at
+    } cases[] = {
+        {"# struct", "expected square brackets", 2},
+        {"#![a]", "expected square brackets", 2},
+        {"#", "unexpected end of input, expected square brackets", 99},
+        {"#[]", "unexpected end of input, expected identifier", 2},
+        {"#[5]", "expected identifier", 3},
+        {"#[fn]", "expected identifier, found keyword `fn`", 3},
+        {"#[a::fn]", "expected identifier, found keyword `fn`", 6},
+        {"#[a::]", "unexpected end of input, expected identifier", 2},
+        {"#[::]", "unexpected end of input, expected identifier", 2},
+        {"#[a b]", "expected `::`, parentheses, square brackets, curly braces, or `=`", 4},
+        {"#[a < b]", "expected `::`, parentheses, square brackets, curly braces, or `=`", 4},
+        {"#[a => b]", "expected `::`, parentheses, square brackets, curly braces, or `=`", 4},
+        {"#[a == b]", "expected `::`, parentheses, square brackets, curly braces, or `=`", 4},
+        {"#[a =]", "unexpected end of input, expected an expression", 2},
+        {"#[a() b]", "unexpected token", 5},
+        {"#[a(x)(y)]", "unexpected token", 6},
+        {"#[⟦a⟧ b]", "expected parentheses, square brackets, curly braces, or `=`", 5},
+        {"#[⟦a b⟧(x)]", "unexpected token", 5},
+    };
+    for (const auto& c : cases) {
+        const TokenStream tokens = lex_marked(c.src);
+        Cursor cursor(tokens, Span{99});
+        try {
+            (void)parse_outer_attrs(cursor);
+            ADD_FAILURE() << "parsed: " << c.src;
+        } catch (const ParseFailure& failure) {
+            EXPECT_EQ(failure.error().message, c.message) << c.src;
+            EXPECT_EQ(failure.error().span, SpanRange::of(Span{c.span})) << c.src;
+        }
+    }
+}
+
+TEST(Attr, DebugStringIsCompactSourceText) {
+    const struct {
+        const char* src;
+        const char* text;
+    } cases[] = {
+        {"#[quorbet(rename = foo)]", "#[quorbet(rename = foo)]"},
+        {"#[a::b(c, d = \"x\", e(f))]", "#[a::b(c, d = \"x\", e(f))]"},
+        {"#[quorbet = -1]", "#[quorbet = -1]"},
+        {"#[quorbet[x]]", "#[quorbet[x]]"},
+        {"#[⟦quorbet(a = ⟦'c'⟧)⟧]", "#[quorbet(a = 'c')]"},
+        {"#[a(b: &'a T, c::d)]", "#[a(b: &'a T, c::d)]"},
+    };
+    for (const auto& c : cases) {
+        const TokenStream tokens = lex_marked(c.src);
+        Cursor cursor(tokens);
+        const std::vector<AttributeNode> attrs = parse_outer_attrs(cursor);
+        ASSERT_EQ(attrs.size(), 1u) << c.src;
+        EXPECT_EQ(attrs[0].debug_string(), c.text) << c.src;
+    }
+}
+
+TEST(Ident, KeywordsAreRefusedUnlessRaw) {
+    const struct {
+        const char* src;
+        const char* error;  // nullptr: parses
+    } cases[] = {
+        {"name", nullptr},
+        {"r#type", nullptr},
+        {"union", nullptr},  // contextual, not reserved
+        {"macro_rules", nullptr},
+        {"type", "expected identifier, found keyword `type`"},
+        {"Self", "expected identifier, found keyword `Self`"},
+        {"_", "expected identifier, found keyword `_`"},
+        {"5", "expected identifier"},
+    };
+    for (const auto& c : cases) {
+        const TokenStream tokens = lex_marked(c.src);
+        Cursor cursor(tokens);
+        try {
+            const IdentNode ident = parse_ident(cursor);
+            EXPECT_EQ(c.error, nullptr) << c.src;
+            EXPECT_EQ(ident.token.display_text(), c.src);
+        } catch (const ParseFailure& failure) {
+            ASSERT_NE(c.error, nullptr) << c.src;
+            EXPECT_EQ(failure.error().message, c.error);
+            EXPECT_EQ(failure.error().span, SpanRange::of(Span{1}));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorbet::syntax
