@@ -124,23 +124,19 @@ TEST(ExprNodes, SpanRange) {
     EXPECT_EQ(ExprNode{}.span_range(), SpanRange::call_site());
 }
 
-// syn reads a prefix operator through the invisible group of a `$e:expr` fragment in
-// operand position, so its tree and what it prints have no group there; other groups
-// stay.
-TEST(ExprGroups, PrefixOperatorFragmentsLoseTheirGroup) {
+// Invisible groups of fragments stay, except a plain path that syn continues past its
+// group (`$p::C`, `$m!(...)`): the longer path or the macro call has no group.
+TEST(ExprGroups, OnlyContinuedPathsLoseTheirGroup) {
     struct Case {
         const char* source;
         const char* expr;
     };
-    for (const Case& k : std::vector<Case>{{"__G(-1), B", "- 1"},
-                                           {"__G(!0), B", "! 0"},
-                                           {"__G(-(3)) as isize, B", "- ( 3 ) as isize"},
-                                           {"1 + __G(-x), B", "1 + - x"},
-                                           {"__G(__G(-1)), B", "- 1"},
-                                           {"__G(- __G(-1)), B", "- - 1"},
-                                           {"__G(1 + 2), B", "\xE2\x9F\xA6 1 + 2 \xE2\x9F\xA7"},
-                                           {"x __G(-1), B", "x \xE2\x9F\xA6 - 1 \xE2\x9F\xA7"},
-                                           {"__G(1) - __G(&x), B", "\xE2\x9F\xA6 1 \xE2\x9F\xA7 - & x"}}) {
+    for (const Case& k : std::vector<Case>{{"__G(a::b)::C, B", "a :: b :: C"},
+                                           {"__G(m)!(x), B", "m ! ( x )"},
+                                           {"1 + __G(T)::MAX, B", "1 + T :: MAX"},
+                                           {"__G(-1), B", "\xE2\x9F\xA6 - 1 \xE2\x9F\xA7"},
+                                           {"__G(X) as isize, B", "\xE2\x9F\xA6 X \xE2\x9F\xA7 as isize"},
+                                           {"__G(a + b)::C, B", "\xE2\x9F\xA6 a + b \xE2\x9F\xA7 :: C"}}) {
         const TokenStream input = with_groups(k.source);
         Cursor c(input);
         const ExprNode e = parse_expr(c);

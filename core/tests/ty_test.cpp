@@ -171,6 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"crate::a::B", "crate::a::B"}, FormCase{"self::a", "self::a"},
         FormCase{"super::super::a", "super::super::a"}, FormCase{"Self", "Self"},
         FormCase{"Self::Item", "Self::Item"}, FormCase{"r#type::r#fn", "r#type::r#fn"},
+        FormCase{"x::try::y", "x::try::y"},
         FormCase{"Vec::<u8>", "Vec::<u8>"},
         FormCase{"Foo<'a, T, 3, {N + 1}, true, 'c'>",
                  "Foo<'a, T, const[3], const[{ N + 1 }], const[true], const['c']>"},
@@ -236,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FormCase{"ty!(u8)", "macro ty!( u8 )"}, FormCase{"a::m![x, y]", "macro a::m![ x , y ]"},
                     FormCase{"m! {}", "macro m!{ }"}, FormCase{"Vec<m!()>", "Vec<macro m!( )>"},
                     FormCase{"unsafe<'a> &'a u8", "verbatim[unsafe <'a > &'a u8]"},
-                    FormCase{"dyn* Trait", "verbatim[dyn * Trait]"}));
+                    FormCase{"dyn* Trait", "verbatim[dyn * Trait]"},
+                    FormCase{"builtin # type_ascribe(x, u8)", "verbatim[builtin # type_ascribe ( x , u8 )]"}));
 
 // `>>`, `>=` and `>>=` come as separate puncts; each `>` closes one list.
 TEST(TypeSplits, JointClosingAngles) {
@@ -246,6 +248,14 @@ TEST(TypeSplits, JointClosingAngles) {
     EXPECT_EQ(describe(ty), "A<B<C>>");
     ASSERT_FALSE(c.at_end());
     EXPECT_TRUE(c.peek().is_punct('='));
+}
+
+// syn prints a precise capture's lifetimes first, as it does generics.
+TEST(TypeSplits, PreciseCaptureLifetimesFirst) {
+    const TypeNode ty = parse_all(lexed("impl Tr + use<T, 'a, U>"));
+    TokenStream out;
+    to_tokens(ty, out);
+    EXPECT_EQ(out.to_string(), "impl Tr + use < 'a , T , U >");
 }
 
 // After `&` and `*` a `+` ends the type; `(T) + Send` needs a plus-allowing context.
@@ -343,13 +353,13 @@ TEST(InvisibleGroups, GroupInsideTypesAndBounds) {
     bound.append(lexed("+ Send"));
     EXPECT_EQ(describe(parse_all(bound)), "dyn Clone + Send");
 
-    // A literal is read through its groups and keeps only itself; a block keeps them.
+    // A literal or a block is read through its groups, which are then gone.
     TokenStream constant = lexed("A<");
     constant.append(grouped("3"));
     constant.append(lexed(","));
     constant.append(grouped("{ N }"));
     constant.append(lexed(">"));
-    EXPECT_EQ(describe(parse_all(constant)), "A<const[3], const[\xE2\x9F\xA6 { N } \xE2\x9F\xA7]>");
+    EXPECT_EQ(describe(parse_all(constant)), "A<const[3], const[{ N }]>");
 }
 
 // A group whose path already has arguments stays a group; the `<` is left over.

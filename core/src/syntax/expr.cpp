@@ -95,19 +95,25 @@ void scan_punct(Cursor& c, bool& operand) {
     }
 }
 
-// Whether the invisible group opened at `open` starts, through any invisible groups
-// nested at its start, with a prefix operator.
-bool starts_with_prefix_operator(const TokenStream& s, std::size_t open) {
-    std::size_t i = open;
-    while (s[i].is_open(Delimiter::None) && s[i].match > 1) ++i;
-    const Token& t = s[i];
-    return t.is_punct('-') || t.is_punct('!') || t.is_punct('*') || t.is_punct('&');
+// Whether the invisible group opened at `open` holds a plain path (`a::b`) that syn
+// continues past the group: `⟦a::b⟧::C` or `⟦m⟧!(...)` (a `$p:path` or `$t:ty`
+// fragment followed by more path or a `!`). syn then builds the longer path or the
+// macro call, which prints without the group.
+bool path_continues_after(const Cursor& c) {
+    const TokenStream& s = c.stream();
+    const std::size_t open = c.pos();
+    const std::size_t close = open + s[open].match;
+    if (close == open + 1) return false;
+    for (std::size_t i = open + 1; i < close; ++i)
+        if (s[i].kind != TokenKind::Ident && !s[i].is_punct(':')) return false;
+    const std::size_t after = close + 1;
+    if (detail::op_at(c, after, "::"))
+        return after + 2 < c.end() && s[after + 2].kind == TokenKind::Ident;
+    return after < c.end() && s[after].is_punct('!') && !detail::op_at(c, after, "!=");
 }
 
-// Scans one expression, or the rest of an invisible group's contents. `dropped`
-// collects the invisible groups that syn reads through: a `$e:expr` fragment such as
-// `-1` in operand position, whose prefix operator syn's parser peeks at through the
-// group, so that syn's tree (and what it prints) has no group there.
+// Scans one expression. `dropped` collects the invisible groups that syn's tree has
+// no node for (see `path_continues_after`).
 void scan(Cursor& c, ExprEnd end, std::vector<std::size_t>& dropped) {
     bool operand = true;
     while (!c.at_end()) {
@@ -126,12 +132,7 @@ void scan(Cursor& c, ExprEnd end, std::vector<std::size_t>& dropped) {
                 }
                 break;
             default:
-                if (operand && t.is_open(Delimiter::None) && starts_with_prefix_operator(c.stream(), c.pos())) {
-                    Cursor::DepthGuard guard(c);
-                    dropped.push_back(c.pos());
-                    Cursor inner = c.enter();
-                    scan(inner, end, dropped);
-                }
+                if (operand && t.is_open(Delimiter::None) && path_continues_after(c)) dropped.push_back(c.pos());
                 operand = false;
                 c.bump();
                 break;

@@ -22,6 +22,8 @@ enum class ExprEnd : std::uint8_t { CommaOrSemi, GenericArgument };
 // Reads one expression. A `,` or `>` nested in a group, in turbofish or qualified-path
 // angle brackets (`f::<A, B>()`, `<T as Tr<A, B>>::C`), in a cast's type
 // (`x as Foo<A, B>`) or in closure parameters (`|a, b| a + b`) does not end it.
+// The tokens are kept as written, except the delimiters of an invisible group that
+// holds a path continued after it (`⟦a::b⟧::C`, `⟦m⟧!()`), which syn's tree drops.
 // Fails when no token is there.
 [[nodiscard]] ExprNode parse_expr(Cursor& c, ExprEnd end = ExprEnd::CommaOrSemi);
 

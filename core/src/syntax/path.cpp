@@ -147,11 +147,13 @@ bool peek_paren_args(const Cursor& c) {
     return peek_op(c, "::") && third != nullptr && third->is_open(Delimiter::Parenthesis);
 }
 
-IdentNode parse_segment_ident(Cursor& c) {
+// `try` is a segment of type paths (`try::x` from edition 2015 code), not of
+// mod-style ones, as in syn.
+IdentNode parse_segment_ident(Cursor& c, bool allow_try) {
     if (!c.at_end() && c.peek().kind == TokenKind::Ident) {
         const Token& t = c.peek();
-        if (detail::is_plain_ident(t) || t.is_ident("Self") || t.is_ident("self") ||
-            t.is_ident("super") || t.is_ident("crate"))
+        if (detail::is_plain_ident(t) || t.is_ident("Self") || t.is_ident("self") || t.is_ident("super") ||
+            t.is_ident("crate") || (allow_try && t.is_ident("try")))
             return IdentNode{take(c)};
         c.fail_here("expected identifier, found keyword `" + t.text + "`");
     }
@@ -164,6 +166,20 @@ IdentNode parse_segment_ident(Cursor& c) {
 // Outside the anonymous namespace, so that the compiler does not inline them into the
 // frames of the recursive descent (`Vec<Vec<...>>` recurses through here).
 GenericArgument parse_generic_argument(Cursor& c);
+
+// A `$p:path` fragment (`<T as $p>::X`): syn reads the path through the group, which
+// then prints without it; more segments may follow the group. Apart from
+// `parse_path`, whose frame the recursion pays at every level.
+PathNode parse_grouped_path(Cursor& c) {
+    Cursor::DepthGuard guard(c);
+    Cursor inner = c.enter();
+    PathNode path = parse_path(inner);
+    detail::expect_end(inner);
+    c.bump();
+    if (!std::holds_alternative<ParenthesizedArgs>(path.segments.items.back().arguments))
+        detail::parse_path_rest(c, path);
+    return path;
+}
 
 // How many `ident::` come before the cursor's next segment that is not followed by
 // `::`: the segments of the path ahead, to size its vector once.
@@ -222,10 +238,9 @@ void parse_parenthesized_args(Cursor& c, ParenthesizedArgs& args) {
 // after which the path ends.
 bool parse_segment(Cursor& c, PathSegment& seg) {
     using namespace path_impl;
-    const bool keyword_segment = !c.at_end() && (c.peek().is_ident("self") ||
-                                                 c.peek().is_ident("super") ||
-                                                 c.peek().is_ident("crate"));
-    seg.ident = parse_segment_ident(c);
+    const bool keyword_segment = !c.at_end() && (c.peek().is_ident("self") || c.peek().is_ident("super") ||
+                                                 c.peek().is_ident("crate") || c.peek().is_ident("try"));
+    seg.ident = parse_segment_ident(c, true);
     if (keyword_segment) return false;
     if (peek_lt_args(c)) parse_angle_bracketed_args(c, seg.arguments.emplace<AngleBracketedArgs>());
     // `Fn<>()` takes the parenthesised arguments in place of the empty `<>`, as syn does.
@@ -250,18 +265,7 @@ void parse_path_rest(Cursor& c, PathNode& path) {
 
 PathNode parse_path(Cursor& c) {
     using namespace path_impl;
-    if (detail::peek_group(c, Delimiter::None)) {
-        // A `$p:path` fragment (`<T as $p>::X`): syn reads the path through the group,
-        // which then prints without it; more segments may follow the group.
-        Cursor::DepthGuard guard(c);
-        Cursor inner = c.enter();
-        PathNode path = parse_path(inner);
-        detail::expect_end(inner);
-        c.bump();
-        if (!std::holds_alternative<ParenthesizedArgs>(path.segments.items.back().arguments))
-            detail::parse_path_rest(c, path);
-        return path;
-    }
+    if (detail::peek_group(c, Delimiter::None)) return parse_grouped_path(c);
     PathNode path;
     if (peek_op(c, "::")) path.leading_colon = detail::take_pair(c);
     path.segments.items.reserve(count_segments(c));
@@ -274,7 +278,7 @@ PathNode parse_mod_style_path(Cursor& c) {
     PathNode path;
     if (peek_op(c, "::")) path.leading_colon = detail::take_pair(c);
     for (;;) {
-        path.segments.push(PathSegment{parse_segment_ident(c), {}});
+        path.segments.push(PathSegment{parse_segment_ident(c, false), {}});
         if (!peek_op(c, "::")) break;
         path.segments.push_separator(detail::take_pair(c));
     }
@@ -312,8 +316,9 @@ bool starts_const_argument(const Cursor& c) {
 }  // namespace
 }  // namespace path_impl
 
-// A literal (`$n:literal`, `$n:expr`) or, where `ident` allows, an identifier inside
-// invisible groups is read through them, and the groups are dropped, as syn does.
+// A literal (`$n:literal`, `$n:expr`), a block, or, where `ident` allows, an
+// identifier inside invisible groups is read through them, and the groups are
+// dropped, as syn does.
 ExprNode detail::parse_const_argument(Cursor& c, bool ident) {
     const TokenStream& s = c.stream();
     if (detail::peek_group(c, Delimiter::None)) {
@@ -327,7 +332,8 @@ ExprNode detail::parse_const_argument(Cursor& c, bool ident) {
         const bool literal = end - begin == 1 && (first.kind == TokenKind::Literal || first.is_ident("true") ||
                                                   first.is_ident("false") || (ident && is_plain_ident(first)));
         const bool negative = end - begin == 2 && first.is_punct('-') && s[begin + 1].kind == TokenKind::Literal;
-        if (literal || negative) {
+        const bool block = first.is_open(Delimiter::Brace) && begin + first.match + 1 == end;
+        if (literal || negative || block) {
             ExprNode e{copy_trees(s, begin, end)};
             c.bump();
             return e;
@@ -411,6 +417,8 @@ void detail::segment_to_tokens(const PathSegment& seg, TokenStream& out) {
     if (const auto* a = std::get_if<AngleBracketedArgs>(&seg.arguments)) to_tokens(*a, out);
     if (const auto* p = std::get_if<ParenthesizedArgs>(&seg.arguments)) to_tokens(*p, out);
 }
+
+void to_tokens(const PathSegment& node, TokenStream& out) { detail::segment_to_tokens(node, out); }
 
 void to_tokens(const PathNode& node, TokenStream& out) {
     if (node.leading_colon) detail::push_pair(out, *node.leading_colon);

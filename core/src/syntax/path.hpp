@@ -72,8 +72,9 @@ struct Constraint {
 };
 
 struct GenericArgument {
-    // A const argument is a literal, a negative literal, `true`/`false` or a block; a
-    // bare identifier is ambiguous with a type and parses as one, as rustc and syn do.
+    // A const argument is a literal, a negative literal, `true`/`false` or a block (an
+    // invisible group around one of these is dropped, as syn reads through it); a bare
+    // identifier is ambiguous with a type and parses as one, as rustc and syn do.
     std::variant<LifetimeNode, Box<TypeNode>, ExprNode, AssocType, AssocConst, Constraint> value;
 };
 

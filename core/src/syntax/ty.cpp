@@ -37,29 +37,40 @@ bool at_ident(const Cursor& c, std::string_view kw) { return c.peek_ident(kw); }
 
 // ---- bounds ----
 
-// `use<'a, T, Self>`, kept as tokens.
+// `use<'a, T, Self>`, kept as tokens in the order syn prints it: lifetimes first, with
+// a made `,` where a moved lifetime leaves none before the first identifier.
 TokenStream parse_precise_capture(Cursor& c) {
-    const std::size_t begin = c.pos();
-    c.bump();
+    TokenStream lifetimes;
+    TokenStream idents;
+    TokenStream out;
+    out.push(take(c));
     if (!c.check_punct('<')) c.fail();
-    c.bump();
+    out.push(take(c));
+    bool lifetime_comma = true;
     while (!c.peek_punct('>')) {
-        if (peek_lifetime(c)) {
-            (void)parse_lifetime(c);
+        const bool lifetime = peek_lifetime(c);
+        TokenStream& into = lifetime ? lifetimes : idents;
+        if (lifetime) {
+            to_tokens(parse_lifetime(c), into);
         } else if (!c.at_end() && (is_plain_ident(c.peek()) || c.peek().is_ident("Self"))) {
-            c.bump();
+            into.push(take(c));
         } else {
             fail_expected(c, "lifetime, identifier, or `>`");
         }
+        if (lifetime) lifetime_comma = false;
         if (c.peek_punct('>')) break;
         if (!c.check_punct(',')) {
             (void)c.check_punct('>');
             c.fail();
         }
-        c.bump();
+        into.push(take(c));
+        if (lifetime) lifetime_comma = true;
     }
-    c.bump();
-    return detail::copy_trees(c.stream(), begin, c.pos());
+    out.append(std::move(lifetimes));
+    if (!lifetime_comma && !idents.empty()) out.push_punct(',', Spacing::Alone, Span::call_site());
+    out.append(std::move(idents));
+    out.push(take(c));
+    return out;
 }
 
 // The bound without its parentheses; `is_const` tells a `const`/`[const]` bound.
@@ -88,6 +99,26 @@ TraitBound parse_trait_bound(Cursor& c, bool allow_const, bool& is_const) {
     return b;
 }
 
+// A `$bound:path` or `$bound:ty` fragment: the bound inside the group, which syn
+// reads through.
+TypeParamBound parse_grouped_bound(Cursor& c, bool allow_const, bool allow_capture) {
+    Cursor::DepthGuard guard(c);
+    Cursor inner = c.enter();
+    TypeParamBound b = parse_single_bound(inner, allow_const, allow_capture);
+    detail::expect_end(inner);
+    c.bump();
+    return b;
+}
+
+// `(Trait)`
+TraitBound parse_paren_bound(Cursor& c, bool allow_const, bool& is_const) {
+    Cursor inner = c.enter();
+    TraitBound b = parse_trait_bound(inner, allow_const, is_const);
+    detail::expect_end(inner);
+    b.paren = take(c);
+    return b;
+}
+
 TypeParamBound parse_single_bound(Cursor& c, bool allow_const, bool allow_capture) {
     if (peek_lifetime(c)) return TypeParamBound{parse_lifetime(c)};
     const std::size_t begin = c.pos();
@@ -97,27 +128,12 @@ TypeParamBound parse_single_bound(Cursor& c, bool allow_const, bool allow_captur
             fail_range(c, begin, "`use<...>` precise capturing syntax is not allowed here");
         return TypeParamBound{std::move(capture)};
     }
-    if (detail::peek_group(c, Delimiter::None)) {
-        // A `$bound:path` or `$bound:ty` fragment: the bound inside the group.
-        Cursor::DepthGuard guard(c);
-        Cursor inner = c.enter();
-        TypeParamBound b = parse_single_bound(inner, allow_const, allow_capture);
-        detail::expect_end(inner);
-        c.bump();
-        return b;
-    }
+    if (detail::peek_group(c, Delimiter::None)) return parse_grouped_bound(c, allow_const, allow_capture);
     bool is_const = false;
-    TraitBound b;
-    if (detail::peek_group(c, Delimiter::Parenthesis)) {
-        Cursor inner = c.enter();
-        b = parse_trait_bound(inner, allow_const, is_const);
-        detail::expect_end(inner);
-        b.paren = take(c);
-    } else {
-        b = parse_trait_bound(c, allow_const, is_const);
-    }
+    TypeParamBound b{detail::peek_group(c, Delimiter::Parenthesis) ? parse_paren_bound(c, allow_const, is_const)
+                                                                  : parse_trait_bound(c, allow_const, is_const)};
     if (is_const) return TypeParamBound{detail::copy_trees(c.stream(), begin, c.pos())};
-    return TypeParamBound{std::move(b)};
+    return b;
 }
 
 // After a `+`: whether another bound follows, or the `+` was trailing.
@@ -271,38 +287,53 @@ TypeNode parse_tuple_rest(Cursor& inner, Token paren, TypeNode first) {
     return TypeNode{std::move(tuple)};
 }
 
+// A bare trait object whose first bound is `first`, then `+ Bound` repeated.
+TypeNode parse_object_after(Cursor& c, TypeParamBound first) {
+    TypeTraitObject obj;
+    obj.bounds.push(std::move(first));
+    parse_more_bounds(c, obj.bounds);
+    return TypeNode{std::move(obj)};
+}
+
+// `('a + Trait)`
+TypeNode parse_paren_lifetime_object(Cursor& inner, Token paren) {
+    TypeTraitObject obj{{}, parse_object_bounds(inner, inner.pos(), true)};
+    detail::expect_end(inner);
+    return TypeNode{TypeParen{std::move(paren), Box<TypeNode>(TypeNode{std::move(obj)})}};
+}
+
+// `(?Sized) + Send`
+TypeNode parse_paren_maybe_object(Cursor& c, Cursor& inner, const Token& paren) {
+    bool is_const = false;
+    TraitBound b = parse_trait_bound(inner, false, is_const);
+    detail::expect_end(inner);
+    b.paren = paren;
+    return parse_object_after(c, TypeParamBound{std::move(b)});
+}
+
 TypeNode parse_paren_type(Cursor& c, bool allow_plus) {
     Token paren = c.peek();
     Cursor inner = c.enter();
     c.bump();
     if (inner.at_end()) return TypeNode{TypeTuple{std::move(paren), {}}};
-    if (peek_lifetime(inner)) {
-        TypeTraitObject obj{{}, parse_object_bounds(inner, inner.pos(), true)};
-        detail::expect_end(inner);
-        return TypeNode{TypeParen{std::move(paren), Box<TypeNode>(TypeNode{std::move(obj)})}};
-    }
-    if (inner.peek_punct('?')) {
-        bool is_const = false;
-        TraitBound b = parse_trait_bound(inner, false, is_const);
-        detail::expect_end(inner);
-        b.paren = paren;
-        TypeTraitObject obj;
-        obj.bounds.push(TypeParamBound{std::move(b)});
-        parse_more_bounds(c, obj.bounds);
-        return TypeNode{std::move(obj)};
-    }
+    if (peek_lifetime(inner)) return parse_paren_lifetime_object(inner, std::move(paren));
+    if (inner.peek_punct('?')) return parse_paren_maybe_object(c, inner, paren);
     TypeNode first = ambig_ty(inner, true, true);
     if (inner.check_punct(',')) return parse_tuple_rest(inner, std::move(paren), std::move(first));
     detail::expect_end(inner);
     if (allow_plus && c.peek_punct('+')) {
-        if (std::optional<TypeParamBound> b = paren_to_bound(first, paren)) {
-            TypeTraitObject obj;
-            obj.bounds.push(std::move(*b));
-            parse_more_bounds(c, obj.bounds);
-            return TypeNode{std::move(obj)};
-        }
+        if (std::optional<TypeParamBound> b = paren_to_bound(first, paren)) return parse_object_after(c, std::move(*b));
     }
     return TypeNode{TypeParen{std::move(paren), Box<TypeNode>(std::move(first))}};
+}
+
+// `⟦[u8]⟧::Item` as syn reads it: `<[u8]>::Item`, the angle brackets made with the
+// group's span.
+TypeNode parse_group_qself(Cursor& c, const Token& open, TypeNode elem) {
+    QSelf q{Token::punct('<', Spacing::Alone, open.span), Box<TypeNode>(std::move(elem)), 0, {},
+            Token::punct('>', Spacing::Alone, open.span)};
+    PathNode path = parse_path(c);
+    return TypeNode{TypePath{Box<QSelf>(std::move(q)), std::move(path)}};
 }
 
 // `⟦T⟧::Item` continues the path inside the group (or makes `<Q>::Item` of another
@@ -320,10 +351,7 @@ TypeNode parse_group_type(Cursor& c, bool allow_group_generic) {
             detail::parse_path_rest(c, tp->path);
             return elem;
         }
-        QSelf q{Token::punct('<', Spacing::Alone, open.span), Box<TypeNode>(std::move(elem)), 0, {},
-                Token::punct('>', Spacing::Alone, open.span)};
-        PathNode path = parse_path(c);
-        return TypeNode{TypePath{Box<QSelf>(std::move(q)), std::move(path)}};
+        return parse_group_qself(c, open, std::move(elem));
     }
     const bool generic = (c.peek_punct('<') && allow_group_generic) ||
                          (peek_op(c, "::") && third != nullptr && third->is_punct('<'));
@@ -426,7 +454,8 @@ bool is_str_literal(const Token& t) {
 }
 
 TypeNode parse_bare_fn(Cursor& c, Box<BoundLifetimes> lifetimes) {
-    TypeBareFn fn;
+    Box<TypeBareFn> boxed(TypeBareFn{});  // filled in place: the node is large
+    TypeBareFn& fn = *boxed;
     fn.lifetimes = std::move(lifetimes);
     if (at_ident(c, "unsafe")) fn.unsafety = take(c);
     if (at_ident(c, "extern")) {
@@ -444,7 +473,7 @@ TypeNode parse_bare_fn(Cursor& c, Box<BoundLifetimes> lifetimes) {
         fn.output.arrow = take_pair(c);
         fn.output.ty = Box<TypeNode>(ambig_ty(c, false, true));
     }
-    return TypeNode{Box<TypeBareFn>(std::move(fn))};
+    return TypeNode{std::move(boxed)};
 }
 
 TypeNode parse_array_or_slice(Cursor& c) {
@@ -518,6 +547,18 @@ TypeNode parse_unsafe_binder(Cursor& c, bool allow_plus, bool allow_group_generi
     return TypeNode{TypeVerbatim{detail::copy_trees(c.stream(), begin, c.pos())}};
 }
 
+// `builtin # name(...)`, kept as tokens.
+TypeNode parse_builtin(Cursor& c) {
+    const std::size_t begin = c.pos();
+    c.bump();
+    c.bump();
+    if (!c.check_any_ident()) c.fail();
+    c.bump();
+    if (!c.check_group(Delimiter::Parenthesis)) c.fail();
+    c.bump();
+    return TypeNode{TypeVerbatim{detail::copy_trees(c.stream(), begin, c.pos())}};
+}
+
 bool starts_path(const Cursor& c) {
     const Token& t = c.peek();
     return is_plain_ident(t) || t.is_ident("super") || t.is_ident("self") || t.is_ident("Self") ||
@@ -549,6 +590,7 @@ TypeNode ambig_ty(Cursor& c, bool allow_plus, bool allow_group_generic) {
     if (t.is_ident("unsafe") && detail::is_punct_at(c, 1, '<'))
         return parse_unsafe_binder(c, allow_plus, allow_group_generic);
     if (starts_bare_fn(t)) return parse_bare_fn(c, {});
+    if (t.is_ident("builtin") && detail::is_punct_at(c, 1, '#')) return parse_builtin(c);
     if (starts_path(c)) return parse_path_type(c, {}, allow_plus);
     if (t.is_ident("dyn")) return parse_dyn(c, allow_plus);
     if (t.is_open(Delimiter::Bracket)) return parse_array_or_slice(c);

@@ -169,9 +169,13 @@ enum class AllowPlus : bool { No, Yes };
 [[nodiscard]] LifetimeParam parse_lifetime_param(Cursor& c);
 [[nodiscard]] bool peek_lifetime(const Cursor& c);
 
+// Printers push the stored tokens, so spans stay and copies of input stay copies. Where
+// syn prints otherwise, they follow syn: lifetimes first in `<...>` arguments and in
+// `use<...>`, a made `,` (call-site span) where that leaves none.
 void to_tokens(const IdentNode& node, TokenStream& out);
 void to_tokens(const LifetimeNode& node, TokenStream& out);
 void to_tokens(const PathNode& node, TokenStream& out);
+void to_tokens(const PathSegment& node, TokenStream& out);
 void to_tokens(const AngleBracketedArgs& node, TokenStream& out);
 void to_tokens(const ParenthesizedArgs& node, TokenStream& out);
 void to_tokens(const GenericArgument& node, TokenStream& out);
