@@ -11,6 +11,13 @@ use std::path::{Path, PathBuf};
 use std::sync::atomic::{AtomicUsize, Ordering};
 use std::sync::Mutex;
 
+/// Debug entries (`debug*.cpp`: node dumps for differential tests) are left out of
+/// users' builds; the `debug` feature, which only the workspace's tests enable, adds them.
+fn wanted(path: &Path) -> bool {
+    let debug = path.file_name().is_some_and(|n| n.to_string_lossy().starts_with("debug"));
+    !debug || std::env::var_os("CARGO_FEATURE_DEBUG").is_some()
+}
+
 fn collect(dir: &Path, out: &mut Vec<PathBuf>) {
     let mut entries: Vec<_> = std::fs::read_dir(dir)
         .unwrap_or_else(|e| panic!("cannot read {}: {e}", dir.display()))
@@ -20,7 +27,7 @@ fn collect(dir: &Path, out: &mut Vec<PathBuf>) {
     for path in entries {
         if path.is_dir() {
             collect(&path, out);
-        } else if path.extension().is_some_and(|x| x == "cpp") {
+        } else if path.extension().is_some_and(|x| x == "cpp") && wanted(&path) {
             out.push(path);
         }
     }

@@ -84,6 +84,7 @@ pub fn lex_dump(source: &str) -> Result<String, Abandoned> {
 
 pub mod bridge;
 
+#[cfg(feature = "debug")]
 mod debug_ffi {
     use super::ffi::Buffer;
 
@@ -93,6 +94,7 @@ mod debug_ffi {
     }
 }
 
+#[cfg(feature = "debug")]
 /// Parses input records (see [`bridge::Encoder`]) as a derive input and returns the
 /// engine's textual dump of the node (format in `src/syntax/debug.hpp`), or the parse
 /// errors. A debug entry for differential tests.
@@ -102,6 +104,7 @@ pub fn parse_dump(input: &[u8]) -> Result<String, Abandoned> {
     Ok(String::from_utf8_lossy(&bytes).into_owned())
 }
 
+#[cfg(feature = "debug")]
 /// Lexes and parses Rust source as a derive input and only reports whether it
 /// parsed; for the parse benchmark.
 pub fn parse_check(source: &str) -> Result<(), Abandoned> {
