@@ -7,6 +7,7 @@
 
 #include "item_test_support.hpp"
 #include "syntax/attr.hpp"
+#include "syntax/debug.hpp"
 #include "syntax/node.hpp"
 
 namespace quorbet::syntax {
@@ -88,6 +89,43 @@ TEST(Attr, ReadsASequenceAndStopsAtTheFirstNonAttribute) {
     EXPECT_TRUE(parse_outer_attrs(none).empty());  // at `[`: not an attribute start
 }
 
+// The value of `name = value` as syn's tree holds it: a literal that is the whole
+// value is read through invisible groups and printed without them; any other value
+// is an expression whose groups stay.
+TEST(Attr, NameValueViewReadsAWholeLiteralThroughInvisibleGroups) {
+    const struct {
+        const char* src;
+        const char* view;
+    } cases[] = {
+        {"#[doc = \"x\"]", "\"x\""},
+        {"#[doc = ⟦\"x\"⟧]", "\"x\""},
+        {"#[a = ⟦1⟧]", "1"},
+        {"#[a = ⟦⟦true⟧⟧]", "true"},
+        {"#[a = ⟦-1⟧]", "- 1"},
+        {"#[a = -⟦2.5⟧]", "- 2.5"},
+        {"#[a = ⟦-⟧3]", "- 3"},
+        {"#[⟦a = ⟦'c'⟧⟧]", "'c'"},
+        {"#[a = ⟦1 + 2⟧]", "⟦ 1 + 2 ⟧"},
+        {"#[a = ⟦1⟧ + 2]", "⟦ 1 ⟧ + 2"},
+        {"#[a = -⟦\"x\"⟧]", "- ⟦ \"x\" ⟧"},
+        {"#[a = ⟦x⟧]", "⟦ x ⟧"},
+        {"#[a = ⟦1⟧ ⟦⟧]", "⟦ 1 ⟧ ⟦ ⟧"},
+        {"#[a = r#true]", "r#true"},
+    };
+    for (const auto& c : cases) {
+        const TokenStream tokens = lex_marked(c.src);
+        Cursor cursor(tokens);
+        const std::vector<AttributeNode> attrs = parse_outer_attrs(cursor);
+        ASSERT_EQ(attrs.size(), 1u) << c.src;
+        const AttrNameValue* nv = attrs[0].name_value();
+        ASSERT_NE(nv, nullptr) << c.src;
+        EXPECT_EQ(render_tokens(nv->view.tokens), c.view) << c.src;
+        TokenStream printed;
+        to_tokens(attrs, printed);
+        EXPECT_TRUE(exactly_equal(printed, tokens)) << c.src;
+    }
+}
+
 TEST(Attr, SyntaxErrorsNameWhatWasExpectedAtTheOffendingToken) {
     const struct {
         const char* src;
@@ -108,6 +146,8 @@ TEST(Attr, SyntaxErrorsNameWhatWasExpectedAtTheOffendingToken) {
         {"#[a => b]", "expected `::`, parentheses, square brackets, curly braces, or `=`", 4},
         {"#[a == b]", "expected `::`, parentheses, square brackets, curly braces, or `=`", 4},
         {"#[a =]", "unexpected end of input, expected an expression", 2},
+        {"#[a = #[b] c]", "unexpected attribute inside of attribute", 5},
+        {"#[a = 1, 2]", "unexpected token", 6},
         {"#[a() b]", "unexpected token", 5},
         {"#[a(x)(y)]", "unexpected token", 6},
         {"#[⟦a⟧ b]", "expected parentheses, square brackets, curly braces, or `=`", 5},

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "item_test_support.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/node.hpp"
 #include "syntax/ty.hpp"
@@ -360,6 +361,29 @@ TEST(InvisibleGroups, GroupInsideTypesAndBounds) {
     constant.append(grouped("{ N }"));
     constant.append(lexed(">"));
     EXPECT_EQ(describe(parse_all(constant)), "A<const[3], const[{ N }]>");
+}
+
+// A literal const argument is read through invisible groups wherever they sit, a `-`
+// included, and the groups are gone; when a group goes on after the literal the
+// argument is an expression that keeps its group.
+TEST(InvisibleGroups, LiteralConstArgumentsAcrossGroups) {
+    const struct {
+        const char* src;
+        const char* shape;
+    } cases[] = {
+        {"A<⟦3⟧>", "A<const[3]>"},
+        {"A<⟦⟦3⟧⟧, u8>", "A<const[3], u8>"},
+        {"A<-⟦1⟧>", "A<const[- 1]>"},
+        {"A<⟦-⟧1>", "A<const[- 1]>"},
+        {"A<⟦-⟦2.5⟧⟧>", "A<const[- 2.5]>"},
+        {"A<⟦true⟧, ⟦'c'⟧>", "A<const[true], const['c']>"},
+        {"A<N = -⟦1⟧>", "A<N=const[- 1]>"},
+        {"A<⟦1 + 2⟧>", "A<const[⟦ 1 + 2 ⟧]>"},
+    };
+    for (const auto& c : cases) {
+        const TokenStream input = quorbet::syntax::item_testing::lex_marked(c.src);
+        EXPECT_EQ(describe(parse_all(input)), c.shape) << c.src;
+    }
 }
 
 // A group whose path already has arguments stays a group; the `<` is left over.

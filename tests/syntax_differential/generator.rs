@@ -61,6 +61,10 @@ const ATTR_ARGS: &[&str] = &[
     "(1 + 2, [3; 4], { 5 })",
     "(<T as U>::V, fn(), 'a)",
 ];
+/// Values of `#[path = value]` that a `$l:literal` or `$e:expr` fragment gives.
+const ATTR_VALUES: &[&str] = &[
+    "\"y\"", "1", "-1", "1.5", "true", "'c'", "b\"x\"", "1 + 2", "c::d", "f(1)", "-x",
+];
 const TRAITS: &[&str] = &[
     "Clone",
     "Copy",
@@ -240,6 +244,21 @@ impl Generator {
             match self.rng.below(8) {
                 0 => self.w("/// doc \"text\" here\n"),
                 1 => self.w("/** block doc */ "),
+                2 if self.macro_style => {
+                    // `#[$p = $l]`, `#[path = -$l]`: fragments inside the arguments.
+                    let path = self.rng.pick(ATTR_PATHS);
+                    let value = self.rng.pick(ATTR_VALUES);
+                    self.w("#[");
+                    self.maybe_invisible(30, |g| g.w(path));
+                    self.w(" = ");
+                    if self.rng.chance(20) && value.starts_with(|c: char| c.is_ascii_digit()) {
+                        self.w("-");
+                    }
+                    self.maybe_invisible(70, |g| {
+                        g.maybe_invisible(20, |g| g.w(value));
+                    });
+                    self.w("] ");
+                }
                 _ => {
                     let path = self.rng.pick(ATTR_PATHS);
                     let args = self.rng.pick(ATTR_ARGS);
@@ -456,6 +475,11 @@ impl Generator {
 
     /// `paren` allows `Tr(A) -> R`, which syn does not read after `as` in `<Q as Tr>`.
     fn trait_path_with(&mut self, depth: usize, paren: bool) {
+        // A `$p:path` or `$t:ty` fragment as a bound: the whole path in a group.
+        self.maybe_invisible(15, |g| g.trait_path_inner(depth, paren));
+    }
+
+    fn trait_path_inner(&mut self, depth: usize, paren: bool) {
         let path = self.rng.pick(TRAITS);
         self.w(path);
         match self.rng.below(if paren { 8 } else { 3 }) {
@@ -503,6 +527,12 @@ impl Generator {
                 0 => {
                     let lt = self.lifetime();
                     self.w(&lt);
+                }
+                1 if self.macro_style && self.rng.chance(15) => {
+                    // `-$l` with a `$l:literal` fragment.
+                    let number = self.rng.pick(&["1", "2.5", "0x10u8"]);
+                    self.w("-");
+                    self.maybe_invisible(80, |g| g.w(number));
                 }
                 1 => {
                     let arg = self.rng.pick(CONST_ARGS);

@@ -9,13 +9,34 @@ namespace quorbet::syntax {
 namespace attr_impl {
 namespace {
 
-// `= value` in an attribute: everything up to the closing bracket.
+// The literal that makes up all of the value from the cursor on, invisible groups
+// looked through, as syn's `name = literal` takes it; empty for any other value.
+TokenStream whole_literal(const Cursor& c) {
+    TokenStream lit;
+    const std::optional<detail::GroupedLit> found = detail::lit_through_groups(c);
+    if (!found || found->after != c.end()) return lit;
+    if (found->end - found->begin > 1) lit.push(c.stream()[found->begin]);  // the `-`
+    lit.push(c.stream()[found->end - 1]);
+    return lit;
+}
+
+// `= value` in an attribute: a literal that is the whole value, or one expression
+// that must reach the closing bracket.
 AttrNameValue parse_attr_value(Cursor& c) {
     AttrNameValue nv;
     nv.eq = c.peek();
     c.bump();
-    if (c.at_end()) c.fail_here("unexpected end of input, expected an expression");
-    for (; !c.at_end(); c.bump()) nv.value.tokens.append_tree(c.stream(), c.pos());
+    const std::size_t begin = c.pos();
+    nv.view.tokens = whole_literal(c);
+    if (nv.view.tokens.empty()) {
+        const Token* next = c.peek_nth(1);
+        if (c.peek_punct('#') && next != nullptr && next->is_open(Delimiter::Bracket))
+            c.fail_here("unexpected attribute inside of attribute");
+        nv.view = parse_expr(c);
+        if (!c.at_end()) c.fail();
+    }
+    while (!c.at_end()) c.bump();
+    nv.value.tokens = detail::copy_trees(c.stream(), begin, c.end());
     return nv;
 }
 

@@ -22,10 +22,15 @@ struct AttrDelimited {
     [[nodiscard]] Delimiter delimiter() const { return group[0].delimiter; }
 };
 
-// `#[path = value]`: the value is every token up to the closing bracket.
+// `#[path = value]`: the value is one expression up to the closing bracket.
 struct AttrNameValue {
     Token eq;
-    ExprNode value;
+    ExprNode value;  // every token of the value, as written
+    // The value as syn's tree holds it: when a literal (seen through invisible
+    // groups, a `-` joined to a number) is the whole value, as a `$l:literal` or
+    // `$e:expr` fragment `#[doc = ⟦"x"⟧]` gives, the literal's tokens alone;
+    // otherwise the expression as `parse_expr` keeps it.
+    ExprNode view;
 };
 
 struct AttributeNode {

@@ -54,7 +54,7 @@ void Dump::attrs(std::size_t level, const std::vector<AttributeNode>& attrs) {
             args.append(list->group);
         } else if (const AttrNameValue* nv = attr.name_value()) {
             args.push(nv->eq);
-            to_tokens(nv->value, args);
+            to_tokens(nv->view, args);
         }
         line(level + 1, "args", render_tokens(args));
     }

@@ -41,7 +41,8 @@ namespace quorbet::syntax {
 //
 // A visibility that came as a `$v:vis` fragment is shown without its invisible
 // group, as are an attribute's path and arguments that came as a `$m:meta`
-// fragment: syn sees through those groups and prints what is inside.
+// fragment: syn sees through those groups and prints what is inside. So it does
+// for a literal that is an attribute's whole value (`#[doc = ⟦"x"⟧]` shows `= "x"`).
 [[nodiscard]] std::string dump_input(const InputNode& input);
 
 }  // namespace quorbet::syntax

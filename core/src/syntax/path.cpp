@@ -3,8 +3,10 @@
 #include "syntax/path.hpp"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 
+#include "syntax/lit.hpp"
 #include "syntax/ty.hpp"
 
 namespace quorbet::syntax {
@@ -299,27 +301,75 @@ bool peek_lifetime(const Cursor& c) { return detail::is_lifetime_at(c, c.pos());
 namespace path_impl {
 namespace {
 
+// Past the Open tokens of invisible groups from `i` on, or, with `closes`, past
+// their Close tokens: syn's cursor steps into such a group to read a token and out
+// of it at its end.
+std::size_t skip_invisible(const TokenStream& s, std::size_t i, std::size_t end, bool closes) {
+    const TokenKind kind = closes ? TokenKind::Close : TokenKind::Open;
+    while (i < end && s[i].kind == kind && s[i].delimiter == Delimiter::None) ++i;
+    return i;
+}
+
+bool is_number(const Token& t) {
+    if (t.kind != TokenKind::Literal) return false;
+    const LitKind kind = classify_literal(t.text);
+    return kind == LitKind::Int || kind == LitKind::Float;
+}
+
 // A const argument starts with a literal, `true`/`false`, `-` and a number, or a
-// block; an invisible group is looked through, as syn does.
+// block; invisible groups are looked through, as syn does.
 bool starts_const_argument(const Cursor& c) {
+    if (detail::lit_through_groups(c)) return true;
     const TokenStream& s = c.stream();
+    const std::size_t i = skip_invisible(s, c.pos(), c.end(), false);
+    return i < c.end() && s[i].is_open(Delimiter::Brace);
+}
+
+// Whether the groups the literal was read through end with it (`⟦1⟧`, `-⟦1⟧`), not
+// `⟦1 + 2⟧`: only then is the literal the whole argument.
+bool groups_end_with(const Cursor& c, const detail::GroupedLit& lit) {
     std::size_t i = c.pos();
-    while (i < c.end() && s[i].is_open(Delimiter::None)) ++i;
-    if (i >= c.end()) return false;
-    const Token& t = s[i];
-    if (t.kind == TokenKind::Literal || t.is_ident("true") || t.is_ident("false") ||
-        t.is_open(Delimiter::Brace))
-        return true;
-    return t.is_punct('-') && i + 1 < c.end() && s[i + 1].kind == TokenKind::Literal;
+    while (i < lit.after) i = c.stream().next_tree(i);
+    return i == lit.after;
+}
+
+// The tokens of the literal without the groups, as syn's tree holds them; the cursor
+// moves past the groups.
+ExprNode take_grouped_lit(Cursor& c, const detail::GroupedLit& lit) {
+    const TokenStream& s = c.stream();
+    ExprNode e;
+    if (lit.end - lit.begin > 1) e.tokens.push(s[lit.begin]);  // the `-` of `-⟦1⟧`
+    e.tokens.push(s[lit.end - 1]);
+    while (c.pos() < lit.after) c.bump();
+    return e;
 }
 
 }  // namespace
 }  // namespace path_impl
 
+std::optional<detail::GroupedLit> detail::lit_through_groups(const Cursor& c) {
+    using path_impl::is_number;
+    using path_impl::skip_invisible;
+    const TokenStream& s = c.stream();
+    const std::size_t begin = skip_invisible(s, c.pos(), c.end(), false);
+    if (begin >= c.end()) return std::nullopt;
+    std::size_t last = begin;
+    if (s[begin].is_punct('-')) {
+        // `-` and the number may sit in different groups: `-⟦1⟧`, `⟦-⟧1`.
+        last = skip_invisible(s, skip_invisible(s, begin + 1, c.end(), true), c.end(), false);
+        if (last >= c.end() || !is_number(s[last])) return std::nullopt;
+    } else if (!(s[begin].kind == TokenKind::Literal || s[begin].is_ident("true") || s[begin].is_ident("false"))) {
+        return std::nullopt;
+    }
+    return detail::GroupedLit{begin, last + 1, skip_invisible(s, last + 1, c.end(), true)};
+}
+
 // A literal (`$n:literal`, `$n:expr`), a block, or, where `ident` allows, an
 // identifier inside invisible groups is read through them, and the groups are
 // dropped, as syn does.
 ExprNode detail::parse_const_argument(Cursor& c, bool ident) {
+    const std::optional<GroupedLit> lit = lit_through_groups(c);
+    if (lit && path_impl::groups_end_with(c, *lit)) return path_impl::take_grouped_lit(c, *lit);
     const TokenStream& s = c.stream();
     if (detail::peek_group(c, Delimiter::None)) {
         std::size_t begin = c.pos() + 1;
@@ -329,11 +379,9 @@ ExprNode detail::parse_const_argument(Cursor& c, bool ident) {
             ++begin;
         }
         const Token& first = s[begin];
-        const bool literal = end - begin == 1 && (first.kind == TokenKind::Literal || first.is_ident("true") ||
-                                                  first.is_ident("false") || (ident && is_plain_ident(first)));
-        const bool negative = end - begin == 2 && first.is_punct('-') && s[begin + 1].kind == TokenKind::Literal;
+        const bool word = end - begin == 1 && ident && is_plain_ident(first);
         const bool block = first.is_open(Delimiter::Brace) && begin + first.match + 1 == end;
-        if (literal || negative || block) {
+        if (word || block) {
             ExprNode e{copy_trees(s, begin, end)};
             c.bump();
             return e;

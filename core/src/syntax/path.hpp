@@ -185,6 +185,16 @@ void parse_parenthesized_args(Cursor& c, ParenthesizedArgs& args);
 // More `::segment`s after a path (stops before `::(`).
 void parse_path_rest(Cursor& c, PathNode& path);
 void segment_to_tokens(const PathSegment& seg, TokenStream& out);
+// A literal read through invisible groups as syn reads one (a literal token,
+// `true`/`false`, or `-` and a number, the groups entered and left wherever they
+// sit: `⟦1⟧`, `-⟦1⟧`, `⟦-⟧1`): [begin, end) holds its tokens, `after` is the
+// position past the Close tokens of the groups that end right after it.
+struct GroupedLit {
+    std::size_t begin;
+    std::size_t end;
+    std::size_t after;
+};
+[[nodiscard]] std::optional<GroupedLit> lit_through_groups(const Cursor& c);
 // A const generic argument (`ident` false) or a const parameter's default (`ident`
 // true): a token run up to `,` or `>`.
 [[nodiscard]] ExprNode parse_const_argument(Cursor& c, bool ident);

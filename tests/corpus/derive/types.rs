@@ -137,3 +137,12 @@ struct Everything<'a, T: 'a, const N: usize> {
     a: Option<&'a mut [Box<dyn Fn(&T) -> Result<[u8; N], <T as Tr>::Err> + Send + 'a>]>,
     b: *const (unsafe extern "C" fn(&'a T, ...) -> !, [(); N]),
 }
+
+// Trait objects without `dyn`, as editions before 2021 write them.
+struct BareTraitObjects {
+    a: Box<Tr + Send>,
+    b: &'static (Tr + Send + 'static),
+    c: Box<::a::Tr<u8> + 'static>,
+    d: Box<for<'a> Tr<'a> + Send>,
+    e: *const (Tr),
+}
