@@ -9,42 +9,12 @@
 #include "syntax/lexer.hpp"
 #include "syntax/node.hpp"
 
+#include "type_test_support.hpp"
+
 namespace {
 
 using namespace quorbet::syntax;
-
-TokenStream lexed(std::string_view text) {
-    LexOptions options;
-    options.positional = true;
-    LexOutput out = lex(text, options);
-    EXPECT_FALSE(out.error) << text;
-    return std::move(out.tokens);
-}
-
-// `text` lexed with positions, each `__G( ... )` made an invisible group, the kind
-// `macro_rules!` puts around a `$x:expr` or `$x:ty` fragment.
-TokenStream with_groups(const TokenStream& in, std::size_t begin, std::size_t end) {
-    TokenStream out;
-    for (std::size_t i = begin; i < end; i = in.next_tree(i)) {
-        const Token& t = in[i];
-        const bool marker = t.is_ident("__G") && i + 1 < end && in[i + 1].is_open(Delimiter::Parenthesis);
-        if (!marker && t.kind != TokenKind::Open) {
-            out.push(t);
-            continue;
-        }
-        const std::size_t open = marker ? i + 1 : i;
-        out.open(marker ? Delimiter::None : t.delimiter, in[open].span);
-        out.append(with_groups(in, open + 1, open + in[open].match));
-        out.close();
-        if (marker) i = open;
-    }
-    return out;
-}
-
-TokenStream with_groups(std::string_view text) {
-    const TokenStream plain = lexed(text);
-    return with_groups(plain, 0, plain.size());
-}
+using namespace quorbet::syntax::type_testing;
 
 // Generics and a where clause from one text, as an item has them.
 GenericsNode generics_of(const TokenStream& tokens) {

@@ -9,17 +9,12 @@
 #include "syntax/node.hpp"
 #include "syntax/path.hpp"
 
+#include "type_test_support.hpp"
+
 namespace {
 
 using namespace quorbet::syntax;
-
-TokenStream lexed(std::string_view text, bool positional = true) {
-    LexOptions options;
-    options.positional = positional;
-    LexOutput out = lex(text, options);
-    EXPECT_FALSE(out.error) << text;
-    return std::move(out.tokens);
-}
+using namespace quorbet::syntax::type_testing;
 
 PathNode path_of(const TokenStream& tokens) {
     Cursor c(tokens);

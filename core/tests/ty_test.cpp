@@ -10,17 +10,12 @@
 #include "syntax/node.hpp"
 #include "syntax/ty.hpp"
 
+#include "type_test_support.hpp"
+
 namespace {
 
 using namespace quorbet::syntax;
-
-TokenStream lexed(std::string_view text) {
-    LexOptions options;
-    options.positional = true;
-    LexOutput out = lex(text, options);
-    EXPECT_FALSE(out.error) << text;
-    return std::move(out.tokens);
-}
+using namespace quorbet::syntax::type_testing;
 
 std::string text_of(const TokenStream& t) { return t.to_string(); }
 
