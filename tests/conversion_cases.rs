@@ -10,6 +10,10 @@ use quorbet::util::{Flag, PathList};
 use quorbet::{Error, FromMeta};
 use quote::ToTokens;
 
+#[path = "common/scanner.rs"]
+mod scanner;
+use scanner::{Parsed, Scanner};
+
 const CASES: &str = include_str!(concat!(
     env!("CARGO_MANIFEST_DIR"),
     "/tests/cases/conversions.txt"
@@ -277,61 +281,10 @@ struct Case {
     expected: Expected,
 }
 
-type Parsed<T> = Result<T, String>;
-
 /// A reader over one case line.
-struct Reader<'a> {
-    rest: &'a str,
-}
+type Reader<'a> = Scanner<'a>;
 
 impl<'a> Reader<'a> {
-    fn eat(&mut self, token: &str) -> bool {
-        self.rest = self.rest.trim_start();
-        match self.rest.strip_prefix(token) {
-            Some(rest) => {
-                self.rest = rest;
-                true
-            }
-            None => false,
-        }
-    }
-
-    fn expect(&mut self, token: &str) -> Parsed<()> {
-        if self.eat(token) {
-            Ok(())
-        } else {
-            Err(format!("expected `{token}` at `{}`", self.rest))
-        }
-    }
-
-    fn take_while(&mut self, pred: impl Fn(char) -> bool) -> &'a str {
-        self.rest = self.rest.trim_start();
-        let end = self.rest.find(|c| !pred(c)).unwrap_or(self.rest.len());
-        let (taken, rest) = self.rest.split_at(end);
-        self.rest = rest;
-        taken
-    }
-
-    fn text(&mut self) -> Parsed<String> {
-        self.expect("\"")?;
-        let mut text = String::new();
-        let mut chars = self.rest.char_indices();
-        while let Some((i, c)) = chars.next() {
-            match c {
-                '"' => {
-                    self.rest = &self.rest[i + 1..];
-                    return Ok(text);
-                }
-                '\\' => match chars.next() {
-                    Some((_, escaped @ ('"' | '\\'))) => text.push(escaped),
-                    _ => return Err("bad escape in text".into()),
-                },
-                c => text.push(c),
-            }
-        }
-        Err("unterminated text".into())
-    }
-
     fn leaf(&mut self) -> Parsed<Leaf> {
         let message = self.text()?;
         let mut locations = Vec::new();
@@ -513,7 +466,7 @@ fn shared_conversion_cases() {
             continue;
         }
         cases += 1;
-        let outcome = Reader { rest: line }.case().and_then(|case| check(&case));
+        let outcome = Reader::new(line).case().and_then(|case| check(&case));
         if let Err(message) = outcome {
             failures.push(format!(
                 "conversions.txt:{}: {line}\n    {message}",

@@ -5,6 +5,10 @@ use proc_macro2::{Delimiter, LineColumn, Spacing, Span, TokenStream, TokenTree};
 use quorbet::error::{ErrorKind, ErrorUnknownField};
 use quorbet::Error;
 
+#[path = "common/scanner.rs"]
+mod scanner;
+use scanner::{Parsed, Scanner};
+
 const CASES: &str = include_str!(concat!(
     env!("CARGO_MANIFEST_DIR"),
     "/tests/cases/errors.txt"
@@ -37,44 +41,24 @@ enum Expected {
 
 /// A recursive-descent reader over one case line.
 struct Reader<'a> {
-    rest: &'a str,
+    scan: Scanner<'a>,
     spans: &'a [Span],
 }
 
-type Parsed<T> = Result<T, String>;
+impl<'a> std::ops::Deref for Reader<'a> {
+    type Target = Scanner<'a>;
+    fn deref(&self) -> &Scanner<'a> {
+        &self.scan
+    }
+}
+
+impl std::ops::DerefMut for Reader<'_> {
+    fn deref_mut(&mut self) -> &mut Self::Target {
+        &mut self.scan
+    }
+}
 
 impl<'a> Reader<'a> {
-    fn skip_ws(&mut self) {
-        self.rest = self.rest.trim_start();
-    }
-
-    fn eat(&mut self, token: &str) -> bool {
-        self.skip_ws();
-        match self.rest.strip_prefix(token) {
-            Some(rest) => {
-                self.rest = rest;
-                true
-            }
-            None => false,
-        }
-    }
-
-    fn expect(&mut self, token: &str) -> Parsed<()> {
-        if self.eat(token) {
-            Ok(())
-        } else {
-            Err(format!("expected `{token}` at `{}`", self.rest))
-        }
-    }
-
-    fn take_while(&mut self, pred: impl Fn(char) -> bool) -> &'a str {
-        self.skip_ws();
-        let end = self.rest.find(|c| !pred(c)).unwrap_or(self.rest.len());
-        let (taken, rest) = self.rest.split_at(end);
-        self.rest = rest;
-        taken
-    }
-
     fn word(&mut self) -> Parsed<&'a str> {
         match self.take_while(|c| c.is_ascii_alphanumeric() || c == '_') {
             "" => Err(format!("expected a name at `{}`", self.rest)),
@@ -87,26 +71,6 @@ impl<'a> Reader<'a> {
         digits
             .parse()
             .map_err(|_| format!("expected a number at `{}`", self.rest))
-    }
-
-    fn text(&mut self) -> Parsed<String> {
-        self.expect("\"")?;
-        let mut text = String::new();
-        let mut chars = self.rest.char_indices();
-        while let Some((i, c)) = chars.next() {
-            match c {
-                '"' => {
-                    self.rest = &self.rest[i + 1..];
-                    return Ok(text);
-                }
-                '\\' => match chars.next() {
-                    Some((_, escaped @ ('"' | '\\'))) => text.push(escaped),
-                    _ => return Err("bad escape in text".into()),
-                },
-                c => text.push(c),
-            }
-        }
-        Err("unterminated text".into())
     }
 
     fn error(&mut self) -> Parsed<Error> {
@@ -343,7 +307,7 @@ fn shared_error_cases() {
         }
         cases += 1;
         let mut reader = Reader {
-            rest: line,
+            scan: Scanner::new(line),
             spans: &spans,
         };
         let outcome = reader
