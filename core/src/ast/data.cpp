@@ -1,0 +1,23 @@
+// The body model's conversions from the syntax model.
+#include "ast/data.hpp"
+
+#include "syntax/data.hpp"
+
+namespace quorbet::ast {
+
+Style style_of(const syntax::FieldsNode& fields) {
+    if (fields.is_named()) return Style::Struct;
+    if (fields.is_unnamed()) return Style::Tuple;
+    return Style::Unit;
+}
+
+namespace detail {
+
+error::Result<std::optional<Style>> empty_shape(const syntax::DataNode& body) {
+    if (const syntax::DataStruct* s = body.as_struct()) return std::optional<Style>(style_of(s->fields));
+    if (body.as_enum() != nullptr) return std::optional<Style>();
+    return error::Error::custom("Unions are not supported");
+}
+
+}  // namespace detail
+}  // namespace quorbet::ast

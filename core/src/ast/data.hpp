@@ -1,0 +1,146 @@
+// The body model of a struct or enum, independent of what is kept per field or per
+// variant: `Style`, `Fields<T>` and `Data<V, F>`.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "error/result.hpp"
+#include "syntax/token.hpp"
+
+namespace quorbet::syntax {
+struct FieldsNode;
+struct DataNode;
+}  // namespace quorbet::syntax
+
+namespace quorbet::ast {
+
+// How a field list is written: `Name(A, B)`, `Name { a: A }`, or just `Name`.
+enum class Style { Tuple, Struct, Unit };
+
+// Named fields give `Struct`, unnamed fields `Tuple`, a unit body `Unit`.
+[[nodiscard]] Style style_of(const syntax::FieldsNode& fields);
+[[nodiscard]] constexpr bool is_unit(Style style) { return style == Style::Unit; }
+[[nodiscard]] constexpr bool is_struct(Style style) { return style == Style::Struct; }
+
+// A field list with one payload per field, in source order.
+template <class T>
+struct Fields {
+    Style style = Style::Unit;
+    std::vector<T> fields;
+    // Where the list sits in the source; the engine never sets it.
+    std::optional<syntax::SpanRange> span;
+
+    Fields() = default;
+    explicit Fields(Style s, std::vector<T> entries) : style(s), fields(std::move(entries)) {}
+
+    // The node's style and no entries; the node's own fields are not read.
+    [[nodiscard]] static Fields empty_from(const syntax::FieldsNode& node) {
+        return Fields(style_of(node), {});
+    }
+
+    [[nodiscard]] bool is_newtype() const { return style == Style::Tuple && fields.size() == 1; }
+    [[nodiscard]] bool is_unit() const { return style == Style::Unit; }
+    [[nodiscard]] bool is_struct() const { return style == Style::Struct; }
+    [[nodiscard]] bool is_empty() const { return fields.empty(); }
+    [[nodiscard]] std::size_t len() const { return fields.size(); }
+    [[nodiscard]] const std::vector<T>& iter() const { return fields; }
+
+    // Pointers to the entries, which stay owned by this list.
+    [[nodiscard]] Fields<const T*> as_ref() const {
+        std::vector<const T*> refs;
+        refs.reserve(fields.size());
+        for (const T& entry : fields) refs.push_back(&entry);
+        return with_entries(std::move(refs));
+    }
+
+    // Applies `f` to each entry once, in order; style and span carry over.
+    template <class Fn>
+    [[nodiscard]] auto map(Fn f) && {
+        using U = decltype(f(std::declval<T>()));
+        std::vector<U> out;
+        out.reserve(fields.size());
+        for (T& entry : fields) out.push_back(f(std::move(entry)));
+        return with_entries(std::move(out));
+    }
+
+private:
+    template <class U>
+    [[nodiscard]] Fields<U> with_entries(std::vector<U> entries) const {
+        Fields<U> out(style, std::move(entries));
+        out.span = span;
+        return out;
+    }
+};
+
+namespace detail {
+// The shape of an empty body: `std::nullopt` for an enum, else the struct's style.
+// A union is an error.
+[[nodiscard]] error::Result<std::optional<Style>> empty_shape(const syntax::DataNode& body);
+}  // namespace detail
+
+// The body of an item: its variants (`Enum`) or its field list (`Struct`, which also
+// covers tuple and unit structs). There is no union alternative.
+template <class V, class F>
+struct Data {
+    std::variant<std::vector<V>, Fields<F>> value;
+
+    [[nodiscard]] static Data make_enum(std::vector<V> variants) {
+        return Data{decltype(value)(std::in_place_index<0>, std::move(variants))};
+    }
+    [[nodiscard]] static Data make_struct(Fields<F> fields) {
+        return Data{decltype(value)(std::in_place_index<1>, std::move(fields))};
+    }
+
+    // An empty body of the node's shape, whatever it declares; a union fails with
+    // "Unions are not supported", without a span.
+    [[nodiscard]] static error::Result<Data> try_empty_from(const syntax::DataNode& body) {
+        error::Result<std::optional<Style>> shape = detail::empty_shape(body);
+        if (!shape.ok()) return std::move(shape).take_error();
+        const std::optional<Style> style = shape.value();
+        if (!style) return make_enum({});
+        return make_struct(Fields<F>(*style, {}));
+    }
+
+    [[nodiscard]] bool is_enum() const { return value.index() == 0; }
+    [[nodiscard]] bool is_struct() const { return value.index() == 1; }
+    [[nodiscard]] const std::vector<V>* as_enum() const { return std::get_if<0>(&value); }
+    [[nodiscard]] std::vector<V>* as_enum() { return std::get_if<0>(&value); }
+    [[nodiscard]] const Fields<F>* as_struct() const { return std::get_if<1>(&value); }
+    [[nodiscard]] Fields<F>* as_struct() { return std::get_if<1>(&value); }
+
+    [[nodiscard]] Data<const V*, const F*> as_ref() const {
+        using Ref = Data<const V*, const F*>;
+        if (const Fields<F>* fields = as_struct()) return Ref::make_struct(fields->as_ref());
+        std::vector<const V*> refs;
+        refs.reserve(as_enum()->size());
+        for (const V& variant : *as_enum()) refs.push_back(&variant);
+        return Ref::make_enum(std::move(refs));
+    }
+
+    // `Enum`: each variant mapped once, in order. `Struct`: moved over unchanged.
+    template <class Fn>
+    [[nodiscard]] auto map_enum_variants(Fn f) && {
+        using U = decltype(f(std::declval<V>()));
+        using Out = Data<U, F>;
+        if (Fields<F>* fields = as_struct()) return Out::make_struct(std::move(*fields));
+        std::vector<U> out;
+        out.reserve(as_enum()->size());
+        for (V& variant : *as_enum()) out.push_back(f(std::move(variant)));
+        return Out::make_enum(std::move(out));
+    }
+
+    // `Struct`: the field list mapped by `Fields::map`. `Enum`: moved over unchanged.
+    template <class Fn>
+    [[nodiscard]] auto map_struct_fields(Fn f) && {
+        using U = decltype(f(std::declval<F>()));
+        using Out = Data<V, U>;
+        if (Fields<F>* fields = as_struct()) return Out::make_struct(std::move(*fields).map(std::move(f)));
+        return Out::make_enum(std::move(*as_enum()));
+    }
+};
+
+}  // namespace quorbet::ast

@@ -1,0 +1,16 @@
+// Reading a `Flag` from an attribute argument.
+#include "util/flag.hpp"
+
+#include <utility>
+
+namespace quorbet::from_meta {
+
+template struct FromMetaDefaults<util::Flag>;
+
+Result<util::Flag> FromMeta<util::Flag>::from_meta(const syntax::MetaNode& item) {
+    Result<std::optional<error::Unit>> unit = from_meta::from_meta<std::optional<error::Unit>>(item);
+    if (!unit.ok()) return std::move(unit).take_error();
+    return util::Flag(unit.value());
+}
+
+}  // namespace quorbet::from_meta

@@ -1,0 +1,40 @@
+// `Flag`: an option given as a bare word or not at all.
+#pragma once
+
+#include <optional>
+
+#include "error/result.hpp"
+#include "from_meta.hpp"
+
+namespace quorbet::util {
+
+// Present when the word was given; absent by default.
+class Flag {
+public:
+    Flag() = default;
+    explicit Flag(std::optional<error::Unit> value) : value_(value) {}
+
+    [[nodiscard]] static Flag present() { return Flag(error::Unit{}); }
+
+    [[nodiscard]] const std::optional<error::Unit>& value() const { return value_; }
+    [[nodiscard]] bool is_present() const { return value_.has_value(); }
+    [[nodiscard]] explicit operator bool() const { return is_present(); }
+
+private:
+    std::optional<error::Unit> value_;
+};
+
+}  // namespace quorbet::util
+
+namespace quorbet::from_meta {
+
+// Read as an optional unit value: the word gives present, a list or any literal fails,
+// so `skip = true` is an error rather than an explicit on.
+template <>
+struct FromMeta<util::Flag> : FromMetaDefaults<util::Flag> {
+    [[nodiscard]] static Result<util::Flag> from_meta(const syntax::MetaNode& item);
+};
+
+extern template struct FromMetaDefaults<util::Flag>;
+
+}  // namespace quorbet::from_meta

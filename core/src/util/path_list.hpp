@@ -1,0 +1,40 @@
+// `PathList`: an option whose argument is a list of bare paths, as `attrs(a, b::c)`.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "from_meta.hpp"
+#include "syntax/path.hpp"
+
+namespace quorbet::util {
+
+// The paths in the order written; empty by default.
+class PathList {
+public:
+    PathList() = default;
+    explicit PathList(std::vector<syntax::PathNode> paths) : paths_(std::move(paths)) {}
+
+    [[nodiscard]] const std::vector<syntax::PathNode>& paths() const { return paths_; }
+    // `path_to_string` of each path, in order.
+    [[nodiscard]] std::vector<std::string> to_strings() const;
+
+private:
+    std::vector<syntax::PathNode> paths_;
+};
+
+}  // namespace quorbet::util
+
+namespace quorbet::from_meta {
+
+// Only the list form; every item must be a bare path. The first item that is not
+// fails with "non-word", spanned at that item.
+template <>
+struct FromMeta<util::PathList> : FromMetaDefaults<util::PathList> {
+    [[nodiscard]] static Result<util::PathList> from_list(const std::vector<syntax::NestedNode>& items);
+};
+
+extern template struct FromMetaDefaults<util::PathList>;
+
+}  // namespace quorbet::from_meta

@@ -1,0 +1,199 @@
+// The type-parameter search on parsed types: which of the declared `T` and `U` each
+// type form uses, the other node forms, and collecting over a sequence.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "syntax/cursor.hpp"
+#include "syntax/derive_input.hpp"
+#include "syntax/ty.hpp"
+#include "usage/options.hpp"
+#include "usage/type_params.hpp"
+
+#include "type_test_support.hpp"
+
+namespace quorbet::usage {
+namespace {
+
+using syntax::IdentNode;
+using syntax::TypeNode;
+
+// `__G( ... )` in the text becomes an invisible group.
+TypeNode parse(std::string_view text) {
+    const syntax::TokenStream tokens = syntax::type_testing::with_groups(text);
+    syntax::Cursor c(tokens);
+    TypeNode ty = syntax::parse_type(c);
+    EXPECT_TRUE(c.at_end()) << text;
+    return ty;
+}
+
+IdentNode ident(std::string_view name, bool raw = false) {
+    // A span no parsed token has: equality must ignore spans.
+    return IdentNode{syntax::Token::ident(name, syntax::Span{9999}, raw)};
+}
+
+IdentSet declared_t_u() { return IdentSet{ident("T"), ident("U")}; }
+
+// The sorted names of a result, after checking that each member points into `declared`.
+std::vector<std::string> names(const IdentRefSet& used, const IdentSet& declared) {
+    std::vector<std::string> out;
+    for (const IdentNode* id : used) {
+        const auto it = declared.find(*id);
+        EXPECT_TRUE(it != declared.end() && &*it == id) << id->text() << " is not a declared member";
+        out.emplace_back(id->text());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+struct Case {
+    const char* type;
+    Purpose purpose;
+    std::vector<std::string> used;
+};
+
+constexpr Purpose kBounds = Purpose::ImplBounds;
+constexpr Purpose kQSelf = Purpose::WithQualifiedSelf;
+
+TEST(UsageTypeParams, EachTypeFormUsesTheDeclaredParametersItMentions) {
+    const std::vector<Case> cases = {
+        {"Vec<T>", kBounds, {"T"}},
+        {"T", kBounds, {"T"}},
+        {"::T", kBounds, {}},
+        {"a::T", kBounds, {}},
+        {"T::Item", kBounds, {"T"}},
+        {"U<T>", kBounds, {"T", "U"}},
+        {"a::b<T>::c<U>", kBounds, {"T", "U"}},
+        {"::std::vec::Vec<U>", kBounds, {"U"}},
+        {"Option<&'a [U; 4]>", kBounds, {"U"}},
+        {"&'a mut T", kBounds, {"T"}},
+        {"*const T", kBounds, {"T"}},
+        {"*mut [U]", kBounds, {"U"}},
+        {"(T)", kBounds, {"T"}},
+        {"__G(U)", kBounds, {"U"}},
+        {"fn(T) -> U", kBounds, {"T", "U"}},
+        {"fn(T)", kBounds, {"T"}},
+        {"for<'a> unsafe extern \"C\" fn(x: &'a T, ...)", kBounds, {"T"}},
+        {"Box<dyn Fn(T) -> U + 'static>", kBounds, {"T", "U"}},
+        {"impl Into<T> + Send", kBounds, {"T"}},
+        {"dyn for<'a> Tr<&'a U> + 'a", kBounds, {"U"}},
+        {"<U as Trait>::Name", kBounds, {}},
+        {"<U as Trait>::Name", kQSelf, {"U"}},
+        {"<T as U>::Name", kBounds, {"U"}},
+        {"<T as U>::Name", kQSelf, {"T", "U"}},
+        {"<T>::Name", kBounds, {}},
+        {"<T>::Name", kQSelf, {"T"}},
+        {"Iterator<Item = T>", kBounds, {"T"}},
+        {"Iterator<Item: Into<U>>", kBounds, {"U"}},
+        {"Lending<Item<'a> = T>", kBounds, {"T"}},
+        {"Tr<N = 3>", kBounds, {}},
+        {"[u8; T]", kBounds, {}},
+        {"Array<'a, 3>", kBounds, {}},
+        {"Array<{ T }>", kBounds, {}},
+        {"_", kBounds, {}},
+        {"!", kBounds, {}},
+        {"ty!(T)", kBounds, {}},
+        {"(T, T, U)", kBounds, {"T", "U"}},
+        {"(u8, String)", kBounds, {}},
+        {"r#T", kBounds, {}},
+        {"Vec<Vec<Vec<U>>>", kQSelf, {"U"}},
+    };
+    const IdentSet declared = declared_t_u();
+    for (const Case& c : cases) {
+        const TypeNode ty = parse(c.type);
+        EXPECT_EQ(names(uses_type_params(ty, Options(c.purpose), declared), declared), c.used)
+            << c.type << (c.purpose == kQSelf ? " with qualified selves" : "");
+    }
+}
+
+TEST(UsageTypeParams, IdentifiersCompareByTextAndRawnessNotSpan) {
+    const IdentSet declared{ident("T", true), ident("U")};
+    EXPECT_EQ(declared.size(), 2u);
+    EXPECT_EQ(IdentSet({ident("T"), ident("T")}).size(), 1u);
+    const Options options(kBounds);
+    EXPECT_EQ(names(uses_type_params(parse("(r#T, T, U)"), options, declared), declared),
+              (std::vector<std::string>{"T", "U"}));
+    const IdentRefSet used = uses_type_params(parse("T"), options, declared);
+    EXPECT_TRUE(used.empty()) << "plain T must not match a raw r#T";
+    EXPECT_EQ(detail::hash_ident("T", false), detail::IdentHash()(ident("T")));
+    EXPECT_NE(detail::hash_ident("T", false), detail::hash_ident("T", true));
+}
+
+TEST(UsageTypeParams, OtherNodeFormsSearchTheirParts) {
+    const IdentSet declared = declared_t_u();
+    const Options options(kBounds);
+    const TypeNode ty = parse("Box<dyn Fn(T) -> U + 'static>");
+    const syntax::PathNode& path = std::get<syntax::TypePath>(ty.value).path;
+    EXPECT_EQ(names(uses_type_params(path, options, declared), declared),
+              (std::vector<std::string>{"T", "U"}));
+
+    const auto& box_args = std::get<syntax::AngleBracketedArgs>(path.segments.items[0].arguments);
+    EXPECT_EQ(names(uses_type_params(box_args, options, declared), declared).size(), 2u);
+    const syntax::GenericArgument& arg = box_args.args.items[0];
+    EXPECT_EQ(names(uses_type_params(arg, options, declared), declared).size(), 2u);
+
+    const TypeNode& dyn_ty = *std::get<syntax::Box<TypeNode>>(arg.value);
+    const auto& bounds = std::get<syntax::TypeTraitObject>(dyn_ty.value).bounds;
+    EXPECT_EQ(names(uses_type_params(bounds, options, declared), declared).size(), 2u);
+    EXPECT_TRUE(uses_type_params(bounds.items[1], options, declared).empty()) << "'static";
+    const auto& fn_bound = std::get<syntax::TraitBound>(bounds.items[0].value);
+    const auto& fn_args = std::get<syntax::ParenthesizedArgs>(fn_bound.path.segments.items[0].arguments);
+    EXPECT_EQ(names(uses_type_params(fn_args.output, options, declared), declared),
+              (std::vector<std::string>{"U"}));
+    EXPECT_EQ(names(uses_type_params(fn_args.inputs, options, declared), declared),
+              (std::vector<std::string>{"T"}));
+
+    EXPECT_EQ(uses_type_params(ident("U"), options, declared).size(), 1u);
+    EXPECT_TRUE(uses_type_params(ident("V"), options, declared).empty());
+    EXPECT_TRUE(uses_type_params(std::optional<TypeNode>(), options, declared).empty());
+    EXPECT_EQ(uses_type_params(std::optional<TypeNode>(parse("T")), options, declared).size(), 1u);
+}
+
+TEST(UsageTypeParams, AStandaloneQualifiedSelfSearchesItsType) {
+    const IdentSet declared = declared_t_u();
+    const TypeNode ty = parse("<Vec<T> as U>::Name");
+    const syntax::QSelf& qself = *std::get<syntax::TypePath>(ty.value).qself;
+    EXPECT_EQ(names(uses_type_params(qself, Options(kBounds), declared), declared),
+              (std::vector<std::string>{"T"}));
+}
+
+TEST(UsageTypeParams, CollectingUnitesTheItemsResults) {
+    const IdentSet declared = declared_t_u();
+    const Options options(kBounds);
+    const std::vector<TypeNode> none = {parse("u8"), parse("String")};
+    const std::vector<TypeNode> fields = {parse("Vec<T>"), parse("u8"), parse("Option<T>")};
+    EXPECT_TRUE(collect_type_params(none, options, declared).empty());
+    EXPECT_EQ(names(collect_type_params(fields, options, declared), declared),
+              (std::vector<std::string>{"T"}));
+
+    const std::vector<TypeNode> both = {parse("T"), parse("<U as Tr>::X"), parse("&U")};
+    const IdentSet cloned = collect_type_params_cloned(both, options, declared);
+    EXPECT_EQ(cloned.size(), 2u);
+    EXPECT_EQ(cloned.count(ident("T")) + cloned.count(ident("U")), 2u);
+    EXPECT_NE(&*cloned.find(ident("T")), &*declared.find(ident("T"))) << "cloned set owns copies";
+
+    IdentRefSet left = uses_type_params(parse("T"), options, declared);
+    const IdentRefSet right = uses_type_params(parse("(T, U)"), options, declared);
+    EXPECT_EQ(&union_in_place(left, right), &left);
+    EXPECT_EQ(names(left, declared), (std::vector<std::string>{"T", "U"}));
+}
+
+TEST(UsageTypeParams, DeclaredSetHoldsOnlyTheTypeParameters) {
+    const syntax::ParseInputResult input = syntax::parse_derive_input(
+        syntax::type_testing::lexed("struct S<'a, T: Clone, const N: usize, U = u8>(&'a T, U);"));
+    ASSERT_TRUE(input.errors.empty());
+    const IdentSet declared = declared_type_params(input.node.generics);
+    EXPECT_EQ(declared.size(), 2u);
+    EXPECT_EQ(declared.count(ident("T")) + declared.count(ident("U")), 2u);
+}
+
+TEST(UsageOptions, OnlyWithQualifiedSelfIncludesTheQualifiedSelf) {
+    EXPECT_FALSE(Options(Purpose::ImplBounds).include_type_path_qself());
+    EXPECT_TRUE(Options(Purpose::WithQualifiedSelf).include_type_path_qself());
+}
+
+}  // namespace
+}  // namespace quorbet::usage
