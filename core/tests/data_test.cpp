@@ -51,7 +51,7 @@ std::string outline(const InputNode& input) {
         return out + "]";
     }
     const FieldsNode& fields =
-        input.data.as_struct() ? input.data.as_struct()->fields : FieldsNode{input.data.as_union()->fields};
+        input.data.as_struct() ? input.data.as_struct()->fields : FieldsNode{FieldsNamed{input.data.as_union()->fields}};
     return out + " " + fields_outline(fields);
 }
 

@@ -58,7 +58,7 @@ void parse_attr_contents(Cursor& c, AttributeNode& attr) {
         c.bump();
     } else if (c.peek_ident("unsafe")) {
         // `#[unsafe(no_mangle)]`: the one keyword an attribute's path may be.
-        attr.path.segments.push(PathSegment{IdentNode{c.peek()}, std::monostate{}});
+        attr.path.segments.push(PathSegment{IdentNode{c.peek()}});
         c.bump();
     } else {
         attr.path = parse_mod_style_path(c);

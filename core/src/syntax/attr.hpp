@@ -46,6 +46,15 @@ struct AttributeNode {
     // What follows the path: nothing (a word), a delimited group, or `= value`.
     std::variant<std::monostate, AttrDelimited, AttrNameValue> args;
 
+    AttributeNode() = default;
+    // Out of line, so that a source moving or dropping a AttributeNode does not compile the
+    // whole tree of forms below it again.
+    AttributeNode(const AttributeNode& other);
+    AttributeNode(AttributeNode&& other) noexcept;
+    AttributeNode& operator=(const AttributeNode& other);
+    AttributeNode& operator=(AttributeNode&& other) noexcept;
+    ~AttributeNode();
+
     // From `#` to `]`.
     [[nodiscard]] SpanRange span_range() const { return {pound.span, bracket.span}; }
     // The attribute as compact source text, `#[quorbet(rename = foo)]`, for messages.

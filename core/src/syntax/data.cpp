@@ -17,7 +17,7 @@ VisibilityNode parse_pub(Cursor& c) {
     Cursor inside = c.enter();
     const bool word = inside.peek_ident("crate") || inside.peek_ident("self") || inside.peek_ident("super");
     if (word && inside.peek_nth(1) == nullptr) {
-        vis.path.segments.push(PathSegment{IdentNode{inside.peek()}, std::monostate{}});
+        vis.path.segments.push(PathSegment{IdentNode{inside.peek()}});
     } else if (inside.peek_ident("in")) {
         vis.in_token = inside.peek();
         inside.bump();
@@ -138,9 +138,9 @@ VariantNode parse_variant(Cursor& c) {
     variant.vis = parse_visibility(c);
     variant.ident = parse_ident(c);
     if (c.check_group(Delimiter::Brace)) {
-        variant.fields.value = parse_fields_named(c);
+        variant.fields = FieldsNode{parse_fields_named(c)};
     } else if (c.check_group(Delimiter::Parenthesis)) {
-        variant.fields.value = parse_fields_unnamed(c);
+        variant.fields = FieldsNode{parse_fields_unnamed(c)};
     }
     if (c.check_punct('=')) {
         variant.eq = c.peek();

@@ -62,6 +62,19 @@ struct FieldsUnit {};
 struct FieldsNode {
     std::variant<FieldsNamed, FieldsUnnamed, FieldsUnit> value = FieldsUnit{};
 
+    FieldsNode() = default;
+    // One constructor per form, out of line like the members below.
+    explicit FieldsNode(FieldsNamed&& form);
+    explicit FieldsNode(FieldsUnnamed&& form);
+    explicit FieldsNode(FieldsUnit&& form);
+    // Out of line, so that a source moving or dropping a FieldsNode does not compile the
+    // whole tree of forms below it again.
+    FieldsNode(const FieldsNode& other);
+    FieldsNode(FieldsNode&& other) noexcept;
+    FieldsNode& operator=(const FieldsNode& other);
+    FieldsNode& operator=(FieldsNode&& other) noexcept;
+    ~FieldsNode();
+
     [[nodiscard]] bool is_named() const { return value.index() == 0; }
     [[nodiscard]] bool is_unnamed() const { return value.index() == 1; }
     [[nodiscard]] bool is_unit() const { return value.index() == 2; }
@@ -102,6 +115,19 @@ struct DataUnion {
 
 struct DataNode {
     std::variant<DataStruct, DataEnum, DataUnion> value;
+
+    DataNode() = default;
+    // One constructor per form, out of line like the members below.
+    explicit DataNode(DataStruct&& form);
+    explicit DataNode(DataEnum&& form);
+    explicit DataNode(DataUnion&& form);
+    // Out of line, so that a source moving or dropping a DataNode does not compile the
+    // whole tree of forms below it again.
+    DataNode(const DataNode& other);
+    DataNode(DataNode&& other) noexcept;
+    DataNode& operator=(const DataNode& other);
+    DataNode& operator=(DataNode&& other) noexcept;
+    ~DataNode();
 
     [[nodiscard]] const DataStruct* as_struct() const { return std::get_if<DataStruct>(&value); }
     [[nodiscard]] const DataEnum* as_enum() const { return std::get_if<DataEnum>(&value); }

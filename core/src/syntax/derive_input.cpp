@@ -20,11 +20,11 @@ DataStruct parse_struct_body(Cursor& c, Token struct_token, GenericsNode& generi
     const bool where_first = c.check_ident("where");
     if (where_first) parse_where(c, generics);
     if (!where_first && c.check_group(Delimiter::Parenthesis)) {
-        data.fields.value = parse_fields_unnamed(c);
+        data.fields = FieldsNode{parse_fields_unnamed(c)};
         if (c.check_ident("where")) parse_where(c, generics);
         if (!c.check_punct(';')) c.fail();
     } else if (c.check_group(Delimiter::Brace)) {
-        data.fields.value = parse_fields_named(c);
+        data.fields = FieldsNode{parse_fields_named(c)};
         return data;
     } else if (!c.check_punct(';')) {
         c.fail();
@@ -84,11 +84,11 @@ InputNode parse_input(Cursor& c) {
     node.ident = parse_ident(c);
     node.generics = parse_generics(c);
     if (is_struct) {
-        node.data.value = derive_input_impl::parse_struct_body(c, std::move(keyword), node.generics);
+        node.data = DataNode{derive_input_impl::parse_struct_body(c, std::move(keyword), node.generics)};
     } else if (is_enum) {
-        node.data.value = derive_input_impl::parse_enum_body(c, std::move(keyword), node.generics);
+        node.data = DataNode{derive_input_impl::parse_enum_body(c, std::move(keyword), node.generics)};
     } else {
-        node.data.value = derive_input_impl::parse_union_body(c, std::move(keyword), node.generics);
+        node.data = DataNode{derive_input_impl::parse_union_body(c, std::move(keyword), node.generics)};
     }
     return node;
 }

@@ -41,6 +41,19 @@ struct ConstParam {
 
 struct GenericParam {
     std::variant<LifetimeParam, TypeParamNode, ConstParam> value;
+
+    GenericParam() = default;
+    // One constructor per form, out of line like the members below.
+    explicit GenericParam(LifetimeParam&& form);
+    explicit GenericParam(TypeParamNode&& form);
+    explicit GenericParam(ConstParam&& form);
+    // Out of line, so that a source moving or dropping a GenericParam does not compile the
+    // whole tree of forms below it again.
+    GenericParam(const GenericParam& other);
+    GenericParam(GenericParam&& other) noexcept;
+    GenericParam& operator=(const GenericParam& other);
+    GenericParam& operator=(GenericParam&& other) noexcept;
+    ~GenericParam();
 };
 
 // `'a: 'b + 'c`
@@ -59,6 +72,15 @@ struct PredicateType {
 struct WherePredicateNode {
     TokenStream attrs;  // outer attributes of the predicate, as written
     std::variant<PredicateLifetime, PredicateType> value;
+
+    WherePredicateNode() = default;
+    // Out of line, so that a source moving or dropping a WherePredicateNode does not compile the
+    // whole tree of forms below it again.
+    WherePredicateNode(const WherePredicateNode& other);
+    WherePredicateNode(WherePredicateNode&& other) noexcept;
+    WherePredicateNode& operator=(const WherePredicateNode& other);
+    WherePredicateNode& operator=(WherePredicateNode&& other) noexcept;
+    ~WherePredicateNode();
 
     [[nodiscard]] SpanRange span_range() const;
 };

@@ -69,7 +69,7 @@ PathNode parse_meta_path(Cursor& c) {
     if (peek_op(c, "::")) path.leading_colon = take_pair(c);
     for (;;) {
         if (!c.check_any_ident()) c.fail();
-        path.segments.push(PathSegment{IdentNode{c.peek()}, std::monostate{}});
+        path.segments.push(PathSegment{IdentNode{c.peek()}});
         c.bump();
         if (!c.check_op("::")) return path;
         path.segments.push_separator(take_pair(c));

@@ -76,6 +76,22 @@ struct GenericArgument {
     // invisible group around one of these is dropped, as syn reads through it); a bare
     // identifier is ambiguous with a type and parses as one, as rustc and syn do.
     std::variant<LifetimeNode, Box<TypeNode>, ExprNode, AssocType, AssocConst, Constraint> value;
+
+    GenericArgument() = default;
+    // One constructor per form, out of line like the members below.
+    explicit GenericArgument(LifetimeNode&& form);
+    explicit GenericArgument(Box<TypeNode>&& form);
+    explicit GenericArgument(ExprNode&& form);
+    explicit GenericArgument(AssocType&& form);
+    explicit GenericArgument(AssocConst&& form);
+    explicit GenericArgument(Constraint&& form);
+    // Out of line, so that a source moving or dropping a GenericArgument does not compile the
+    // whole tree of forms below it again.
+    GenericArgument(const GenericArgument& other);
+    GenericArgument(GenericArgument&& other) noexcept;
+    GenericArgument& operator=(const GenericArgument& other);
+    GenericArgument& operator=(GenericArgument&& other) noexcept;
+    ~GenericArgument();
 };
 
 // `<A, B>`, optionally with the turbofish `::` before it.
@@ -96,6 +112,16 @@ struct ParenthesizedArgs {
 struct PathSegment {
     IdentNode ident;  // also `self`, `super`, `crate`, `Self`, `$crate`
     std::variant<std::monostate, AngleBracketedArgs, ParenthesizedArgs> arguments;
+
+    PathSegment() = default;
+    explicit PathSegment(IdentNode id) : ident(std::move(id)) {}
+    // Out of line, so that a source moving or dropping a PathSegment does not compile the
+    // whole tree of forms below it again.
+    PathSegment(const PathSegment& other);
+    PathSegment(PathSegment&& other) noexcept;
+    PathSegment& operator=(const PathSegment& other);
+    PathSegment& operator=(PathSegment&& other) noexcept;
+    ~PathSegment();
 
     [[nodiscard]] bool has_arguments() const { return arguments.index() != 0; }
 };

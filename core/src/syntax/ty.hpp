@@ -43,6 +43,19 @@ struct TypeParamBound {
     // A verbatim bound is kept as tokens: `use<'a, T>` precise capturing, and the
     // const bounds `const Trait` and `[const] Trait`.
     std::variant<TraitBound, LifetimeNode, TokenStream> value;
+
+    TypeParamBound() = default;
+    // One constructor per form, out of line like the members below.
+    explicit TypeParamBound(TraitBound&& form);
+    explicit TypeParamBound(LifetimeNode&& form);
+    explicit TypeParamBound(TokenStream&& form);
+    // Out of line, so that a source moving or dropping a TypeParamBound does not compile the
+    // whole tree of forms below it again.
+    TypeParamBound(const TypeParamBound& other);
+    TypeParamBound(TypeParamBound&& other) noexcept;
+    TypeParamBound& operator=(const TypeParamBound& other);
+    TypeParamBound& operator=(TypeParamBound&& other) noexcept;
+    ~TypeParamBound();
 };
 
 struct TypePath {
@@ -143,6 +156,32 @@ struct TypeNode {
                  TypeGroup, Box<TypeBareFn>, TypeImplTrait, TypeTraitObject, TypeNever, TypeInfer,
                  TypeMacro, TypeVerbatim>
         value;
+
+    TypeNode() = default;
+    // One constructor per form, out of line: the variant's converting constructor
+    // would compile its destruction of every form into each caller.
+    explicit TypeNode(TypePath&& form);
+    explicit TypeNode(TypeReference&& form);
+    explicit TypeNode(TypePtr&& form);
+    explicit TypeNode(TypeSlice&& form);
+    explicit TypeNode(TypeArray&& form);
+    explicit TypeNode(TypeTuple&& form);
+    explicit TypeNode(TypeParen&& form);
+    explicit TypeNode(TypeGroup&& form);
+    explicit TypeNode(Box<TypeBareFn>&& form);
+    explicit TypeNode(TypeImplTrait&& form);
+    explicit TypeNode(TypeTraitObject&& form);
+    explicit TypeNode(TypeNever&& form);
+    explicit TypeNode(TypeInfer&& form);
+    explicit TypeNode(TypeMacro&& form);
+    explicit TypeNode(TypeVerbatim&& form);
+    // Out of line, so that a source moving or dropping a TypeNode does not compile the
+    // whole tree of forms below it again.
+    TypeNode(const TypeNode& other);
+    TypeNode(TypeNode&& other) noexcept;
+    TypeNode& operator=(const TypeNode& other);
+    TypeNode& operator=(TypeNode&& other) noexcept;
+    ~TypeNode();
 
     // The spans of the first and the last token.
     [[nodiscard]] SpanRange span_range() const;

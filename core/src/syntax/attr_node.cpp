@@ -1,0 +1,17 @@
+// Copy, move and destruction of the attribute nodes that hold a variant, compiled once
+// here rather than in every source that moves or drops one. A copy assignment copies,
+// then moves: the variant's own one would compile every pair of forms.
+#include "syntax/attr.hpp"
+
+namespace quorbet::syntax {
+
+AttributeNode::AttributeNode(const AttributeNode& other) = default;
+AttributeNode::AttributeNode(AttributeNode&& other) noexcept = default;
+AttributeNode& AttributeNode::operator=(const AttributeNode& other) {
+    if (this != &other) *this = AttributeNode(other);
+    return *this;
+}
+AttributeNode& AttributeNode::operator=(AttributeNode&& other) noexcept = default;
+AttributeNode::~AttributeNode() = default;
+
+}  // namespace quorbet::syntax

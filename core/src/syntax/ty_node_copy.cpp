@@ -1,0 +1,19 @@
+// Copies of the type nodes that hold a variant of forms, compiled once here. A copy
+// assignment copies, then moves: the variant's own one would compile every pair of forms.
+#include "syntax/ty.hpp"
+
+namespace quorbet::syntax {
+
+TypeNode::TypeNode(const TypeNode& other) = default;
+TypeNode& TypeNode::operator=(const TypeNode& other) {
+    if (this != &other) *this = TypeNode(other);
+    return *this;
+}
+
+TypeParamBound::TypeParamBound(const TypeParamBound& other) = default;
+TypeParamBound& TypeParamBound::operator=(const TypeParamBound& other) {
+    if (this != &other) *this = TypeParamBound(other);
+    return *this;
+}
+
+}  // namespace quorbet::syntax
