@@ -3,6 +3,8 @@
 // for every error's message, locations and span.
 #include <gtest/gtest.h>
 
+#include "case_scanner.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -172,9 +174,9 @@ struct Case {
 };
 
 // A recursive-descent reader of one line of the table.
-class LineReader {
+class LineReader : testing::CaseScanner {
 public:
-    explicit LineReader(std::string_view line) : text_(line) {}
+    explicit LineReader(std::string_view line) : CaseScanner(line) {}
 
     Case read() {
         Case c;
@@ -189,27 +191,11 @@ public:
             do c.leaves.push_back(leaf());
             while (eat(","));
         }
-        skip_space();
-        if (pos_ != text_.size()) fail("trailing text");
+        expect_end();
         return c;
     }
 
 private:
-    [[noreturn]] void fail(const std::string& what) const {
-        throw std::runtime_error(what + " at column " + std::to_string(pos_ + 1));
-    }
-    void skip_space() {
-        while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
-    }
-    bool eat(std::string_view token) {
-        skip_space();
-        if (text_.substr(pos_, token.size()) != token) return false;
-        pos_ += token.size();
-        return true;
-    }
-    void expect(std::string_view token) {
-        if (!eat(token)) fail("expected `" + std::string(token) + "`");
-    }
     std::string take_until(char stop) {
         const std::size_t start = pos_;
         while (pos_ < text_.size() && text_[pos_] != stop) ++pos_;
@@ -218,17 +204,6 @@ private:
     static bool is_loc_char(char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                c == '_' || c == ':' || c == '[' || c == ']';
-    }
-    std::string quoted() {
-        expect("\"");
-        std::string out;
-        while (pos_ < text_.size() && text_[pos_] != '"') {
-            if (text_[pos_] == '\\') ++pos_;
-            if (pos_ < text_.size()) out += text_[pos_++];
-        }
-        if (pos_ >= text_.size()) fail("unterminated text");
-        ++pos_;
-        return out;
     }
     Leaf leaf() {
         Leaf l;
@@ -253,8 +228,6 @@ private:
         return l;
     }
 
-    std::string_view text_;
-    std::size_t pos_ = 0;
 };
 
 // The source lexed with positional spans and its meta item.

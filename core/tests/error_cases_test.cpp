@@ -2,6 +2,8 @@
 // recursive-descent parser of its grammar and checked against the engine's errors.
 #include <gtest/gtest.h>
 
+#include "case_scanner.hpp"
+
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -28,9 +30,9 @@ struct Case {
     std::vector<Site> expected;  // `display` and `leaves` use only the messages
 };
 
-class CaseParser {
+class CaseParser : testing::CaseScanner {
 public:
-    explicit CaseParser(std::string_view text) : text_(text) {}
+    explicit CaseParser(std::string_view text) : CaseScanner(text) {}
 
     Case parse() {
         std::string op = ident();
@@ -50,42 +52,11 @@ public:
         } else {
             fail("unknown operation `" + op + "`");
         }
-        skip_space();
-        if (pos_ != text_.size()) fail("trailing text");
+        expect_end();
         return c;
     }
 
 private:
-    [[noreturn]] void fail(const std::string& what) const {
-        throw std::runtime_error(what + " at column " + std::to_string(pos_ + 1));
-    }
-
-    void skip_space() {
-        while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
-    }
-
-    bool eat(std::string_view token) {
-        skip_space();
-        if (text_.substr(pos_, token.size()) != token) return false;
-        pos_ += token.size();
-        return true;
-    }
-
-    void expect(std::string_view token) {
-        if (!eat(token)) fail("expected `" + std::string(token) + "`");
-    }
-
-    bool peek(char c) {
-        skip_space();
-        return pos_ < text_.size() && text_[pos_] == c;
-    }
-
-    std::string take_while(bool (*accept)(char)) {
-        const std::size_t start = pos_;
-        while (pos_ < text_.size() && accept(text_[pos_])) ++pos_;
-        return std::string(text_.substr(start, pos_ - start));
-    }
-
     static bool is_ident_char(char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                c == '_';
@@ -114,20 +85,7 @@ private:
         return Span{static_cast<std::uint32_t>(n)};
     }
 
-    std::string text() {
-        expect("\"");
-        std::string out;
-        while (pos_ < text_.size() && text_[pos_] != '"') {
-            if (text_[pos_] == '\\') {
-                if (++pos_ >= text_.size() || (text_[pos_] != '"' && text_[pos_] != '\\')) {
-                    fail("only \\\" and \\\\ may be escaped");
-                }
-            }
-            out += text_[pos_++];
-        }
-        expect("\"");
-        return out;
-    }
+    std::string text() { return quoted(); }
 
     ErrorKind kind(const std::string& name) {
         if (name == "custom") return ErrorKind::custom(text());
@@ -172,9 +130,6 @@ private:
         if (peek('#')) error = std::move(error).with_span(SpanRange::of(span()));
         return error;
     }
-
-    std::string_view text_;
-    std::size_t pos_ = 0;
 };
 
 std::vector<std::string> leaf_displays(Error error) {
