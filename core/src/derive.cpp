@@ -1,27 +1,31 @@
-// Drivers. Until the option records exist, each driver only starts from the item,
-// which rejects a union, and emits nothing for any other input.
+// Drivers. `FromMeta` reads every option of the item, its fields and its variants;
+// the other derives only start their record, which rejects a union, until their own
+// option records exist. Option errors come back as compile errors.
 #include "derive.hpp"
 
 #include "error/mod.hpp"
+#include "options/core.hpp"
+#include "options/from_meta_options.hpp"
 
 namespace quorbet::derive {
 namespace {
 
-using error::Error;
 using syntax::TokenStream;
 
-// The shared first stage of every option record: the item's kind must have a body
-// model. Its errors come back as compile errors.
 TokenStream start(const syntax::InputNode& input) {
-    if (input.data.is_union()) {
-        return Error::custom("Unions are not supported").write_errors();
-    }
+    error::Result<options::Core> core = options::Core::start(input);
+    if (!core.ok()) return std::move(core).take_error().write_errors();
     return TokenStream();
 }
 
 }  // namespace
 
-TokenStream from_meta(const syntax::InputNode& input) { return start(input); }
+TokenStream from_meta(const syntax::InputNode& input) {
+    error::Result<options::FromMetaOptions> record = options::FromMetaOptions::new_from(input);
+    if (!record.ok()) return std::move(record).take_error().write_errors();
+    return TokenStream();
+}
+
 TokenStream from_derive_input(const syntax::InputNode& input) { return start(input); }
 TokenStream from_field(const syntax::InputNode& input) { return start(input); }
 TokenStream from_type_param(const syntax::InputNode& input) { return start(input); }

@@ -124,7 +124,7 @@ TEST(Expand, SyntaxErrorsPointAtTheOffendingToken) {
 
 TEST(Expand, NestingBeyondTheLimitIsReportedAtTheFirstTooDeepGroup) {
     for (std::size_t depth : {syntax::kMaxNesting, syntax::kMaxNesting + 1, std::size_t{100000}}) {
-        std::string src = "struct S { #[quorbet";
+        std::string src = "struct S { #[other";
         // The braces and the brackets are two levels; the parens make up the rest.
         for (std::size_t i = 0; i < depth - 2; ++i) src += '(';
         for (std::size_t i = 0; i < depth - 2; ++i) src += ')';
@@ -138,7 +138,7 @@ TEST(Expand, NestingBeyondTheLimitIsReportedAtTheFirstTooDeepGroup) {
         ASSERT_EQ(errs.size(), 1u);
         EXPECT_EQ(errs[0].message,
                   "\"quorbet: groups nested more than 256 levels deep are not supported\"");
-        // Tokens: struct S { # [ quorbet ( ...: paren k is at depth k + 2 and has
+        // Tokens: struct S { # [ other ( ...: paren k is at depth k + 2 and has
         // id 6 + k, so the first group past the limit is paren 255.
         EXPECT_EQ(errs[0].first, Span{6 + 255});
     }

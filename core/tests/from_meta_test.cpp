@@ -13,6 +13,7 @@
 #include "error/mod.hpp"
 #include "error/result.hpp"
 #include "from_meta.hpp"
+#include "meta_test_support.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/meta.hpp"
@@ -73,26 +74,11 @@ namespace {
 using syntax::Span;
 using syntax::SpanRange;
 
-// A meta item lexed with token k at span k.
-syntax::MetaNode meta(std::string_view source) {
-    syntax::LexOptions options;
-    options.positional = true;
-    const syntax::LexOutput lexed = syntax::lex(source, options);
-    EXPECT_FALSE(lexed.error) << source;
-    syntax::Cursor cursor(lexed.tokens);
-    syntax::MetaNode item = syntax::parse_meta(cursor);
-    EXPECT_TRUE(cursor.at_end()) << source;
-    return item;
-}
+using test::meta;
 
 SpanRange range(std::uint32_t first, std::uint32_t last) { return SpanRange{Span{first}, Span{last}}; }
 
-template <class T>
-Error error_of(Result<T> result) {
-    EXPECT_FALSE(result.ok());
-    if (result.ok()) return Error::custom("converted");
-    return std::move(result).take_error();
-}
+using test::error_of;
 
 TEST(FromMetaProtocol, DefaultDispatchSpansOverridesThatGaveNoSpan) {
     const struct {
@@ -187,16 +173,7 @@ using from_meta::Result;
 using syntax::Span;
 using syntax::SpanRange;
 
-syntax::MetaNode meta(std::string_view source) {
-    syntax::LexOptions options;
-    options.positional = true;
-    const syntax::LexOutput lexed = syntax::lex(source, options);
-    EXPECT_FALSE(lexed.error) << source;
-    syntax::Cursor cursor(lexed.tokens);
-    syntax::MetaNode item = syntax::parse_meta(cursor);
-    EXPECT_TRUE(cursor.at_end()) << source;
-    return item;
-}
+using test::meta;
 
 // A path with any generic arguments, read as `with = "..."` reads it.
 syntax::PathNode path(const std::string& source) {

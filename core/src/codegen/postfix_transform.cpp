@@ -1,0 +1,17 @@
+// Emitting a postfix transform.
+#include "codegen/postfix_transform.hpp"
+
+#include "syntax/quote.hpp"
+#include "syntax/ty.hpp"
+
+namespace quorbet::codegen {
+
+void to_tokens(const PostfixTransform& transform, syntax::TokenStream& out) {
+    syntax::TokenStream transformer;
+    syntax::to_tokens(transform.transformer, transformer);
+    syntax::TokenStream function;
+    syntax::to_tokens(transform.function, function);
+    out.append(syntax::quote(".", transformer, "(", function, ")"));
+}
+
+}  // namespace quorbet::codegen

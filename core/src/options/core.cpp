@@ -1,0 +1,68 @@
+// The item-level keywords, and the field and variant records appended to the body.
+#include "options/core.hpp"
+
+#include "abandon.hpp"
+#include "options/keyword.hpp"
+
+namespace quorbet::options {
+
+Core::Core(syntax::IdentNode id, syntax::GenericsNode gen, ast::Data<InputVariant, InputField> body)
+    : ident(std::move(id)), generics(std::move(gen)), data(std::move(body)) {}
+
+Result<Core> Core::start(const syntax::InputNode& input) {
+    Result<ast::Data<InputVariant, InputField>> body =
+        ast::Data<InputVariant, InputField>::try_empty_from(input.data);
+    if (!body.ok()) return std::move(body).take_error();
+    Core core(input.ident, input.generics, std::move(body).take_value());
+    if (core.data.is_enum()) core.rename_rule = RenameRule::SnakeCase;
+    return core;
+}
+
+Result<Unit> Core::parse_nested(const syntax::MetaNode& meta) {
+    if (is_keyword(meta, "default")) return detail::set_once(default_expr, meta);
+    if (is_keyword(meta, "rename_all")) {
+        // The later one wins.
+        Result<RenameRule> rule = from_meta::from_meta<RenameRule>(meta);
+        if (!rule.ok()) return std::move(rule).take_error();
+        rename_rule = rule.value();
+        return Unit{};
+    }
+    if (detail::is_post_transform_keyword(meta)) return detail::set_post_transform(post_transform, meta);
+    if (is_keyword(meta, "bound")) {
+        // The later one wins.
+        Result<std::vector<syntax::WherePredicateNode>> predicates =
+            from_meta::from_meta<std::vector<syntax::WherePredicateNode>>(meta);
+        if (!predicates.ok()) return std::move(predicates).take_error();
+        bound = std::move(predicates).take_value();
+        return Unit{};
+    }
+    if (is_keyword(meta, "allow_unknown_fields")) {
+        if (allow_unknown_fields) return Error::duplicate_field("allow_unknown_fields").with_span(meta);
+        Result<util::Flag> flag = from_meta::from_meta<util::Flag>(meta);
+        if (!flag.ok()) return std::move(flag).take_error();
+        allow_unknown_fields = flag.value();
+        return Unit{};
+    }
+    return util::unknown_field_path(meta.path()).with_span(meta);
+}
+
+Result<Unit> Core::parse_field(const syntax::FieldNode& field) {
+    Result<InputField> record = InputField::from_field(field, this);
+    if (!record.ok()) return std::move(record).take_error();
+    ast::Fields<InputField>* fields = data.as_struct();
+    if (fields == nullptr) abandon("Core::parse_field should never be called for an enum");
+    if (fields->is_unit()) abandon("Core::parse_field should not be called on unit");
+    fields->fields.push_back(std::move(record).take_value());
+    return Unit{};
+}
+
+Result<Unit> Core::parse_variant(const syntax::VariantNode& variant) {
+    Result<InputVariant> record = InputVariant::from_variant(variant, this);
+    if (!record.ok()) return std::move(record).take_error();
+    std::vector<InputVariant>* variants = data.as_enum();
+    if (variants == nullptr) abandon("Core::parse_variant should never be called for a struct");
+    variants->push_back(std::move(record).take_value());
+    return Unit{};
+}
+
+}  // namespace quorbet::options

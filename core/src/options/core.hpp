@@ -1,0 +1,44 @@
+// `Core`: the item-level options every derive shares, with the records of the
+// item's fields or variants.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "ast/data.hpp"
+#include "codegen/postfix_transform.hpp"
+#include "options/input_field.hpp"
+#include "options/input_variant.hpp"
+#include "options/mod.hpp"
+#include "options/rename_rule.hpp"
+#include "syntax/data.hpp"
+#include "syntax/generics.hpp"
+#include "util/flag.hpp"
+
+namespace quorbet::options {
+
+class Core final : public ParseAttribute, public ParseData {
+public:
+    syntax::IdentNode ident;
+    syntax::GenericsNode generics;
+    std::optional<DefaultExpression> default_expr;
+    // snake_case for an enum, none for a struct, until `rename_all` says otherwise.
+    RenameRule rename_rule = RenameRule::None;
+    std::optional<codegen::PostfixTransform> post_transform;
+    // A struct's style and field records, or an enum's variant records.
+    ast::Data<InputVariant, InputField> data;
+    std::optional<std::vector<syntax::WherePredicateNode>> bound;
+    util::Flag allow_unknown_fields;
+
+    // The empty record of an input; a union fails with "Unions are not supported".
+    [[nodiscard]] static Result<Core> start(const syntax::InputNode& input);
+
+    [[nodiscard]] Result<Unit> parse_nested(const syntax::MetaNode& meta) override;
+    [[nodiscard]] Result<Unit> parse_field(const syntax::FieldNode& field) override;
+    [[nodiscard]] Result<Unit> parse_variant(const syntax::VariantNode& variant) override;
+
+private:
+    Core(syntax::IdentNode id, syntax::GenericsNode gen, ast::Data<InputVariant, InputField> body);
+};
+
+}  // namespace quorbet::options

@@ -1,0 +1,17 @@
+// Building the `FromMeta` derive's option record.
+#include "options/from_meta_options.hpp"
+
+namespace quorbet::options {
+
+Result<FromMetaOptions> FromMetaOptions::new_from(const syntax::InputNode& input) {
+    Result<Core> core = Core::start(input);
+    if (!core.ok()) return std::move(core).take_error();
+    FromMetaOptions record(std::move(core).take_value());
+    Result<Unit> attrs = record.parse_attributes(input.attrs);
+    if (!attrs.ok()) return std::move(attrs).take_error();
+    Result<Unit> body = record.parse_body(input);
+    if (!body.ok()) return std::move(body).take_error();
+    return record;
+}
+
+}  // namespace quorbet::options

@@ -1,0 +1,43 @@
+// `InputField`: the options of one field, completed from its item's options.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "codegen/postfix_transform.hpp"
+#include "options/mod.hpp"
+#include "syntax/data.hpp"
+#include "syntax/path.hpp"
+#include "syntax/ty.hpp"
+
+namespace quorbet::options {
+
+class Core;
+
+class InputField final : public ParseAttribute {
+public:
+    // The field's identifier; `__unnamed` at the call site for a tuple field.
+    syntax::IdentNode ident;
+    // The keyword the field is matched by: `rename`, else the item's rename rule.
+    std::optional<std::string> attr_name;
+    syntax::TypeNode ty;
+    std::optional<DefaultExpression> default_expr;
+    std::optional<syntax::PathNode> with;
+    std::optional<bool> skip;
+    std::optional<codegen::PostfixTransform> post_transform;
+    std::optional<bool> multiple;
+
+    // Every option absent.
+    InputField(syntax::IdentNode id, syntax::TypeNode type);
+
+    // The field's own options, then what it left open taken from `parent`.
+    [[nodiscard]] static Result<InputField> from_field(const syntax::FieldNode& field, const Core* parent);
+
+    [[nodiscard]] Result<Unit> parse_nested(const syntax::MetaNode& meta) override;
+
+    // The name from the parent's rename rule unless renamed; the default resolved
+    // from the field's own, the item's and `skip`, in that order.
+    [[nodiscard]] InputField with_inherited(const Core& parent) &&;
+};
+
+}  // namespace quorbet::options

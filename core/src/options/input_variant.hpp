@@ -1,0 +1,40 @@
+// `InputVariant`: the options of one enum variant and the records of its fields.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ast/data.hpp"
+#include "options/input_field.hpp"
+#include "options/mod.hpp"
+#include "syntax/data.hpp"
+#include "syntax/path.hpp"
+
+namespace quorbet::options {
+
+class Core;
+
+class InputVariant final : public ParseAttribute {
+public:
+    syntax::IdentNode ident;
+    // The name the variant is matched by: `rename`, else the enum's rename rule.
+    std::optional<std::string> attr_name;
+    ast::Fields<InputField> data;
+    std::optional<bool> skip;
+    // Only inherited from the enum; a variant has no keyword for it.
+    std::optional<bool> allow_unknown_fields;
+
+    // The variant's own options, then its fields (stopping at the first that fails),
+    // then what it left open taken from `parent`.
+    [[nodiscard]] static Result<InputVariant> from_variant(const syntax::VariantNode& variant,
+                                                           const Core* parent);
+
+    [[nodiscard]] Result<Unit> parse_nested(const syntax::MetaNode& meta) override;
+
+    [[nodiscard]] InputVariant with_inherited(const Core& parent) &&;
+
+private:
+    InputVariant(syntax::IdentNode id, ast::Fields<InputField> fields);
+};
+
+}  // namespace quorbet::options

@@ -1,0 +1,33 @@
+// Keyword helpers shared by the option records: storing a value once, and the one
+// `map`/`and_then` slot.
+#pragma once
+
+#include <optional>
+
+#include "codegen/postfix_transform.hpp"
+#include "from_meta.hpp"
+#include "options/mod.hpp"
+#include "util/path_to_string.hpp"
+
+namespace quorbet::options::detail {
+
+// Converts the item's value into an empty slot. A slot already set is a duplicate,
+// reported at the whole item; a failed conversion leaves the slot empty.
+template <class T>
+[[nodiscard]] Result<Unit> set_once(std::optional<T>& slot, const syntax::MetaNode& meta) {
+    if (slot) return util::duplicate_field_path(meta.path()).with_span(meta);
+    Result<T> value = from_meta::from_meta<T>(meta);
+    if (!value.ok()) return std::move(value).take_error();
+    slot = std::move(value).take_value();
+    return Unit{};
+}
+
+// `map = "f"` or `and_then = "f"` into the one slot both share: the same keyword
+// again is a duplicate, the other one is mutually exclusive with it.
+[[nodiscard]] Result<Unit> set_post_transform(std::optional<codegen::PostfixTransform>& slot,
+                                              const syntax::MetaNode& meta);
+
+// Whether the item is `map` or `and_then`.
+[[nodiscard]] bool is_post_transform_keyword(const syntax::MetaNode& meta);
+
+}  // namespace quorbet::options::detail

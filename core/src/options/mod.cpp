@@ -1,0 +1,76 @@
+// The option-parsing framework: attribute selection, the list walk, the body walk.
+#include "options/mod.hpp"
+
+#include <string>
+
+#include "abandon.hpp"
+#include "error/accumulator.hpp"
+
+namespace quorbet::options {
+
+bool is_quorbet_attribute(const syntax::AttributeNode& attr) {
+    return attr.path.is_ident("quorbet");
+}
+
+Result<Unit> ParseAttribute::parse_attributes(const std::vector<syntax::AttributeNode>& attrs) {
+    error::Accumulator errors;
+    for (const syntax::AttributeNode& attr : attrs) {
+        if (!is_quorbet_attribute(attr)) continue;
+        (void)errors.handle(parse_attr(attr, *this));
+    }
+    return std::move(errors).finish();
+}
+
+Result<Unit> parse_attr(const syntax::AttributeNode& attr, ParseAttribute& record) {
+    syntax::MetaResult parsed = syntax::parse_meta_from_attribute(attr);
+    if (!parsed.meta) abandon("Unable to parse " + attr.debug_string());
+    const syntax::MetaList* list = parsed.meta->as_list();
+    if (list == nullptr) abandon("Wasn't able to parse: `" + parsed.meta->debug_string() + "`");
+
+    error::Accumulator errors;
+    for (const syntax::NestedNode& item : list->nested.items) {
+        const syntax::MetaNode* meta = item.meta();
+        if (meta == nullptr) abandon("Wasn't able to parse: `" + item.debug_string() + "`");
+        (void)errors.handle(record.parse_nested(*meta));
+    }
+    return std::move(errors).finish();
+}
+
+Result<Unit> ParseData::parse_variant(const syntax::VariantNode& variant) {
+    return Error::unsupported_format("enum variant").with_span(variant);
+}
+
+Result<Unit> ParseData::parse_body(const syntax::InputNode& input) {
+    error::Accumulator errors;
+    if (const syntax::DataStruct* body = input.data.as_struct()) {
+        for (const syntax::FieldNode& field : body->fields.fields()) {
+            (void)errors.handle(parse_field(field));
+        }
+    } else if (const syntax::DataEnum* body = input.data.as_enum()) {
+        for (const syntax::VariantNode& variant : body->variants.items) {
+            (void)errors.handle(parse_variant(variant));
+        }
+    } else {
+        abandon("internal error: entered unreachable code");
+    }
+    return std::move(errors).finish();
+}
+
+}  // namespace quorbet::options
+
+namespace quorbet::from_meta {
+
+template struct FromMetaDefaults<options::DefaultExpression>;
+
+Result<options::DefaultExpression> FromMeta<options::DefaultExpression>::from_word() {
+    return options::DefaultExpression::trait();
+}
+
+Result<options::DefaultExpression> FromMeta<options::DefaultExpression>::from_value(
+    const syntax::LitNode& lit) {
+    Result<syntax::PathNode> path = FromMeta<syntax::PathNode>::from_value(lit);
+    if (!path.ok()) return std::move(path).take_error();
+    return options::DefaultExpression::explicit_path(std::move(path).take_value());
+}
+
+}  // namespace quorbet::from_meta

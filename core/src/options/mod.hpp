@@ -1,0 +1,109 @@
+// The option-parsing framework: which attributes count, how their arguments become
+// meta items, and the order in which an item, its fields and its variants are read.
+// Failures are gathered; only a malformed `quorbet` attribute abandons the expansion.
+#pragma once
+
+#include <vector>
+
+#include "error/mod.hpp"
+#include "error/result.hpp"
+#include "from_meta.hpp"
+#include "syntax/attr.hpp"
+#include "syntax/data.hpp"
+#include "syntax/meta.hpp"
+#include "syntax/path.hpp"
+
+namespace quorbet::options {
+
+using error::Error;
+using error::Unit;
+template <class T>
+using Result = error::Result<T>;
+
+// A record that reads `#[quorbet(...)]` keywords. It is filled in place; on failure
+// the caller drops it.
+class ParseAttribute {
+public:
+    virtual ~ParseAttribute() = default;
+
+    // Applies one keyword. A failure leaves the record as it was for that keyword.
+    [[nodiscard]] virtual Result<Unit> parse_nested(const syntax::MetaNode& meta) = 0;
+
+    // Applies every `quorbet` attribute of a node, in source order, gathering all
+    // failures; other attributes are never looked at.
+    [[nodiscard]] Result<Unit> parse_attributes(const std::vector<syntax::AttributeNode>& attrs);
+
+protected:
+    ParseAttribute() = default;
+    ParseAttribute(const ParseAttribute&) = default;
+    ParseAttribute(ParseAttribute&&) = default;
+    ParseAttribute& operator=(const ParseAttribute&) = default;
+    ParseAttribute& operator=(ParseAttribute&&) = default;
+};
+
+// A record for a whole derive input, which reads the fields or variants of its body.
+class ParseData {
+public:
+    virtual ~ParseData() = default;
+
+    [[nodiscard]] virtual Result<Unit> parse_field(const syntax::FieldNode& field) = 0;
+    // Rejects the variant with an "enum variant" unsupported-format error at its span.
+    [[nodiscard]] virtual Result<Unit> parse_variant(const syntax::VariantNode& variant);
+
+    // Visits every field of a struct or every variant of an enum, in declaration
+    // order, gathering all failures.
+    [[nodiscard]] Result<Unit> parse_body(const syntax::InputNode& input);
+
+protected:
+    ParseData() = default;
+    ParseData(const ParseData&) = default;
+    ParseData(ParseData&&) = default;
+    ParseData& operator=(const ParseData&) = default;
+    ParseData& operator=(ParseData&&) = default;
+};
+
+// Whether an attribute's path is exactly `quorbet`: no leading `::`, one segment, no
+// arguments.
+[[nodiscard]] bool is_quorbet_attribute(const syntax::AttributeNode& attr);
+
+// Applies one `quorbet` attribute: its list items go to `parse_nested` in order.
+// Abandons the expansion when the arguments do not parse, are not a list, or hold a
+// literal item.
+[[nodiscard]] Result<Unit> parse_attr(const syntax::AttributeNode& attr, ParseAttribute& record);
+
+// How a member without a value of its own gets one.
+struct DefaultExpression {
+    enum class Kind {
+        Inherit,   // from the item-level default value (fields only)
+        Explicit,  // by calling the function at `path`
+        Trait,     // by the type's `Default` implementation
+    };
+    Kind kind = Kind::Trait;
+    syntax::PathNode path;  // set for `Explicit` only
+
+    [[nodiscard]] static DefaultExpression inherit() { return {Kind::Inherit, {}}; }
+    [[nodiscard]] static DefaultExpression trait() { return {Kind::Trait, {}}; }
+    [[nodiscard]] static DefaultExpression explicit_path(syntax::PathNode p) {
+        return {Kind::Explicit, std::move(p)};
+    }
+};
+
+// The keyword test of every record: a single-identifier path with that text.
+[[nodiscard]] inline bool is_keyword(const syntax::MetaNode& meta, std::string_view keyword) {
+    return meta.path().is_ident(keyword);
+}
+
+}  // namespace quorbet::options
+
+namespace quorbet::from_meta {
+
+// `default` gives the type's `Default`; `default = "path"` calls that function.
+template <>
+struct FromMeta<options::DefaultExpression> : FromMetaDefaults<options::DefaultExpression> {
+    [[nodiscard]] static Result<options::DefaultExpression> from_word();
+    [[nodiscard]] static Result<options::DefaultExpression> from_value(const syntax::LitNode& lit);
+};
+
+extern template struct FromMetaDefaults<options::DefaultExpression>;
+
+}  // namespace quorbet::from_meta

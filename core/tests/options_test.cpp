@@ -1,0 +1,307 @@
+// The option records read from whole declarations: which errors come back, in which
+// order and at which tokens; the abandon cases; and the finished records' contents.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "error/mod.hpp"
+#include "error_test_support.hpp"
+#include "item_test_support.hpp"
+#include "options/core.hpp"
+#include "options/from_meta_options.hpp"
+#include "options/mod.hpp"
+#include "syntax/derive_input.hpp"
+#include "util/path_to_string.hpp"
+
+namespace quorbet::options {
+namespace {
+
+using syntax::item_testing::lex_marked;
+
+// A parsed declaration with the texts of its tokens by span id.
+struct Declaration {
+    syntax::InputNode input;
+    std::vector<std::string> texts;
+
+    explicit Declaration(std::string_view src) {
+        const syntax::TokenStream tokens = lex_marked(src);
+        texts.push_back("<call site>");
+        for (const syntax::Token& t : tokens.tokens()) {
+            if (t.kind != syntax::TokenKind::Close) texts.push_back(t.display_text());
+        }
+        syntax::ParseInputResult parsed = syntax::parse_derive_input(tokens);
+        EXPECT_TRUE(parsed.errors.empty()) << src;
+        input = std::move(parsed.node);
+    }
+
+    // "message @ first..last" for each leaf, in order.
+    [[nodiscard]] std::vector<std::string> describe(Error error) const {
+        std::vector<std::string> out;
+        for (Error& leaf : std::move(error).flatten().into_iter()) {
+            std::string line = leaf.to_string();
+            if (const std::optional<syntax::SpanRange> span = leaf.span()) {
+                line += " @ " + texts.at(span->first.id) + ".." + texts.at(span->last.id);
+            }
+            out.push_back(std::move(line));
+        }
+        return out;
+    }
+
+    // The errors of the `FromMeta` derive's record, none when it builds.
+    [[nodiscard]] std::vector<std::string> from_meta_errors() const {
+        Result<FromMetaOptions> record = FromMetaOptions::new_from(input);
+        if (record.ok()) return {};
+        return describe(std::move(record).take_error());
+    }
+};
+
+FromMetaOptions built(std::string_view src) {
+    Declaration decl(src);
+    Result<FromMetaOptions> record = FromMetaOptions::new_from(decl.input);
+    if (!record.ok()) {
+        ADD_FAILURE() << src << ": " << record.error().to_string();
+        abandon("test declaration did not build");
+    }
+    return std::move(record).take_value();
+}
+
+struct ErrorCase {
+    const char* src;
+    std::vector<std::string> errors;
+};
+
+TEST(OptionErrors, EveryProblemInSourceOrderAtItsItem) {
+    const std::vector<ErrorCase> cases = {
+        {"struct S { a: u8 }", {}},
+        {"#[doc = \"x\"] #[other(foo = bar)] #[quorbet()] struct S { #[quorbet()] a: u8, }", {}},
+        {"#[::quorbet(foo)] #[quorbet::x(foo)] #[r#quorbet(foo)] struct S;", {}},
+        // Item keywords.
+        {"#[quorbet(foo = 1, allow_unknown_fields)] struct S;",
+         {"Unknown field: `foo` @ foo..1"}},
+        {"#[quorbet(foo::default, ::default)] struct S;",
+         {"Unknown field: `foo::default` @ foo..default", "Unknown field: `default` @ :..default"}},
+        {"#[quorbet(default, default = \"make\")] struct S;",
+         {"Duplicate field `default` @ default..\"make\""}},
+        {"#[quorbet(default)] #[quorbet(default)] struct S;", {"Duplicate field `default` @ default..default"}},
+        {"#[quorbet(map = \"a\", map = \"b\")] struct S;", {"Duplicate field `map` @ map..\"b\""}},
+        {"#[quorbet(and_then = \"a\", map = \"b\")] struct S;",
+         {"Options `map` and `and_then` are mutually exclusive @ map..\"b\""}},
+        {"#[quorbet(map = \"a\", and_then = \"b\", and_then = \"c\")] struct S;",
+         {"Options `and_then` and `map` are mutually exclusive @ and_then..\"b\"",
+          "Options `and_then` and `map` are mutually exclusive @ and_then..\"c\""}},
+        {"#[quorbet(allow_unknown_fields, allow_unknown_fields)] struct S;",
+         {"Duplicate field `allow_unknown_fields` @ allow_unknown_fields..allow_unknown_fields"}},
+        {"#[quorbet(allow_unknown_fields = true)] struct S;",
+         {"Unexpected literal type `bool` @ true..true"}},
+        {"#[quorbet(rename_all = \"Snake_Case\")] struct S;",
+         {"Unknown literal value `Snake_Case` @ \"Snake_Case\"..\"Snake_Case\""}},
+        {"#[quorbet(rename_all)] struct S;", {"Unexpected meta-item format `word` @ rename_all..rename_all"}},
+        {"#[quorbet(rename_all = \"camelCase\", rename_all = \"kebab-case\", bound = \"T: A\", bound = \"\")] "
+         "struct S;",
+         {}},
+        {"#[quorbet(bound = \"T:\")] struct S;", {}},
+        {"#[quorbet(default(x))] struct S;", {"Unexpected meta-item format `list` @ default..("}},
+        // Field keywords, two attributes counting as one list.
+        {"struct S { #[quorbet(rename = \"a\")] #[quorbet(rename = \"b\")] a: u8 }",
+         {"Duplicate field `rename` @ rename..\"b\""}},
+        {"struct S { #[quorbet(unknown_key, rename = 5)] a: u8 }",
+         {"Unknown field: `unknown_key` @ unknown_key..unknown_key", "Unexpected literal type `int` @ 5..5"}},
+        {"struct S { #[quorbet(skip)] #[quorbet(skip = false)] a: u8 }", {"Duplicate field `skip` @ skip..false"}},
+        {"struct S { #[quorbet(multiple = \"yes\", flatten, with = \"a b\")] a: u8 }",
+         {"Unknown literal value `yes` @ \"yes\"..\"yes\"", "Unknown field: `flatten` @ flatten..flatten",
+          "Unknown literal value `a b` @ \"a b\"..\"a b\""}},
+        {"struct S { #[quorbet(and_then = \"f\", map = \"g\")] a: u8 }",
+         {"Options `map` and `and_then` are mutually exclusive @ map..\"g\""}},
+        // Fields in order; a tuple struct's fields like named ones.
+        {"struct S { #[quorbet(x)] a: u8, b: u8, #[quorbet(y = 1)] c: u8 }",
+         {"Unknown field: `x` @ x..x", "Unknown field: `y` @ y..1"}},
+        {"struct S(#[quorbet(x)] u8, #[quorbet(default, default)] u8);",
+         {"Unknown field: `x` @ x..x", "Duplicate field `default` @ default..default"}},
+        // An item-level error is reported alone: the body is not read.
+        {"#[quorbet(x)] struct S { #[quorbet(y)] a: u8 }", {"Unknown field: `x` @ x..x"}},
+        // Variants: every variant, each stopping at its first bad field, its own
+        // attribute errors hiding its fields'.
+        {"enum E { A { #[quorbet(x)] a: u8, #[quorbet(y)] b: u8 }, B(#[quorbet(z)] u8) }",
+         {"Unknown field: `x` @ x..x", "Unknown field: `z` @ z..z"}},
+        {"enum E { #[quorbet(v)] A { #[quorbet(x)] a: u8 } }", {"Unknown field: `v` @ v..v"}},
+        {"enum E { #[quorbet(allow_unknown_fields, default, rename_all = \"x\")] A }",
+         {"Unknown field: `allow_unknown_fields` @ allow_unknown_fields..allow_unknown_fields",
+          "Unknown field: `default` @ default..default", "Unknown field: `rename_all` @ rename_all..\"x\""}},
+        {"enum E { #[quorbet(rename = \"a\", rename = \"b\", skip, skip)] A }",
+         {"Duplicate field `rename` @ rename..\"b\"", "Duplicate field `skip` @ skip..skip"}},
+        {"union U { a: u8 }", {"Unions are not supported"}},
+    };
+    for (const ErrorCase& c : cases) {
+        EXPECT_EQ(Declaration(c.src).from_meta_errors(), c.errors) << c.src;
+    }
+}
+
+TEST(OptionErrors, MalformedAttributesAbandon) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"#[quorbet] struct S;", "Wasn't able to parse: `quorbet`"},
+        {"#[quorbet = \"x\"] struct S;", "Wasn't able to parse: `quorbet = \"x\"`"},
+        {"#[quorbet(\"x\")] struct S;", "Wasn't able to parse: `\"x\"`"},
+        {"#[quorbet(rename = foo)] struct S;", "Unable to parse #[quorbet(rename = foo)]"},
+        {"#[quorbet[a]] struct S;", "Unable to parse #[quorbet[a]]"},
+        // Reached after gathered errors, still abandons.
+        {"struct S { #[quorbet(x, skip, \"x\")] a: u8 }", "Wasn't able to parse: `\"x\"`"},
+        {"enum E { A(#[quorbet = 1] u8) }", "Wasn't able to parse: `quorbet = 1`"},
+    };
+    for (const auto& [src, message] : cases) {
+        Declaration decl(src);
+        EXPECT_ABANDON((void)FromMetaOptions::new_from(decl.input), message);
+    }
+}
+
+// A record of another derive, which keeps the rejecting `parse_variant`.
+class FieldsOnly final : public ParseAttribute, public ParseData {
+public:
+    Result<Unit> parse_nested(const syntax::MetaNode& meta) override {
+        return util::unknown_field_path(meta.path()).with_span(meta);
+    }
+    Result<Unit> parse_field(const syntax::FieldNode&) override { return Unit{}; }
+};
+
+TEST(OptionFramework, OtherDerivesRejectEachVariant) {
+    Declaration decl("enum E { A, #[quorbet(x)] B(u8) = 3 }");
+    FieldsOnly record;
+    Result<Unit> result = record.parse_body(decl.input);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(decl.describe(std::move(result).take_error()),
+              (std::vector<std::string>{"Unexpected meta-item format `enum variant` @ A..A",
+                                        "Unexpected meta-item format `enum variant` @ #..3"}));
+    EXPECT_TRUE(record.parse_body(Declaration("enum E {}").input).ok());
+}
+
+std::vector<std::string> field_names(const FromMetaOptions& record) {
+    std::vector<std::string> out;
+    for (const InputField& field : record.base.data.as_struct()->fields) out.push_back(*field.attr_name);
+    return out;
+}
+
+TEST(FieldRecords, NamesFromRenameAndTheRule) {
+    const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+        {"struct S { foo_bar: u8, r#type: u8 }", {"foo_bar", "r#type"}},
+        {"#[quorbet(rename_all = \"kebab-case\")] struct S { foo_bar: u8, #[quorbet(rename = \"fb\")] x_y: u8 }",
+         {"foo-bar", "fb"}},
+        {"#[quorbet(rename_all = \"snake_case\")] struct S { #[quorbet(rename = \"X_Y\")] a: u8, foo_Bar: u8 }",
+         {"X_Y", "foo_Bar"}},
+        {"#[quorbet(rename_all = \"lowercase\")] struct S { foo_Bar: u8 }", {"foo_Bar"}},
+        {"#[quorbet(rename_all = \"camelCase\", rename_all = \"PascalCase\")] struct S(u8, u8);",
+         {"Unnamed", "Unnamed"}},
+        {"#[quorbet(rename_all = \"kebab-case\")] struct S(u8);", {"--unnamed"}},
+        {"struct S(u8);", {"__unnamed"}},
+    };
+    for (const auto& [src, names] : cases) EXPECT_EQ(field_names(built(src)), names) << src;
+
+    const FromMetaOptions tuple = built("struct S(u8);");
+    EXPECT_EQ(tuple.base.data.as_struct()->fields[0].ident.token.span, syntax::Span::call_site());
+}
+
+// The default each field ends with: "-" absent, "inherit", "trait" or the path.
+std::vector<std::string> field_defaults(const FromMetaOptions& record) {
+    std::vector<std::string> out;
+    for (const InputField& field : record.base.data.as_struct()->fields) {
+        if (!field.default_expr) {
+            out.push_back("-");
+        } else if (field.default_expr->kind == DefaultExpression::Kind::Inherit) {
+            out.push_back("inherit");
+        } else if (field.default_expr->kind == DefaultExpression::Kind::Trait) {
+            out.push_back("trait");
+        } else {
+            out.push_back(util::path_to_string(field.default_expr->path));
+        }
+    }
+    return out;
+}
+
+TEST(FieldRecords, DefaultsFromTheFieldTheItemAndSkip) {
+    const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+        {"#[quorbet(default)] struct S { a: u8, #[quorbet(default = \"make_x\")] b: u8, #[quorbet(skip)] c: u8 }",
+         {"inherit", "make_x", "inherit"}},
+        {"struct S { a: u8, #[quorbet(skip)] b: u8, #[quorbet(skip = false)] c: u8, #[quorbet(default)] d: u8 }",
+         {"-", "trait", "-", "trait"}},
+        {"#[quorbet(default = \"a::b\")] struct S(u8);", {"inherit"}},
+    };
+    for (const auto& [src, defaults] : cases) EXPECT_EQ(field_defaults(built(src)), defaults) << src;
+}
+
+TEST(FieldRecords, KeywordValuesAreStored) {
+    const FromMetaOptions record =
+        built("struct S { #[quorbet(with = \"parse_it\", map = \"f\", multiple, skip = false)] a: u8, b: u8 }");
+    const InputField& a = record.base.data.as_struct()->fields[0];
+    ASSERT_TRUE(a.with && a.post_transform && a.multiple && a.skip);
+    EXPECT_EQ(util::path_to_string(*a.with), "parse_it");
+    EXPECT_EQ(a.post_transform->transformer.text(), "map");
+    EXPECT_EQ(util::path_to_string(a.post_transform->function), "f");
+    EXPECT_TRUE(*a.multiple);
+    EXPECT_FALSE(*a.skip);
+    const InputField& b = record.base.data.as_struct()->fields[1];
+    EXPECT_FALSE(b.with || b.post_transform || b.multiple || b.skip || b.default_expr);
+}
+
+TEST(CoreRecord, ItemKeywords) {
+    const FromMetaOptions record = built(
+        "#[quorbet(rename_all = \"camelCase\", and_then = \"check\", bound = \"T: A, U: B\", "
+        "allow_unknown_fields)] #[quorbet(rename_all = \"kebab-case\", bound = \"V: C\", default = \"mk\")] "
+        "struct S<T> { a: T }");
+    const Core& core = record.base;
+    EXPECT_EQ(core.ident.text(), "S");
+    EXPECT_EQ(core.generics.params.size(), 1u);
+    EXPECT_EQ(core.rename_rule, RenameRule::KebabCase);
+    ASSERT_TRUE(core.post_transform && core.bound && core.default_expr);
+    EXPECT_EQ(core.post_transform->transformer.text(), "and_then");
+    EXPECT_EQ(core.bound->size(), 1u);
+    EXPECT_EQ(core.default_expr->kind, DefaultExpression::Kind::Explicit);
+    EXPECT_TRUE(core.allow_unknown_fields.is_present());
+
+    const FromMetaOptions plain = built("struct S;");
+    EXPECT_EQ(plain.base.rename_rule, RenameRule::None);
+    EXPECT_TRUE(plain.base.data.as_struct()->is_unit());
+    EXPECT_FALSE(plain.base.allow_unknown_fields.is_present() || plain.base.default_expr || plain.base.bound);
+    EXPECT_EQ(built("enum E {}").base.rename_rule, RenameRule::SnakeCase);
+}
+
+TEST(VariantRecords, NamesFlagsAndFields) {
+    const FromMetaOptions record = built(
+        "#[quorbet(allow_unknown_fields, default)] enum E { Alpha, #[quorbet(rename = \"b\")] BetaGamma(u8, u16), "
+        "#[quorbet(skip = false)] IOError { foo_bar: u8, #[quorbet(skip)] s: u8 } }");
+    const std::vector<InputVariant>& variants = *record.base.data.as_enum();
+    ASSERT_EQ(variants.size(), 3u);
+    EXPECT_EQ(*variants[0].attr_name, "alpha");
+    EXPECT_EQ(*variants[1].attr_name, "b");
+    EXPECT_EQ(*variants[2].attr_name, "i_o_error");
+    EXPECT_TRUE(variants[0].data.is_unit() && variants[0].data.is_empty());
+    EXPECT_FALSE(variants[0].skip.has_value());
+    ASSERT_TRUE(variants[2].skip.has_value());
+    EXPECT_FALSE(*variants[2].skip);
+    for (const InputVariant& v : variants) EXPECT_EQ(v.allow_unknown_fields, std::optional<bool>(true));
+
+    const ast::Fields<InputField>& tuple = variants[1].data;
+    ASSERT_EQ(tuple.len(), 2u);
+    EXPECT_EQ(tuple.style, ast::Style::Tuple);
+    EXPECT_EQ(tuple.fields[0].ident.text(), "__unnamed");
+    EXPECT_EQ(*tuple.fields[1].attr_name, "__unnamed");
+
+    // The enum's rule renames fields as field names (snake_case keeps them), and the
+    // enum's default is not inherited by variant fields: only `skip` gives one.
+    const ast::Fields<InputField>& named = variants[2].data;
+    EXPECT_EQ(*named.fields[0].attr_name, "foo_bar");
+    EXPECT_FALSE(named.fields[0].default_expr.has_value());
+    ASSERT_TRUE(named.fields[1].default_expr.has_value());
+    EXPECT_EQ(named.fields[1].default_expr->kind, DefaultExpression::Kind::Trait);
+
+    const FromMetaOptions screaming =
+        built("#[quorbet(rename_all = \"SCREAMING_SNAKE_CASE\")] enum E { Alpha, BetaGamma { a_b: u8 } }");
+    const std::vector<InputVariant>& loud = *screaming.base.data.as_enum();
+    EXPECT_EQ(*loud[0].attr_name, "ALPHA");
+    EXPECT_EQ(*loud[1].attr_name, "BETA_GAMMA");
+    EXPECT_EQ(*loud[1].data.fields[0].attr_name, "A_B");
+    EXPECT_EQ(loud[0].allow_unknown_fields, std::optional<bool>(false));
+    EXPECT_EQ(*built("#[quorbet(rename_all = \"PascalCase\")] enum E { BetaGamma }").base.data.as_enum()->at(0).attr_name,
+              "BetaGamma");
+}
+
+}  // namespace
+}  // namespace quorbet::options
