@@ -23,6 +23,8 @@
 
 pub mod ast;
 pub mod error;
+#[doc(hidden)]
+pub mod export;
 mod from_meta;
 pub mod syntax;
 pub mod util;

@@ -1,4 +1,5 @@
-// Drivers. `FromMeta` reads every option of the item, its fields and its variants;
+// Drivers. `FromMeta` reads every option of the item, its fields and its variants
+// and emits its impl;
 // the other derives only start their record, which rejects a union, until their own
 // option records exist. Option errors come back as compile errors.
 #include "derive.hpp"
@@ -23,7 +24,9 @@ TokenStream start(const syntax::InputNode& input) {
 TokenStream from_meta(const syntax::InputNode& input) {
     error::Result<options::FromMetaOptions> record = options::FromMetaOptions::new_from(input);
     if (!record.ok()) return std::move(record).take_error().write_errors();
-    return TokenStream();
+    TokenStream out;
+    record.value().to_tokens(out);
+    return out;
 }
 
 TokenStream from_derive_input(const syntax::InputNode& input) { return start(input); }

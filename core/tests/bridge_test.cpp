@@ -147,10 +147,12 @@ TEST(Abi, BadCallsAreAbandonedWithAMessage) {
     EXPECT_EQ(text(garbage.out), "quorbet internal error: bad bridge input: record tag 66");
 }
 
-TEST(Abi, ValidStructExpandsToNothingYet) {
+TEST(Abi, ValidStructExpandsToAnImpl) {
     const Call c = call(QUORBET_FROM_META, In().ident("struct").ident("S").punct(';', false).b);
     EXPECT_EQ(c.status, QUORBET_OK);
-    EXPECT_EQ(c.out, Bytes{QUORBET_BRIDGE_VERSION});
+    ASSERT_GT(c.out.size(), 1u);
+    EXPECT_EQ(c.out[0], QUORBET_BRIDGE_VERSION);
+    EXPECT_NE(text(c.out).find("impl"), std::string::npos);
 }
 
 }  // namespace

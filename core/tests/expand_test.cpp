@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "error_test_support.hpp"
 #include "expand.hpp"
 #include "syntax/derive_input.hpp"
 #include "syntax/lexer.hpp"
@@ -75,22 +76,36 @@ TEST(Expand, UnionIsRejectedByEveryWorkingDerive) {
     }
 }
 
-TEST(Expand, ValidItemsOfEveryShapeEmitNothingYet) {
-    const char* items[] = {
-        "struct S;",
-        "struct S();",
-        "pub struct S(pub u8, #[quorbet(skip)] String);",
-        "struct S<T>(T) where T: Clone;",
-        "struct S where Self: Sized;",
-        "struct S<'a, T: 'a + ?Sized, const N: usize = 3> where T: Fn() -> u8 { a: &'a T }",
-        "/// docs\n#[quorbet(rename_all = \"snake_case\")] pub(in crate::a) struct S { a: u8 }",
-        "enum E { A, B(u8), C { x: Vec<Vec<u8>> } = 3 }",
-        "pub(crate) enum E<T> where T: Iterator<Item = u8> { A(T) }",
-        "struct r#S { r#type: u8 }",
+TEST(Expand, ValidItemsOfEveryShape) {
+    const struct {
+        const char* src;
+        bool from_meta_impl;  // else `FromMeta` abandons: a tuple of other than one field
+    } items[] = {
+        {"struct S;", true},
+        {"struct S();", false},
+        {"pub struct S(pub u8, #[quorbet(skip)] String);", false},
+        {"struct S<T>(T) where T: Clone;", true},
+        {"struct S where Self: Sized;", true},
+        {"struct S<'a, T: 'a + ?Sized, const N: usize = 3> where T: Fn() -> u8 { a: &'a T }", true},
+        {"/// docs\n#[quorbet(rename_all = \"snake_case\")] pub(in crate::a) struct S { a: u8 }", true},
+        {"enum E { A, B(u8), C { x: Vec<Vec<u8>> } = 3 }", true},
+        {"pub(crate) enum E<T> where T: Iterator<Item = u8> { A(T) }", true},
+        {"struct r#S { r#type: u8 }", true},
     };
-    for (const char* src : items) {
+    for (const auto& item : items) {
+        if (item.from_meta_impl) {
+            const TokenStream out = expand(DeriveKind::FromMeta, input(item.src));
+            ASSERT_FALSE(out.empty()) << item.src;
+            EXPECT_TRUE(out[0].is_ident("impl")) << item.src;
+            EXPECT_EQ(out.to_string().find("compile_error"), std::string::npos) << item.src;
+        } else {
+            EXPECT_ABANDON((void)expand(DeriveKind::FromMeta, input(item.src)), "Multi-field tuples are not supported");
+        }
+        // The node-reading derives emit nothing until their generators exist.
         for (DeriveKind kind : kWorking) {
-            EXPECT_TRUE(expand(kind, input(src)).empty()) << src;
+            if (kind != DeriveKind::FromMeta) {
+                EXPECT_TRUE(expand(kind, input(item.src)).empty()) << item.src;
+            }
         }
     }
 }
@@ -131,7 +146,7 @@ TEST(Expand, NestingBeyondTheLimitIsReportedAtTheFirstTooDeepGroup) {
         src += "] a: u8 }";
         const TokenStream out = expand(DeriveKind::FromMeta, input(src));
         if (depth <= syntax::kMaxNesting) {
-            EXPECT_TRUE(out.empty()) << depth;
+            EXPECT_EQ(out.to_string().find("nested more than"), std::string::npos) << depth;
             continue;
         }
         const auto errs = compile_errors(out);

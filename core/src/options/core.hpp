@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "ast/data.hpp"
+#include "codegen/default_expr.hpp"
 #include "codegen/postfix_transform.hpp"
+#include "codegen/trait_impl.hpp"
 #include "options/input_field.hpp"
 #include "options/input_variant.hpp"
 #include "options/mod.hpp"
@@ -36,6 +38,11 @@ public:
     [[nodiscard]] Result<Unit> parse_nested(const syntax::MetaNode& meta) override;
     [[nodiscard]] Result<Unit> parse_field(const syntax::FieldNode& field) override;
     [[nodiscard]] Result<Unit> parse_variant(const syntax::VariantNode& variant) override;
+
+    // The generator's default: `Trait` and `Inherit` both give the trait default.
+    [[nodiscard]] std::optional<codegen::DefaultExpression> as_codegen_default() const;
+    // The generator's view of the whole input, borrowing from this record.
+    [[nodiscard]] codegen::TraitImpl as_trait_impl() const;
 
 private:
     Core(syntax::IdentNode id, syntax::GenericsNode gen, ast::Data<InputVariant, InputField> body);

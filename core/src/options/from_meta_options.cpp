@@ -1,6 +1,8 @@
 // Building the `FromMeta` derive's option record.
 #include "options/from_meta_options.hpp"
 
+#include "codegen/from_meta_impl.hpp"
+
 namespace quorbet::options {
 
 Result<FromMetaOptions> FromMetaOptions::new_from(const syntax::InputNode& input) {
@@ -12,6 +14,10 @@ Result<FromMetaOptions> FromMetaOptions::new_from(const syntax::InputNode& input
     Result<Unit> body = record.parse_body(input);
     if (!body.ok()) return std::move(body).take_error();
     return record;
+}
+
+void FromMetaOptions::to_tokens(syntax::TokenStream& out) const {
+    codegen::FromMetaImpl(base.as_trait_impl()).to_tokens(out);
 }
 
 }  // namespace quorbet::options

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "codegen/default_expr.hpp"
+#include "codegen/field.hpp"
 #include "codegen/postfix_transform.hpp"
 #include "options/mod.hpp"
 #include "syntax/data.hpp"
@@ -38,6 +40,10 @@ public:
     // The name from the parent's rename rule unless renamed; the default resolved
     // from the field's own, the item's and `skip`, in that order.
     [[nodiscard]] InputField with_inherited(const Core& parent) &&;
+
+    // The generator's view, borrowing from this record.
+    [[nodiscard]] codegen::Field as_codegen_field() const;
+    [[nodiscard]] std::optional<codegen::DefaultExpression> as_codegen_default() const;
 };
 
 }  // namespace quorbet::options

@@ -1,0 +1,24 @@
+// The error list of a generated parser and its early return.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "syntax/token.hpp"
+
+namespace quorbet::codegen {
+
+// `let mut __errors = ::quorbet::export::Vec::new ( ) ;`
+struct ErrorDeclaration {};
+
+// Returns the gathered errors as one, with `location` added when given.
+struct ErrorCheck {
+    std::optional<std::string> location;
+
+    [[nodiscard]] static ErrorCheck with_location(std::string name) { return ErrorCheck{std::move(name)}; }
+};
+
+void to_tokens(const ErrorDeclaration& piece, syntax::TokenStream& out);
+void to_tokens(const ErrorCheck& piece, syntax::TokenStream& out);
+
+}  // namespace quorbet::codegen

@@ -1,0 +1,101 @@
+// The four code pieces of a field.
+#include "codegen/field.hpp"
+
+#include "codegen/tokens.hpp"
+#include "syntax/quote.hpp"
+
+namespace quorbet::codegen {
+namespace {
+
+using syntax::quote;
+using syntax::TokenStream;
+
+TokenStream name_lit(const Field& f) {
+    syntax::Quote q;
+    q.string(f.name_in_attr);
+    return std::move(q).finish();
+}
+
+// `«with» ( __inner ) «transform» . map_err ( | e | e . with_span ( & __inner ) . at ( «location» ) )`
+TokenStream extractor(const Field& f) {
+    const TokenStream name = name_lit(f);
+    const TokenStream location =
+        f.multiple ? quote("& format ! ( \"{}[{}]\" ,", name, ", __len )") : name;
+    const TokenStream with =
+        f.with_path ? tokens_of(*f.with_path) : quote("::quorbet::FromMeta::from_meta");
+    const TokenStream transform = f.post_transform ? tokens_of(*f.post_transform) : TokenStream();
+    return quote(with, "( __inner )", transform,
+                 ". map_err ( | e | e . with_span ( & __inner ) . at (", location, ") )");
+}
+
+}  // namespace
+
+void to_tokens(const Declaration& piece, TokenStream& out) {
+    const Field& f = piece.field;
+    const TokenStream ty = tokens_of(*f.ty);
+    out.append(quote("let", piece.is_mutable ? "mut" : "", f.ident->token, ":"));
+    if (f.multiple) {
+        out.append(quote(ty, "= ::quorbet::export::Default::default ( ) ;"));
+    } else {
+        out.append(quote("( bool , ::quorbet::export::Option <", ty, "> ) = ( false , None ) ;"));
+    }
+}
+
+void to_tokens(const MatchArm& piece, TokenStream& out) {
+    const Field& f = piece.field;
+    if (f.skip) return;
+    const TokenStream name = name_lit(f);
+    const syntax::Token& id = f.ident->token;
+    if (f.multiple) {
+        out.append(quote(name, "=> { let __len =", id, ". len ( ) ; match", extractor(f), "{",
+                         "::quorbet::export::Ok ( __val ) => {", id, ". push ( __val ) }",
+                         "::quorbet::export::Err ( __err ) => { __errors . push ( __err ) }", "} }"));
+        return;
+    }
+    out.append(quote(name, "=> { if !", id, ". 0 { match", extractor(f), "{",
+                     "::quorbet::export::Ok ( __val ) => {", id, "= ( true , ::quorbet::export::Some ( __val ) ) ; }",
+                     "::quorbet::export::Err ( __err ) => {", id, "= ( true , None ) ; __errors . push ( __err ) ; }",
+                     "} } else {",
+                     "__errors . push ( ::quorbet::Error::duplicate_field (", name,
+                     ") . with_span ( & __inner ) ) ;", "} }"));
+}
+
+void to_tokens(const Initializer& piece, TokenStream& out) {
+    const Field& f = piece.field;
+    const syntax::Token& id = f.ident->token;
+    out.append(quote(id, ":"));
+    if (!f.default_expression) {
+        if (f.multiple) {
+            out.append(quote(id));
+        } else {
+            out.append(quote(id, ". 1 . expect ( \"Uninitialized fields without defaults were already checked\" )"));
+        }
+        return;
+    }
+    const TokenStream fallback = tokens_of(*f.default_expression);
+    if (f.multiple) {
+        out.append(quote("if !", id, ". is_empty ( ) {", id, "} else {", fallback, "}"));
+    } else {
+        out.append(quote("match", id, ". 1 { ::quorbet::export::Some ( __val ) => __val , ::quorbet::export::None =>",
+                         fallback, ", }"));
+    }
+}
+
+void to_tokens(const CheckMissing& piece, TokenStream& out) {
+    const Field& f = piece.field;
+    if (f.multiple || f.default_expression) return;
+    out.append(quote("if !", f.ident->token, ". 0 { __errors . push ( ::quorbet::Error::missing_field (",
+                     name_lit(f), ") ) ; }"));
+}
+
+usage::IdentRefSet uses_type_params(const Field& field, const usage::Options& options,
+                                    const usage::IdentSet& declared) {
+    return usage::uses_type_params(*field.ty, options, declared);
+}
+
+usage::IdentRefSet uses_type_params(const Field* field, const usage::Options& options,
+                                    const usage::IdentSet& declared) {
+    return uses_type_params(*field, options, declared);
+}
+
+}  // namespace quorbet::codegen

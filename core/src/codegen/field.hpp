@@ -1,0 +1,63 @@
+// `Field`: the generator's view of one field, and the four pieces of code it gives
+// a generated parser: the local's declaration, the match arm of its keyword, the
+// missing-field check and the initializer.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "codegen/default_expr.hpp"
+#include "codegen/postfix_transform.hpp"
+#include "syntax/path.hpp"
+#include "syntax/token.hpp"
+#include "syntax/ty.hpp"
+#include "usage/type_params.hpp"
+
+namespace quorbet::codegen {
+
+// Borrows from a field's option record.
+struct Field {
+    std::string name_in_attr;                      // the keyword, after renaming
+    const syntax::IdentNode* ident = nullptr;      // member and local name
+    const syntax::TypeNode* ty = nullptr;
+    std::optional<DefaultExpression> default_expression;
+    const syntax::PathNode* with_path = nullptr;  // absent: `::quorbet::FromMeta::from_meta`
+    const PostfixTransform* post_transform = nullptr;
+    bool skip = false;
+    bool multiple = false;
+
+    [[nodiscard]] const std::string& as_name() const { return name_in_attr; }
+};
+
+// `let mut a : ( bool , ::quorbet::export::Option < T > ) = ( false , None ) ;`
+struct Declaration {
+    const Field& field;
+    bool is_mutable;
+};
+// `"a" => { ... }`: converts the keyword's item into the local; nothing when skipped.
+struct MatchArm {
+    const Field& field;
+};
+// `a : a . 1 . expect ( ... )` or the default when absent.
+struct Initializer {
+    const Field& field;
+};
+// `if ! a . 0 { __errors . push ( ::quorbet::Error::missing_field ( "a" ) ) ; }`
+struct CheckMissing {
+    const Field& field;
+};
+
+[[nodiscard]] inline Declaration as_declaration(const Field& f) { return {f, !f.skip}; }
+
+void to_tokens(const Declaration& piece, syntax::TokenStream& out);
+void to_tokens(const MatchArm& piece, syntax::TokenStream& out);
+void to_tokens(const Initializer& piece, syntax::TokenStream& out);
+void to_tokens(const CheckMissing& piece, syntax::TokenStream& out);
+
+// The type parameters the field's type uses.
+[[nodiscard]] usage::IdentRefSet uses_type_params(const Field& field, const usage::Options& options,
+                                                  const usage::IdentSet& declared);
+[[nodiscard]] usage::IdentRefSet uses_type_params(const Field* field, const usage::Options& options,
+                                                  const usage::IdentSet& declared);
+
+}  // namespace quorbet::codegen

@@ -1,0 +1,91 @@
+// The bodies of the `FromMeta` impl, one per input shape.
+#include "codegen/from_meta_impl.hpp"
+
+#include "abandon.hpp"
+#include "syntax/quote.hpp"
+
+namespace quorbet::codegen {
+namespace {
+
+using syntax::quote;
+using syntax::TokenStream;
+
+// U: a unit struct from a word.
+TokenStream unit_body(const TraitImpl& b) {
+    return quote("fn from_word ( ) -> ::quorbet::Result < Self > {", "::quorbet::export::Ok (", b.ident->token, ")",
+                 "}");
+}
+
+// N: a struct with named fields from a list.
+TokenStream named_body(const TraitImpl& b) {
+    const std::optional<TokenStream> transform = b.post_transform_call();
+    return quote("fn from_list ( __items : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {",
+                 b.local_declarations(), b.declare_errors(), b.core_loop(), b.require_fields(), b.check_errors(),
+                 b.fallback_decl(), "::quorbet::export::Ok ( Self {", b.initializers(), "} )",
+                 transform ? *transform : TokenStream(), "}");
+}
+
+// T: a newtype struct delegating every form to its field's type.
+TokenStream newtype_body(const TraitImpl& b) {
+    return quote("fn from_meta ( __item : & ::quorbet::syntax::MetaNode ) -> ::quorbet::Result < Self > {",
+                 "::quorbet::FromMeta::from_meta ( __item ) . map_err ( | e | e . with_span ( & __item ) ) . map (",
+                 b.ident->token, ")", "}");
+}
+
+// E1 and E2: an enum from a one-item list or from a string.
+TokenStream enum_body(const std::vector<Variant>& variants) {
+    TokenStream data_arms;
+    TokenStream unit_arms;
+    for (const Variant& v : variants) {
+        to_tokens(DataMatchArm{v}, data_arms);
+        to_tokens(UnitMatchArm{v}, unit_arms);
+    }
+    syntax::Quote unknown;
+    if (variants.empty()) {
+        unknown.add("unknown_field ( __other )");
+    } else {
+        unknown.add("unknown_field_with_alts ( __other , & [");
+        for (std::size_t i = 0; i < variants.size(); ++i) {
+            if (i > 0) unknown.add(",");
+            unknown.string(variants[i].name_in_attr);
+        }
+        unknown.add("] )");
+    }
+    return quote("fn from_list ( __outer : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {",
+                 "match __outer . len ( ) {",
+                 "0 => ::quorbet::export::Err ( ::quorbet::Error::too_few_items ( 1 ) ) ,", "1 => {",
+                 "if let ::quorbet::syntax::NestedNode::Meta ( ref __nested ) = __outer [ 0 ] {",
+                 "match ::quorbet::util::path_to_string ( __nested . path ( ) ) . as_ref ( ) {", data_arms,
+                 "__other => ::quorbet::export::Err ( ::quorbet::Error::", std::move(unknown).finish(),
+                 ". with_span ( __nested ) )", "}",
+                 "} else { ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) }", "}",
+                 "_ => ::quorbet::export::Err ( ::quorbet::Error::too_many_items ( 1 ) ) ,", "} }",
+                 "fn from_string ( lit : & str ) -> ::quorbet::Result < Self > {", "match lit {", unit_arms,
+                 "__other => ::quorbet::export::Err ( ::quorbet::Error::unknown_value ( __other ) )", "} }");
+}
+
+}  // namespace
+
+syntax::PathNode FromMetaImpl::trait_path() const { return fixed_path("::quorbet::FromMeta"); }
+
+void FromMetaImpl::to_tokens(TokenStream& out) const {
+    const TraitImpl& b = base_;
+    TokenStream body;
+    if (const std::vector<Variant>* variants = b.data.as_enum()) {
+        body = enum_body(*variants);
+    } else {
+        const ast::Fields<Field>& fields = *b.data.as_struct();
+        if (fields.is_unit()) {
+            body = unit_body(b);
+        } else if (fields.is_struct()) {
+            body = named_body(b);
+        } else if (fields.is_newtype()) {
+            body = newtype_body(b);
+        } else {
+            abandon("Multi-field tuples are not supported");
+        }
+    }
+    wrap(body, out);
+}
+
+}  // namespace quorbet::codegen

@@ -1,0 +1,25 @@
+// `FromMetaImpl`: the generator of the `FromMeta` derive's impl, for unit, named and
+// newtype structs and for enums.
+#pragma once
+
+#include "codegen/outer_from_impl.hpp"
+#include "codegen/trait_impl.hpp"
+#include "syntax/token.hpp"
+
+namespace quorbet::codegen {
+
+class FromMetaImpl final : public OuterFromImpl {
+public:
+    explicit FromMetaImpl(TraitImpl base) : base_(std::move(base)) {}
+
+    [[nodiscard]] syntax::PathNode trait_path() const override;
+    [[nodiscard]] const TraitImpl& base() const override { return base_; }
+
+    // Appends the one impl; a tuple struct of other than one field abandons.
+    void to_tokens(syntax::TokenStream& out) const;
+
+private:
+    TraitImpl base_;
+};
+
+}  // namespace quorbet::codegen

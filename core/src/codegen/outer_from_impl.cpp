@@ -1,0 +1,72 @@
+// The impl shell and the automatic bounds.
+#include "codegen/outer_from_impl.hpp"
+
+#include <variant>
+
+#include "syntax/cursor.hpp"
+#include "syntax/quote.hpp"
+#include "syntax/ty.hpp"
+
+namespace quorbet::codegen {
+namespace {
+
+using syntax::Token;
+using syntax::TokenStream;
+
+// The given predicates after the input's own, in a where clause created when absent.
+void add_predicates(syntax::GenericsNode& generics, const std::vector<syntax::WherePredicateNode>& predicates) {
+    if (predicates.empty()) return;
+    if (!generics.where_clause) {
+        generics.where_clause.emplace();
+        generics.where_clause->where_token = Token::ident("where", syntax::Span::call_site());
+    }
+    syntax::Punctuated<syntax::WherePredicateNode>& list = generics.where_clause->predicates;
+    const Token comma = Token::punct(',', syntax::Spacing::Alone, syntax::Span::call_site());
+    for (const syntax::WherePredicateNode& predicate : predicates) {
+        if (!list.empty() && !list.trailing()) list.push_separator(comma);
+        list.push(predicate);
+    }
+}
+
+}  // namespace
+
+syntax::PathNode fixed_path(std::string_view rust) {
+    const TokenStream tokens = syntax::quote(rust);
+    syntax::Cursor cursor(tokens);
+    return syntax::parse_path(cursor);
+}
+
+syntax::GenericsNode compute_impl_bounds(syntax::PathNode bound, syntax::GenericsNode generics,
+                                         const usage::IdentSet& applies_to) {
+    if (generics.params.empty()) return generics;
+    syntax::TraitBound trait;
+    trait.path = std::move(bound);
+    const syntax::TypeParamBound added(std::move(trait));
+    for (syntax::GenericParam& param : generics.params.items) {
+        syntax::TypeParamNode* ty = std::get_if<syntax::TypeParamNode>(&param.value);
+        if (ty == nullptr || applies_to.count(ty->ident) == 0) continue;
+        if (!ty->colon) ty->colon = Token::punct(':', syntax::Spacing::Alone, syntax::Span::call_site());
+        if (!ty->bounds.empty() && !ty->bounds.trailing()) {
+            ty->bounds.push_separator(Token::punct('+', syntax::Spacing::Alone, syntax::Span::call_site()));
+        }
+        ty->bounds.push(added);
+    }
+    return generics;
+}
+
+void OuterFromImpl::wrap(const TokenStream& body, TokenStream& out) const {
+    const TraitImpl& b = base();
+    syntax::GenericsNode generics = *b.generics;
+    if (b.bound != nullptr) {
+        add_predicates(generics, *b.bound);
+    } else {
+        generics = compute_impl_bounds(trait_bound(), std::move(generics), b.used_type_params());
+    }
+    const syntax::ImplGenerics split = syntax::split_for_impl(generics);
+    TokenStream trait;
+    syntax::to_tokens(trait_path(), trait);
+    out.append(syntax::quote("impl", split.impl_generics, trait, "for", b.ident->token, split.type_generics,
+                             split.where_clause, "{", body, "}"));
+}
+
+}  // namespace quorbet::codegen

@@ -1,0 +1,57 @@
+// The standard parser body's pieces over a whole input.
+#include "codegen/trait_impl.hpp"
+
+#include "abandon.hpp"
+#include "codegen/error.hpp"
+#include "codegen/tokens.hpp"
+
+namespace quorbet::codegen {
+
+using syntax::TokenStream;
+
+TokenStream TraitImpl::local_declarations() const {
+    const ast::Fields<Field>* fields = data.as_struct();
+    return fields ? all_declarations(*fields, false) : TokenStream();
+}
+
+TokenStream TraitImpl::immutable_declarations() const {
+    const ast::Fields<Field>* fields = data.as_struct();
+    return fields ? all_declarations(*fields, true) : TokenStream();
+}
+
+TokenStream TraitImpl::declare_errors() const { return tokens_of(ErrorDeclaration{}); }
+
+FieldsGen TraitImpl::make_field_ctx() const {
+    const ast::Fields<Field>* fields = data.as_struct();
+    if (fields == nullptr) abandon("Core loop on enums isn't supported");
+    return FieldsGen(*fields, allow_unknown_fields);
+}
+
+TokenStream TraitImpl::core_loop() const { return make_field_ctx().core_loop(); }
+
+TokenStream TraitImpl::require_fields() const {
+    const ast::Fields<Field>* fields = data.as_struct();
+    return fields ? all_missing_checks(*fields) : TokenStream();
+}
+
+TokenStream TraitImpl::check_errors() const { return tokens_of(ErrorCheck{}); }
+
+TokenStream TraitImpl::fallback_decl() const {
+    return default_expression ? tokens_of(DefaultDeclaration{*default_expression}) : TokenStream();
+}
+
+TokenStream TraitImpl::initializers() const { return make_field_ctx().initializers(); }
+
+std::optional<TokenStream> TraitImpl::post_transform_call() const {
+    if (post_transform == nullptr) return std::nullopt;
+    return tokens_of(*post_transform);
+}
+
+usage::IdentSet TraitImpl::used_type_params() const {
+    return type_params_matching([](const Field& f) { return !f.skip; },
+                                [](const Variant& v) { return !v.skip; });
+}
+
+usage::IdentSet TraitImpl::declared_type_params() const { return usage::declared_type_params(*generics); }
+
+}  // namespace quorbet::codegen

@@ -1,0 +1,39 @@
+// `Variant`: the generator's view of one enum variant, with the arm it adds to the
+// string match (unit variants) and to the keyword match (variants with data).
+#pragma once
+
+#include <string>
+
+#include "ast/data.hpp"
+#include "codegen/field.hpp"
+#include "syntax/path.hpp"
+#include "syntax/token.hpp"
+
+namespace quorbet::codegen {
+
+// Borrows from a variant's option record.
+struct Variant {
+    std::string name_in_attr;
+    const syntax::IdentNode* variant_ident = nullptr;
+    const syntax::IdentNode* ty_ident = nullptr;  // the enum's identifier
+    ast::Fields<Field> data;
+    bool skip = false;
+    bool allow_unknown_fields = false;
+
+    [[nodiscard]] const std::string& as_name() const { return name_in_attr; }
+};
+
+// `"fast" => ::quorbet::export::Ok ( Mode :: Fast ) ,`, inside `match lit { ... }`.
+struct UnitMatchArm {
+    const Variant& variant;
+};
+// The arm of the variant's keyword inside the list form's match, where `__nested` is
+// the single nested meta item. A tuple variant with other than one field abandons.
+struct DataMatchArm {
+    const Variant& variant;
+};
+
+void to_tokens(const UnitMatchArm& piece, syntax::TokenStream& out);
+void to_tokens(const DataMatchArm& piece, syntax::TokenStream& out);
+
+}  // namespace quorbet::codegen

@@ -1,0 +1,68 @@
+// The field-list skeleton of generated parsers.
+#include "codegen/variant_data.hpp"
+
+#include "abandon.hpp"
+#include "syntax/quote.hpp"
+
+namespace quorbet::codegen {
+
+using syntax::quote;
+using syntax::TokenStream;
+
+TokenStream all_declarations(const ast::Fields<Field>& fields, bool force_immutable) {
+    TokenStream out;
+    for (const Field& f : fields.fields) {
+        to_tokens(force_immutable ? Declaration{f, false} : as_declaration(f), out);
+    }
+    return out;
+}
+
+TokenStream all_missing_checks(const ast::Fields<Field>& fields) {
+    TokenStream out;
+    for (const Field& f : fields.fields) to_tokens(CheckMissing{f}, out);
+    return out;
+}
+
+TokenStream FieldsGen::declarations() const {
+    if (!fields_.is_struct()) abandon("FieldsGen doesn't support tuples yet");
+    return all_declarations(fields_, false);
+}
+
+TokenStream FieldsGen::require_fields() const {
+    if (!fields_.is_struct()) abandon("FieldsGen doesn't support tuples for requirement checks");
+    return all_missing_checks(fields_);
+}
+
+TokenStream FieldsGen::core_loop() const {
+    TokenStream arms;
+    for (const Field& f : fields_.fields) to_tokens(MatchArm{f}, arms);
+    syntax::Quote unknown;
+    if (!allow_unknown_fields_) {
+        if (fields_.fields.empty()) {
+            unknown.add("__errors . push ( ::quorbet::Error::unknown_field ( __other ) . with_span ( __inner ) ) ;");
+        } else {
+            unknown.add("__errors . push ( ::quorbet::Error::unknown_field_with_alts ( __other , & [");
+            for (std::size_t i = 0; i < fields_.fields.size(); ++i) {
+                if (i > 0) unknown.add(",");
+                unknown.string(fields_.fields[i].name_in_attr);
+            }
+            unknown.add("] ) . with_span ( __inner ) ) ;");
+        }
+    }
+    return quote("for __item in __items {",
+                 "if let ::quorbet::syntax::NestedNode::Meta ( ref __inner ) = * __item {",
+                 "let __name = ::quorbet::util::path_to_string ( __inner . path ( ) ) ;",
+                 "match __name . as_str ( ) {", arms, "__other => {", std::move(unknown).finish(), "}",
+                 "} } }");
+}
+
+TokenStream FieldsGen::initializers() const {
+    TokenStream out;
+    for (std::size_t i = 0; i < fields_.fields.size(); ++i) {
+        if (i > 0) out.append(quote(","));
+        to_tokens(Initializer{fields_.fields[i]}, out);
+    }
+    return out;
+}
+
+}  // namespace quorbet::codegen

@@ -1,0 +1,35 @@
+// `FieldsGen`: the declarations, loop, missing checks and initializers of one field
+// list, for a struct body or a struct-like variant.
+#pragma once
+
+#include "ast/data.hpp"
+#include "codegen/field.hpp"
+#include "syntax/token.hpp"
+
+namespace quorbet::codegen {
+
+class FieldsGen {
+public:
+    FieldsGen(const ast::Fields<Field>& fields, bool allow_unknown_fields)
+        : fields_(fields), allow_unknown_fields_(allow_unknown_fields) {}
+
+    // Named fields only; anything else abandons the expansion.
+    [[nodiscard]] syntax::TokenStream declarations() const;
+    // `for __item in __items { ... }`: each keyword to its field's arm, the rest to
+    // the unknown-field error unless unknown fields are allowed.
+    [[nodiscard]] syntax::TokenStream core_loop() const;
+    // Named fields only; anything else abandons the expansion.
+    [[nodiscard]] syntax::TokenStream require_fields() const;
+    // Every field's initializer, separated by `,`, no trailing comma.
+    [[nodiscard]] syntax::TokenStream initializers() const;
+
+private:
+    const ast::Fields<Field>& fields_;
+    bool allow_unknown_fields_;
+};
+
+// The same pieces over any field list, without the style check.
+[[nodiscard]] syntax::TokenStream all_declarations(const ast::Fields<Field>& fields, bool force_immutable);
+[[nodiscard]] syntax::TokenStream all_missing_checks(const ast::Fields<Field>& fields);
+
+}  // namespace quorbet::codegen
