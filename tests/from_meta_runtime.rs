@@ -255,18 +255,21 @@ fn an_attribute_reads_as_one_meta_item() {
     };
     assert_eq!(path_to_string(&list.path), "x");
     let [NestedNode::Meta(MetaNode::Path(a)), NestedNode::Meta(MetaNode::NameValue {
-        path: b,
-        lit: Lit::Int(one),
-        ..
-    }), NestedNode::Meta(MetaNode::List(c)), NestedNode::Lit(Lit::Int(minus_one))] =
-        list.nested.as_slice()
+        path: b, lit: one, ..
+    }), NestedNode::Meta(MetaNode::List(c)), NestedNode::Lit(minus_one)] = list.nested.as_slice()
     else {
         panic!("unexpected items {:?}", list.nested)
     };
     assert!(a.is_ident("a") && b.is_ident("b") && c.path.is_ident("c"));
-    assert_eq!(one.base10_parse::<i32>().unwrap(), 1);
-    assert_eq!(minus_one.base10_parse::<i32>().unwrap(), -1);
-    assert!(matches!(c.nested.as_slice(), [NestedNode::Lit(Lit::Str(s))] if s.value() == "s"));
+    let int = |lit: &Lit| match lit {
+        Lit::Int(n) => n.base10_parse::<i32>().unwrap(),
+        _ => panic!("not an integer"),
+    };
+    assert_eq!(int(one), 1);
+    assert_eq!(int(minus_one), -1);
+    assert!(
+        matches!(c.nested.as_slice(), [NestedNode::Lit(s)] if matches!(s.lit(), Lit::Str(s) if s.value() == "s"))
+    );
 
     let forms: [(syn::Attribute, &str); 4] = [
         (syn::parse_quote!(#[x]), "MetaNode::Path(`x`)"),
@@ -361,5 +364,87 @@ fn invisible_groups_around_literals_and_items_are_seen_through() {
     let map = HashMap::<String, Lit>::from_list(&list.nested[..2]).unwrap();
     assert!(matches!(&map["k"], Lit::Str(s) if s.value() == "s"));
     assert!(matches!(&map["a"], Lit::Int(n) if n.base10_digits() == "1"));
-    assert!(matches!(&list.nested[2], NestedNode::Lit(Lit::Int(n)) if n.base10_digits() == "-1"));
+    let NestedNode::Lit(negative) = &list.nested[2] else {
+        panic!("not a literal")
+    };
+    assert!(matches!(negative.lit(), Lit::Int(n) if n.base10_digits() == "-1"));
+}
+
+/// The first tree of `source`, lexed as a source of its own.
+fn lone_tree(source: &str) -> TokenTree {
+    let tokens: TokenStream = source.parse().expect("test source lexes");
+    tokens.into_iter().next().expect("one tree")
+}
+
+/// The positions of the first and the last tree of each emitted compile error.
+fn emitted_ends(error: Error) -> Vec<((LineColumn, LineColumn), (LineColumn, LineColumn))> {
+    let trees: Vec<TokenTree> = error.write_errors().into_iter().collect();
+    trees
+        .chunks(8)
+        .map(|chunk| (position(chunk[0].span()), position(chunk[7].span())))
+        .collect()
+}
+
+/// Every error placed at a negative value, or at an item that ends with one, is
+/// emitted from the `-` to the number. The `-` and the `1` come once from one source
+/// and once from two: spans of two sources do not join, just as no spans join in
+/// the compiler on stable Rust, and syn then spans the one literal it makes of `-1`
+/// at the `-` alone.
+#[test]
+fn errors_at_a_negative_value_run_from_the_minus_to_the_number() {
+    let one_source: Vec<TokenTree> = "\n-1".parse::<TokenStream>().unwrap().into_iter().collect();
+    let values = [
+        ("one source", one_source[0].clone(), one_source[1].clone()),
+        ("two sources", lone_tree("\n  -"), lone_tree("\n\n\n     1")),
+    ];
+    // Keywords on lines of their own, so that no position is shared with the value.
+    let (n, ns, c) = (
+        lone_tree("\n\n\n\n\nn"),
+        lone_tree("\n\n\n\n\n\nns"),
+        lone_tree("\n\n\n\n\n\n\n  c"),
+    );
+    for (label, minus, one) in values {
+        let item = |tokens: TokenStream| -> MetaNode { syn::parse2(tokens).expect("item parses") };
+        let name_value = item(quote!(#n = #minus #one));
+        let list = item(quote!(#ns(#minus #one)));
+        let nested = item(quote!(opts(#c = #minus #one)));
+        let (at_minus, at_one) = (position(minus.span()), position(one.span()));
+        let cases = [
+            (
+                u8::from_meta(&name_value).unwrap_err(),
+                "Value `-1` is out of range for `u8`",
+                at_minus,
+            ),
+            (
+                Option::<u8>::from_meta(&name_value).unwrap_err(),
+                "Value `-1` is out of range for `u8`",
+                at_minus,
+            ),
+            (
+                String::from_meta(&name_value).unwrap_err(),
+                "Unexpected literal type `int`",
+                at_minus,
+            ),
+            (
+                Vec::<u8>::from_meta(&list).unwrap_err(),
+                "Value `-1` is out of range for `u8` at [0]",
+                at_minus,
+            ),
+            (
+                quorbet::util::PathList::from_meta(&list).unwrap_err(),
+                "Unexpected literal type `non-word`",
+                at_minus,
+            ),
+            // An error at the whole item `c = -1` also ends at the number.
+            (
+                Opts::from_meta(&nested).unwrap_err(),
+                "Unknown field: `c`",
+                position(c.span()),
+            ),
+        ];
+        for (error, message, first) in cases {
+            assert_eq!(error.to_string(), message, "{label}");
+            assert_eq!(emitted_ends(error), [(first, at_one)], "{label}: {message}");
+        }
+    }
 }

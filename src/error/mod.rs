@@ -175,6 +175,28 @@ impl Error {
         self
     }
 
+    /// Moves every span of the error, its members' included, to `node`'s first and
+    /// last token; spanless errors stay spanless. It serves a caller that holds the
+    /// whole of a node of which a conversion saw only one token, so that whatever the
+    /// conversion spanned was spanned at that token.
+    pub(crate) fn respan<T: ToTokens + ?Sized>(mut self, node: &T) -> Self {
+        if let Some(span) = node_span(node.to_token_stream()) {
+            self.replace_spans(span);
+        }
+        self
+    }
+
+    fn replace_spans(&mut self, span: (Span, Span)) {
+        if self.span.is_some() {
+            self.span = Some(span);
+        }
+        if let ErrorKind::Multiple(members) = &mut self.kind {
+            for member in members {
+                member.replace_spans(span);
+            }
+        }
+    }
+
     /// Whether the error has a span.
     pub fn has_span(&self) -> bool {
         self.span.is_some()

@@ -4,7 +4,7 @@
 use std::collections::{BTreeMap, HashMap, HashSet};
 use std::hash::BuildHasher;
 
-use super::FromMeta;
+use super::{value_of, FromMeta};
 use crate::syntax::{MetaNode, NestedNode};
 use crate::util::path_to_string;
 use crate::{Error, Result};
@@ -23,7 +23,7 @@ impl<T: FromMeta> FromMeta for Vec<T> {
                 NestedNode::Meta(MetaNode::NameValue { .. }) => {
                     Err(Error::unsupported_format("name-value"))
                 }
-                NestedNode::Lit(lit) => T::from_value(lit),
+                NestedNode::Lit(lit) => value_of(lit),
             };
             let value = value.map_err(|error| error.with_span(item).at(format_args!("[{index}]")));
             values.extend(errors.handle(value));

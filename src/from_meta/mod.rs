@@ -7,7 +7,7 @@ mod numbers;
 
 use syn::Lit;
 
-use crate::syntax::{MetaNode, NestedNode};
+use crate::syntax::{MetaLit, MetaNode, NestedNode};
 use crate::{Error, Result};
 
 /// Reads a value from one attribute argument.
@@ -72,7 +72,7 @@ pub trait FromMeta: Sized {
         match item {
             MetaNode::Path(_) => Self::from_word(),
             MetaNode::List(list) => Self::from_list(&list.nested),
-            MetaNode::NameValue { lit, .. } => Self::from_value(lit),
+            MetaNode::NameValue { lit, .. } => value_of(lit),
         }
         .map_err(|error| error.with_span(item))
     }
@@ -109,6 +109,18 @@ pub trait FromMeta: Sized {
     fn from_bool(value: bool) -> Result<Self> {
         let _ = value;
         Err(Error::unexpected_type("bool"))
+    }
+}
+
+/// `T::from_value` of a meta item's literal. The conversion sees one literal token,
+/// which for a negative number covers only its `-` where the compiler cannot join
+/// spans; the errors it spanned there are moved to run from the `-` to the number.
+pub(crate) fn value_of<T: FromMeta>(lit: &MetaLit) -> Result<T> {
+    let value = T::from_value(lit);
+    if lit.is_negative() {
+        value.map_err(|error| error.respan(lit))
+    } else {
+        value
     }
 }
 

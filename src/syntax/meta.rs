@@ -10,6 +10,8 @@ use syn::parse::{Parse, ParseStream, Parser};
 use syn::punctuated::Punctuated;
 use syn::{token, Lit, Token};
 
+use super::MetaLit;
+
 /// One attribute argument: a word `a::b`, a list `a(b, "c", d = 1)`, or a name-value
 /// `a = "x"` whose value is exactly one literal.
 ///
@@ -19,7 +21,8 @@ use syn::{token, Lit, Token};
 ///
 /// Printing gives back the tokens it was parsed from (the commas of a list are new
 /// tokens), so [`Error::with_span`](crate::Error::with_span) on a meta item underlines
-/// it from its first token to its last: `a::b = "x"` from `a` to `"x"`.
+/// it from its first token to its last: `a::b = "x"` from `a` to `"x"`, `n = -1`
+/// from `n` to `1`.
 #[derive(Clone)]
 pub enum MetaNode {
     /// A word: a bare path, as in `skip`.
@@ -33,7 +36,7 @@ pub enum MetaNode {
         /// The `=` between keyword and literal.
         eq_token: Token![=],
         /// The value.
-        lit: Lit,
+        lit: MetaLit,
     },
 }
 
@@ -54,7 +57,7 @@ pub enum NestedNode {
     /// A word, list or name-value.
     Meta(MetaNode),
     /// A literal, as the `"s"` of `c("s")` or the `-1` of `x(-1)`.
-    Lit(Lit),
+    Lit(MetaLit),
 }
 
 impl MetaNode {
@@ -93,15 +96,16 @@ impl MetaNode {
 }
 
 /// The literal of an attribute's `= value`. syn reads a lone literal, `-1` included,
-/// as a literal expression; anything else is read back from its tokens, which sees
-/// through the invisible group a `$v:literal` fragment leaves.
-fn value_literal(value: &syn::Expr) -> syn::Result<Lit> {
+/// as a literal expression, one token whose `-` and number can no longer be told
+/// apart; anything else is read back from its tokens, which sees through the
+/// invisible group a `$v:literal` fragment leaves.
+fn value_literal(value: &syn::Expr) -> syn::Result<MetaLit> {
     if let syn::Expr::Lit(syn::ExprLit { attrs, lit }) = value {
         if attrs.is_empty() {
-            return Ok(lit.clone());
+            return Ok(MetaLit::from(lit.clone()));
         }
     }
-    syn::parse2::<Lit>(value.to_token_stream())
+    syn::parse2::<MetaLit>(value.to_token_stream())
         .map_err(|_| syn::Error::new_spanned(value, "expected literal"))
 }
 

@@ -24,7 +24,7 @@
 //! | [`VisibilityNode`] | [`syn::Visibility`] |
 //! | [`WhereClauseNode`] | [`syn::WhereClause`] |
 //! | [`WherePredicateNode`] | [`syn::WherePredicate`] |
-//! | [`MetaNode`], [`MetaList`], [`NestedNode`] | this module's meta items |
+//! | [`MetaNode`], [`MetaList`], [`NestedNode`], [`MetaLit`] | this module's meta items |
 //!
 //! # What generated code touches
 //!
@@ -44,20 +44,26 @@
 //! let attr: syn::Attribute = syn::parse_quote!(#[x(a, b = 1, c("s"), -1)]);
 //! let MetaNode::List(list) = MetaNode::from_attribute(&attr)? else { unreachable!() };
 //! assert_eq!(list.nested.len(), 4);
-//! assert!(matches!(&list.nested[3], NestedNode::Lit(syn::Lit::Int(n)) if n.base10_digits() == "-1"));
+//! let NestedNode::Lit(minus_one) = &list.nested[3] else { unreachable!() };
+//! assert!(matches!(minus_one.lit(), syn::Lit::Int(n) if n.base10_digits() == "-1"));
 //!
 //! let refused = syn::parse_str::<MetaNode>("rename = foo").unwrap_err();
 //! assert_eq!(refused.to_string(), "expected literal");
 //! # Ok::<(), syn::Error>(())
 //! ```
 //!
-//! A negative number is one `syn::Lit` of one token. Where the compiler cannot join
-//! spans (stable Rust), that token carries the span of the `-` alone, so an error at
-//! the literal of `n = -1` points at the `-`; an error at the whole item still ends
-//! at the number.
+//! A literal of a meta item is a [`MetaLit`]: one `syn::Lit`, a negative number
+//! included, that keeps the `-` and the number as the two tokens they are in the
+//! source. syn's one token for `-1` carries the span of the `-` alone where the
+//! compiler cannot join spans (stable Rust); the two tokens let an error at the value
+//! of `n = -1`, or at the item, run to the number. Only the value of an attribute
+//! `#[n = -1]` itself, which syn reads into one token before this module sees it, is
+//! spanned at its `-`.
 
+mod lit;
 mod meta;
 
+pub use self::lit::MetaLit;
 pub use self::meta::{MetaList, MetaNode, NestedNode};
 
 /// An outer or inner attribute.
