@@ -1,0 +1,469 @@
+// Golden tests of the `FromMeta` derive: a declaration in, the exact emitted tokens out,
+// for every body shape, the impl header and its bounds, spans, and the abandoned shapes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "error_test_support.hpp"
+#include "expand.hpp"
+#include "syntax/lexer.hpp"
+#include "syntax/token.hpp"
+
+namespace quorbet {
+namespace {
+
+using syntax::Token;
+using syntax::TokenKind;
+using syntax::TokenStream;
+
+TokenStream lex_input(const std::string& src) {
+    syntax::LexOptions options;
+    options.positional = true;
+    syntax::LexOutput out = syntax::lex(src, options);
+    EXPECT_FALSE(out.error) << src;
+    return std::move(out.tokens);
+}
+
+// The expected code, written with a space between tokens as Rust source.
+TokenStream lex_expected(const std::string& text) {
+    syntax::LexOutput out = syntax::lex(text);
+    EXPECT_FALSE(out.error) << text;
+    return std::move(out.tokens);
+}
+
+// Input token k (k > 0) as positional lexing numbers it: every token but Close.
+std::vector<Token> by_id(const TokenStream& input) {
+    std::vector<Token> tokens(1);
+    for (const Token& t : input.tokens()) {
+        if (t.kind != TokenKind::Close) tokens.push_back(t);
+    }
+    return tokens;
+}
+
+// Every token at an input span is that input token, or was made from the string
+// literal there (a path parsed from "f"). One with an origin is sent back as the
+// input token itself, so its origin must name it.
+void expect_faithful_copies(const TokenStream& out, const TokenStream& input) {
+    const std::vector<Token> ids = by_id(input);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const Token& t = out[i];
+        if (t.kind == TokenKind::Close) continue;
+        if (t.span.is_call_site()) {
+            EXPECT_EQ(t.origin, 0u) << "token " << i << " `" << t.display_text() << "`";
+            continue;
+        }
+        ASSERT_LT(t.span.id, ids.size()) << "token " << i;
+        const Token& source = ids[t.span.id];
+        const bool same = t.kind == source.kind && t.text == source.text && t.raw == source.raw;
+        if (t.origin != 0) {
+            EXPECT_EQ(t.origin, t.span.id) << "token " << i;
+            EXPECT_TRUE(same) << "token " << i << " `" << t.display_text() << "` claims input `"
+                              << source.display_text() << "`";
+        } else {
+            EXPECT_TRUE(same || source.kind == TokenKind::Literal)
+                << "token " << i << " `" << t.display_text() << "` has the span of `" << source.display_text()
+                << "`";
+        }
+    }
+}
+
+// Same tokens as `expected`: kind, text and delimiter, and the spacing of every
+// token made at the call site. The user's own tokens keep the spacing they were
+// written with (a copied `>` before `,` stays joint), so theirs is not compared.
+void expect_tokens(const TokenStream& actual, const std::string& expected) {
+    const TokenStream want = lex_expected(expected);
+    const std::string both = "\n  emitted:  " + actual.to_string() + "\n  expected: " + want.to_string();
+    for (std::size_t i = 0; i < actual.size() && i < want.size(); ++i) {
+        const Token& a = actual[i];
+        const Token& w = want[i];
+        const bool spacing_differs = a.span.is_call_site() && a.kind == TokenKind::Punct && a.spacing != w.spacing;
+        if (a.kind != w.kind || a.text != w.text || a.raw != w.raw || a.delimiter != w.delimiter || spacing_differs) {
+            ADD_FAILURE() << "token " << i << " is `" << a.display_text() << "` where `" << w.display_text()
+                          << "` belongs" << (spacing_differs ? " (spacing differs)" : "") << both;
+            return;
+        }
+    }
+    EXPECT_EQ(actual.size(), want.size()) << both;
+}
+
+TokenStream expand_checked(const std::string& src) {
+    const TokenStream input = lex_input(src);
+    TokenStream out = expand(DeriveKind::FromMeta, input);
+    expect_faithful_copies(out, input);
+    return out;
+}
+
+// The emitted tokens before the impl's body: `impl <...> Trait for Ident <...> where ...`.
+TokenStream header_of(const TokenStream& out) {
+    TokenStream header;
+    for (std::size_t i = 0; i < out.size() && out.next_tree(i) != out.size(); i = out.next_tree(i)) {
+        header.append_tree(out, i);
+    }
+    return header;
+}
+
+// `text@span` of every token with a span other than the call site, in order.
+std::string spanned_tokens(const TokenStream& out) {
+    std::string list;
+    for (const Token& t : out.tokens()) {
+        if (t.kind == TokenKind::Close || t.span.is_call_site()) continue;
+        if (!list.empty()) list += ' ';
+        list += t.display_text() + "@" + std::to_string(t.span.id);
+    }
+    return list;
+}
+
+// Pieces of the named-struct body that do not depend on the fields.
+const std::string kFromList =
+    "fn from_list ( __items : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {";
+const std::string kDeclareErrors = "let mut __errors = ::quorbet::export::Vec::new ( ) ;";
+const std::string kLoopHead =
+    "for __item in __items { if let ::quorbet::syntax::NestedNode::Meta ( ref __inner ) = * __item { "
+    "let __name = ::quorbet::util::path_to_string ( __inner . path ( ) ) ; match __name . as_str ( ) {";
+const std::string kCheckErrors =
+    "if ! __errors . is_empty ( ) { return ::quorbet::export::Err ( ::quorbet::Error::multiple ( __errors ) ) ; }";
+const std::string kFromMeta = "::quorbet::FromMeta::from_meta ( __inner )";
+const std::string kExpect = ". 1 . expect ( \"Uninitialized fields without defaults were already checked\" )";
+
+std::string declaration(const std::string& ident, const std::string& ty, bool mut = true) {
+    return "let " + std::string(mut ? "mut " : "") + ident + " : ( bool , ::quorbet::export::Option < " + ty +
+           " > ) = ( false , None ) ;";
+}
+
+// The arm of a field that is read once; `convert` is the conversion call before `map_err`.
+std::string arm(const std::string& name, const std::string& ident, const std::string& convert) {
+    const std::string lit = "\"" + name + "\"";
+    return lit + " => { if ! " + ident + " . 0 { match " + convert +
+           " . map_err ( | e | e . with_span ( & __inner ) . at ( " + lit + " ) ) { "
+           "::quorbet::export::Ok ( __val ) => { " + ident + " = ( true , ::quorbet::export::Some ( __val ) ) ; } "
+           "::quorbet::export::Err ( __err ) => { " + ident + " = ( true , None ) ; __errors . push ( __err ) ; } "
+           "} } else { __errors . push ( ::quorbet::Error::duplicate_field ( " + lit +
+           " ) . with_span ( & __inner ) ) ; } }";
+}
+
+std::string unknown_with_alts(const std::string& names) {
+    return "__other => { __errors . push ( ::quorbet::Error::unknown_field_with_alts ( __other , & [ " + names +
+           " ] ) . with_span ( __inner ) ) ; }";
+}
+
+std::string check_missing(const std::string& name, const std::string& ident) {
+    return "if ! " + ident + " . 0 { __errors . push ( ::quorbet::Error::missing_field ( \"" + name + "\" ) ) ; }";
+}
+
+std::string init_with_default(const std::string& ident, const std::string& fallback) {
+    return ident + " : match " + ident + " . 1 { ::quorbet::export::Some ( __val ) => __val , " +
+           "::quorbet::export::None => " + fallback + " , }";
+}
+
+struct NamedBody {
+    std::string declarations;
+    std::string arms;
+    std::string unknown;
+    std::string checks;
+    std::string fallback;
+    std::string initializers;
+    std::string post;
+};
+
+std::string named_impl(const std::string& ident, const NamedBody& b) {
+    return "impl ::quorbet::FromMeta for " + ident + " { " + kFromList + " " + b.declarations + " " +
+           kDeclareErrors + " " + kLoopHead + " " + b.arms + " " + b.unknown + " } } } " + b.checks + " " +
+           kCheckErrors + " " + b.fallback + " ::quorbet::export::Ok ( Self { " + b.initializers + " } ) " +
+           b.post + " } }";
+}
+
+TEST(FromMetaGolden, WorkedExampleCompleteOutput) {
+    const std::string expected =
+        "impl ::quorbet::FromMeta for Opts {"
+        " fn from_list ( __items : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {"
+        " let mut a : ( bool , ::quorbet::export::Option < bool > ) = ( false , None ) ;"
+        " let mut b : ( bool , ::quorbet::export::Option < Option < String > > ) = ( false , None ) ;"
+        " let mut __errors = ::quorbet::export::Vec::new ( ) ;"
+        " for __item in __items { if let ::quorbet::syntax::NestedNode::Meta ( ref __inner ) = * __item {"
+        " let __name = ::quorbet::util::path_to_string ( __inner . path ( ) ) ; match __name . as_str ( ) {"
+        " \"a\" => { if ! a . 0 { match ::quorbet::FromMeta::from_meta ( __inner ) . map_err ( | e | e ."
+        " with_span ( & __inner ) . at ( \"a\" ) ) { ::quorbet::export::Ok ( __val ) => { a = ( true ,"
+        " ::quorbet::export::Some ( __val ) ) ; } ::quorbet::export::Err ( __err ) => { a = ( true , None ) ;"
+        " __errors . push ( __err ) ; } } } else { __errors . push ( ::quorbet::Error::duplicate_field ( \"a\" )"
+        " . with_span ( & __inner ) ) ; } }"
+        " \"b\" => { if ! b . 0 { match ::quorbet::FromMeta::from_meta ( __inner ) . map_err ( | e | e ."
+        " with_span ( & __inner ) . at ( \"b\" ) ) { ::quorbet::export::Ok ( __val ) => { b = ( true ,"
+        " ::quorbet::export::Some ( __val ) ) ; } ::quorbet::export::Err ( __err ) => { b = ( true , None ) ;"
+        " __errors . push ( __err ) ; } } } else { __errors . push ( ::quorbet::Error::duplicate_field ( \"b\" )"
+        " . with_span ( & __inner ) ) ; } }"
+        " __other => { __errors . push ( ::quorbet::Error::unknown_field_with_alts ( __other , & [ \"a\" , \"b\" ]"
+        " ) . with_span ( __inner ) ) ; }"
+        " } } }"
+        " if ! a . 0 { __errors . push ( ::quorbet::Error::missing_field ( \"a\" ) ) ; }"
+        " if ! __errors . is_empty ( ) { return ::quorbet::export::Err ( ::quorbet::Error::multiple ( __errors ) ) ; }"
+        " ::quorbet::export::Ok ( Self { a : a . 1 . expect ( \"Uninitialized fields without defaults were already"
+        " checked\" ) , b : match b . 1 { ::quorbet::export::Some ( __val ) => __val , ::quorbet::export::None =>"
+        " ::quorbet::export::Default::default ( ) , } } )"
+        " } }";
+    expect_tokens(expand_checked("struct Opts { a: bool, #[quorbet(default)] b: Option<String> }"), expected);
+}
+
+TEST(FromMetaGolden, NamedStructOptions) {
+    const std::string trait_default = "::quorbet::export::Default::default ( )";
+    const struct {
+        const char* what;
+        const char* src;
+        NamedBody body;
+    } cases[] = {
+        {"item default: inherited by a, b keeps its own",
+         "#[quorbet(default)] struct S { a: u8, #[quorbet(default = \"make\")] b: u8 }",
+         {declaration("a", "u8") + " " + declaration("b", "u8"), arm("a", "a", kFromMeta) + " " + arm("b", "b", kFromMeta),
+          unknown_with_alts("\"a\" , \"b\""), "", "let __default : Self = " + trait_default + " ;",
+          init_with_default("a", "__default . a") + " , " + init_with_default("b", "make ( )"), ""}},
+        {"item default path", "#[quorbet(default = \"make\")] struct S { a: u8 }",
+         {declaration("a", "u8"), arm("a", "a", kFromMeta), unknown_with_alts("\"a\""), "",
+          "let __default : Self = make ( ) ;", init_with_default("a", "__default . a"), ""}},
+        {"item map", "#[quorbet(map = \"f\")] struct S { a: u8 }",
+         {declaration("a", "u8"), arm("a", "a", kFromMeta), unknown_with_alts("\"a\""), check_missing("a", "a"), "",
+          "a : a " + kExpect, ". map ( f )"}},
+        {"item and_then", "#[quorbet(and_then = \"g\")] struct S { a: u8 }",
+         {declaration("a", "u8"), arm("a", "a", kFromMeta), unknown_with_alts("\"a\""), check_missing("a", "a"), "",
+          "a : a " + kExpect, ". and_then ( g )"}},
+        {"rename and rename_all",
+         "#[quorbet(rename_all = \"kebab-case\")] struct S { foo_bar: u8, #[quorbet(rename = \"n\")] a: u8 }",
+         {declaration("foo_bar", "u8") + " " + declaration("a", "u8"),
+          arm("foo-bar", "foo_bar", kFromMeta) + " " + arm("n", "a", kFromMeta), unknown_with_alts("\"foo-bar\" , \"n\""),
+          check_missing("foo-bar", "foo_bar") + " " + check_missing("n", "a"), "",
+          "foo_bar : foo_bar " + kExpect + " , a : a " + kExpect, ""}},
+        {"skip", "struct S { #[quorbet(skip)] a: u8, b: u8 }",
+         {declaration("a", "u8", false) + " " + declaration("b", "u8"), arm("b", "b", kFromMeta),
+          unknown_with_alts("\"a\" , \"b\""), check_missing("b", "b"), "",
+          init_with_default("a", trait_default) + " , b : b " + kExpect, ""}},
+        {"multiple, with and without default",
+         "struct S { #[quorbet(multiple)] names: Vec<String>, #[quorbet(multiple, default = \"make\")] more: Vec<u8> }",
+         {"let mut names : Vec < String > = " + trait_default + " ; let mut more : Vec < u8 > = " + trait_default + " ;",
+          "\"names\" => { let __len = names . len ( ) ; match " + kFromMeta +
+              " . map_err ( | e | e . with_span ( & __inner ) . at ( & format ! ( \"{}[{}]\" , \"names\" , __len ) ) )"
+              " { ::quorbet::export::Ok ( __val ) => { names . push ( __val ) }"
+              " ::quorbet::export::Err ( __err ) => { __errors . push ( __err ) } } }"
+              " \"more\" => { let __len = more . len ( ) ; match " + kFromMeta +
+              " . map_err ( | e | e . with_span ( & __inner ) . at ( & format ! ( \"{}[{}]\" , \"more\" , __len ) ) )"
+              " { ::quorbet::export::Ok ( __val ) => { more . push ( __val ) }"
+              " ::quorbet::export::Err ( __err ) => { __errors . push ( __err ) } } }",
+          unknown_with_alts("\"names\" , \"more\""), "", "",
+          "names : names , more : if ! more . is_empty ( ) { more } else { make ( ) }", ""}},
+        {"with, alone and before map",
+         "struct S { #[quorbet(with = \"parse_x\")] a: u8, #[quorbet(with = \"m::p\", map = \"f\")] b: u8 }",
+         {declaration("a", "u8") + " " + declaration("b", "u8"),
+          arm("a", "a", "parse_x ( __inner )") + " " + arm("b", "b", "m :: p ( __inner ) . map ( f )"),
+          unknown_with_alts("\"a\" , \"b\""), check_missing("a", "a") + " " + check_missing("b", "b"), "",
+          "a : a " + kExpect + " , b : b " + kExpect, ""}},
+        {"field and_then and map",
+         "struct S { #[quorbet(and_then = \"g\")] a: u8, #[quorbet(map = \"f\")] b: u8 }",
+         {declaration("a", "u8") + " " + declaration("b", "u8"),
+          arm("a", "a", kFromMeta + " . and_then ( g )") + " " + arm("b", "b", kFromMeta + " . map ( f )"),
+          unknown_with_alts("\"a\" , \"b\""), check_missing("a", "a") + " " + check_missing("b", "b"), "",
+          "a : a " + kExpect + " , b : b " + kExpect, ""}},
+        {"allow_unknown_fields", "#[quorbet(allow_unknown_fields)] struct S { a: u8 }",
+         {declaration("a", "u8"), arm("a", "a", kFromMeta), "__other => { }", check_missing("a", "a"), "",
+          "a : a " + kExpect, ""}},
+        {"raw identifier: its keyword keeps the r#", "struct S { r#type: u8 }",
+         {declaration("r#type", "u8"), arm("r#type", "r#type", kFromMeta), unknown_with_alts("\"r#type\""),
+          check_missing("r#type", "r#type"), "", "r#type : r#type " + kExpect, ""}},
+        {"no fields", "struct S {}",
+         {"", "", "__other => { __errors . push ( ::quorbet::Error::unknown_field ( __other ) . with_span ( __inner ) ) ; }",
+          "", "", "", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        expect_tokens(expand_checked(c.src), named_impl("S", c.body));
+    }
+}
+
+TEST(FromMetaGolden, UnitAndNewtypeStructsIgnoreOptions) {
+    const std::string unit =
+        "impl ::quorbet::FromMeta for Marker { fn from_word ( ) -> ::quorbet::Result < Self > {"
+        " ::quorbet::export::Ok ( Marker ) } }";
+    const std::string newtype =
+        "impl ::quorbet::FromMeta for Label {"
+        " fn from_meta ( __item : & ::quorbet::syntax::MetaNode ) -> ::quorbet::Result < Self > {"
+        " ::quorbet::FromMeta::from_meta ( __item ) . map_err ( | e | e . with_span ( & __item ) ) . map ( Label ) } }";
+    const struct {
+        const char* src;
+        const std::string& expected;
+    } cases[] = {
+        {"struct Marker;", unit},
+        {"#[quorbet(default, map = \"f\")] struct Marker;", unit},
+        {"struct Label(String);", newtype},
+        {"#[quorbet(default = \"d\", and_then = \"f\")] struct Label("
+         "#[quorbet(with = \"p\", map = \"g\", default, multiple)] String);",
+         newtype},
+        {"#[quorbet(default)] struct Label(#[quorbet(skip)] String);", newtype},
+    };
+    for (const auto& c : cases) expect_tokens(expand_checked(c.src), c.expected);
+}
+
+// The list-form and string-form functions of an enum around its arms.
+std::string enum_impl(const std::string& ident, const std::string& data_arms, const std::string& unknown,
+                      const std::string& unit_arms) {
+    return "impl ::quorbet::FromMeta for " + ident +
+           " { fn from_list ( __outer : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {"
+           " match __outer . len ( ) {"
+           " 0 => ::quorbet::export::Err ( ::quorbet::Error::too_few_items ( 1 ) ) ,"
+           " 1 => { if let ::quorbet::syntax::NestedNode::Meta ( ref __nested ) = __outer [ 0 ] {"
+           " match ::quorbet::util::path_to_string ( __nested . path ( ) ) . as_ref ( ) { " +
+           data_arms + " __other => ::quorbet::export::Err ( ::quorbet::Error::" + unknown +
+           " . with_span ( __nested ) ) }"
+           " } else { ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) } }"
+           " _ => ::quorbet::export::Err ( ::quorbet::Error::too_many_items ( 1 ) ) , } }"
+           " fn from_string ( lit : & str ) -> ::quorbet::Result < Self > { match lit { " +
+           unit_arms + " __other => ::quorbet::export::Err ( ::quorbet::Error::unknown_value ( __other ) ) } } }";
+}
+
+std::string struct_variant_arm(const std::string& name, const std::string& path, const std::string& fields,
+                               const std::string& unknown, const std::string& checks, const std::string& inits) {
+    return "\"" + name + "\" => { if let ::quorbet::syntax::MetaNode::List ( ref __data ) = * __nested {"
+           " let __items = & __data . nested ; " + kDeclareErrors + " " + fields + " " + kLoopHead + " " + unknown +
+           " } } } " + checks + " if ! __errors . is_empty ( ) { return ::quorbet::export::Err ("
+           " ::quorbet::Error::multiple ( __errors ) . at ( \"" + name + "\" ) ) ; }"
+           " ::quorbet::export::Ok ( " + path + " { " + inits + " } )"
+           " } else { ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"non-list\" ) ) } }";
+}
+
+const std::string kUnsupportedList = "::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"list\" ) ) ,";
+const std::string kUnsupportedLiteral =
+    "::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) ,";
+
+TEST(FromMetaGolden, EnumWithEveryVariantKind) {
+    const std::string tuned = struct_variant_arm(
+        "tuned", "Mode :: Tuned", declaration("level", "String"),
+        arm("level", "level", kFromMeta) + " " + unknown_with_alts("\"level\""), check_missing("level", "level"),
+        "level : level " + kExpect);
+    const std::string expected = enum_impl(
+        "Mode",
+        "\"fast\" => " + kUnsupportedList + " " + tuned +
+            " \"label\" => { ::quorbet::export::Ok ( Mode :: Label ( ::quorbet::FromMeta::from_meta ( __nested )"
+            " . map_err ( | e | e . at ( \"label\" ) ) ? ) ) }",
+        "unknown_field_with_alts ( __other , & [ \"fast\" , \"tuned\" , \"label\" , \"pair\" ] )",
+        "\"fast\" => ::quorbet::export::Ok ( Mode :: Fast ) , \"tuned\" => " + kUnsupportedLiteral +
+            " \"label\" => " + kUnsupportedLiteral);
+    expect_tokens(
+        expand_checked("enum Mode { Fast, Tuned { level: String }, Label(String), #[quorbet(skip)] Pair(bool, bool) }"),
+        expected);
+}
+
+TEST(FromMetaGolden, EnumRenamesAndUnknownFieldsReachTheArms) {
+    // rename_all converts variant names and, as field names, the fields inside them;
+    // allow_unknown_fields empties the fallback of the variant's field loop.
+    const std::string slow = struct_variant_arm(
+        "SLOW_MODE", "E :: SlowMode", declaration("the_level", "u8"),
+        arm("THE_LEVEL", "the_level", kFromMeta) + " __other => { }", check_missing("THE_LEVEL", "the_level"),
+        "the_level : the_level " + kExpect);
+    const std::string expected =
+        enum_impl("E", "\"f\" => " + kUnsupportedList + " " + slow,
+                  "unknown_field_with_alts ( __other , & [ \"f\" , \"SLOW_MODE\" ] )",
+                  "\"f\" => ::quorbet::export::Ok ( E :: FastMode ) , \"SLOW_MODE\" => " + kUnsupportedLiteral);
+    expect_tokens(expand_checked("#[quorbet(allow_unknown_fields, rename_all = \"SCREAMING_SNAKE_CASE\")]"
+                                 " enum E { #[quorbet(rename = \"f\")] FastMode, SlowMode { the_level: u8 } }"),
+                  expected);
+}
+
+TEST(FromMetaGolden, EnumItemDefaultAndMapChangeNothing) {
+    // The fields of a struct-like variant inherit no item default: the enum has no
+    // value to take it from, so `level` stays required.
+    const std::string t = struct_variant_arm(
+        "t", "E :: T", declaration("level", "String"),
+        arm("level", "level", kFromMeta) + " " + unknown_with_alts("\"level\""), check_missing("level", "level"),
+        "level : level " + kExpect);
+    expect_tokens(expand_checked("#[quorbet(default, map = \"f\")] enum E { T { level: String }, U }"),
+                  enum_impl("E", t + " \"u\" => " + kUnsupportedList, "unknown_field_with_alts ( __other , & [ \"t\" , \"u\" ] )",
+                            "\"t\" => " + kUnsupportedLiteral + " \"u\" => ::quorbet::export::Ok ( E :: U ) ,"));
+}
+
+TEST(FromMetaGolden, EmptyEnum) {
+    expect_tokens(expand_checked("enum Empty {}"), enum_impl("Empty", "", "unknown_field ( __other )", ""));
+}
+
+TEST(FromMetaGolden, ImplHeaderAndBounds) {
+    const struct {
+        const char* src;
+        const char* header;
+    } cases[] = {
+        {"struct Opts { a: bool }", "impl ::quorbet::FromMeta for Opts"},
+        {"struct Opts<T> { a: T }", "impl < T : ::quorbet::FromMeta > ::quorbet::FromMeta for Opts < T >"},
+        {"struct Opts<T: Clone> { a: Vec<T> }",
+         "impl < T : Clone + ::quorbet::FromMeta > ::quorbet::FromMeta for Opts < T >"},
+        {"struct Opts<'a, T: 'a> { a: &'a T }",
+         "impl < 'a , T : 'a + ::quorbet::FromMeta > ::quorbet::FromMeta for Opts < 'a , T >"},
+        {"struct Opts<T> { #[quorbet(skip)] a: PhantomData<T> }", "impl < T > ::quorbet::FromMeta for Opts < T >"},
+        {"enum E<T, U> { A(T), #[quorbet(skip)] B(U), C { x: u8 } }",
+         "impl < T : ::quorbet::FromMeta , U > ::quorbet::FromMeta for E < T , U >"},
+        {"enum E<T, U> { A { x: Option<U> }, B(u8) }",
+         "impl < T , U : ::quorbet::FromMeta > ::quorbet::FromMeta for E < T , U >"},
+        {"struct Opts<'a, T, const N: usize> { a: &'a T }",
+         "impl < 'a , T : ::quorbet::FromMeta , const N : usize > ::quorbet::FromMeta for Opts < 'a , T , N >"},
+        {"struct Opts<T = String> { a: T }", "impl < T : ::quorbet::FromMeta > ::quorbet::FromMeta for Opts < T >"},
+        {"struct Opts<T> where T: Default { a: T }",
+         "impl < T : ::quorbet::FromMeta > ::quorbet::FromMeta for Opts < T > where T : Default"},
+        {"struct W<T>(T) where T: Default, ;",
+         "impl < T : ::quorbet::FromMeta > ::quorbet::FromMeta for W < T > where T : Default ,"},
+        // `bound` replaces the automatic bounds; its predicates follow the input's own.
+        {"#[quorbet(bound = \"T: Foo\")] struct Opts<T> where T: Default { a: T }",
+         "impl < T > ::quorbet::FromMeta for Opts < T > where T : Default , T : Foo"},
+        {"#[quorbet(bound = \"T: Foo\")] struct Opts<T> where T: Default, { a: T }",
+         "impl < T > ::quorbet::FromMeta for Opts < T > where T : Default , T : Foo"},
+        {"#[quorbet(bound = \"T: Foo, Vec<U>: Bar\")] struct Opts<T: Clone, U> { a: T, b: U }",
+         "impl < T : Clone , U > ::quorbet::FromMeta for Opts < T , U > where T : Foo , Vec < U > : Bar"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.src);
+        expect_tokens(header_of(expand_checked(c.src)), c.header);
+    }
+}
+
+TEST(FromMetaGolden, CopiedTokensKeepTheirSpansAndFixedOnesAreAtTheCallSite) {
+    const struct {
+        const char* src;
+        const char* spanned;  // every token not at the call site, as text@span
+    } cases[] = {
+        // struct1 S2 {3 a4 :5 u8 6
+        {"struct S { a: u8 }", "S@2 a@4 u8@6 a@4 a@4 a@4 a@4 a@4 a@4"},
+        // struct1 S2 <3 T4 >5 {6 #7 [8 quorbet9 (10 map11 =12 "f"13 a14 :15 Vec16 <17 T18 >19:
+        // the generics' angle brackets are the input's; the transform's method is the
+        // user's `map` keyword, its function parsed from "f".
+        {"struct S<T> { #[quorbet(map = \"f\")] a: Vec<T> }",
+         "<@3 T@4 >@5 S@2 <@3 T@4 >@5 a@14 Vec@16 <@17 T@18 >@19 a@14 map@11 f@13 a@14 a@14 a@14 a@14 a@14"},
+        // enum1 M2 {3 A4 ,5 B6 (7 u8 8
+        {"enum M { A, B(u8) }", "M@2 M@2 B@6 M@2 A@4"},
+        // struct1 L2 (3 u8 4
+        {"struct L(u8);", "L@2 L@2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.src);
+        EXPECT_EQ(spanned_tokens(expand_checked(c.src)), c.spanned);
+    }
+}
+
+TEST(FromMetaGolden, AbandonedShapes) {
+    const struct {
+        const char* src;
+        const char* message;
+    } cases[] = {
+        {"struct Pair(bool, bool);", "Multi-field tuples are not supported"},
+        {"struct Nothing();", "Multi-field tuples are not supported"},
+        {"#[quorbet(default)] struct Pair(bool, #[quorbet(skip)] bool);", "Multi-field tuples are not supported"},
+        {"enum Mode { Fast, Tuned { level: String }, Label(String), Pair(bool, bool) }",
+         "Match arms aren't supported for tuple variants yet"},
+        {"enum Mode { Fast, Nothing() }", "Match arms aren't supported for tuple variants yet"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.src);
+        EXPECT_ABANDON((void)expand(DeriveKind::FromMeta, lex_input(c.src)), c.message);
+    }
+}
+
+TEST(FromMetaGolden, OptionErrorsComeBeforeTheShapeCheck) {
+    const TokenStream out = expand(DeriveKind::FromMeta, lex_input("#[quorbet(nonsense)] struct Pair(bool, bool);"));
+    const std::vector<test::EmittedError> errors = test::read_compile_errors(out);
+    ASSERT_EQ(errors.size(), 1u) << out.to_string();
+    EXPECT_EQ(errors[0].message, "Unknown field: `nonsense`");
+}
+
+}  // namespace
+}  // namespace quorbet
