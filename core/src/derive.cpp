@@ -1,38 +1,45 @@
-// Drivers. `FromMeta` reads every option of the item, its fields and its variants
-// and emits its impl;
-// the other derives only start their record, which rejects a union, until their own
-// option records exist. Option errors come back as compile errors.
+// Drivers: each builds its derive's option record from the input and emits either
+// the impl or every option error as compile errors, never both.
 #include "derive.hpp"
 
 #include "error/mod.hpp"
-#include "options/core.hpp"
+#include "options/from_attributes.hpp"
+#include "options/from_derive.hpp"
+#include "options/from_field.hpp"
 #include "options/from_meta_options.hpp"
+#include "options/from_type_param.hpp"
+#include "options/from_variant.hpp"
 
 namespace quorbet::derive {
 namespace {
 
 using syntax::TokenStream;
 
-TokenStream start(const syntax::InputNode& input) {
-    error::Result<options::Core> core = options::Core::start(input);
-    if (!core.ok()) return std::move(core).take_error().write_errors();
-    return TokenStream();
-}
-
-}  // namespace
-
-TokenStream from_meta(const syntax::InputNode& input) {
-    error::Result<options::FromMetaOptions> record = options::FromMetaOptions::new_from(input);
+template <class Record>
+TokenStream emit(error::Result<Record> record) {
     if (!record.ok()) return std::move(record).take_error().write_errors();
     TokenStream out;
     record.value().to_tokens(out);
     return out;
 }
 
-TokenStream from_derive_input(const syntax::InputNode& input) { return start(input); }
-TokenStream from_field(const syntax::InputNode& input) { return start(input); }
-TokenStream from_type_param(const syntax::InputNode& input) { return start(input); }
-TokenStream from_variant(const syntax::InputNode& input) { return start(input); }
-TokenStream from_attributes(const syntax::InputNode& input) { return start(input); }
+}  // namespace
+
+TokenStream from_meta(const syntax::InputNode& input) {
+    return emit(options::FromMetaOptions::new_from(input));
+}
+TokenStream from_derive_input(const syntax::InputNode& input) {
+    return emit(options::FdiOptions::new_from(input));
+}
+TokenStream from_field(const syntax::InputNode& input) { return emit(options::FromFieldOptions::new_from(input)); }
+TokenStream from_type_param(const syntax::InputNode& input) {
+    return emit(options::FromTypeParamOptions::new_from(input));
+}
+TokenStream from_variant(const syntax::InputNode& input) {
+    return emit(options::FromVariantOptions::new_from(input));
+}
+TokenStream from_attributes(const syntax::InputNode& input) {
+    return emit(options::FromAttributesOptions::new_from(input));
+}
 
 }  // namespace quorbet::derive

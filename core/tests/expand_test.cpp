@@ -101,10 +101,18 @@ TEST(Expand, ValidItemsOfEveryShape) {
         } else {
             EXPECT_ABANDON((void)expand(DeriveKind::FromMeta, input(item.src)), "Multi-field tuples are not supported");
         }
-        // The node-reading derives emit nothing until their generators exist.
-        for (DeriveKind kind : kWorking) {
-            if (kind != DeriveKind::FromMeta) {
-                EXPECT_TRUE(expand(kind, input(item.src)).empty()) << item.src;
+        // The node-reading derives read structs and reject each enum variant.
+        const bool is_enum = std::string(item.src).find("enum") != std::string::npos;
+        for (DeriveKind kind : {DeriveKind::FromDeriveInput, DeriveKind::FromField, DeriveKind::FromTypeParam,
+                                DeriveKind::FromVariant}) {
+            const TokenStream out = expand(kind, input(item.src));
+            ASSERT_FALSE(out.empty()) << item.src;
+            if (is_enum) {
+                for (const auto& e : compile_errors(out)) {
+                    EXPECT_EQ(e.message, "\"Unexpected meta-item format `enum variant`\"") << item.src;
+                }
+            } else {
+                EXPECT_TRUE(out[0].is_ident("impl")) << item.src;
             }
         }
     }

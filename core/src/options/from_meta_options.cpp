@@ -9,10 +9,8 @@ Result<FromMetaOptions> FromMetaOptions::new_from(const syntax::InputNode& input
     Result<Core> core = Core::start(input);
     if (!core.ok()) return std::move(core).take_error();
     FromMetaOptions record(std::move(core).take_value());
-    Result<Unit> attrs = record.parse_attributes(input.attrs);
-    if (!attrs.ok()) return std::move(attrs).take_error();
-    Result<Unit> body = record.parse_body(input);
-    if (!body.ok()) return std::move(body).take_error();
+    Result<Unit> read = read_input(record, input);
+    if (!read.ok()) return std::move(read).take_error();
     return record;
 }
 

@@ -62,6 +62,15 @@ protected:
     ParseData& operator=(ParseData&&) = default;
 };
 
+// Steps 2 and 3 of building a record for a whole input, after starting it: the
+// input's own attributes, then, only if they had no error, its body.
+template <class Record>
+[[nodiscard]] Result<Unit> read_input(Record& record, const syntax::InputNode& input) {
+    Result<Unit> attrs = record.parse_attributes(input.attrs);
+    if (!attrs.ok()) return attrs;
+    return record.parse_body(input);
+}
+
 // Whether an attribute's path is exactly `quorbet`: no leading `::`, one segment, no
 // arguments.
 [[nodiscard]] bool is_quorbet_attribute(const syntax::AttributeNode& attr);

@@ -1,0 +1,71 @@
+// The attribute walk of the node-reading derives.
+#include "codegen/attr_extractor.hpp"
+
+#include "syntax/quote.hpp"
+
+namespace quorbet::codegen {
+
+using syntax::quote;
+using syntax::TokenStream;
+
+namespace {
+
+constexpr const char* kFwdDecl =
+    "let mut __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > = vec ! [ ] ;";
+
+// `"a" | "b::c"`
+TokenStream name_alternatives(const util::PathList& names) {
+    syntax::Quote q;
+    const std::vector<std::string> texts = names.to_strings();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0) q.add("|");
+        q.string(texts[i]);
+    }
+    return std::move(q).finish();
+}
+
+}  // namespace
+
+TokenStream ExtractAttribute::attrs_accessor() const { return quote("&", param_name(), ". attrs"); }
+
+TokenStream ExtractAttribute::declarations() const {
+    return attr_names().paths().empty() ? immutable_declarations() : local_declarations();
+}
+
+TokenStream forwards_to_local(const options::ForwardAttrs& forward_attrs) {
+    constexpr const char* push = "__fwd_attrs . push ( __attr . clone ( ) )";
+    if (forward_attrs.all) return quote("_ =>", push);
+    return quote(name_alternatives(forward_attrs.paths), "=>", push, ", _ => continue ,");
+}
+
+TokenStream ExtractAttribute::extractor() const {
+    TokenStream out = declarations();
+    const bool parses = !attr_names().paths().empty();
+    const options::ForwardAttrs* forward = forwarded_attrs();
+    const bool forwards = forward != nullptr && !forward->is_empty();
+    if (!parses && !forwards) {
+        // No walk; an `attrs` field still gets the (empty) list it is built from.
+        if (has_attrs_field()) {
+            out.append(quote("let __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > = vec ! [ ] ;"));
+        }
+        return out;
+    }
+    const TokenStream parse_arm =
+        parses ? quote(name_alternatives(attr_names()), "=> {",
+                       "match ::quorbet::util::parse_attribute_to_meta_list ( __attr ) {",
+                       "::quorbet::export::Ok ( __data ) => {",
+                       "if __data . nested . is_empty ( ) { continue ; }", "let __items = & __data . nested ;",
+                       core_loop(), "}", "::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ; }",
+                       "} }")
+               : TokenStream();
+    const TokenStream forward_arms = forwards ? forwards_to_local(*forward) : quote("_ => continue");
+    // The path is read with `path()`: the runtime's attribute node keeps it inside
+    // its meta item, not as a field.
+    out.append(quote("use ::quorbet::EmitTokens ;", kFwdDecl, "for __attr in", attrs_accessor(), "{",
+                     "match ::quorbet::export::ToString::to_string ( & __attr . path ( ) . clone ( ) . into_tokens ( ) ) "
+                     ". as_str ( ) {",
+                     parse_arm, forward_arms, "} }"));
+    return out;
+}
+
+}  // namespace quorbet::codegen

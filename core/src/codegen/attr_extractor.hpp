@@ -1,0 +1,43 @@
+// `ExtractAttribute`: the walk over a node's attributes that the node-reading derives
+// generate: the named attributes are parsed into the fields, the forwarded ones
+// collected into `__fwd_attrs`.
+#pragma once
+
+#include "options/forward_attrs.hpp"
+#include "syntax/token.hpp"
+#include "util/path_list.hpp"
+
+namespace quorbet::codegen {
+
+class ExtractAttribute {
+public:
+    virtual ~ExtractAttribute() = default;
+
+    [[nodiscard]] virtual const util::PathList& attr_names() const = 0;
+    [[nodiscard]] virtual const options::ForwardAttrs* forwarded_attrs() const = 0;
+    // The generated function's parameter.
+    [[nodiscard]] virtual syntax::TokenStream param_name() const = 0;
+    // What `for __attr in` walks: `& «param» . attrs` by default.
+    [[nodiscard]] virtual syntax::TokenStream attrs_accessor() const;
+    [[nodiscard]] virtual syntax::TokenStream local_declarations() const = 0;
+    [[nodiscard]] virtual syntax::TokenStream immutable_declarations() const = 0;
+    [[nodiscard]] virtual syntax::TokenStream core_loop() const = 0;
+    // Whether the receiving struct has an `attrs` field: when nothing is walked it
+    // still needs an (empty) `__fwd_attrs`.
+    [[nodiscard]] virtual bool has_attrs_field() const { return false; }
+
+    // Mutable declarations only when attributes are parsed into them.
+    [[nodiscard]] syntax::TokenStream declarations() const;
+    // The declarations and the whole walk.
+    [[nodiscard]] syntax::TokenStream extractor() const;
+
+protected:
+    ExtractAttribute() = default;
+    ExtractAttribute(const ExtractAttribute&) = default;
+    ExtractAttribute& operator=(const ExtractAttribute&) = default;
+};
+
+// The match arms that push the forwarded attributes onto `__fwd_attrs`.
+[[nodiscard]] syntax::TokenStream forwards_to_local(const options::ForwardAttrs& forward_attrs);
+
+}  // namespace quorbet::codegen

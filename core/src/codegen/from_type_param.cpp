@@ -1,0 +1,23 @@
+// The `FromTypeParam` impl: template T1.
+#include "codegen/from_type_param.hpp"
+
+namespace quorbet::codegen {
+namespace {
+
+constexpr NodeReaderKind kKind{"::quorbet::FromTypeParam", "from_type_param", "__type_param",
+                               "& ::quorbet::syntax::TypeParamNode", true};
+
+const syntax::IdentNode* opt(const std::optional<syntax::IdentNode>& id) { return id ? &*id : nullptr; }
+
+}  // namespace
+
+FromTypeParamImpl::FromTypeParamImpl(const options::FromTypeParamOptions& options)
+    : NodeReaderImpl(kKind, options.base.container.as_trait_impl(), options.base.attr_names,
+                     options.base.forward_attrs ? &*options.base.forward_attrs : nullptr, options.base.from_ident) {
+    add_magic(opt(options.base.ident), "__type_param . ident . clone ( )");
+    add_magic(opt(options.bounds), "__type_param . bounds . clone ( ) . into_iter ( ) . collect :: < Vec < _ >> ( )");
+    add_magic(opt(options.default_type), "__type_param . default . clone ( )");
+    add_attrs_magic(opt(options.base.attrs));
+}
+
+}  // namespace quorbet::codegen

@@ -1,0 +1,68 @@
+// The function body shared by the node-reading derives.
+#include "codegen/node_reader.hpp"
+
+#include "abandon.hpp"
+#include "syntax/quote.hpp"
+
+namespace quorbet::codegen {
+
+using syntax::quote;
+using syntax::TokenStream;
+
+NodeReaderImpl::NodeReaderImpl(const NodeReaderKind& kind, TraitImpl base, const util::PathList& attr_names,
+                               const options::ForwardAttrs* forward_attrs, bool from_ident)
+    : kind_(kind), base_(std::move(base)), attr_names_(attr_names), forward_attrs_(forward_attrs),
+      from_ident_(from_ident) {}
+
+syntax::PathNode NodeReaderImpl::trait_path() const { return fixed_path(kind_.trait_path); }
+
+syntax::PathNode NodeReaderImpl::trait_bound() const { return fixed_path("::quorbet::FromMeta"); }
+
+TokenStream NodeReaderImpl::param_name() const { return quote(kind_.param); }
+
+void NodeReaderImpl::add_magic(const syntax::IdentNode* name, std::string_view expression) {
+    if (name == nullptr) return;
+    magic_.push_back({name, expression});
+}
+
+void NodeReaderImpl::add_attrs_magic(const syntax::IdentNode* name) {
+    if (name == nullptr) return;
+    has_attrs_field_ = true;
+    add_magic(name, "__fwd_attrs");
+}
+
+TokenStream NodeReaderImpl::signature() const {
+    return quote("fn", kind_.function, "(", kind_.param, ":", kind_.param_type, ") -> ::quorbet::Result < Self >");
+}
+
+TokenStream NodeReaderImpl::post() const {
+    std::optional<TokenStream> call = base_.post_transform_call();
+    return call ? std::move(*call) : TokenStream();
+}
+
+void NodeReaderImpl::to_tokens(TokenStream& out) const {
+    // Tuple fields have no names to initialise the struct by (a newtype that
+    // delegates never comes here).
+    const ast::Fields<Field>* fields = base_.data.as_struct();
+    if (fields != nullptr && fields->style == ast::Style::Tuple) abandon("FieldsGen doesn't support tuples yet");
+    const TokenStream fallback =
+        from_ident_ ? quote("let __default : Self = ::quorbet::export::From::from (", kind_.param,
+                            ". ident . clone ( ) ) ;")
+                    : base_.fallback_decl();
+    TokenStream magic;
+    for (const MagicInit& m : magic_) magic.append(quote(m.name->token, ":", m.expression, ","));
+    const TokenStream constructor = kind_.self_constructor ? quote("Self") : quote(base_.ident->token);
+    const TokenStream body = quote(signature(), "{", base_.declare_errors(), extractor(), validation_,
+                                   base_.require_fields(), base_.check_errors(), fallback,
+                                   "::quorbet::export::Ok (", constructor, "{", magic, base_.initializers(), "} )",
+                                   post(), "}");
+    wrap(body, out);
+}
+
+void NodeReaderImpl::newtype_tokens(std::string_view delegate, TokenStream& out) const {
+    const TokenStream body = quote(signature(), "{", "::quorbet::export::Ok (", base_.ident->token, "(", delegate,
+                                   "? ) )", post(), "}");
+    wrap(body, out);
+}
+
+}  // namespace quorbet::codegen

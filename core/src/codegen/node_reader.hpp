@@ -1,0 +1,80 @@
+// What the generators of the node-reading derives share: one function that walks the
+// node's attributes, checks, and builds the receiving struct from its ordinary fields
+// and its magic fields; or, for a newtype, hands the node to the wrapped type.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "codegen/attr_extractor.hpp"
+#include "codegen/outer_from_impl.hpp"
+#include "codegen/trait_impl.hpp"
+#include "syntax/path.hpp"
+#include "syntax/token.hpp"
+
+namespace quorbet::codegen {
+
+// The fixed parts of one derive's function.
+struct NodeReaderKind {
+    std::string_view trait_path;  // `::quorbet::FromField`
+    std::string_view function;    // `from_field`
+    std::string_view param;       // `__field`
+    std::string_view param_type;  // `& ::quorbet::syntax::FieldNode`
+    bool self_constructor;        // the struct expression names `Self`, else the struct
+};
+
+// A magic field and the Rust expression it is built from.
+struct MagicInit {
+    const syntax::IdentNode* name;
+    std::string_view expression;
+};
+
+class NodeReaderImpl : public OuterFromImpl, public ExtractAttribute {
+public:
+    NodeReaderImpl(const NodeReaderKind& kind, TraitImpl base, const util::PathList& attr_names,
+                   const options::ForwardAttrs* forward_attrs, bool from_ident);
+
+    [[nodiscard]] syntax::PathNode trait_path() const override;
+    [[nodiscard]] syntax::PathNode trait_bound() const override;
+    [[nodiscard]] const TraitImpl& base() const override { return base_; }
+
+    [[nodiscard]] const util::PathList& attr_names() const override { return attr_names_; }
+    [[nodiscard]] const options::ForwardAttrs* forwarded_attrs() const override { return forward_attrs_; }
+    [[nodiscard]] syntax::TokenStream param_name() const override;
+    [[nodiscard]] syntax::TokenStream local_declarations() const override { return base_.local_declarations(); }
+    [[nodiscard]] syntax::TokenStream immutable_declarations() const override {
+        return base_.immutable_declarations();
+    }
+    [[nodiscard]] syntax::TokenStream core_loop() const override { return base_.core_loop(); }
+    [[nodiscard]] bool has_attrs_field() const override { return has_attrs_field_; }
+
+    // Magic fields, in their fixed order; absent ones (nullptr) are skipped.
+    void add_magic(const syntax::IdentNode* name, std::string_view expression);
+    // The `attrs` magic field, built from `__fwd_attrs`, which the walk then declares
+    // even when it walks nothing.
+    void add_attrs_magic(const syntax::IdentNode* name);
+    // Placed after the walk: the shape check and its call.
+    void set_validation(syntax::TokenStream validation) { validation_ = std::move(validation); }
+
+    // The whole impl: errors, walk, validation, missing checks, early return, default,
+    // then the struct with the magic fields first. A tuple struct abandons.
+    void to_tokens(syntax::TokenStream& out) const;
+    // The newtype form: `Ok ( Outer ( «delegate» ? ) )`, where `delegate` calls the
+    // wrapped type's own conversion of the parameter.
+    void newtype_tokens(std::string_view delegate, syntax::TokenStream& out) const;
+
+private:
+    [[nodiscard]] syntax::TokenStream signature() const;
+    [[nodiscard]] syntax::TokenStream post() const;
+
+    NodeReaderKind kind_;
+    TraitImpl base_;
+    const util::PathList& attr_names_;
+    const options::ForwardAttrs* forward_attrs_;
+    bool from_ident_;
+    bool has_attrs_field_ = false;
+    std::vector<MagicInit> magic_;
+    syntax::TokenStream validation_;
+};
+
+}  // namespace quorbet::codegen

@@ -1,0 +1,29 @@
+// Reading the `FromAttributes` derive's options.
+#include "options/from_attributes.hpp"
+
+#include "codegen/from_attributes_impl.hpp"
+
+namespace quorbet::options {
+
+Result<FromAttributesOptions> FromAttributesOptions::new_from(const syntax::InputNode& input) {
+    Result<OuterFrom> outer = OuterFrom::start(input);
+    if (!outer.ok()) return std::move(outer).take_error();
+    FromAttributesOptions record(std::move(outer).take_value());
+    Result<Unit> read = read_input(record, input);
+    if (!read.ok()) return std::move(read).take_error();
+    if (!record.is_newtype() && record.base.attr_names.paths().empty()) {
+        return Error::custom("FromAttributes without attributes collects nothing");
+    }
+    return record;
+}
+
+bool FromAttributesOptions::is_newtype() const {
+    const ast::Fields<InputField>* fields = base.container.data.as_struct();
+    return fields != nullptr && fields->is_newtype();
+}
+
+void FromAttributesOptions::to_tokens(syntax::TokenStream& out) const {
+    codegen::FromAttributesImpl(*this).to_tokens(out);
+}
+
+}  // namespace quorbet::options

@@ -1,0 +1,33 @@
+// `FdiOptions`: the option record of the `FromDeriveInput` derive.
+#pragma once
+
+#include <optional>
+
+#include "options/mod.hpp"
+#include "options/outer_from.hpp"
+#include "options/shape.hpp"
+
+namespace quorbet::options {
+
+class FdiOptions final : public ParseAttribute, public ParseData {
+public:
+    OuterFrom base;
+    std::optional<syntax::IdentNode> vis;       // the magic field `vis`
+    std::optional<syntax::IdentNode> generics;  // the magic field `generics`
+    std::optional<syntax::IdentNode> data;      // the magic field `data`
+    std::optional<Shape> supports;
+
+    [[nodiscard]] static Result<FdiOptions> new_from(const syntax::InputNode& input);
+
+    // `supports`, then the outer and item keywords.
+    [[nodiscard]] Result<Unit> parse_nested(const syntax::MetaNode& meta) override;
+    // `vis`, `data` and `generics` by name, then the outer magic fields and `Core`.
+    [[nodiscard]] Result<Unit> parse_field(const syntax::FieldNode& field) override;
+
+    void to_tokens(syntax::TokenStream& out) const;
+
+private:
+    explicit FdiOptions(OuterFrom outer) : base(std::move(outer)) {}
+};
+
+}  // namespace quorbet::options

@@ -1,0 +1,31 @@
+// `FromFieldOptions`: the option record of the `FromField` derive.
+#pragma once
+
+#include <optional>
+
+#include "options/mod.hpp"
+#include "options/outer_from.hpp"
+
+namespace quorbet::options {
+
+class FromFieldOptions final : public ParseAttribute, public ParseData {
+public:
+    OuterFrom base;
+    std::optional<syntax::IdentNode> vis;  // the magic field `vis`
+    std::optional<syntax::IdentNode> ty;   // the magic field `ty`
+
+    [[nodiscard]] static Result<FromFieldOptions> new_from(const syntax::InputNode& input);
+
+    [[nodiscard]] Result<Unit> parse_nested(const syntax::MetaNode& meta) override {
+        return base.parse_nested(meta);
+    }
+    // `vis` and `ty` by name, then the outer magic fields and `Core`.
+    [[nodiscard]] Result<Unit> parse_field(const syntax::FieldNode& field) override;
+
+    void to_tokens(syntax::TokenStream& out) const;
+
+private:
+    explicit FromFieldOptions(OuterFrom outer) : base(std::move(outer)) {}
+};
+
+}  // namespace quorbet::options

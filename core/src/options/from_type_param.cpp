@@ -1,0 +1,29 @@
+// Reading the `FromTypeParam` derive's options.
+#include "options/from_type_param.hpp"
+
+#include "codegen/from_type_param.hpp"
+
+namespace quorbet::options {
+
+Result<FromTypeParamOptions> FromTypeParamOptions::new_from(const syntax::InputNode& input) {
+    Result<OuterFrom> outer = OuterFrom::start(input);
+    if (!outer.ok()) return std::move(outer).take_error();
+    FromTypeParamOptions record(std::move(outer).take_value());
+    Result<Unit> read = read_input(record, input);
+    if (!read.ok()) return std::move(read).take_error();
+    return record;
+}
+
+Result<Unit> FromTypeParamOptions::parse_field(const syntax::FieldNode& field) {
+    const std::string_view name = magic_name(field);
+    std::optional<syntax::IdentNode>* slot = name == "bounds" ? &bounds : name == "default" ? &default_type : nullptr;
+    if (slot == nullptr) return base.parse_field(field);
+    *slot = *field.ident;
+    return Unit{};
+}
+
+void FromTypeParamOptions::to_tokens(syntax::TokenStream& out) const {
+    codegen::FromTypeParamImpl(*this).to_tokens(out);
+}
+
+}  // namespace quorbet::options

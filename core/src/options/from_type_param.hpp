@@ -1,0 +1,31 @@
+// `FromTypeParamOptions`: the option record of the `FromTypeParam` derive.
+#pragma once
+
+#include <optional>
+
+#include "options/mod.hpp"
+#include "options/outer_from.hpp"
+
+namespace quorbet::options {
+
+class FromTypeParamOptions final : public ParseAttribute, public ParseData {
+public:
+    OuterFrom base;
+    std::optional<syntax::IdentNode> bounds;        // the magic field `bounds`
+    std::optional<syntax::IdentNode> default_type;  // the magic field `default`
+
+    [[nodiscard]] static Result<FromTypeParamOptions> new_from(const syntax::InputNode& input);
+
+    [[nodiscard]] Result<Unit> parse_nested(const syntax::MetaNode& meta) override {
+        return base.parse_nested(meta);
+    }
+    // `bounds` and `default` by name, then the outer magic fields and `Core`.
+    [[nodiscard]] Result<Unit> parse_field(const syntax::FieldNode& field) override;
+
+    void to_tokens(syntax::TokenStream& out) const;
+
+private:
+    explicit FromTypeParamOptions(OuterFrom outer) : base(std::move(outer)) {}
+};
+
+}  // namespace quorbet::options

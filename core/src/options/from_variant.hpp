@@ -1,0 +1,32 @@
+// `FromVariantOptions`: the option record of the `FromVariant` derive.
+#pragma once
+
+#include <optional>
+
+#include "options/mod.hpp"
+#include "options/outer_from.hpp"
+#include "options/shape.hpp"
+
+namespace quorbet::options {
+
+class FromVariantOptions final : public ParseAttribute, public ParseData {
+public:
+    OuterFrom base;
+    std::optional<syntax::IdentNode> fields;        // the magic field `fields`
+    std::optional<syntax::IdentNode> discriminant;  // the magic field `discriminant`
+    std::optional<DataShape> supports;
+
+    [[nodiscard]] static Result<FromVariantOptions> new_from(const syntax::InputNode& input);
+
+    // `supports`, then the outer and item keywords.
+    [[nodiscard]] Result<Unit> parse_nested(const syntax::MetaNode& meta) override;
+    // `discriminant` and `fields` by name, then the outer magic fields and `Core`.
+    [[nodiscard]] Result<Unit> parse_field(const syntax::FieldNode& field) override;
+
+    void to_tokens(syntax::TokenStream& out) const;
+
+private:
+    explicit FromVariantOptions(OuterFrom outer) : base(std::move(outer)) {}
+};
+
+}  // namespace quorbet::options

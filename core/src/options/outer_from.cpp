@@ -1,0 +1,57 @@
+// The outer keywords and the magic fields `ident` and `attrs`.
+#include "options/outer_from.hpp"
+
+namespace quorbet::options {
+
+std::string_view magic_name(const syntax::FieldNode& field) {
+    if (!field.ident || field.ident->raw()) return {};
+    return field.ident->text();
+}
+
+Result<OuterFrom> OuterFrom::start(const syntax::InputNode& input) {
+    Result<Core> core = Core::start(input);
+    if (!core.ok()) return std::move(core).take_error();
+    return OuterFrom(std::move(core).take_value());
+}
+
+Result<Unit> OuterFrom::parse_nested(const syntax::MetaNode& meta) {
+    if (is_keyword(meta, "attributes")) {
+        Result<util::PathList> list = from_meta::from_meta<util::PathList>(meta);
+        if (!list.ok()) return std::move(list).take_error();
+        attr_names = std::move(list).take_value();
+        return Unit{};
+    }
+    if (is_keyword(meta, "forward_attrs")) {
+        Result<ForwardAttrs> choice = from_meta::from_meta<ForwardAttrs>(meta);
+        if (!choice.ok()) return std::move(choice).take_error();
+        forward_attrs = std::move(choice).take_value();
+        return Unit{};
+    }
+    if (is_keyword(meta, "from_ident")) {
+        // Any form; the value is not read. The item default is written directly,
+        // without the duplicate check of `default`.
+        container.default_expr = DefaultExpression::trait();
+        from_ident = true;
+        return Unit{};
+    }
+    return container.parse_nested(meta);
+}
+
+Result<Unit> OuterFrom::parse_field(const syntax::FieldNode& field) {
+    const std::string_view name = magic_name(field);
+    if (name == "ident") {
+        ident = *field.ident;
+        return Unit{};
+    }
+    if (name == "attrs") {
+        attrs = *field.ident;
+        return Unit{};
+    }
+    return container.parse_field(field);
+}
+
+bool OuterFrom::walks_attributes() const {
+    return !attr_names.paths().empty() || (forward_attrs && !forward_attrs->is_empty());
+}
+
+}  // namespace quorbet::options

@@ -1,0 +1,43 @@
+// `OuterFrom`: the options of the node-reading derives around their `Core`: which
+// attributes are parsed or forwarded, `from_ident`, and the magic fields `ident`
+// and `attrs`.
+#pragma once
+
+#include <optional>
+
+#include "options/core.hpp"
+#include "options/forward_attrs.hpp"
+#include "options/mod.hpp"
+#include "util/path_list.hpp"
+
+namespace quorbet::options {
+
+class OuterFrom final : public ParseAttribute, public ParseData {
+public:
+    std::optional<syntax::IdentNode> ident;  // the receiving struct's field `ident`
+    std::optional<syntax::IdentNode> attrs;  // the receiving struct's field `attrs`
+    Core container;
+    util::PathList attr_names;  // `attributes(...)`
+    std::optional<ForwardAttrs> forward_attrs;
+    bool from_ident = false;
+
+    // `Core::start`; a union fails there.
+    [[nodiscard]] static Result<OuterFrom> start(const syntax::InputNode& input);
+
+    // `attributes`, `forward_attrs`, `from_ident`, then the item keywords of `Core`.
+    [[nodiscard]] Result<Unit> parse_nested(const syntax::MetaNode& meta) override;
+    // The magic fields `ident` and `attrs` by name; every other field to `Core`.
+    [[nodiscard]] Result<Unit> parse_field(const syntax::FieldNode& field) override;
+
+    // Whether the receiving struct has an `attrs` field that nothing fills: it then
+    // gets an empty list.
+    [[nodiscard]] bool walks_attributes() const;
+
+private:
+    explicit OuterFrom(Core core) : container(std::move(core)) {}
+};
+
+// The text of a named field's identifier, empty for a tuple field or a raw identifier.
+[[nodiscard]] std::string_view magic_name(const syntax::FieldNode& field);
+
+}  // namespace quorbet::options
