@@ -135,7 +135,10 @@ Result<options::DataShape> FromMeta<options::DataShape>::from_list(const std::ve
             errors.push(Error::unsupported_format("non-word").with_span(item));
             continue;
         }
-        (void)errors.handle(shape.set_word(word->text()));
+        // Spanned at the word: the span the conversion adds afterwards would land on the
+        // combined error, which places its members at the call site.
+        error::Result<error::Unit> set = shape.set_word(word->text());
+        if (!set.ok()) errors.push(std::move(set).take_error().with_span(*word));
     }
     return std::move(errors).finish_with(shape);
 }
