@@ -1,0 +1,135 @@
+//! The body `#[retry]` gives a function: the original body as a closure, run in a loop
+//! until it succeeds, the attempts run out or the error is not worth another try.
+
+use std::time::Duration;
+
+use proc_macro2::TokenStream;
+use quote::{quote, quote_spanned, ToTokens};
+use syn::spanned::Spanned;
+
+use crate::options::{Backoff, Exponential, Jitter, Log, RetryOptions};
+
+/// The function with its body replaced by the retry loop; `output` is its return type.
+pub fn wrap(mut function: syn::ItemFn, options: &RetryOptions, output: &syn::Type) -> TokenStream {
+    let name = function.sig.ident.to_string();
+    let attempts = options.attempts;
+    let body = &function.block;
+    // A return type that is no `Result` fails to match these patterns: the compiler
+    // then points at the return type.
+    let err = quote_spanned!(output.span()=> ::core::result::Result::Err);
+    let give_up = give_up_test(attempts, &options.predicates);
+    let pause = pause(&options.backoff, &options.jitter);
+    let (decide_pause, sleep, retrying) = match &pause {
+        Some(pause) => (
+            quote!(let __retry_pause: ::core::time::Duration = #pause;),
+            quote!(::std::thread::sleep(__retry_pause);),
+            quote!(::std::format_args!("retrying in {:?}", __retry_pause)),
+        ),
+        None => (quote!(), quote!(), quote!("retrying")),
+    };
+    let log_line = |wanted: bool, what_next| log_line(wanted, &name, attempts, what_next);
+    let log_give_up = log_line(options.log != Log::Silent, quote!("giving up"));
+    let log_retry = log_line(options.log == Log::EachFailure, retrying);
+    function.block = syn::parse_quote!({
+        let __retry_body = &mut || -> #output #body;
+        let mut __retry_attempt: ::core::primitive::u32 = 1;
+        loop {
+            let __retry_error = match __retry_body() {
+                #err(__retry_error) => __retry_error,
+                __retry_done => return __retry_done,
+            };
+            if #give_up {
+                #log_give_up
+                return #err(__retry_error);
+            }
+            #decide_pause
+            #log_retry
+            #sleep
+            __retry_attempt += 1;
+        }
+    });
+    function.into_token_stream()
+}
+
+/// True when the attempt that just failed was the last one, or when no predicate
+/// wants its error retried. A predicate is called at its own tokens, so a wrong
+/// path or signature is reported at the string that names it.
+fn give_up_test(attempts: u32, predicates: &[syn::Path]) -> TokenStream {
+    let last = quote!(__retry_attempt >= #attempts);
+    if predicates.is_empty() {
+        return last;
+    }
+    let calls = predicates
+        .iter()
+        .map(|path| quote_spanned!(path.span()=> (#path)(&__retry_error)));
+    quote!(#last || !(#(#calls)||*))
+}
+
+/// The pause before the next attempt, with `__retry_attempt` failed ones behind it;
+/// `None` for no pause at all.
+fn pause(backoff: &Backoff, jitter: &Jitter) -> Option<TokenStream> {
+    let pause = match backoff {
+        Backoff::Immediate => return None,
+        Backoff::Fixed { delay } => duration(*delay),
+        Backoff::Exponential(exponential) => growing(exponential),
+    };
+    Some(match jitter {
+        Jitter::None => pause,
+        Jitter::Full => jittered(
+            pause,
+            quote!(__retry_random % __retry_nanos.saturating_add(1)),
+        ),
+        Jitter::Equal => jittered(
+            pause,
+            quote!({
+                let __retry_half = __retry_nanos / 2;
+                __retry_nanos - __retry_half + __retry_random % (__retry_half + 1)
+            }),
+        ),
+    })
+}
+
+fn duration(duration: Duration) -> TokenStream {
+    let (secs, nanos) = (duration.as_secs(), duration.subsec_nanos());
+    quote!(::core::time::Duration::new(#secs, #nanos))
+}
+
+/// `base * factor^(attempt - 1)`, saturating, then capped at `max`.
+fn growing(exponential: &Exponential) -> TokenStream {
+    let base = duration(exponential.base);
+    let factor = exponential.factor;
+    let grown = quote!(#base.saturating_mul(#factor.saturating_pow(__retry_attempt - 1)));
+    match exponential.max {
+        Some(max) => {
+            let max = duration(max);
+            quote!(::core::cmp::Ord::min(#grown, #max))
+        }
+        None => grown,
+    }
+}
+
+/// `pause` shortened at random: `nanos` computes the new length from `__retry_nanos`,
+/// the full pause, and `__retry_random`, a hash of nothing under std's randomly
+/// seeded keys, which differ on every call.
+fn jittered(pause: TokenStream, nanos: TokenStream) -> TokenStream {
+    let u64 = quote!(::core::primitive::u64);
+    quote!({
+        let __retry_nanos: #u64 =
+            ::core::convert::TryFrom::try_from((#pause).as_nanos()).unwrap_or(#u64::MAX);
+        let __retry_keys = ::std::collections::hash_map::RandomState::new();
+        let __retry_random =
+            ::std::hash::Hasher::finish(&::std::hash::BuildHasher::build_hasher(&__retry_keys));
+        ::core::time::Duration::from_nanos(#nanos)
+    })
+}
+
+/// `fetch: attempt 2 of 5 failed: <error>; <what next>` on stderr, when `wanted`.
+fn log_line(wanted: bool, name: &str, attempts: u32, what_next: TokenStream) -> TokenStream {
+    if !wanted {
+        return quote!();
+    }
+    quote!(::std::eprintln!(
+        "{}: attempt {} of {} failed: {}; {}",
+        #name, __retry_attempt, #attempts, __retry_error, #what_next
+    );)
+}

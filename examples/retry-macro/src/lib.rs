@@ -1,0 +1,115 @@
+//! `#[retry(...)]`: reruns a function that returns a `Result` until it succeeds, its
+//! attempts run out, or its error is not worth another try.
+//!
+//! ```text
+//! #[retry(attempts = 5, backoff(exponential(base = "10ms", max = "1s")), when = "is_transient")]
+//! fn fetch(url: &str) -> Result<String, std::io::Error> { ... }
+//! ```
+//!
+//! The options are parsed by quorbet from the attribute's arguments; every mistake in
+//! them, and in the function's signature, is reported together, each at its tokens.
+
+mod delay;
+mod generate;
+mod options;
+
+use proc_macro::TokenStream;
+use quorbet::syntax::NestedNode;
+use quorbet::{Error, FromMeta, Result};
+
+use crate::options::RetryOptions;
+
+/// Wraps the function's body in a retry loop. The options, all optional:
+///
+/// | option | meaning | default |
+/// |---|---|---|
+/// | `attempts = 5` | runs of the body at most, the first included | `3` |
+/// | `backoff = "none"`, `backoff(fixed(delay = "50ms"))`, `backoff(exponential(base = "10ms", factor = 2, max = "1s"))` | the pause before each retry | `"none"` |
+/// | `jitter = "none"`, `"full"`, `"equal"` | a random share taken off each pause | `"none"` |
+/// | `when = "path::to::predicate"`, repeatable | retry only errors for which one `fn(&E) -> bool` holds | every error |
+/// | `log = "silent"`, `"give-up"`, `"each-failure"` | lines on stderr | `"silent"` |
+///
+/// The body runs as a closure once per attempt, so it must not move out of the
+/// function's arguments; `return` and `?` end the attempt, not the function.
+#[proc_macro_attribute]
+pub fn retry(args: TokenStream, item: TokenStream) -> TokenStream {
+    expand(args.into(), item.into()).into()
+}
+
+fn expand(
+    args: proc_macro2::TokenStream,
+    item: proc_macro2::TokenStream,
+) -> proc_macro2::TokenStream {
+    let mut errors = Error::accumulator();
+    let options = errors.handle(read_options(args));
+    let function = errors.handle(syn::parse2::<syn::ItemFn>(item.clone()).map_err(Error::from));
+    let output = function
+        .as_ref()
+        .and_then(|function| errors.handle(result_type(&function.sig)).cloned());
+    match (errors.finish(), options, function, output) {
+        (Ok(()), Some(options), Some(function), Some(output)) => {
+            generate::wrap(function, &options, &output)
+        }
+        (Err(error), ..) => {
+            // The function stays as written, so that its callers raise no errors of
+            // their own on top of these.
+            let mut tokens = error.write_errors();
+            tokens.extend(item);
+            tokens
+        }
+        (Ok(()), ..) => unreachable!("a part is missing only when its error was gathered"),
+    }
+}
+
+/// The options from the attribute's arguments. quorbet's parser skips literal items
+/// as unnamed; here they are mistakes, reported with the others.
+fn read_options(args: proc_macro2::TokenStream) -> Result<RetryOptions> {
+    let items = NestedNode::parse_meta_list(args)?;
+    let mut errors = Error::accumulator();
+    let options = errors.handle(RetryOptions::from_list(&items));
+    for item in &items {
+        if let NestedNode::Lit(lit) = item {
+            errors
+                .push(Error::custom("An option needs a name, as in `attempts = 3`").with_span(lit));
+        }
+    }
+    errors.finish()?;
+    Ok(options.expect("no errors were gathered, so the options were read"))
+}
+
+/// The function's `Result` type, or every reason why the function cannot be rerun in
+/// a blocking loop.
+fn result_type(sig: &syn::Signature) -> Result<&syn::Type> {
+    let mut errors = Error::accumulator();
+    if let Some(token) = &sig.asyncness {
+        errors.push(
+            Error::custom(
+                "`#[retry]` cannot wrap an `async fn`: its pauses would block the executor",
+            )
+            .with_span(token),
+        );
+    }
+    if let Some(token) = &sig.constness {
+        errors.push(Error::custom("`#[retry]` cannot wrap a `const fn`").with_span(token));
+    }
+    let output = match &sig.output {
+        syn::ReturnType::Type(_, ty) => match &**ty {
+            syn::Type::ImplTrait(_) => {
+                errors.push(
+                    Error::custom("`#[retry]` needs a named `Result` type, not `impl Trait`")
+                        .with_span(ty),
+                );
+                None
+            }
+            ty => Some(ty),
+        },
+        syn::ReturnType::Default => {
+            errors.push(
+                Error::custom("`#[retry]` needs a function that returns a `Result`").with_span(sig),
+            );
+            None
+        }
+    };
+    errors.finish()?;
+    Ok(output.expect("no errors were gathered, so the function has a return type"))
+}
