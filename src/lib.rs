@@ -22,15 +22,23 @@
 //! ```
 
 pub mod ast;
+mod emit;
 pub mod error;
 #[doc(hidden)]
 pub mod export;
 mod from_meta;
 pub mod syntax;
+mod traits;
 pub mod util;
 
+pub use emit::EmitTokens;
 pub use error::{Error, Result};
 pub use from_meta::FromMeta;
+// Each derive shares its name with the trait it implements: a trait and a derive
+// macro live in different namespaces, so `quorbet::FromField` names both.
 pub use quorbet_macro::{
     FromAttributes, FromDeriveInput, FromField, FromMeta, FromMetaItem, FromTypeParam, FromVariant,
+};
+pub use traits::{
+    FromAttributes, FromDeriveInput, FromField, FromGenerics, FromTypeParam, FromVariant,
 };

@@ -5,6 +5,9 @@ use proc_macro2::Span;
 
 use crate::{Error, Result};
 
+/// The error of every attempt to model a union's body.
+pub(super) const UNIONS_UNSUPPORTED: &str = "Unions are not supported";
+
 /// How a field list is written.
 #[derive(Debug, Clone, Copy, PartialEq, Eq, Hash)]
 pub enum Style {
@@ -150,7 +153,7 @@ impl<V, F> Data<V, F> {
         match data {
             syn::Data::Struct(body) => Ok(Data::Struct(Fields::empty_from(&body.fields))),
             syn::Data::Enum(_) => Ok(Data::Enum(Vec::new())),
-            syn::Data::Union(_) => Err(Error::custom("Unions are not supported")),
+            syn::Data::Union(_) => Err(Error::custom(UNIONS_UNSUPPORTED)),
         }
     }
 

@@ -35,6 +35,12 @@
 //! - `MetaNode::List(ref x)` and its field `x.nested`, a `Vec<NestedNode>`.
 //! - `MetaNode::path()`, passed to `::quorbet::util::path_to_string`.
 //! - `quote::ToTokens` for `MetaNode`, through `Error::with_span(&meta)`.
+//! - `AttributeNode::path()`, and the `attrs` of every node.
+//! - `InputNode.{ident, generics, vis, data}`, `FieldNode.{ident, ty, vis}`,
+//!   `TypeParamNode.{ident, bounds, default}` (the default as `Option<(Eq, Type)>`) and
+//!   `VariantNode.{ident, discriminant, fields}`.
+//! - The variants of `DataNode` and `FieldsNode`, with `.variants`, `.fields` and
+//!   `.unnamed.len()`.
 //!
 //! # Meta items
 //!

@@ -16,7 +16,8 @@ FromTypeParamImpl::FromTypeParamImpl(const options::FromTypeParamOptions& option
                      options.base.forward_attrs ? &*options.base.forward_attrs : nullptr, options.base.from_ident) {
     add_magic(opt(options.base.ident), "__type_param . ident . clone ( )");
     add_magic(opt(options.bounds), "__type_param . bounds . clone ( ) . into_iter ( ) . collect :: < Vec < _ >> ( )");
-    add_magic(opt(options.default_type), "__type_param . default . clone ( )");
+    // The runtime's type parameter keeps its default with the `=` before it.
+    add_magic(opt(options.default_type), "__type_param . default . clone ( ) . map ( | ( _ , ty ) | ty )");
     add_attrs_magic(opt(options.base.attrs));
 }
 

@@ -20,11 +20,15 @@ struct Attrs {
 #[derive(FromDeriveInput)]
 #[quorbet(attributes(my_attr), supports(struct_named))]
 pub struct Input<T> {
-    ident: T,
+    value: T,
 }
 
 #[derive(FromField)]
-struct Field(#[quorbet(skip)] u8);
+#[quorbet(attributes(my_attr))]
+struct Field {
+    #[quorbet(skip)]
+    n: u8,
+}
 
 #[derive(FromTypeParam)]
 struct TypeParam;
@@ -33,14 +37,16 @@ struct TypeParam;
 #[quorbet(attributes(my_attr))]
 pub(crate) struct Variant<'a> {
     #[quorbet(rename = "x")]
-    x: &'a str,
+    x: String,
+    #[quorbet(skip)]
+    r: Option<&'a str>,
 }
 
 fn main() {
     let _ = (Mode::Fast, Mode::Slow(1));
     let _ = Attrs { a: true }.a;
-    let _ = Input { ident: 0 }.ident;
-    let _ = Field(0).0;
+    let _ = Input { value: 0 }.value;
+    let _ = Field { n: 0 }.n;
     let _ = TypeParam;
-    let _ = Variant { x: "" }.x;
+    let _ = Variant { x: String::new(), r: None }.x;
 }

@@ -1,0 +1,47 @@
+//! `parse_attribute_to_meta_list`: the arguments of an attribute in list form, as
+//! the meta items that generated code reads into fields.
+
+use syn::punctuated::Punctuated;
+use syn::Token;
+
+use crate::syntax::{MetaList, NestedNode};
+use crate::{Error, Result};
+
+/// The items of an attribute in list form, `#[name(item, ...)]`.
+///
+/// `#[name()]` gives an empty list, which generated code skips. Any other form is
+/// refused, spanned at the whole attribute: a word `#[name]` with "Unexpected
+/// meta-item format \`word\`", a name-value `#[name = 1]` with "Unexpected meta-item
+/// format \`name-value\`", the same refusals a conversion gives a form it does not
+/// read. Brackets or braces around the items are "expected parentheses". Items that
+/// are not meta items give the parser's message at the offending token; a list that
+/// ends too early, as in `#[name(a =)]`, is reported at its closing parenthesis.
+///
+/// ```
+/// use quorbet::util::parse_attribute_to_meta_list;
+///
+/// let list = parse_attribute_to_meta_list(&syn::parse_quote!(#[my(a, b = 1)])).unwrap();
+/// assert_eq!(list.nested.len(), 2);
+/// let word = parse_attribute_to_meta_list(&syn::parse_quote!(#[my])).unwrap_err();
+/// assert_eq!(word.to_string(), "Unexpected meta-item format `word`");
+/// ```
+pub fn parse_attribute_to_meta_list(attr: &syn::Attribute) -> Result<MetaList> {
+    let list = match &attr.meta {
+        syn::Meta::List(list) => list,
+        syn::Meta::Path(_) => return Err(Error::unsupported_format("word").with_span(attr)),
+        syn::Meta::NameValue(_) => {
+            return Err(Error::unsupported_format("name-value").with_span(attr))
+        }
+    };
+    let syn::MacroDelimiter::Paren(paren_token) = list.delimiter else {
+        return Err(Error::custom("expected parentheses").with_span(list));
+    };
+    // Parsing through the list, not its bare tokens, puts an end-of-input error at
+    // the closing parenthesis instead of the call site.
+    let nested = list.parse_args_with(Punctuated::<NestedNode, Token![,]>::parse_terminated)?;
+    Ok(MetaList {
+        path: list.path.clone(),
+        paren_token,
+        nested: nested.into_iter().collect(),
+    })
+}
