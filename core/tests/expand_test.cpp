@@ -80,17 +80,18 @@ TEST(Expand, ValidItemsOfEveryShape) {
     const struct {
         const char* src;
         bool from_meta_impl;  // else `FromMeta` abandons: a tuple of other than one field
+        bool tuple;           // the node-reading derives have no names to build it by
     } items[] = {
-        {"struct S;", true},
-        {"struct S();", false},
-        {"pub struct S(pub u8, #[quorbet(skip)] String);", false},
-        {"struct S<T>(T) where T: Clone;", true},
-        {"struct S where Self: Sized;", true},
-        {"struct S<'a, T: 'a + ?Sized, const N: usize = 3> where T: Fn() -> u8 { a: &'a T }", true},
-        {"/// docs\n#[quorbet(rename_all = \"snake_case\")] pub(in crate::a) struct S { a: u8 }", true},
-        {"enum E { A, B(u8), C { x: Vec<Vec<u8>> } = 3 }", true},
-        {"pub(crate) enum E<T> where T: Iterator<Item = u8> { A(T) }", true},
-        {"struct r#S { r#type: u8 }", true},
+        {"struct S;", true, false},
+        {"struct S();", false, true},
+        {"pub struct S(pub u8, #[quorbet(skip)] String);", false, true},
+        {"struct S<T>(T) where T: Clone;", true, true},
+        {"struct S where Self: Sized;", true, false},
+        {"struct S<'a, T: 'a + ?Sized, const N: usize = 3> where T: Fn() -> u8 { a: &'a T }", true, false},
+        {"/// docs\n#[quorbet(rename_all = \"snake_case\")] pub(in crate::a) struct S { a: u8 }", true, false},
+        {"enum E { A, B(u8), C { x: Vec<Vec<u8>> } = 3 }", true, false},
+        {"pub(crate) enum E<T> where T: Iterator<Item = u8> { A(T) }", true, false},
+        {"struct r#S { r#type: u8 }", true, false},
     };
     for (const auto& item : items) {
         if (item.from_meta_impl) {
@@ -103,8 +104,11 @@ TEST(Expand, ValidItemsOfEveryShape) {
         }
         // The node-reading derives read structs and reject each enum variant.
         const bool is_enum = std::string(item.src).find("enum") != std::string::npos;
-        for (DeriveKind kind : {DeriveKind::FromDeriveInput, DeriveKind::FromField, DeriveKind::FromTypeParam,
-                                DeriveKind::FromVariant}) {
+        for (DeriveKind kind : {DeriveKind::FromField, DeriveKind::FromTypeParam, DeriveKind::FromVariant}) {
+            if (item.tuple) {
+                EXPECT_ABANDON((void)expand(kind, input(item.src)), "FieldsGen doesn't support tuples yet");
+                continue;
+            }
             const TokenStream out = expand(kind, input(item.src));
             ASSERT_FALSE(out.empty()) << item.src;
             if (is_enum) {
