@@ -1,6 +1,8 @@
 // Token constructors, literal escaping, and the flat stream's group bookkeeping.
 #include "syntax/token.hpp"
 
+#include <algorithm>
+
 #include "abandon.hpp"
 
 namespace quorbet::syntax {
@@ -153,8 +155,15 @@ void TokenStream::push_unmatched_close(Delimiter delimiter, Span span) {
     ++unmatched_closes_;
 }
 
+void TokenStream::grow_for(std::size_t more) {
+    // Geometric growth: generators append many small pieces, and reserving exactly
+    // what each needs would copy the whole stream every time.
+    const std::size_t needed = tokens_.size() + more;
+    if (needed > tokens_.capacity()) tokens_.reserve(std::max(needed, 2 * tokens_.capacity()));
+}
+
 void TokenStream::append(const TokenStream& other) {
-    tokens_.reserve(tokens_.size() + other.tokens_.size());
+    grow_for(other.tokens_.size());
     for (const Token& t : other.tokens_) {
         // Matched groups keep their relative distances; only unmatched ends need work.
         if ((t.kind == TokenKind::Open || t.kind == TokenKind::Close) && t.match == 0) {
@@ -170,7 +179,7 @@ void TokenStream::append(TokenStream&& other) {
         *this = std::move(other);
         return;
     }
-    tokens_.reserve(tokens_.size() + other.tokens_.size());
+    grow_for(other.tokens_.size());
     for (Token& t : other.tokens_) {
         if ((t.kind == TokenKind::Open || t.kind == TokenKind::Close) && t.match == 0) {
             push(std::move(t));

@@ -138,6 +138,9 @@ public:
     friend bool operator!=(const TokenStream& a, const TokenStream& b) { return !(a == b); }
 
 private:
+    // Room for `more` tokens, growing the storage geometrically.
+    void grow_for(std::size_t more);
+
     std::vector<Token> tokens_;
     std::vector<std::uint32_t> open_;  // indices of Open tokens still waiting for a Close
     std::uint32_t unmatched_closes_ = 0;
