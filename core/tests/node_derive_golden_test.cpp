@@ -1,0 +1,424 @@
+// Golden tests of the node-reading derives' generated code: each derive's function,
+// the attribute walk in every combination, and the shape-check functions.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "node_golden_support.hpp"
+
+namespace quorbet::node_golden {
+namespace {
+
+// The pieces of a whole-node function body, in the order they are emitted.
+struct Body {
+    std::string walk;      // the declarations and the attribute walk
+    std::string validate;  // the shape check and its call
+    std::string require;   // the missing-field checks
+    std::string fallback;  // the default declaration
+    std::string magic;     // the magic fields' initialisers, each with its comma
+    std::string inits;     // the ordinary fields' initialisers
+    std::string post;      // the item's `map` or `and_then`
+};
+
+// `item` under `#[quorbet(«options»)]`.
+std::string declared(const std::string& options, const std::string& item) {
+    return "#[quorbet(" + options + ")] " + item;
+}
+
+std::string body(const std::string& constructor, const Body& b) {
+    return kDeclareErrors + " " + b.walk + " " + b.validate + " " + b.require + " " + kCheckErrors + " " +
+           b.fallback + " ::quorbet::export::Ok ( " + constructor + " { " + b.magic + " " + b.inits + " } ) " +
+           b.post;
+}
+
+std::string fdi_impl(const std::string& ident, const std::string& inner) {
+    return "impl ::quorbet::FromDeriveInput for " + ident +
+           " { fn from_derive_input ( __di : & ::quorbet::syntax::InputNode ) -> ::quorbet::Result < Self > { " +
+           inner + " } }";
+}
+
+std::string field_impl(const std::string& ident, const std::string& inner) {
+    return "impl ::quorbet::FromField for " + ident +
+           " { fn from_field ( __field : & ::quorbet::syntax::FieldNode ) -> ::quorbet::Result < Self > { " + inner +
+           " } }";
+}
+
+std::string type_param_impl(const std::string& ident, const std::string& inner) {
+    return "impl ::quorbet::FromTypeParam for " + ident +
+           " { fn from_type_param ( __type_param : & ::quorbet::syntax::TypeParamNode ) -> ::quorbet::Result < Self >"
+           " { " +
+           inner + " } }";
+}
+
+std::string variant_impl(const std::string& ident, const std::string& inner) {
+    return "impl ::quorbet::FromVariant for " + ident +
+           " { fn from_variant ( __variant : & ::quorbet::syntax::VariantNode ) -> ::quorbet::Result < Self > { " +
+           inner + " } }";
+}
+
+std::string attributes_impl(const std::string& ident, const std::string& inner) {
+    return "impl ::quorbet::FromAttributes for " + ident +
+           " { fn from_attributes ( __di : & [ ::quorbet::syntax::AttributeNode ] ) -> ::quorbet::Result < Self > { " +
+           inner + " } }";
+}
+
+TEST(FromDeriveInputGolden, AssembledExample) {
+    const std::string expected =
+        "impl ::quorbet::FromDeriveInput for Opts {"
+        " fn from_derive_input ( __di : & ::quorbet::syntax::InputNode ) -> ::quorbet::Result < Self > {"
+        " let mut __errors = ::quorbet::export::Vec::new ( ) ;"
+        " let mut name : ( bool , ::quorbet::export::Option < String > ) = ( false , None ) ;"
+        " use ::quorbet::EmitTokens ;"
+        " let mut __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > = vec ! [ ] ;"
+        " for __attr in & __di . attrs {"
+        " match ::quorbet::export::ToString::to_string ( & __attr . path ( ) . clone ( ) . into_tokens ( ) )"
+        " . as_str ( ) {"
+        " \"my\" => { match ::quorbet::util::parse_attribute_to_meta_list ( __attr ) {"
+        " ::quorbet::export::Ok ( __data ) => { if __data . nested . is_empty ( ) { continue ; }"
+        " let __items = & __data . nested ;"
+        " for __item in __items { if let ::quorbet::syntax::NestedNode::Meta ( ref __inner ) = * __item {"
+        " let __name = ::quorbet::util::path_to_string ( __inner . path ( ) ) ; match __name . as_str ( ) {"
+        " \"name\" => { if ! name . 0 { match ::quorbet::FromMeta::from_meta ( __inner ) . map_err ( | e | e ."
+        " with_span ( & __inner ) . at ( \"name\" ) ) { ::quorbet::export::Ok ( __val ) => { name = ( true ,"
+        " ::quorbet::export::Some ( __val ) ) ; } ::quorbet::export::Err ( __err ) => { name = ( true , None ) ;"
+        " __errors . push ( __err ) ; } } } else { __errors . push ( ::quorbet::Error::duplicate_field ( \"name\" )"
+        " . with_span ( & __inner ) ) ; } }"
+        " __other => { __errors . push ( ::quorbet::Error::unknown_field_with_alts ( __other , & [ \"name\" ] )"
+        " . with_span ( __inner ) ) ; }"
+        " } } }"
+        " } ::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ; } } }"
+        " \"allow\" => __fwd_attrs . push ( __attr . clone ( ) ) , _ => continue ,"
+        " } }"
+        " if ! name . 0 { __errors . push ( ::quorbet::Error::missing_field ( \"name\" ) ) ; }"
+        " if ! __errors . is_empty ( ) { return ::quorbet::export::Err ( ::quorbet::Error::multiple ( __errors ) ) ; }"
+        " ::quorbet::export::Ok ( Opts { ident : __di . ident . clone ( ) , attrs : __fwd_attrs ,"
+        " name : name . 1 . expect ( \"Uninitialized fields without defaults were already checked\" ) } )"
+        " } }";
+    expect_tokens(expand_checked(DeriveKind::FromDeriveInput,
+                                 "#[quorbet(attributes(my), forward_attrs(allow))]"
+                                 " struct Opts { ident: Ident, attrs: Vec<Attribute>, name: String }"),
+                  expected);
+}
+
+const std::string kFdiMagicInOrder =
+    "ident : __di . ident . clone ( ) ,"
+    " generics : ::quorbet::FromGenerics::from_generics ( & __di . generics ) ? ,"
+    " vis : __di . vis . clone ( ) , attrs : __fwd_attrs ,"
+    " data : ::quorbet::ast::Data::try_from ( & __di . data ) ? ,";
+
+TEST(FromDeriveInputGolden, StructBodies) {
+    const std::string loop_x = field_loop(arm("x", "x"), unknown_with_alts("\"x\""));
+    const struct {
+        const char* what;
+        const char* src;
+        Body body;
+    } cases[] = {
+        {"magic fields in fixed order, their own attributes ignored; from_ident builds the default",
+         "#[quorbet(from_ident)] struct S { data: D, #[quorbet(rename = \"y\")] vis: V, attrs: A, generics: G,"
+         " ident: I, x: u8 }",
+         {declaration("x", "u8", false) + " " + kEmptyFwdAttrs, "", "",
+          "let __default : Self = ::quorbet::export::From::from ( __di . ident . clone ( ) ) ;", kFdiMagicInOrder,
+          init_with_default("x", "__default . x"), ""}},
+        {"item default, map, and supports(any)",
+         "#[quorbet(default, map = \"f\", attributes(a), supports(any))] struct S { x: u8 }",
+         {declaration("x", "u8", true) + " " + walk("& __di . attrs", parse_arm("\"a\"", loop_x) + " _ => continue"),
+          "# [ allow ( unused_variables ) ] fn __validate_body ( __body : & ::quorbet::syntax::DataNode ) ->"
+          " ::quorbet::Result < ( ) > { ::quorbet::export::Ok ( ( ) ) } __validate_body ( & __di . data ) ? ;",
+          "", "let __default : Self = " + kTraitDefault + " ;", "", init_with_default("x", "__default . x"),
+          ". map ( f )"}},
+        {"a default of its own path, and_then",
+         "#[quorbet(default = \"mk\", and_then = \"g\", attributes(a))] struct S { x: u8 }",
+         {declaration("x", "u8", true) + " " + walk("& __di . attrs", parse_arm("\"a\"", loop_x) + " _ => continue"),
+          "", "", "let __default : Self = mk ( ) ;", "", init_with_default("x", "__default . x"),
+          ". and_then ( g )"}},
+        {"a unit struct", "#[quorbet(attributes(a))] struct S;",
+         {walk("& __di . attrs", parse_arm("\"a\"", field_loop("", kUnknownNoAlts)) + " _ => continue"), "", "", "", "",
+          "", ""}},
+        {"raw identifiers are ordinary fields", "struct S { r#data: u8, r#ident: u8 }",
+         {declaration("r#data", "u8", false) + " " + declaration("r#ident", "u8", false), "",
+          check_missing("r#data", "r#data") + " " + check_missing("r#ident", "r#ident"), "", "",
+          init_required("r#data") + " , " + init_required("r#ident"), ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        expect_tokens(expand_checked(DeriveKind::FromDeriveInput, c.src), fdi_impl("S", body("S", c.body)));
+    }
+}
+
+TEST(NewtypeGolden, DelegatesToTheWrappedTypeIgnoringOptions) {
+    const std::string fdi = fdi_impl("Outer",
+                                     "::quorbet::export::Ok ( Outer ( ::quorbet::FromDeriveInput::from_derive_input"
+                                     " ( __di ) ? ) )");
+    const std::string attrs = attributes_impl(
+        "Outer", "::quorbet::export::Ok ( Outer ( ::quorbet::FromAttributes::from_attributes ( __di ) ? ) )");
+    const struct {
+        DeriveKind kind;
+        const char* src;
+        std::string expected;
+    } cases[] = {
+        {DeriveKind::FromDeriveInput, "struct Outer(Inner);", fdi},
+        {DeriveKind::FromDeriveInput,
+         "#[quorbet(attributes(a), forward_attrs, supports(struct_named), default, from_ident)]"
+         " struct Outer(#[quorbet(default)] Inner);",
+         fdi},
+        {DeriveKind::FromDeriveInput, "#[quorbet(map = \"f\")] struct Outer(Inner);",
+         fdi_impl("Outer",
+                  "::quorbet::export::Ok ( Outer ( ::quorbet::FromDeriveInput::from_derive_input ( __di ) ? ) ) . map"
+                  " ( f )")},
+        {DeriveKind::FromAttributes, "struct Outer(Inner);", attrs},
+        {DeriveKind::FromAttributes, "#[quorbet(attributes(a), forward_attrs, from_ident)] struct Outer(Inner);",
+         attrs},
+        {DeriveKind::FromAttributes, "#[quorbet(and_then = \"g\")] struct Outer(Inner);",
+         attributes_impl("Outer",
+                         "::quorbet::export::Ok ( Outer ( ::quorbet::FromAttributes::from_attributes ( __di ) ? ) )"
+                         " . and_then ( g )")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.src);
+        expect_tokens(expand_checked(c.kind, c.src), c.expected);
+    }
+}
+
+TEST(FromFieldGolden, MagicFieldsThenOrdinaryOnes) {
+    const std::string flag_loop = field_loop(arm("flag", "flag"), unknown_with_alts("\"flag\""));
+    expect_tokens(
+        expand_checked(DeriveKind::FromField,
+                       "#[quorbet(attributes(my))] struct S { ty: T, ident: I, vis: V, flag: bool }"),
+        field_impl("S", body("Self", {declaration("flag", "bool", true) + " " +
+                                          walk("& __field . attrs", parse_arm("\"my\"", flag_loop) + " _ => continue"),
+                                      "", check_missing("flag", "flag"), "",
+                                      "ident : __field . ident . clone ( ) , ty : __field . ty . clone ( ) ,"
+                                      " vis : __field . vis . clone ( ) ,",
+                                      init_required("flag"), ""})));
+    expect_tokens(
+        expand_checked(DeriveKind::FromField,
+                       declared("forward_attrs, from_ident", "struct S { attrs: A, flag: bool }")),
+        field_impl("S", body("Self", {declaration("flag", "bool", false) + " " +
+                                          walk("& __field . attrs", "_ => " + kFwdPush),
+                                      "", "",
+                                      "let __default : Self = ::quorbet::export::From::from ( __field . ident . clone"
+                                      " ( ) ) ;",
+                                      "attrs : __fwd_attrs ,", init_with_default("flag", "__default . flag"), ""})));
+}
+
+TEST(FromTypeParamGolden, MagicFieldsInFixedOrder) {
+    // `>>` of the turbofish is one joint pair; `Vec` is the user's. The runtime keeps a
+    // parameter's default with its `=`, so only the type is taken.
+    const std::string magic =
+        "ident : __type_param . ident . clone ( ) ,"
+        " bounds : __type_param . bounds . clone ( ) . into_iter ( ) . collect :: < Vec < _ >> ( ) ,"
+        " default : __type_param . default . clone ( ) . map ( | ( _ , ty ) | ty ) , attrs : __fwd_attrs ,";
+    expect_tokens(expand_checked(DeriveKind::FromTypeParam,
+                                 "#[quorbet(forward_attrs(doc), map = \"f\")] struct S { attrs: A,"
+                                 " #[quorbet(default, nonsense)] default: D, bounds: B, ident: I }"),
+                  type_param_impl("S", body("Self", {walk("& __type_param . attrs",
+                                                          "\"doc\" => " + kFwdPush + " , _ => continue ,"),
+                                                     "", "", "", magic, "", ". map ( f )"})));
+    expect_tokens(expand_checked(DeriveKind::FromTypeParam, "#[quorbet(from_ident)] struct S { x: u8 }"),
+                  type_param_impl("S", body("Self", {declaration("x", "u8", false), "", "",
+                                                     "let __default : Self = ::quorbet::export::From::from ("
+                                                     " __type_param . ident . clone ( ) ) ;",
+                                                     "", init_with_default("x", "__default . x"), ""})));
+}
+
+const std::string kOk = "::quorbet::export::Ok ( ( ) )";
+
+std::string shape_err(const std::string& name) {
+    return "::quorbet::export::Err ( ::quorbet::Error::unsupported_shape ( \"" + name + "\" ) )";
+}
+
+// The match of a field list's check; each argument is an arm's result.
+std::string data_match(const std::string& unit, const std::string& newtype, const std::string& tuple,
+                       const std::string& named) {
+    return "match * data { ::quorbet::syntax::FieldsNode::Unit => " + unit +
+           " , ::quorbet::syntax::FieldsNode::Unnamed ( ref fields ) if fields . unnamed . len ( ) == 1 => " +
+           newtype + " , ::quorbet::syntax::FieldsNode::Unnamed ( _ ) => " + tuple +
+           " , ::quorbet::syntax::FieldsNode::Named ( _ ) => " + named + " , }";
+}
+
+TEST(FromVariantGolden, MagicFieldsAndTheFieldListCheck) {
+    const std::string validate =
+        "fn __validate_data ( data : & ::quorbet::syntax::FieldsNode ) -> ::quorbet::Result < ( ) > { " +
+        data_match(shape_err("unit"), kOk, shape_err("tuple"), kOk) + " } __validate_data ( & __variant . fields ) ? ;";
+    const std::string magic =
+        "ident : __variant . ident . clone ( ) ,"
+        " discriminant : __variant . discriminant . as_ref ( ) . map ( | ( _ , expr ) | expr . clone ( ) ) ,"
+        " attrs : __fwd_attrs , fields : ::quorbet::ast::Fields::try_from ( & __variant . fields ) ? ,";
+    expect_tokens(
+        expand_checked(DeriveKind::FromVariant,
+                       "#[quorbet(supports(newtype, named), from_ident)]"
+                       " struct S { fields: F, attrs: A, discriminant: D, ident: I, x: u8 }"),
+        variant_impl("S", body("Self", {declaration("x", "u8", false) + " " + kEmptyFwdAttrs, validate, "",
+                                        "let __default : Self = ::quorbet::export::From::from ( __variant . ident ."
+                                        " clone ( ) ) ;",
+                                        magic, init_with_default("x", "__default . x"), ""})));
+}
+
+TEST(FromAttributesGolden, ReadsTheSliceAndNeverForwards) {
+    // `ident` and `attrs` are ordinary fields here; `from_ident` only sets the item default.
+    const std::string loop = field_loop(arm("ident", "ident") + " " + arm("attrs", "attrs"),
+                                        unknown_with_alts("\"ident\" , \"attrs\""));
+    expect_tokens(
+        expand_checked(DeriveKind::FromAttributes,
+                       declared("attributes(my, other), forward_attrs, from_ident",
+                                "struct Outer { ident: u8, attrs: u8 }")),
+        attributes_impl("Outer",
+                        body("Outer", {declaration("ident", "u8", true) + " " + declaration("attrs", "u8", true) + " " +
+                                           walk("__di", parse_arm("\"my\" | \"other\"", loop) + " _ => continue"),
+                                       "", "", "let __default : Self = " + kTraitDefault + " ;", "",
+                                       init_with_default("ident", "__default . ident") + " , " +
+                                           init_with_default("attrs", "__default . attrs"),
+                                       ""})));
+}
+
+TEST(AttributeWalkGolden, EveryCombinationOfNamesAndForwarding) {
+    const std::string loop = field_loop(arm("a", "a"), unknown_with_alts("\"a\""));
+    const std::string mut_a = declaration("a", "u8", true) + " ";
+    const std::string fixed_a = declaration("a", "u8", false) + " ";
+    const std::string only_ab = "\"a\" | \"b\" => " + kFwdPush + " , _ => continue ,";
+    const std::string parse_a = parse_arm("\"a\"", loop) + " _ => continue";
+    const struct {
+        const char* options;
+        std::string walk;
+    } cases[] = {
+        {"", fixed_a},
+        {"forward_attrs()", fixed_a},
+        {"forward_attrs", fixed_a + walk("& __field . attrs", "_ => " + kFwdPush)},
+        {"forward_attrs(a, b)", fixed_a + walk("& __field . attrs", only_ab)},
+        {"attributes(a)", mut_a + walk("& __field . attrs", parse_a)},
+        {"attributes(a), forward_attrs()", mut_a + walk("& __field . attrs", parse_a)},
+        {"attributes(a, b, c), forward_attrs",
+         mut_a + walk("& __field . attrs", parse_arm("\"a\" | \"b\" | \"c\"", loop) + " _ => " + kFwdPush)},
+        {"attributes(x::a), forward_attrs(a, b)",
+         mut_a + walk("& __field . attrs", parse_arm("\"x::a\"", loop) + " " + only_ab)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        expect_tokens(expand_checked(DeriveKind::FromField, declared(c.options, "struct S { a: u8 }")),
+                      field_impl("S", body("Self", {c.walk, "", check_missing("a", "a"), "", "",
+                                                    init_required("a"), ""})));
+    }
+    // An `attrs` field of a struct that walks nothing is built from an empty list.
+    for (const char* options : {"", "forward_attrs()"}) {
+        SCOPED_TRACE(options);
+        expect_tokens(expand_checked(DeriveKind::FromField, declared(options, "struct S { attrs: A }")),
+                      field_impl("S", body("Self", {kEmptyFwdAttrs, "", "", "", "attrs : __fwd_attrs ,", "", ""})));
+    }
+}
+
+std::string validate_body(const std::string& inner) {
+    return "# [ allow ( unused_variables ) ] fn __validate_body ( __body : & ::quorbet::syntax::DataNode ) ->"
+           " ::quorbet::Result < ( ) > { " +
+           inner + " } __validate_body ( & __di . data ) ? ;";
+}
+
+std::string body_match(const std::string& enum_check, const std::string& struct_check) {
+    return "match * __body { ::quorbet::syntax::DataNode::Enum ( ref data ) => {"
+           " fn validate_variant ( data : & ::quorbet::syntax::FieldsNode ) -> ::quorbet::Result < ( ) > { " +
+           enum_check +
+           " } for variant in & data . variants { validate_variant ( & variant . fields ) ? ; } Ok ( ( ) ) }"
+           " ::quorbet::syntax::DataNode::Struct ( ref struct_data ) => { let data = & struct_data . fields ; " +
+           struct_check + " } ::quorbet::syntax::DataNode::Union ( _ ) => " + shape_err("union") + " , }";
+}
+
+TEST(ShapeGolden, WholeInputChecks) {
+    const std::string e = shape_err("enum");
+    const struct {
+        const char* supports;
+        std::string validate;
+    } cases[] = {
+        {"supports(any)", validate_body(kOk)},
+        {"supports(any, struct_named)", validate_body(kOk)},
+        {"supports(struct_named)",
+         validate_body(body_match(e, data_match(shape_err("unit"), shape_err("newtype"), shape_err("tuple"), kOk)))},
+        {"supports(enum_any, struct_unit)",
+         validate_body(body_match(kOk, data_match(kOk, shape_err("newtype"), shape_err("tuple"), shape_err("named"))))},
+        {"supports(struct_any, enum_enum_named, enum_tuple)",
+         validate_body(body_match(data_match(shape_err("unit"), shape_err("newtype"), kOk, kOk), kOk))},
+        {"supports(struct_newtype, struct_tuple::x)",
+         validate_body(body_match(e, data_match(shape_err("unit"), kOk, kOk, shape_err("named"))))},
+        {"supports()", validate_body(body_match(e, shape_err("struct")))},
+        {"supports(struct_unit), supports(enum_unit)",
+         validate_body(body_match(data_match(kOk, shape_err("newtype"), shape_err("tuple"), shape_err("named")),
+                                  shape_err("struct")))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.supports);
+        expect_tokens(expand_checked(DeriveKind::FromDeriveInput, declared(c.supports, "struct S {}")),
+                      fdi_impl("S", body("S", {"", c.validate, "", "", "", "", ""})));
+    }
+}
+
+TEST(ShapeGolden, FieldListChecks) {
+    const struct {
+        const char* supports;
+        std::string check;
+    } cases[] = {
+        {"supports(any)", kOk},
+        {"supports(unit, any)", kOk},
+        {"supports()", shape_err("")},
+        {"supports(newtype)", data_match(shape_err("unit"), kOk, shape_err("tuple"), shape_err("named"))},
+        {"supports(tuple, unit, named)", data_match(kOk, shape_err("newtype"), kOk, kOk)},
+        {"supports(unit), supports(named)",
+         data_match(shape_err("unit"), shape_err("newtype"), shape_err("tuple"), kOk)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.supports);
+        const std::string validate =
+            "fn __validate_data ( data : & ::quorbet::syntax::FieldsNode ) -> ::quorbet::Result < ( ) > { " + c.check +
+            " } __validate_data ( & __variant . fields ) ? ;";
+        expect_tokens(expand_checked(DeriveKind::FromVariant, declared(c.supports, "struct S {}")),
+                      variant_impl("S", body("Self", {"", validate, "", "", "", "", ""})));
+    }
+}
+
+// The tokens before the impl's body: `impl <...> Trait for Ident <...> where ...`.
+TokenStream header_of(const TokenStream& out) {
+    TokenStream header;
+    for (std::size_t i = 0; i < out.size() && out.next_tree(i) != out.size(); i = out.next_tree(i)) {
+        header.append_tree(out, i);
+    }
+    return header;
+}
+
+TEST(NodeReaderGolden, ImplHeaders) {
+    const struct {
+        DeriveKind kind;
+        const char* src;
+        const char* header;
+    } cases[] = {
+        {DeriveKind::FromDeriveInput, "struct S<T> { a: T, ident: I }",
+         "impl < T : ::quorbet::FromMeta > ::quorbet::FromDeriveInput for S < T >"},
+        {DeriveKind::FromDeriveInput, "struct S<T, U> { vis: T, data: U, #[quorbet(skip)] b: Option<U> }",
+         "impl < T , U > ::quorbet::FromDeriveInput for S < T , U >"},
+        {DeriveKind::FromDeriveInput, "struct Outer<T>(Inner<T>);",
+         "impl < T : ::quorbet::FromMeta > ::quorbet::FromDeriveInput for Outer < T >"},
+        {DeriveKind::FromField, "struct S<'a, T> where T: Clone { a: &'a T }",
+         "impl < 'a , T : ::quorbet::FromMeta > ::quorbet::FromField for S < 'a , T > where T : Clone"},
+        {DeriveKind::FromTypeParam, "#[quorbet(bound = \"T: Foo\")] struct S<T> { a: T }",
+         "impl < T > ::quorbet::FromTypeParam for S < T > where T : Foo"},
+        {DeriveKind::FromVariant, "struct S<T> { a: Vec<T> }",
+         "impl < T : ::quorbet::FromMeta > ::quorbet::FromVariant for S < T >"},
+        {DeriveKind::FromAttributes, "#[quorbet(attributes(a))] struct S<T> { a: T }",
+         "impl < T : ::quorbet::FromMeta > ::quorbet::FromAttributes for S < T >"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.src);
+        expect_tokens(header_of(expand_checked(c.kind, c.src)), c.header);
+    }
+}
+
+TEST(NodeReaderGolden, CopiedTokensKeepTheirSpans) {
+    // #1 [2 quorbet3 (4 attributes5 (6 my7 struct8 S9 {10 vis11 :12 V13 ,14 x15 :16 u8 17: the
+    // attribute name's literal is made here, at the call site; the struct's and the
+    // fields' identifiers are the user's.
+    EXPECT_EQ(spanned_tokens(expand_checked(DeriveKind::FromDeriveInput,
+                                            "#[quorbet(attributes(my))] struct S { vis: V, x: u8 }")),
+              "S@9 x@15 u8@17 x@15 x@15 x@15 x@15 S@9 vis@11 x@15 x@15");
+    // struct1 Outer2 (3 Inner4
+    EXPECT_EQ(spanned_tokens(expand_checked(DeriveKind::FromAttributes, "struct Outer(Inner);")), "Outer@2 Outer@2");
+    EXPECT_EQ(spanned_tokens(expand_checked(DeriveKind::FromVariant, "struct S { ident: I }")), "S@2 ident@4");
+}
+
+}  // namespace
+}  // namespace quorbet::node_golden
