@@ -175,9 +175,18 @@ impl Parse for MetaNode {
 
 impl Parse for NestedNode {
     fn parse(input: ParseStream) -> syn::Result<Self> {
-        // `true = 1` names a keyword `true`; a lone `true` is a literal.
-        let bool_keyword = input.peek(syn::LitBool) && input.peek2(Token![=]);
-        if input.peek(Lit) && !bool_keyword {
+        // An identifier is a meta item's path, except `true` or `false` standing
+        // alone, which is a literal (`true = 1` names a keyword `true`). Looking at
+        // the identifier first spares most items syn's literal peeks, which try a
+        // whole literal parse.
+        if let Some((ident, rest)) = input.cursor().ident() {
+            let followed_by_eq = rest.punct().is_some_and(|(p, _)| p.as_char() == '=');
+            if (ident != "true" && ident != "false") || followed_by_eq {
+                return input.parse().map(NestedNode::Meta);
+            }
+            return input.parse().map(NestedNode::Lit);
+        }
+        if input.peek(Lit) {
             input.parse().map(NestedNode::Lit)
         } else if input.peek(syn::Ident::peek_any) || input.peek(Token![::]) {
             input.parse().map(NestedNode::Meta)
