@@ -1,0 +1,91 @@
+//! Errors of the attribute walk: every named attribute read into the same fields,
+//! problems gathered across attributes in source order, each with its span.
+
+use quorbet::FromDeriveInput;
+
+use super::{assert_errors, input};
+
+#[derive(FromDeriveInput)]
+#[quorbet(attributes(my, also))]
+struct Opts {
+    name: String,
+    #[quorbet(default)]
+    level: u8,
+    #[quorbet(default)]
+    verbose: bool,
+}
+
+#[test]
+fn attribute_errors_are_gathered() {
+    let cases: &[(&str, &[super::Leaf])] = &[
+        (
+            r#"#[my(nmae = "a")] struct S;"#,
+            &[
+                (
+                    "Unknown field: `nmae`. Did you mean `name`?",
+                    Some(("nmae", 0)),
+                ),
+                ("Missing field `name`", None),
+            ],
+        ),
+        // Two attributes fill the same fields: the second `name` is a duplicate,
+        // and the rest of that attribute is still read.
+        (
+            r#"#[my(name = "a")] #[also(name = "b", level = "x")] struct S;"#,
+            &[
+                ("Duplicate field `name`", Some(("name", 1))),
+                (
+                    "Unexpected literal type `string` at level",
+                    Some(("\"x\"", 0)),
+                ),
+            ],
+        ),
+        ("struct S;", &[("Missing field `name`", None)]),
+        // Only the list form is read; another form is spanned at the whole attribute.
+        (
+            "#[my] struct S;",
+            &[
+                ("Unexpected meta-item format `word`", Some(("#", 0))),
+                ("Missing field `name`", None),
+            ],
+        ),
+        (
+            r#"#[also = "x"] #[my(name = "a")] struct S;"#,
+            &[("Unexpected meta-item format `name-value`", Some(("#", 0)))],
+        ),
+        // Names match whole paths: `x::my` is not `my`.
+        (
+            r#"#[x::my(name = "a")] struct S;"#,
+            &[("Missing field `name`", None)],
+        ),
+        // Errors of several attributes in source order; a failed conversion counts
+        // as given, so `name` is not missing.
+        (
+            r#"#[my(level = "x", zz)] #[other(name)] #[also(verbose = 1, name = 2)] struct S;"#,
+            &[
+                (
+                    "Unexpected literal type `string` at level",
+                    Some(("\"x\"", 0)),
+                ),
+                ("Unknown field: `zz`", Some(("zz", 0))),
+                ("Unexpected literal type `int` at verbose", Some(("1", 0))),
+                ("Unexpected literal type `int` at name", Some(("2", 0))),
+            ],
+        ),
+    ];
+    for (source, expected) in cases {
+        assert_errors(source, Opts::from_derive_input(&input(source)), expected);
+    }
+}
+
+#[test]
+fn empty_lists_and_literals_are_skipped() {
+    let read = Opts::from_derive_input(&input(
+        r#"#[my()] #[my("lit", name = "a")] #[also()] #[also(level = 2)] struct S;"#,
+    ))
+    .unwrap();
+    assert_eq!(
+        (read.name.as_str(), read.level, read.verbose),
+        ("a", 2, false)
+    );
+}
