@@ -12,13 +12,14 @@ use crate::options::{Backoff, Exponential, Jitter, Log, RetryOptions};
 /// The function with its body replaced by the retry loop; `output` is its return type.
 pub fn wrap(mut function: syn::ItemFn, options: &RetryOptions, output: &syn::Type) -> TokenStream {
     let name = function.sig.ident.to_string();
-    let attempts = options.attempts;
+    let retryable = options.retryable.is_present();
     let body = &function.block;
     // A return type that is no `Result` fails to match these patterns: the compiler
     // then points at the return type.
     let err = quote_spanned!(output.span()=> ::core::result::Result::Err);
-    let give_up = give_up_test(attempts, &options.predicates);
-    let pause = pause(&options.backoff, &options.jitter);
+    let attempts = attempt_limit(options.attempts, retryable);
+    let give_up = give_up_test(retryable, &options.predicates);
+    let pause = pause(&options.backoff, &options.jitter, retryable);
     let (decide_pause, sleep, retrying) = match &pause {
         Some(pause) => (
             quote!(let __retry_pause: ::core::time::Duration = #pause;),
@@ -27,7 +28,7 @@ pub fn wrap(mut function: syn::ItemFn, options: &RetryOptions, output: &syn::Typ
         ),
         None => (quote!(), quote!(), quote!("retrying")),
     };
-    let log_line = |wanted: bool, what_next| log_line(wanted, &name, attempts, what_next);
+    let log_line = |wanted: bool, what_next| log_line(wanted, &name, retryable, what_next);
     let log_give_up = log_line(options.log != Log::Silent, quote!("giving up"));
     let log_retry = log_line(options.log == Log::EachFailure, retrying);
     function.block = syn::parse_quote!({
@@ -38,6 +39,7 @@ pub fn wrap(mut function: syn::ItemFn, options: &RetryOptions, output: &syn::Typ
                 #err(__retry_error) => __retry_error,
                 __retry_done => return __retry_done,
             };
+            let __retry_attempts: ::core::primitive::u32 = #attempts;
             if #give_up {
                 #log_give_up
                 return #err(__retry_error);
@@ -51,23 +53,57 @@ pub fn wrap(mut function: syn::ItemFn, options: &RetryOptions, output: &syn::Typ
     function.into_token_stream()
 }
 
-/// True when the attempt that just failed was the last one, or when no predicate
-/// wants its error retried. A predicate is called at its own tokens, so a wrong
-/// path or signature is reported at the string that names it.
-fn give_up_test(attempts: u32, predicates: &[syn::Path]) -> TokenStream {
-    let last = quote!(__retry_attempt >= #attempts);
-    if predicates.is_empty() {
-        return last;
+/// The attempts allowed while `__retry_error` comes back: the option's, unless a
+/// `Retryable` error says otherwise.
+fn attempt_limit(attempts: u32, retryable: bool) -> TokenStream {
+    if !retryable {
+        return quote!(#attempts);
     }
-    let calls = predicates
-        .iter()
-        .map(|path| quote_spanned!(path.span()=> (#path)(&__retry_error)));
-    quote!(#last || !(#(#calls)||*))
+    quote!(::core::option::Option::unwrap_or(
+        ::retry_support::Retryable::max_attempts(&__retry_error),
+        #attempts
+    ))
 }
 
-/// The pause before the next attempt, with `__retry_attempt` failed ones behind it;
-/// `None` for no pause at all.
-fn pause(backoff: &Backoff, jitter: &Jitter) -> Option<TokenStream> {
+/// True when the attempt that just failed was the last one, when a `Retryable` error
+/// is not transient, or when no predicate wants the error retried. A predicate is
+/// called at its own tokens, so a wrong path or signature is reported at the string
+/// that names it.
+fn give_up_test(retryable: bool, predicates: &[syn::Path]) -> TokenStream {
+    let mut tests = vec![quote!(__retry_attempt >= __retry_attempts)];
+    if retryable {
+        tests.push(quote!(!::retry_support::Retryable::is_transient(
+            &__retry_error
+        )));
+    }
+    if !predicates.is_empty() {
+        let calls = predicates
+            .iter()
+            .map(|path| quote_spanned!(path.span()=> (#path)(&__retry_error)));
+        tests.push(quote!(!(#(#calls)||*)));
+    }
+    quote!(#(#tests)||*)
+}
+
+/// The pause before the next attempt: the one a `Retryable` error asks for, else the
+/// backoff's; `None` for no pause at all.
+fn pause(backoff: &Backoff, jitter: &Jitter, retryable: bool) -> Option<TokenStream> {
+    let planned = planned_pause(backoff, jitter);
+    if !retryable {
+        return planned;
+    }
+    let planned = planned.unwrap_or_else(|| quote!(::core::time::Duration::ZERO));
+    Some(quote!(
+        match ::retry_support::Retryable::retry_after(&__retry_error) {
+            ::core::option::Option::Some(__retry_asked) => __retry_asked,
+            ::core::option::Option::None => #planned,
+        }
+    ))
+}
+
+/// The backoff's pause before the next attempt, with `__retry_attempt` failed ones
+/// behind it; `None` for no pause at all.
+fn planned_pause(backoff: &Backoff, jitter: &Jitter) -> Option<TokenStream> {
     let pause = match backoff {
         Backoff::Immediate => return None,
         Backoff::Fixed { delay } => duration(*delay),
@@ -89,7 +125,8 @@ fn pause(backoff: &Backoff, jitter: &Jitter) -> Option<TokenStream> {
     })
 }
 
-fn duration(duration: Duration) -> TokenStream {
+/// A `Duration` literal of the same length.
+pub(crate) fn duration(duration: Duration) -> TokenStream {
     let (secs, nanos) = (duration.as_secs(), duration.subsec_nanos());
     quote!(::core::time::Duration::new(#secs, #nanos))
 }
@@ -123,13 +160,19 @@ fn jittered(pause: TokenStream, nanos: TokenStream) -> TokenStream {
     })
 }
 
-/// `fetch: attempt 2 of 5 failed: <error>; <what next>` on stderr, when `wanted`.
-fn log_line(wanted: bool, name: &str, attempts: u32, what_next: TokenStream) -> TokenStream {
+/// `fetch: attempt 2 of 5 failed: <error>; <what next>` on stderr, when `wanted`; a
+/// `Retryable` error is followed by its description.
+fn log_line(wanted: bool, name: &str, retryable: bool, what_next: TokenStream) -> TokenStream {
     if !wanted {
         return quote!();
     }
+    let error = if retryable {
+        quote!(::retry_support::Described(&__retry_error))
+    } else {
+        quote!(__retry_error)
+    };
     quote!(::std::eprintln!(
         "{}: attempt {} of {} failed: {}; {}",
-        #name, __retry_attempt, #attempts, __retry_error, #what_next
+        #name, __retry_attempt, __retry_attempts, #error, #what_next
     );)
 }

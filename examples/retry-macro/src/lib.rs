@@ -1,5 +1,6 @@
 //! `#[retry(...)]`: reruns a function that returns a `Result` until it succeeds, its
-//! attempts run out, or its error is not worth another try.
+//! attempts run out, or its error is not worth another try; and `#[derive(Retryable)]`,
+//! which gives an error enum the retry policy that `#[retry(retryable)]` follows.
 //!
 //! ```text
 //! #[retry(attempts = 5, backoff(exponential(base = "10ms", max = "1s")), when = "is_transient")]
@@ -8,10 +9,14 @@
 //!
 //! The options are parsed by quorbet from the attribute's arguments; every mistake in
 //! them, and in the function's signature, is reported together, each at its tokens.
+//! The derive reads the whole enum with quorbet's `FromDeriveInput`, `FromVariant` and
+//! `FromField`. Both macros are meant to be used through the `retry-support` crate,
+//! which defines the `Retryable` trait that the derive implements.
 
 mod delay;
 mod generate;
 mod options;
+mod retryable;
 
 use proc_macro::TokenStream;
 use quorbet::syntax::NestedNode;
@@ -28,12 +33,33 @@ use crate::options::RetryOptions;
 /// | `jitter = "none"`, `"full"`, `"equal"` | a random share taken off each pause | `"none"` |
 /// | `when = "path::to::predicate"`, repeatable | retry only errors for which one `fn(&E) -> bool` holds | every error |
 /// | `log = "silent"`, `"give-up"`, `"each-failure"` | lines on stderr | `"silent"` |
+/// | `retryable` | the error type implements `retry_support::Retryable`: only transient errors are retried, with the pause and attempts each error asks for | off |
 ///
 /// The body runs as a closure once per attempt, so it must not move out of the
 /// function's arguments; `return` and `?` end the attempt, not the function.
 #[proc_macro_attribute]
 pub fn retry(args: TokenStream, item: TokenStream) -> TokenStream {
     expand(args.into(), item.into()).into()
+}
+
+/// Implements `retry_support::Retryable` for an enum of errors.
+///
+/// `#[retryable(...)]` on the enum sets defaults for every variant; on a variant it
+/// sets that variant's policy:
+///
+/// | option | meaning | default |
+/// |---|---|---|
+/// | `transient`, `transient = false` | the error may go away by itself, so it is worth retrying | the enum's, else not transient |
+/// | `after = "250ms"` | the pause before retrying this error | the enum's, else the backoff's |
+/// | `max_attempts = 3` | attempts at most while this error comes back | the enum's, else the function's `attempts` |
+///
+/// `#[retryable(retry_after)]` on one field of a variant makes its value the pause;
+/// the field is a `Duration`, or an `Option<Duration>` that falls back to `after`.
+/// The first paragraph of a variant's doc comment becomes its `description()`. The
+/// derive accepts enums only, and refuses options that a variant could never use.
+#[proc_macro_derive(Retryable, attributes(retryable))]
+pub fn derive_retryable(input: TokenStream) -> TokenStream {
+    retryable::expand(input.into()).into()
 }
 
 fn expand(

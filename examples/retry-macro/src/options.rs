@@ -3,6 +3,7 @@
 
 use std::time::Duration;
 
+use quorbet::util::Flag;
 use quorbet::{Error, FromMeta, Result};
 
 use crate::delay::read_delay;
@@ -27,6 +28,12 @@ pub struct RetryOptions {
     /// What to report on stderr.
     #[quorbet(default)]
     pub log: Log,
+    /// The error type implements `retry_support::Retryable`, whose answers decide:
+    /// only transient errors are retried, an error's `retry_after()` replaces the
+    /// backoff's pause, its `max_attempts()` replaces `attempts`, and log lines add
+    /// its `description()`.
+    #[quorbet(default)]
+    pub retryable: Flag,
 }
 
 fn default_attempts() -> u32 {

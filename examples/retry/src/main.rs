@@ -1,11 +1,15 @@
 //! Flaky operations wrapped in `#[retry(...)]`: each scenario runs and prints what it
 //! returned and how many requests it took; the macro's own log lines go to stderr.
+//! The last ones fail with an error enum whose retry policy `#[derive(Retryable)]`
+//! reads from its `#[retryable(...)]` options and doc comments.
 #![deny(warnings)]
 
+use std::collections::VecDeque;
+use std::fmt;
 use std::io::{self, ErrorKind};
-use std::time::Instant;
+use std::time::{Duration, Instant};
 
-use retry_macro::retry;
+use retry_support::{retry, Retryable};
 
 /// A remote end that fails its first `failures` requests with `kind`, then answers.
 struct Remote {
@@ -62,15 +66,90 @@ impl Uploader {
     }
 }
 
+/// Why a request to the catalogue service failed. Each variant's first doc line is
+/// its `description()`, which the log lines of `#[retry(retryable)]` show.
+#[derive(Debug, Retryable)]
+#[retryable(after = "2ms", max_attempts = 4)]
+enum CatalogueError {
+    /// The service did not answer in time.
+    #[retryable(transient)]
+    Timeout,
+    /// The service is overloaded and says when to come back.
+    #[retryable(transient, max_attempts = 6)]
+    Busy {
+        #[retryable(retry_after)]
+        wait: Duration,
+    },
+    /// No item has this name.
+    NotFound(String),
+}
+
+impl fmt::Display for CatalogueError {
+    fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
+        match self {
+            CatalogueError::Timeout => write!(f, "timed out"),
+            CatalogueError::Busy { wait } => write!(f, "busy for {wait:?}"),
+            CatalogueError::NotFound(name) => write!(f, "no item `{name}`"),
+        }
+    }
+}
+
+/// A catalogue service that fails with the scripted errors, in order, then answers.
+struct Catalogue {
+    script: VecDeque<CatalogueError>,
+    requests: u32,
+}
+
+impl Catalogue {
+    fn new(script: impl IntoIterator<Item = CatalogueError>) -> Self {
+        Catalogue {
+            script: script.into_iter().collect(),
+            requests: 0,
+        }
+    }
+
+    fn request(&mut self, name: &str) -> Result<String, CatalogueError> {
+        self.requests += 1;
+        match self.script.pop_front() {
+            Some(error) => Err(error),
+            None => Ok(format!("{name} v{}", self.requests)),
+        }
+    }
+}
+
+/// Retries as each error asks: transient ones only, after their own pause, as many
+/// times as they allow.
+#[retry(retryable, log = "each-failure")]
+fn lookup(catalogue: &mut Catalogue, name: &str) -> Result<String, CatalogueError> {
+    catalogue.request(name)
+}
+
+/// Only the trait's predicate: transient errors are retried, with this function's own
+/// attempts and backoff.
+#[retry(
+    attempts = 3,
+    backoff(fixed(delay = "1ms")),
+    when = "Retryable::is_transient",
+    log = "each-failure"
+)]
+fn lookup_simply(catalogue: &mut Catalogue, name: &str) -> Result<String, CatalogueError> {
+    catalogue.request(name)
+}
+
+fn busy(millis: u64) -> CatalogueError {
+    CatalogueError::Busy {
+        wait: Duration::from_millis(millis),
+    }
+}
+
 /// Prints the title, runs the scenario (its log lines follow the title), then prints
 /// the result with the number of requests and the time taken.
-fn scenario<T: std::fmt::Debug>(title: &str, run: impl FnOnce() -> (T, Remote)) {
+fn scenario<T: std::fmt::Debug>(title: &str, run: impl FnOnce() -> (T, u32)) {
     println!("== {title}");
     let started = Instant::now();
-    let (result, remote) = run();
+    let (result, requests) = run();
     println!(
-        "-> {result:?} after {} request(s) in {:.1?}",
-        remote.requests,
+        "-> {result:?} after {requests} request(s) in {:.1?}",
         started.elapsed()
     );
 }
@@ -78,13 +157,16 @@ fn scenario<T: std::fmt::Debug>(title: &str, run: impl FnOnce() -> (T, Remote)) 
 fn main() {
     scenario("fetch: two timeouts, then an answer", || {
         let mut remote = Remote::new(2, ErrorKind::TimedOut);
-        (fetch(&mut remote, "config"), remote)
+        (fetch(&mut remote, "config"), remote.requests)
     });
     scenario(
         "fetch: not found, which `is_transient` does not retry",
         || {
             let mut remote = Remote::new(1, ErrorKind::NotFound);
-            (fetch(&mut remote, "config").map_err(|e| e.kind()), remote)
+            (
+                fetch(&mut remote, "config").map_err(|e| e.kind()),
+                remote.requests,
+            )
         },
     );
     scenario("upload: every attempt fails", || {
@@ -93,7 +175,29 @@ fn main() {
         };
         (
             uploader.upload(b"hello").map_err(|e| e.kind()),
-            uploader.remote,
+            uploader.remote.requests,
         )
     });
+    scenario(
+        "lookup: a timeout, then a busy service that asks for 5ms",
+        || {
+            let mut catalogue = Catalogue::new([CatalogueError::Timeout, busy(5)]);
+            (lookup(&mut catalogue, "lamp"), catalogue.requests)
+        },
+    );
+    scenario("lookup: not found, which is not transient", || {
+        let mut catalogue = Catalogue::new([CatalogueError::NotFound("lamp".into())]);
+        (lookup(&mut catalogue, "lamp"), catalogue.requests)
+    });
+    scenario("lookup: timeouts until their 4 attempts run out", || {
+        let mut catalogue = Catalogue::new((0..9).map(|_| CatalogueError::Timeout));
+        (lookup(&mut catalogue, "lamp"), catalogue.requests)
+    });
+    scenario(
+        "lookup_simply: `when = \"Retryable::is_transient\"` and its own 1ms pause",
+        || {
+            let mut catalogue = Catalogue::new([busy(5), CatalogueError::Timeout]);
+            (lookup_simply(&mut catalogue, "lamp"), catalogue.requests)
+        },
+    );
 }

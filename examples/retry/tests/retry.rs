@@ -6,7 +6,7 @@ use std::cell::Cell;
 use std::str::FromStr;
 use std::time::{Duration, Instant};
 
-use retry_macro::retry;
+use retry_support::retry;
 
 /// Fails with the attempt's number until `failures` attempts have failed.
 fn flaky(attempts: &Cell<u32>, failures: u32) -> Result<u32, u32> {

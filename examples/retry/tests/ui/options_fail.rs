@@ -1,5 +1,5 @@
 // Every mistake in the options is reported at once, each at its own tokens.
-use retry_macro::retry;
+use retry_support::retry;
 
 #[retry(
     attemps = 3,

@@ -1,5 +1,5 @@
 // Functions that a blocking retry loop cannot wrap, and a predicate of the wrong type.
-use retry_macro::retry;
+use retry_support::retry;
 
 #[retry]
 async fn later() -> Result<(), ()> {
