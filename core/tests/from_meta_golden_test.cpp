@@ -7,154 +7,14 @@
 
 #include "error_test_support.hpp"
 #include "expand.hpp"
-#include "syntax/lexer.hpp"
-#include "syntax/token.hpp"
+#include "golden_test_support.hpp"
 
-namespace quorbet {
+namespace quorbet::golden {
 namespace {
 
-using syntax::Token;
-using syntax::TokenKind;
-using syntax::TokenStream;
-
-TokenStream lex_input(const std::string& src) {
-    syntax::LexOptions options;
-    options.positional = true;
-    syntax::LexOutput out = syntax::lex(src, options);
-    EXPECT_FALSE(out.error) << src;
-    return std::move(out.tokens);
-}
-
-// The expected code, written with a space between tokens as Rust source.
-TokenStream lex_expected(const std::string& text) {
-    syntax::LexOutput out = syntax::lex(text);
-    EXPECT_FALSE(out.error) << text;
-    return std::move(out.tokens);
-}
-
-// Input token k (k > 0) as positional lexing numbers it: every token but Close.
-std::vector<Token> by_id(const TokenStream& input) {
-    std::vector<Token> tokens(1);
-    for (const Token& t : input.tokens()) {
-        if (t.kind != TokenKind::Close) tokens.push_back(t);
-    }
-    return tokens;
-}
-
-// Every token at an input span is that input token, or was made from the string
-// literal there (a path parsed from "f"). One with an origin is sent back as the
-// input token itself, so its origin must name it.
-void expect_faithful_copies(const TokenStream& out, const TokenStream& input) {
-    const std::vector<Token> ids = by_id(input);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const Token& t = out[i];
-        if (t.kind == TokenKind::Close) continue;
-        if (t.span.is_call_site()) {
-            EXPECT_EQ(t.origin, 0u) << "token " << i << " `" << t.display_text() << "`";
-            continue;
-        }
-        ASSERT_LT(t.span.id, ids.size()) << "token " << i;
-        const Token& source = ids[t.span.id];
-        const bool same = t.kind == source.kind && t.text == source.text && t.raw == source.raw;
-        if (t.origin != 0) {
-            EXPECT_EQ(t.origin, t.span.id) << "token " << i;
-            EXPECT_TRUE(same) << "token " << i << " `" << t.display_text() << "` claims input `"
-                              << source.display_text() << "`";
-        } else {
-            EXPECT_TRUE(same || source.kind == TokenKind::Literal)
-                << "token " << i << " `" << t.display_text() << "` has the span of `" << source.display_text()
-                << "`";
-        }
-    }
-}
-
-// Same tokens as `expected`: kind, text and delimiter, and the spacing of every
-// token made at the call site. The user's own tokens keep the spacing they were
-// written with (a copied `>` before `,` stays joint), so theirs is not compared.
-void expect_tokens(const TokenStream& actual, const std::string& expected) {
-    const TokenStream want = lex_expected(expected);
-    const std::string both = "\n  emitted:  " + actual.to_string() + "\n  expected: " + want.to_string();
-    for (std::size_t i = 0; i < actual.size() && i < want.size(); ++i) {
-        const Token& a = actual[i];
-        const Token& w = want[i];
-        const bool spacing_differs = a.span.is_call_site() && a.kind == TokenKind::Punct && a.spacing != w.spacing;
-        if (a.kind != w.kind || a.text != w.text || a.raw != w.raw || a.delimiter != w.delimiter || spacing_differs) {
-            ADD_FAILURE() << "token " << i << " is `" << a.display_text() << "` where `" << w.display_text()
-                          << "` belongs" << (spacing_differs ? " (spacing differs)" : "") << both;
-            return;
-        }
-    }
-    EXPECT_EQ(actual.size(), want.size()) << both;
-}
-
-TokenStream expand_checked(const std::string& src) {
-    const TokenStream input = lex_input(src);
-    TokenStream out = expand(DeriveKind::FromMeta, input);
-    expect_faithful_copies(out, input);
-    return out;
-}
-
-// The emitted tokens before the impl's body: `impl <...> Trait for Ident <...> where ...`.
-TokenStream header_of(const TokenStream& out) {
-    TokenStream header;
-    for (std::size_t i = 0; i < out.size() && out.next_tree(i) != out.size(); i = out.next_tree(i)) {
-        header.append_tree(out, i);
-    }
-    return header;
-}
-
-// `text@span` of every token with a span other than the call site, in order.
-std::string spanned_tokens(const TokenStream& out) {
-    std::string list;
-    for (const Token& t : out.tokens()) {
-        if (t.kind == TokenKind::Close || t.span.is_call_site()) continue;
-        if (!list.empty()) list += ' ';
-        list += t.display_text() + "@" + std::to_string(t.span.id);
-    }
-    return list;
-}
-
-// Pieces of the named-struct body that do not depend on the fields.
+// The start of the named-struct body, before its declarations.
 const std::string kFromList =
     "fn from_list ( __items : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {";
-const std::string kDeclareErrors = "let mut __errors = ::quorbet::export::Vec::new ( ) ;";
-const std::string kLoopHead =
-    "for __item in __items { if let ::quorbet::syntax::NestedNode::Meta ( ref __inner ) = * __item { "
-    "let __name = ::quorbet::util::path_to_string ( __inner . path ( ) ) ; match __name . as_str ( ) {";
-const std::string kCheckErrors =
-    "if ! __errors . is_empty ( ) { return ::quorbet::export::Err ( ::quorbet::Error::multiple ( __errors ) ) ; }";
-const std::string kFromMeta = "::quorbet::FromMeta::from_meta ( __inner )";
-const std::string kExpect = ". 1 . expect ( \"Uninitialized fields without defaults were already checked\" )";
-
-std::string declaration(const std::string& ident, const std::string& ty, bool mut = true) {
-    return "let " + std::string(mut ? "mut " : "") + ident + " : ( bool , ::quorbet::export::Option < " + ty +
-           " > ) = ( false , None ) ;";
-}
-
-// The arm of a field that is read once; `convert` is the conversion call before `map_err`.
-std::string arm(const std::string& name, const std::string& ident, const std::string& convert) {
-    const std::string lit = "\"" + name + "\"";
-    return lit + " => { if ! " + ident + " . 0 { match " + convert +
-           " . map_err ( | e | e . with_span ( & __inner ) . at ( " + lit + " ) ) { "
-           "::quorbet::export::Ok ( __val ) => { " + ident + " = ( true , ::quorbet::export::Some ( __val ) ) ; } "
-           "::quorbet::export::Err ( __err ) => { " + ident + " = ( true , None ) ; __errors . push ( __err ) ; } "
-           "} } else { __errors . push ( ::quorbet::Error::duplicate_field ( " + lit +
-           " ) . with_span ( & __inner ) ) ; } }";
-}
-
-std::string unknown_with_alts(const std::string& names) {
-    return "__other => { __errors . push ( ::quorbet::Error::unknown_field_with_alts ( __other , & [ " + names +
-           " ] ) . with_span ( __inner ) ) ; }";
-}
-
-std::string check_missing(const std::string& name, const std::string& ident) {
-    return "if ! " + ident + " . 0 { __errors . push ( ::quorbet::Error::missing_field ( \"" + name + "\" ) ) ; }";
-}
-
-std::string init_with_default(const std::string& ident, const std::string& fallback) {
-    return ident + " : match " + ident + " . 1 { ::quorbet::export::Some ( __val ) => __val , " +
-           "::quorbet::export::None => " + fallback + " , }";
-}
 
 struct NamedBody {
     std::string declarations;
@@ -168,7 +28,7 @@ struct NamedBody {
 
 std::string named_impl(const std::string& ident, const NamedBody& b) {
     return "impl ::quorbet::FromMeta for " + ident + " { " + kFromList + " " + b.declarations + " " +
-           kDeclareErrors + " " + kLoopHead + " " + b.arms + " " + b.unknown + " } } } " + b.checks + " " +
+           kDeclareErrors + " " + field_loop(b.arms, b.unknown) + " " + b.checks + " " +
            kCheckErrors + " " + b.fallback + " ::quorbet::export::Ok ( Self { " + b.initializers + " } ) " +
            b.post + " } }";
 }
@@ -201,11 +61,12 @@ TEST(FromMetaGolden, WorkedExampleCompleteOutput) {
         " checked\" ) , b : match b . 1 { ::quorbet::export::Some ( __val ) => __val , ::quorbet::export::None =>"
         " ::quorbet::export::Default::default ( ) , } } )"
         " } }";
-    expect_tokens(expand_checked("struct Opts { a: bool, #[quorbet(default)] b: Option<String> }"), expected);
+    expect_tokens(
+        expand_checked(DeriveKind::FromMeta, "struct Opts { a: bool, #[quorbet(default)] b: Option<String> }"),
+        expected);
 }
 
 TEST(FromMetaGolden, NamedStructOptions) {
-    const std::string trait_default = "::quorbet::export::Default::default ( )";
     const struct {
         const char* what;
         const char* src;
@@ -213,31 +74,32 @@ TEST(FromMetaGolden, NamedStructOptions) {
     } cases[] = {
         {"item default: inherited by a, b keeps its own",
          "#[quorbet(default)] struct S { a: u8, #[quorbet(default = \"make\")] b: u8 }",
-         {declaration("a", "u8") + " " + declaration("b", "u8"), arm("a", "a", kFromMeta) + " " + arm("b", "b", kFromMeta),
-          unknown_with_alts("\"a\" , \"b\""), "", "let __default : Self = " + trait_default + " ;",
+         {declaration("a", "u8") + " " + declaration("b", "u8"), arm("a", "a") + " " + arm("b", "b"),
+          unknown_with_alts("\"a\" , \"b\""), "", "let __default : Self = " + kTraitDefault + " ;",
           init_with_default("a", "__default . a") + " , " + init_with_default("b", "make ( )"), ""}},
         {"item default path", "#[quorbet(default = \"make\")] struct S { a: u8 }",
-         {declaration("a", "u8"), arm("a", "a", kFromMeta), unknown_with_alts("\"a\""), "",
+         {declaration("a", "u8"), arm("a", "a"), unknown_with_alts("\"a\""), "",
           "let __default : Self = make ( ) ;", init_with_default("a", "__default . a"), ""}},
         {"item map", "#[quorbet(map = \"f\")] struct S { a: u8 }",
-         {declaration("a", "u8"), arm("a", "a", kFromMeta), unknown_with_alts("\"a\""), check_missing("a", "a"), "",
-          "a : a " + kExpect, ". map ( f )"}},
+         {declaration("a", "u8"), arm("a", "a"), unknown_with_alts("\"a\""), check_missing("a", "a"), "",
+          init_required("a"), ". map ( f )"}},
         {"item and_then", "#[quorbet(and_then = \"g\")] struct S { a: u8 }",
-         {declaration("a", "u8"), arm("a", "a", kFromMeta), unknown_with_alts("\"a\""), check_missing("a", "a"), "",
-          "a : a " + kExpect, ". and_then ( g )"}},
+         {declaration("a", "u8"), arm("a", "a"), unknown_with_alts("\"a\""), check_missing("a", "a"), "",
+          init_required("a"), ". and_then ( g )"}},
         {"rename and rename_all",
          "#[quorbet(rename_all = \"kebab-case\")] struct S { foo_bar: u8, #[quorbet(rename = \"n\")] a: u8 }",
          {declaration("foo_bar", "u8") + " " + declaration("a", "u8"),
-          arm("foo-bar", "foo_bar", kFromMeta) + " " + arm("n", "a", kFromMeta), unknown_with_alts("\"foo-bar\" , \"n\""),
+          arm("foo-bar", "foo_bar") + " " + arm("n", "a"), unknown_with_alts("\"foo-bar\" , \"n\""),
           check_missing("foo-bar", "foo_bar") + " " + check_missing("n", "a"), "",
-          "foo_bar : foo_bar " + kExpect + " , a : a " + kExpect, ""}},
+          init_required("foo_bar") + " , " + init_required("a"), ""}},
         {"skip", "struct S { #[quorbet(skip)] a: u8, b: u8 }",
-         {declaration("a", "u8", false) + " " + declaration("b", "u8"), arm("b", "b", kFromMeta),
+         {declaration("a", "u8", false) + " " + declaration("b", "u8"), arm("b", "b"),
           unknown_with_alts("\"a\" , \"b\""), check_missing("b", "b"), "",
-          init_with_default("a", trait_default) + " , b : b " + kExpect, ""}},
+          init_with_default("a", kTraitDefault) + " , " + init_required("b"), ""}},
         {"multiple, with and without default",
          "struct S { #[quorbet(multiple)] names: Vec<String>, #[quorbet(multiple, default = \"make\")] more: Vec<u8> }",
-         {"let mut names : Vec < String > = " + trait_default + " ; let mut more : Vec < u8 > = " + trait_default + " ;",
+         {"let mut names : Vec < String > = " + kTraitDefault + " ; let mut more : Vec < u8 > = " + kTraitDefault +
+              " ;",
           "\"names\" => { let __len = names . len ( ) ; match " + kFromMeta +
               " . map_err ( | e | e . with_span ( & __inner ) . at ( & format ! ( \"{}[{}]\" , \"names\" , __len ) ) )"
               " { ::quorbet::export::Ok ( __val ) => { names . push ( __val ) }"
@@ -253,26 +115,25 @@ TEST(FromMetaGolden, NamedStructOptions) {
          {declaration("a", "u8") + " " + declaration("b", "u8"),
           arm("a", "a", "parse_x ( __inner )") + " " + arm("b", "b", "m :: p ( __inner ) . map ( f )"),
           unknown_with_alts("\"a\" , \"b\""), check_missing("a", "a") + " " + check_missing("b", "b"), "",
-          "a : a " + kExpect + " , b : b " + kExpect, ""}},
+          init_required("a") + " , " + init_required("b"), ""}},
         {"field and_then and map",
          "struct S { #[quorbet(and_then = \"g\")] a: u8, #[quorbet(map = \"f\")] b: u8 }",
          {declaration("a", "u8") + " " + declaration("b", "u8"),
           arm("a", "a", kFromMeta + " . and_then ( g )") + " " + arm("b", "b", kFromMeta + " . map ( f )"),
           unknown_with_alts("\"a\" , \"b\""), check_missing("a", "a") + " " + check_missing("b", "b"), "",
-          "a : a " + kExpect + " , b : b " + kExpect, ""}},
+          init_required("a") + " , " + init_required("b"), ""}},
         {"allow_unknown_fields", "#[quorbet(allow_unknown_fields)] struct S { a: u8 }",
-         {declaration("a", "u8"), arm("a", "a", kFromMeta), "__other => { }", check_missing("a", "a"), "",
-          "a : a " + kExpect, ""}},
+         {declaration("a", "u8"), arm("a", "a"), "__other => { }", check_missing("a", "a"), "",
+          init_required("a"), ""}},
         {"raw identifier: its keyword keeps the r#", "struct S { r#type: u8 }",
-         {declaration("r#type", "u8"), arm("r#type", "r#type", kFromMeta), unknown_with_alts("\"r#type\""),
-          check_missing("r#type", "r#type"), "", "r#type : r#type " + kExpect, ""}},
+         {declaration("r#type", "u8"), arm("r#type", "r#type"), unknown_with_alts("\"r#type\""),
+          check_missing("r#type", "r#type"), "", init_required("r#type"), ""}},
         {"no fields", "struct S {}",
-         {"", "", "__other => { __errors . push ( ::quorbet::Error::unknown_field ( __other ) . with_span ( __inner ) ) ; }",
-          "", "", "", ""}},
+         {"", "", kUnknownNoAlts, "", "", "", ""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        expect_tokens(expand_checked(c.src), named_impl("S", c.body));
+        expect_tokens(expand_checked(DeriveKind::FromMeta, c.src), named_impl("S", c.body));
     }
 }
 
@@ -296,7 +157,7 @@ TEST(FromMetaGolden, UnitAndNewtypeStructsIgnoreOptions) {
          newtype},
         {"#[quorbet(default)] struct Label(#[quorbet(skip)] String);", newtype},
     };
-    for (const auto& c : cases) expect_tokens(expand_checked(c.src), c.expected);
+    for (const auto& c : cases) expect_tokens(expand_checked(DeriveKind::FromMeta, c.src), c.expected);
 }
 
 // The list-form and string-form functions of an enum around its arms.
@@ -333,8 +194,8 @@ const std::string kUnsupportedLiteral =
 TEST(FromMetaGolden, EnumWithEveryVariantKind) {
     const std::string tuned = struct_variant_arm(
         "tuned", "Mode :: Tuned", declaration("level", "String"),
-        arm("level", "level", kFromMeta) + " " + unknown_with_alts("\"level\""), check_missing("level", "level"),
-        "level : level " + kExpect);
+        arm("level", "level") + " " + unknown_with_alts("\"level\""), check_missing("level", "level"),
+        init_required("level"));
     const std::string expected = enum_impl(
         "Mode",
         "\"fast\" => " + kUnsupportedList + " " + tuned +
@@ -344,7 +205,8 @@ TEST(FromMetaGolden, EnumWithEveryVariantKind) {
         "\"fast\" => ::quorbet::export::Ok ( Mode :: Fast ) , \"tuned\" => " + kUnsupportedLiteral +
             " \"label\" => " + kUnsupportedLiteral);
     expect_tokens(
-        expand_checked("enum Mode { Fast, Tuned { level: String }, Label(String), #[quorbet(skip)] Pair(bool, bool) }"),
+        expand_checked(DeriveKind::FromMeta,
+                       "enum Mode { Fast, Tuned { level: String }, Label(String), #[quorbet(skip)] Pair(bool, bool) }"),
         expected);
 }
 
@@ -353,13 +215,14 @@ TEST(FromMetaGolden, EnumRenamesAndUnknownFieldsReachTheArms) {
     // allow_unknown_fields empties the fallback of the variant's field loop.
     const std::string slow = struct_variant_arm(
         "SLOW_MODE", "E :: SlowMode", declaration("the_level", "u8"),
-        arm("THE_LEVEL", "the_level", kFromMeta) + " __other => { }", check_missing("THE_LEVEL", "the_level"),
-        "the_level : the_level " + kExpect);
+        arm("THE_LEVEL", "the_level") + " __other => { }", check_missing("THE_LEVEL", "the_level"),
+        init_required("the_level"));
     const std::string expected =
         enum_impl("E", "\"f\" => " + kUnsupportedList + " " + slow,
                   "unknown_field_with_alts ( __other , & [ \"f\" , \"SLOW_MODE\" ] )",
                   "\"f\" => ::quorbet::export::Ok ( E :: FastMode ) , \"SLOW_MODE\" => " + kUnsupportedLiteral);
-    expect_tokens(expand_checked("#[quorbet(allow_unknown_fields, rename_all = \"SCREAMING_SNAKE_CASE\")]"
+    expect_tokens(expand_checked(DeriveKind::FromMeta,
+                                 "#[quorbet(allow_unknown_fields, rename_all = \"SCREAMING_SNAKE_CASE\")]"
                                  " enum E { #[quorbet(rename = \"f\")] FastMode, SlowMode { the_level: u8 } }"),
                   expected);
 }
@@ -369,15 +232,17 @@ TEST(FromMetaGolden, EnumItemDefaultAndMapChangeNothing) {
     // value to take it from, so `level` stays required.
     const std::string t = struct_variant_arm(
         "t", "E :: T", declaration("level", "String"),
-        arm("level", "level", kFromMeta) + " " + unknown_with_alts("\"level\""), check_missing("level", "level"),
-        "level : level " + kExpect);
-    expect_tokens(expand_checked("#[quorbet(default, map = \"f\")] enum E { T { level: String }, U }"),
-                  enum_impl("E", t + " \"u\" => " + kUnsupportedList, "unknown_field_with_alts ( __other , & [ \"t\" , \"u\" ] )",
-                            "\"t\" => " + kUnsupportedLiteral + " \"u\" => ::quorbet::export::Ok ( E :: U ) ,"));
+        arm("level", "level") + " " + unknown_with_alts("\"level\""), check_missing("level", "level"),
+        init_required("level"));
+    expect_tokens(
+        expand_checked(DeriveKind::FromMeta, "#[quorbet(default, map = \"f\")] enum E { T { level: String }, U }"),
+        enum_impl("E", t + " \"u\" => " + kUnsupportedList, "unknown_field_with_alts ( __other , & [ \"t\" , \"u\" ] )",
+                  "\"t\" => " + kUnsupportedLiteral + " \"u\" => ::quorbet::export::Ok ( E :: U ) ,"));
 }
 
 TEST(FromMetaGolden, EmptyEnum) {
-    expect_tokens(expand_checked("enum Empty {}"), enum_impl("Empty", "", "unknown_field ( __other )", ""));
+    expect_tokens(expand_checked(DeriveKind::FromMeta, "enum Empty {}"),
+                  enum_impl("Empty", "", "unknown_field ( __other )", ""));
 }
 
 TEST(FromMetaGolden, ImplHeaderAndBounds) {
@@ -413,7 +278,7 @@ TEST(FromMetaGolden, ImplHeaderAndBounds) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.src);
-        expect_tokens(header_of(expand_checked(c.src)), c.header);
+        expect_tokens(header_of(expand_checked(DeriveKind::FromMeta, c.src)), c.header);
     }
 }
 
@@ -436,7 +301,7 @@ TEST(FromMetaGolden, CopiedTokensKeepTheirSpansAndFixedOnesAreAtTheCallSite) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.src);
-        EXPECT_EQ(spanned_tokens(expand_checked(c.src)), c.spanned);
+        EXPECT_EQ(spanned_tokens(expand_checked(DeriveKind::FromMeta, c.src)), c.spanned);
     }
 }
 
@@ -466,4 +331,4 @@ TEST(FromMetaGolden, OptionErrorsComeBeforeTheShapeCheck) {
 }
 
 }  // namespace
-}  // namespace quorbet
+}  // namespace quorbet::golden

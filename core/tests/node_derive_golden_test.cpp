@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "node_golden_support.hpp"
+#include "golden_test_support.hpp"
 
-namespace quorbet::node_golden {
+namespace quorbet::golden {
 namespace {
 
 // The pieces of a whole-node function body, in the order they are emitted.
@@ -372,15 +372,6 @@ TEST(ShapeGolden, FieldListChecks) {
     }
 }
 
-// The tokens before the impl's body: `impl <...> Trait for Ident <...> where ...`.
-TokenStream header_of(const TokenStream& out) {
-    TokenStream header;
-    for (std::size_t i = 0; i < out.size() && out.next_tree(i) != out.size(); i = out.next_tree(i)) {
-        header.append_tree(out, i);
-    }
-    return header;
-}
-
 TEST(NodeReaderGolden, ImplHeaders) {
     const struct {
         DeriveKind kind;
@@ -421,4 +412,4 @@ TEST(NodeReaderGolden, CopiedTokensKeepTheirSpans) {
 }
 
 }  // namespace
-}  // namespace quorbet::node_golden
+}  // namespace quorbet::golden

@@ -1,6 +1,6 @@
-// Golden-test support for the node-reading derives: running a derive on source text,
-// comparing its output token by token with expected code, and the expected text of
-// the shared pieces (field declarations, arms, the attribute walk).
+// Golden-test support for the derives: running a derive on source text, comparing its
+// output token by token with expected code, and the expected text of the shared pieces
+// (field declarations, arms, the field loop, the attribute walk).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include "syntax/lexer.hpp"
 #include "syntax/token.hpp"
 
-namespace quorbet::node_golden {
+namespace quorbet::golden {
 
 using syntax::Token;
 using syntax::TokenKind;
@@ -36,13 +36,21 @@ inline TokenStream lex_expected(const std::string& text) {
     return std::move(out.tokens);
 }
 
-// Every token at an input span is a copy of that input token, or was made from the
-// string literal there; every other token is at the call site with no origin.
-inline void expect_faithful_copies(const TokenStream& out, const TokenStream& input) {
-    std::vector<Token> ids(1);
+// Input token k (k > 0) as positional lexing numbers it: every token but Close.
+inline std::vector<Token> by_id(const TokenStream& input) {
+    std::vector<Token> tokens(1);
     for (const Token& t : input.tokens()) {
-        if (t.kind != TokenKind::Close) ids.push_back(t);
+        if (t.kind != TokenKind::Close) tokens.push_back(t);
     }
+    return tokens;
+}
+
+// Every token at an input span is that input token, or was made from the string
+// literal there (a path parsed from "f"). One with an origin is sent back as the
+// input token itself, so its origin must name it. Every other token is at the call
+// site with no origin.
+inline void expect_faithful_copies(const TokenStream& out, const TokenStream& input) {
+    const std::vector<Token> ids = by_id(input);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const Token& t = out[i];
         if (t.kind == TokenKind::Close) continue;
@@ -53,17 +61,21 @@ inline void expect_faithful_copies(const TokenStream& out, const TokenStream& in
         ASSERT_LT(t.span.id, ids.size()) << "token " << i;
         const Token& source = ids[t.span.id];
         const bool same = t.kind == source.kind && t.text == source.text && t.raw == source.raw;
-        // A token with an origin is sent back as that input token itself.
         if (t.origin != 0) {
             EXPECT_EQ(t.origin, t.span.id) << "token " << i;
+            EXPECT_TRUE(same) << "token " << i << " `" << t.display_text() << "` claims input `"
+                              << source.display_text() << "`";
+        } else {
+            EXPECT_TRUE(same || source.kind == TokenKind::Literal)
+                << "token " << i << " `" << t.display_text() << "` has the span of `" << source.display_text()
+                << "`";
         }
-        EXPECT_TRUE(same || (t.origin == 0 && source.kind == TokenKind::Literal))
-            << "token " << i << " `" << t.display_text() << "` has the span of `" << source.display_text() << "`";
     }
 }
 
-// Same tokens as `expected`: kind, text, delimiter, and the spacing of every
-// punctuation made at the call site (the user's own keep the spacing they had).
+// Same tokens as `expected`: kind, text and delimiter, and the spacing of every
+// punctuation made at the call site. The user's own tokens keep the spacing they
+// were written with (a copied `>` before `,` stays joint), so theirs is not compared.
 inline void expect_tokens(const TokenStream& actual, const std::string& expected) {
     const TokenStream want = lex_expected(expected);
     const std::string both = "\n  emitted:  " + actual.to_string() + "\n  expected: " + want.to_string();
@@ -80,11 +92,21 @@ inline void expect_tokens(const TokenStream& actual, const std::string& expected
     EXPECT_EQ(actual.size(), want.size()) << both;
 }
 
+// Runs derive `kind` on `src` and checks that every token it copied is faithful.
 inline TokenStream expand_checked(DeriveKind kind, const std::string& src) {
     const TokenStream input = lex_input(src);
     TokenStream out = expand(kind, input);
     expect_faithful_copies(out, input);
     return out;
+}
+
+// The emitted tokens before the impl's body: `impl <...> Trait for Ident <...> where ...`.
+inline TokenStream header_of(const TokenStream& out) {
+    TokenStream header;
+    for (std::size_t i = 0; i < out.size() && out.next_tree(i) != out.size(); i = out.next_tree(i)) {
+        header.append_tree(out, i);
+    }
+    return header;
 }
 
 // `text@span` of every token with a span other than the call site, in order.
@@ -106,15 +128,15 @@ inline const std::string kCheckErrors =
 inline const std::string kFromMeta = "::quorbet::FromMeta::from_meta ( __inner )";
 inline const std::string kTraitDefault = "::quorbet::export::Default::default ( )";
 
-inline std::string declaration(const std::string& ident, const std::string& ty, bool mut) {
+inline std::string declaration(const std::string& ident, const std::string& ty, bool mut = true) {
     return "let " + std::string(mut ? "mut " : "") + ident + " : ( bool , ::quorbet::export::Option < " + ty +
            " > ) = ( false , None ) ;";
 }
 
-// The arm of a field read once, converted by `from_meta`.
-inline std::string arm(const std::string& name, const std::string& ident) {
+// The arm of a field that is read once; `convert` is the conversion call before `map_err`.
+inline std::string arm(const std::string& name, const std::string& ident, const std::string& convert = kFromMeta) {
     const std::string lit = "\"" + name + "\"";
-    return lit + " => { if ! " + ident + " . 0 { match " + kFromMeta +
+    return lit + " => { if ! " + ident + " . 0 { match " + convert +
            " . map_err ( | e | e . with_span ( & __inner ) . at ( " + lit + " ) ) { "
            "::quorbet::export::Ok ( __val ) => { " + ident + " = ( true , ::quorbet::export::Some ( __val ) ) ; } "
            "::quorbet::export::Err ( __err ) => { " + ident + " = ( true , None ) ; __errors . push ( __err ) ; } "
@@ -130,11 +152,14 @@ inline std::string unknown_with_alts(const std::string& names) {
 inline const std::string kUnknownNoAlts =
     "__other => { __errors . push ( ::quorbet::Error::unknown_field ( __other ) . with_span ( __inner ) ) ; }";
 
-// The field loop over `__items`.
+// The head of the field loop over `__items`, up to the opening of its `match`.
+inline const std::string kLoopHead =
+    "for __item in __items { if let ::quorbet::syntax::NestedNode::Meta ( ref __inner ) = * __item { "
+    "let __name = ::quorbet::util::path_to_string ( __inner . path ( ) ) ; match __name . as_str ( ) {";
+
+// The whole field loop over `__items`.
 inline std::string field_loop(const std::string& arms, const std::string& unknown) {
-    return "for __item in __items { if let ::quorbet::syntax::NestedNode::Meta ( ref __inner ) = * __item { "
-           "let __name = ::quorbet::util::path_to_string ( __inner . path ( ) ) ; match __name . as_str ( ) { " +
-           arms + " " + unknown + " } } }";
+    return kLoopHead + " " + arms + " " + unknown + " } } }";
 }
 
 inline std::string check_missing(const std::string& name, const std::string& ident) {
@@ -176,4 +201,4 @@ inline std::string walk(const std::string& accessor, const std::string& arms) {
            arms + " } }";
 }
 
-}  // namespace quorbet::node_golden
+}  // namespace quorbet::golden
