@@ -4,13 +4,13 @@
 namespace quorbet::codegen {
 namespace {
 
-constexpr NodeReaderKind kKind{"::quorbet::FromAttributes", "from_attributes", "__di",
+constexpr NodeReaderKind kFromAttributesKind{"::quorbet::FromAttributes", "from_attributes", "__di",
                                "& [ ::quorbet::syntax::AttributeNode ]", false};
 
 }  // namespace
 
 FromAttributesImpl::FromAttributesImpl(const options::FromAttributesOptions& options)
-    : NodeReaderImpl(kKind, options.base.container.as_trait_impl(), options.base.attr_names, nullptr, false),
+    : NodeReaderImpl(kFromAttributesKind, options.base.container.as_trait_impl(), options.base.attr_names, nullptr, false),
       newtype_(options.is_newtype()) {}
 
 void FromAttributesImpl::to_tokens(syntax::TokenStream& out) const {

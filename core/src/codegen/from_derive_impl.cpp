@@ -7,23 +7,21 @@
 namespace quorbet::codegen {
 namespace {
 
-constexpr NodeReaderKind kKind{"::quorbet::FromDeriveInput", "from_derive_input", "__di",
+constexpr NodeReaderKind kFromDeriveInputKind{"::quorbet::FromDeriveInput", "from_derive_input", "__di",
                                "& ::quorbet::syntax::InputNode", false};
-
-const syntax::IdentNode* opt(const std::optional<syntax::IdentNode>& id) { return id ? &*id : nullptr; }
 
 }  // namespace
 
 FromDeriveInputImpl::FromDeriveInputImpl(const options::FdiOptions& options)
-    : NodeReaderImpl(kKind, options.base.container.as_trait_impl(), options.base.attr_names,
+    : NodeReaderImpl(kFromDeriveInputKind, options.base.container.as_trait_impl(), options.base.attr_names,
                      options.base.forward_attrs ? &*options.base.forward_attrs : nullptr, options.base.from_ident),
       newtype_(options.base.container.data.as_struct() != nullptr &&
                options.base.container.data.as_struct()->is_newtype()) {
-    add_magic(opt(options.base.ident), "__di . ident . clone ( )");
-    add_magic(opt(options.generics), "::quorbet::FromGenerics::from_generics ( & __di . generics ) ?");
-    add_magic(opt(options.vis), "__di . vis . clone ( )");
-    add_attrs_magic(opt(options.base.attrs));
-    add_magic(opt(options.data), "::quorbet::ast::Data::try_from ( & __di . data ) ?");
+    add_magic(present(options.base.ident), "__di . ident . clone ( )");
+    add_magic(present(options.generics), "::quorbet::FromGenerics::from_generics ( & __di . generics ) ?");
+    add_magic(present(options.vis), "__di . vis . clone ( )");
+    add_attrs_magic(present(options.base.attrs));
+    add_magic(present(options.data), "::quorbet::ast::Data::try_from ( & __di . data ) ?");
     if (options.supports) {
         set_validation(syntax::quote(tokens_of(*options.supports), "__validate_body ( & __di . data ) ? ;"));
     }

@@ -4,21 +4,19 @@
 namespace quorbet::codegen {
 namespace {
 
-constexpr NodeReaderKind kKind{"::quorbet::FromTypeParam", "from_type_param", "__type_param",
+constexpr NodeReaderKind kFromTypeParamKind{"::quorbet::FromTypeParam", "from_type_param", "__type_param",
                                "& ::quorbet::syntax::TypeParamNode", true};
-
-const syntax::IdentNode* opt(const std::optional<syntax::IdentNode>& id) { return id ? &*id : nullptr; }
 
 }  // namespace
 
 FromTypeParamImpl::FromTypeParamImpl(const options::FromTypeParamOptions& options)
-    : NodeReaderImpl(kKind, options.base.container.as_trait_impl(), options.base.attr_names,
+    : NodeReaderImpl(kFromTypeParamKind, options.base.container.as_trait_impl(), options.base.attr_names,
                      options.base.forward_attrs ? &*options.base.forward_attrs : nullptr, options.base.from_ident) {
-    add_magic(opt(options.base.ident), "__type_param . ident . clone ( )");
-    add_magic(opt(options.bounds), "__type_param . bounds . clone ( ) . into_iter ( ) . collect :: < Vec < _ >> ( )");
+    add_magic(present(options.base.ident), "__type_param . ident . clone ( )");
+    add_magic(present(options.bounds), "__type_param . bounds . clone ( ) . into_iter ( ) . collect :: < Vec < _ >> ( )");
     // The runtime's type parameter keeps its default with the `=` before it.
-    add_magic(opt(options.default_type), "__type_param . default . clone ( ) . map ( | ( _ , ty ) | ty )");
-    add_attrs_magic(opt(options.base.attrs));
+    add_magic(present(options.default_type), "__type_param . default . clone ( ) . map ( | ( _ , ty ) | ty )");
+    add_attrs_magic(present(options.base.attrs));
 }
 
 }  // namespace quorbet::codegen

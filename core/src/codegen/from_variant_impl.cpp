@@ -7,20 +7,18 @@
 namespace quorbet::codegen {
 namespace {
 
-constexpr NodeReaderKind kKind{"::quorbet::FromVariant", "from_variant", "__variant",
+constexpr NodeReaderKind kFromVariantKind{"::quorbet::FromVariant", "from_variant", "__variant",
                                "& ::quorbet::syntax::VariantNode", true};
-
-const syntax::IdentNode* opt(const std::optional<syntax::IdentNode>& id) { return id ? &*id : nullptr; }
 
 }  // namespace
 
 FromVariantImpl::FromVariantImpl(const options::FromVariantOptions& options)
-    : NodeReaderImpl(kKind, options.base.container.as_trait_impl(), options.base.attr_names,
+    : NodeReaderImpl(kFromVariantKind, options.base.container.as_trait_impl(), options.base.attr_names,
                      options.base.forward_attrs ? &*options.base.forward_attrs : nullptr, options.base.from_ident) {
-    add_magic(opt(options.base.ident), "__variant . ident . clone ( )");
-    add_magic(opt(options.discriminant), "__variant . discriminant . as_ref ( ) . map ( | ( _ , expr ) | expr . clone ( ) )");
-    add_attrs_magic(opt(options.base.attrs));
-    add_magic(opt(options.fields), "::quorbet::ast::Fields::try_from ( & __variant . fields ) ?");
+    add_magic(present(options.base.ident), "__variant . ident . clone ( )");
+    add_magic(present(options.discriminant), "__variant . discriminant . as_ref ( ) . map ( | ( _ , expr ) | expr . clone ( ) )");
+    add_attrs_magic(present(options.base.attrs));
+    add_magic(present(options.fields), "::quorbet::ast::Fields::try_from ( & __variant . fields ) ?");
     if (options.supports) {
         set_validation(syntax::quote(tokens_of(*options.supports), "__validate_data ( & __variant . fields ) ? ;"));
     }

@@ -3,6 +3,7 @@
 // and its magic fields; or, for a newtype, hands the node to the wrapped type.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,11 @@ struct NodeReaderKind {
     std::string_view param_type;  // `& ::quorbet::syntax::FieldNode`
     bool self_constructor;        // the struct expression names `Self`, else the struct
 };
+
+// The identifier of a magic field the receiving struct has, else nullptr.
+[[nodiscard]] inline const syntax::IdentNode* present(const std::optional<syntax::IdentNode>& field) {
+    return field ? &*field : nullptr;
+}
 
 // A magic field and the Rust expression it is built from.
 struct MagicInit {
