@@ -4,8 +4,13 @@
 namespace quorbet::codegen {
 namespace {
 
-constexpr NodeReaderKind kFromAttributesKind{"::quorbet::FromAttributes", "from_attributes", "__di",
-                               "& [ ::quorbet::syntax::AttributeNode ]", false};
+constexpr NodeReaderKind kFromAttributesKind{
+    "::quorbet::FromAttributes",
+    "from_attributes",
+    "__di",
+    "& [ ::quorbet::syntax::AttributeNode ]",
+    false,
+};
 
 }  // namespace
 

@@ -7,8 +7,13 @@
 namespace quorbet::codegen {
 namespace {
 
-constexpr NodeReaderKind kFromDeriveInputKind{"::quorbet::FromDeriveInput", "from_derive_input", "__di",
-                               "& ::quorbet::syntax::InputNode", false};
+constexpr NodeReaderKind kFromDeriveInputKind{
+    "::quorbet::FromDeriveInput",
+    "from_derive_input",
+    "__di",
+    "& ::quorbet::syntax::InputNode",
+    false,
+};
 
 }  // namespace
 

@@ -4,8 +4,13 @@
 namespace quorbet::codegen {
 namespace {
 
-constexpr NodeReaderKind kFromFieldKind{"::quorbet::FromField", "from_field", "__field", "& ::quorbet::syntax::FieldNode",
-                               true};
+constexpr NodeReaderKind kFromFieldKind{
+    "::quorbet::FromField",
+    "from_field",
+    "__field",
+    "& ::quorbet::syntax::FieldNode",
+    true,
+};
 
 }  // namespace
 

@@ -4,8 +4,13 @@
 namespace quorbet::codegen {
 namespace {
 
-constexpr NodeReaderKind kFromTypeParamKind{"::quorbet::FromTypeParam", "from_type_param", "__type_param",
-                               "& ::quorbet::syntax::TypeParamNode", true};
+constexpr NodeReaderKind kFromTypeParamKind{
+    "::quorbet::FromTypeParam",
+    "from_type_param",
+    "__type_param",
+    "& ::quorbet::syntax::TypeParamNode",
+    true,
+};
 
 }  // namespace
 

@@ -7,8 +7,13 @@
 namespace quorbet::codegen {
 namespace {
 
-constexpr NodeReaderKind kFromVariantKind{"::quorbet::FromVariant", "from_variant", "__variant",
-                               "& ::quorbet::syntax::VariantNode", true};
+constexpr NodeReaderKind kFromVariantKind{
+    "::quorbet::FromVariant",
+    "from_variant",
+    "__variant",
+    "& ::quorbet::syntax::VariantNode",
+    true,
+};
 
 }  // namespace
 
