@@ -92,10 +92,21 @@ fn main() {
         .warnings(true)
         .extra_warnings(true)
         .pic(true);
-    // The engine runs once per derive in every build of every user: optimize it
-    // even in debug builds.
+    // The engine runs once per derive, so a debug build favours compile time: no
+    // debug info, and the level that compiles fastest while a derive stays well under
+    // a millisecond. That is -Og for g++ (a third less time than -O1, and -O0 is no
+    // faster) and -O0 for clang (its -Og is -O1, three times slower to compile).
+    // Other compilers keep -O1.
     if std::env::var("PROFILE").as_deref() == Ok("debug") {
-        build.opt_level(1).debug(false);
+        let probe = build.get_compiler();
+        let level = if probe.is_like_clang() {
+            "0"
+        } else if probe.is_like_gnu() {
+            "g"
+        } else {
+            "1"
+        };
+        build.opt_level_str(level).debug(false);
     }
     let compiler = build.get_compiler();
 

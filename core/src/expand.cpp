@@ -3,6 +3,7 @@
 
 #include "derive.hpp"
 #include "error/mod.hpp"
+#include "maybe.hpp"
 #include "syntax/compile_error.hpp"
 #include "syntax/derive_input.hpp"
 
@@ -15,15 +16,15 @@ constexpr std::string_view kNames[] = {"FromMeta",      "FromMetaItem",    "From
 
 }  // namespace
 
-std::optional<DeriveKind> derive_kind_from_number(std::uint32_t n) {
-    if (n < 1 || n > 7) return std::nullopt;
+Maybe<DeriveKind> derive_kind_from_number(std::uint32_t n) {
+    if (n < 1 || n > 7) return nothing;
     return static_cast<DeriveKind>(n);
 }
 
-std::optional<DeriveKind> derive_kind_from_name(std::string_view name) {
+Maybe<DeriveKind> derive_kind_from_name(std::string_view name) {
     for (std::uint32_t i = 0; i < 7; ++i)
         if (kNames[i] == name) return static_cast<DeriveKind>(i + 1);
-    return std::nullopt;
+    return nothing;
 }
 
 syntax::TokenStream expand(DeriveKind kind, const syntax::TokenStream& input) {

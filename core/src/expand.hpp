@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
+#include "maybe.hpp"
 #include "quorbet/bridge.h"
 #include "syntax/token.hpp"
 
@@ -22,8 +22,8 @@ enum class DeriveKind : std::uint32_t {
     FromVariant = QUORBET_FROM_VARIANT,
 };
 
-[[nodiscard]] std::optional<DeriveKind> derive_kind_from_number(std::uint32_t n);
-[[nodiscard]] std::optional<DeriveKind> derive_kind_from_name(std::string_view name);
+[[nodiscard]] Maybe<DeriveKind> derive_kind_from_number(std::uint32_t n);
+[[nodiscard]] Maybe<DeriveKind> derive_kind_from_name(std::string_view name);
 
 // Parses the input and runs the derive's driver. A parse failure yields the syntax
 // errors as compile errors. May throw `Abandon`; the callers turn it into the

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "maybe.hpp"
 #include "syntax/parse_str.hpp"
 #include "syntax/token.hpp"
 
@@ -77,7 +78,7 @@ Result<syntax::WhereClauseNode> FromMeta<syntax::WhereClauseNode>::from_value(
 Result<std::vector<syntax::WherePredicateNode>>
 FromMeta<std::vector<syntax::WherePredicateNode>>::from_value(const syntax::LitNode& lit) {
     if (lit.kind != syntax::LitKind::Str) return Error::unexpected_lit_type(lit);
-    const std::optional<std::string> text = lit.string_value();
+    const Maybe<std::string> text = lit.string_value();
     if (!text) return Error::unknown_lit_str_value(lit);
     syntax::LitNode clause_lit;
     clause_lit.kind = syntax::LitKind::Str;

@@ -2,13 +2,13 @@
 // name-value), with defaults that reject every form and literal a type does not accept.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "error/mod.hpp"
 #include "error/result.hpp"
+#include "maybe.hpp"
 #include "syntax/generics.hpp"
 #include "syntax/lit.hpp"
 #include "syntax/meta.hpp"
@@ -123,17 +123,17 @@ template <class T>
 Result<T> FromMetaDefaults<T>::dispatch_lit(const syntax::LitNode& lit) {
     switch (lit.kind) {
         case syntax::LitKind::Str: {
-            const std::optional<std::string> text = lit.string_value();
+            const Maybe<std::string> text = lit.string_value();
             if (!text) return detail::undecodable_string(lit);
             return FromMeta<T>::from_string(*text);
         }
         case syntax::LitKind::Char: {
-            const std::optional<char32_t> value = lit.char_value();
+            const Maybe<char32_t> value = lit.char_value();
             if (!value) return Error::unexpected_lit_type(lit);
             return FromMeta<T>::from_char(*value);
         }
         case syntax::LitKind::Bool: {
-            const std::optional<bool> value = lit.bool_value();
+            const Maybe<bool> value = lit.bool_value();
             if (!value) return Error::unexpected_lit_type(lit);
             return FromMeta<T>::from_bool(*value);
         }
@@ -200,11 +200,11 @@ struct FromMeta<std::vector<syntax::WherePredicateNode>>
 // `T`'s conversion of the same argument, made present. An absent option is the
 // caller's decision: it never calls the conversion for an argument not given.
 template <class T>
-struct FromMeta<std::optional<T>> : FromMetaDefaults<std::optional<T>> {
-    [[nodiscard]] static Result<std::optional<T>> from_meta(const syntax::MetaNode& item) {
+struct FromMeta<Maybe<T>> : FromMetaDefaults<Maybe<T>> {
+    [[nodiscard]] static Result<Maybe<T>> from_meta(const syntax::MetaNode& item) {
         Result<T> inner = FromMeta<T>::from_meta(item);
         if (!inner.ok()) return std::move(inner).take_error();
-        return std::optional<T>(std::move(inner).take_value());
+        return Maybe<T>(std::move(inner).take_value());
     }
 };
 

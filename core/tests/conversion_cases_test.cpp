@@ -11,7 +11,6 @@
 #include <functional>
 #include <iostream>
 #include <map>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,6 +20,7 @@
 #include "error/mod.hpp"
 #include "error/result.hpp"
 #include "from_meta.hpp"
+#include "maybe.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/generics.hpp"
 #include "syntax/lexer.hpp"
@@ -115,21 +115,21 @@ std::string render(const util::PathList& list) {
     return out + "]";
 }
 template <class T>
-std::string render(const std::optional<T>& value) {
+std::string render(const Maybe<T>& value) {
     return value ? "some(" + render(*value) + ")" : "none";
 }
 
 // A converted value's rendering, or the error.
 struct Outcome {
-    std::optional<std::string> value;
-    std::optional<error::Error> error;
+    Maybe<std::string> value;
+    Maybe<error::Error> error;
 };
 
 template <class T>
 Outcome convert(const syntax::MetaNode& item) {
     Result<T> result = from_meta::from_meta<T>(item);
-    if (!result.ok()) return {std::nullopt, std::move(result).take_error()};
-    return {render(result.value()), std::nullopt};
+    if (!result.ok()) return {nothing, std::move(result).take_error()};
+    return {render(result.value()), nothing};
 }
 
 using Converter = std::function<Outcome(const syntax::MetaNode&)>;
@@ -146,15 +146,15 @@ const std::map<std::string, Converter>& converters() {
         {"where_predicates", convert<std::vector<syntax::WherePredicateNode>>},
         {"flag", convert<util::Flag>},
         {"path_list", convert<util::PathList>},
-        {"option<bool>", convert<std::optional<bool>>},
-        {"option<unit>", convert<std::optional<error::Unit>>},
-        {"option<string>", convert<std::optional<std::string>>},
-        {"option<option<bool>>", convert<std::optional<std::optional<bool>>>},
-        {"option<path>", convert<std::optional<syntax::PathNode>>},
-        {"option<where_clause>", convert<std::optional<syntax::WhereClauseNode>>},
-        {"option<where_predicates>", convert<std::optional<std::vector<syntax::WherePredicateNode>>>},
-        {"option<flag>", convert<std::optional<util::Flag>>},
-        {"option<path_list>", convert<std::optional<util::PathList>>},
+        {"option<bool>", convert<Maybe<bool>>},
+        {"option<unit>", convert<Maybe<error::Unit>>},
+        {"option<string>", convert<Maybe<std::string>>},
+        {"option<option<bool>>", convert<Maybe<Maybe<bool>>>},
+        {"option<path>", convert<Maybe<syntax::PathNode>>},
+        {"option<where_clause>", convert<Maybe<syntax::WhereClauseNode>>},
+        {"option<where_predicates>", convert<Maybe<std::vector<syntax::WherePredicateNode>>>},
+        {"option<flag>", convert<Maybe<util::Flag>>},
+        {"option<path_list>", convert<Maybe<util::PathList>>},
     };
     return table;
 }
@@ -169,7 +169,7 @@ struct Leaf {
 struct Case {
     std::string type;
     std::string source;
-    std::optional<std::string> ok;
+    Maybe<std::string> ok;
     std::vector<Leaf> leaves;
 };
 
@@ -233,7 +233,7 @@ private:
 // The source lexed with positional spans and its meta item.
 struct Parsed {
     syntax::LexOutput lexed;
-    std::optional<syntax::MetaNode> meta;
+    Maybe<syntax::MetaNode> meta;
 };
 
 Parsed parse_source(const std::string& source) {
@@ -253,12 +253,12 @@ Parsed parse_source(const std::string& source) {
 
 // The span of the `occurrence`th place in the source where `text` starts at the start
 // of a token and ends at the end of one: from that token to the last one ending there.
-std::optional<SpanRange> span_of(const std::string& source, const std::vector<syntax::SourceRange>& ranges,
+Maybe<SpanRange> span_of(const std::string& source, const std::vector<syntax::SourceRange>& ranges,
                                  const std::string& text, std::size_t occurrence) {
     std::size_t seen = 0;
     for (std::size_t at = source.find(text); at != std::string::npos; at = source.find(text, at + 1)) {
-        std::optional<std::uint32_t> first;
-        std::optional<std::uint32_t> last;
+        Maybe<std::uint32_t> first;
+        Maybe<std::uint32_t> last;
         for (std::size_t k = 0; k < ranges.size(); ++k) {
             const auto id = static_cast<std::uint32_t>(k + 1);
             if (ranges[k].begin == at && !first) first = id;
@@ -266,10 +266,10 @@ std::optional<SpanRange> span_of(const std::string& source, const std::vector<sy
         }
         if (first && last && ++seen == occurrence) return SpanRange{Span{*first}, Span{*last}};
     }
-    return std::nullopt;
+    return nothing;
 }
 
-std::string describe(const std::optional<SpanRange>& span) {
+std::string describe(const Maybe<SpanRange>& span) {
     if (!span) return "no span";
     return "#" + std::to_string(span->first.id) + "..#" + std::to_string(span->last.id);
 }
@@ -291,7 +291,7 @@ void check_case(const Case& c) {
         const Leaf& want = c.leaves[i];
         EXPECT_EQ(leaves[i].kind().to_string(), want.message) << "leaf " << i;
         EXPECT_EQ(leaves[i].locations(), want.locations) << "leaf " << i;
-        const std::optional<SpanRange> span = span_of(c.source, parsed.lexed.ranges, want.at, want.occurrence);
+        const Maybe<SpanRange> span = span_of(c.source, parsed.lexed.ranges, want.at, want.occurrence);
         ASSERT_TRUE(span.has_value()) << "`" << want.at << "` is not a token run of the source";
         EXPECT_EQ(describe(leaves[i].span()), describe(span)) << "leaf " << i << " at `" << want.at << "`";
     }

@@ -12,6 +12,7 @@
 
 #include "error/mod.hpp"
 #include "error_test_support.hpp"
+#include "maybe.hpp"
 
 namespace quorbet::error {
 namespace {
@@ -99,7 +100,7 @@ private:
         if (name == "too_many_items") return ErrorKind::too_many_items(number());
         if (name == "unknown_field") {
             std::string field = text();
-            std::optional<std::string> suggestion;
+            Maybe<std::string> suggestion;
             if (eat(",")) suggestion = text();
             return ErrorKind::unknown_field(ErrorUnknownField(std::move(field), suggestion));
         }

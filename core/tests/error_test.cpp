@@ -10,6 +10,7 @@
 #include "error/mod.hpp"
 #include "error/result.hpp"
 #include "error_test_support.hpp"
+#include "maybe.hpp"
 #include "syntax/lit.hpp"
 
 namespace quorbet::error {
@@ -20,7 +21,7 @@ using syntax::Span;
 using syntax::SpanRange;
 using syntax::Token;
 
-std::optional<SpanRange> span_of(std::uint32_t first, std::uint32_t last) {
+Maybe<SpanRange> span_of(std::uint32_t first, std::uint32_t last) {
     return SpanRange{Span{first}, Span{last}};
 }
 
@@ -117,7 +118,7 @@ TEST(ErrorIteration, YieldsMembersAsStored) {
     EXPECT_EQ(seen, (std::vector<std::string>{"a at x", "Multiple errors: (b, c)"}));
 
     IntoIter single = located(Error::custom("s"), {"l"}).into_iter();
-    std::optional<Error> first = single.next();
+    Maybe<Error> first = single.next();
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(first->to_string(), "s at l");
     EXPECT_FALSE(single.next().has_value());
@@ -160,8 +161,8 @@ TEST(ErrorAccumulator, OneErrorIsReturnedItself) {
 TEST(ErrorAccumulator, SeveralErrorsInPushOrder) {
     Accumulator acc;
     acc.push(Error::custom("e1"));
-    EXPECT_EQ(acc.handle(Result<int>(4)), std::optional<int>(4));
-    EXPECT_EQ(acc.handle(Result<int>(Error::custom("e2"))), std::nullopt);
+    EXPECT_EQ(acc.handle(Result<int>(4)), Maybe<int>(4));
+    EXPECT_EQ(acc.handle(Result<int>(Error::custom("e2"))), nothing);
     acc.push(Error::custom("e3"));
     Result<Unit> r = std::move(acc).finish();
     ASSERT_FALSE(r.ok());

@@ -10,6 +10,7 @@
 
 #include "abandon.hpp"
 #include "error/mod.hpp"
+#include "maybe.hpp"
 #include "syntax/lit.hpp"
 #include "syntax/token.hpp"
 
@@ -57,7 +58,7 @@ inline std::vector<EmittedError> read_compile_errors(const syntax::TokenStream& 
         const syntax::Token& open = tokens[i + shape.size()];
         const syntax::Token& literal = tokens[i + shape.size() + 1];
         const syntax::Token& close = tokens[i + shape.size() + 2];
-        const std::optional<std::string> message =
+        const Maybe<std::string> message =
             syntax::LitNode::from_token(literal).string_value();
         if (!open.is_open(syntax::Delimiter::Brace) || !message ||
             close.kind != syntax::TokenKind::Close || literal.span != open.span) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +12,7 @@
 #include "error/mod.hpp"
 #include "error/result.hpp"
 #include "from_meta.hpp"
+#include "maybe.hpp"
 #include "meta_test_support.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/lexer.hpp"
@@ -93,13 +93,13 @@ TEST(FromMetaProtocol, DefaultDispatchSpansOverridesThatGaveNoSpan) {
     for (const auto& c : cases) {
         const Error error = error_of(from_meta::from_meta<Unspanned>(meta(c.source)));
         EXPECT_EQ(error.kind().to_string(), c.message) << c.source;
-        EXPECT_EQ(error.span(), std::optional<SpanRange>(c.span)) << c.source;
+        EXPECT_EQ(error.span(), Maybe<SpanRange>(c.span)) << c.source;
     }
 }
 
 TEST(FromMetaProtocol, ASpanGivenInsideIsKept) {
     const Error error = error_of(from_meta::from_meta<PreSpanned>(meta("x = \"s\"")));
-    EXPECT_EQ(error.span(), std::optional<SpanRange>(kElsewhere));
+    EXPECT_EQ(error.span(), Maybe<SpanRange>(kElsewhere));
 }
 
 TEST(FromMetaProtocol, OverridingFromValueReplacesTheLiteralDispatch) {
@@ -129,22 +129,22 @@ TEST(FromMetaProtocol, FromValueOnAListItemLiteral) {
     EXPECT_FALSE(ok.value());
     const Error unknown = error_of(from_meta::from_value<bool>(*items[1].lit()));
     EXPECT_EQ(unknown.kind().to_string(), "Unknown literal value `on`");
-    EXPECT_EQ(unknown.span(), std::optional<SpanRange>(range(5, 5)));
+    EXPECT_EQ(unknown.span(), Maybe<SpanRange>(range(5, 5)));
     const Error kind = error_of(from_meta::from_value<std::string>(*items[2].lit()));
     EXPECT_EQ(kind.kind().to_string(), "Unexpected literal type `int`");
-    EXPECT_EQ(kind.span(), std::optional<SpanRange>(range(7, 7)));
+    EXPECT_EQ(kind.span(), Maybe<SpanRange>(range(7, 7)));
 }
 
 TEST(FromMetaOptional, PresentOnSuccessAndTheInnerErrorUnchanged) {
-    std::optional<bool> never_given;
+    Maybe<bool> never_given;
     EXPECT_FALSE(never_given.has_value());
-    Result<std::optional<bool>> given = from_meta::from_meta<std::optional<bool>>(meta("flag"));
+    Result<Maybe<bool>> given = from_meta::from_meta<Maybe<bool>>(meta("flag"));
     ASSERT_TRUE(given.ok());
-    EXPECT_EQ(given.value(), std::optional<bool>(true));
+    EXPECT_EQ(given.value(), Maybe<bool>(true));
 
     const syntax::MetaNode bad = meta("with = \"a b\"");
     const Error inner = error_of(from_meta::from_meta<syntax::PathNode>(bad));
-    const Error outer = error_of(from_meta::from_meta<std::optional<syntax::PathNode>>(bad));
+    const Error outer = error_of(from_meta::from_meta<Maybe<syntax::PathNode>>(bad));
     EXPECT_EQ(outer.to_string(), inner.to_string());
     EXPECT_EQ(outer.span(), inner.span());
 }
@@ -197,7 +197,7 @@ TEST(UtilFlag, AnExplicitValueIsAnError) {
     Result<Flag> result = from_meta::from_meta<Flag>(meta("skip = false"));
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error().kind().to_string(), "Unexpected literal type `bool`");
-    EXPECT_EQ(result.error().span(), std::optional<SpanRange>(SpanRange::of(Span{3})));
+    EXPECT_EQ(result.error().span(), Maybe<SpanRange>(SpanRange::of(Span{3})));
 }
 
 TEST(UtilPathList, PathsInOrderAndTheirTexts) {
@@ -215,7 +215,7 @@ TEST(UtilPathList, StopsAtTheFirstNonWord) {
     ASSERT_FALSE(list.ok());
     EXPECT_EQ(list.error().kind().to_string(), "Unexpected literal type `non-word`");
     EXPECT_FALSE(list.error().kind().is_multiple());
-    EXPECT_EQ(list.error().span(), std::optional<SpanRange>(SpanRange{Span{5}, Span{7}}));
+    EXPECT_EQ(list.error().span(), Maybe<SpanRange>(SpanRange{Span{5}, Span{7}}));
 }
 
 TEST(UtilPathToString, SegmentsOnly) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "maybe.hpp"
 #include "syntax/generics.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/node.hpp"
@@ -37,19 +38,19 @@ TEST(Generics, ParamsOfEveryKind) {
         lexed("<#[a] 'a: 'b + 'c, 'b, #[cfg(x)] T: Clone + ?Sized = Vec<u8>, const N: usize = { 2 + 1 }, _>");
     const GenericsNode g = generics_of(input);
     ASSERT_EQ(g.params.size(), 5u);
-    const auto& a = std::get<LifetimeParam>(g.params.items[0].value);
+    const auto& a = get<LifetimeParam>(g.params.items[0].value);
     EXPECT_EQ(a.attrs.to_string(), "# [ a ]");
     EXPECT_EQ(a.bounds.size(), 2u);
-    const auto& t = std::get<TypeParamNode>(g.params.items[2].value);
+    const auto& t = get<TypeParamNode>(g.params.items[2].value);
     EXPECT_EQ(t.ident.text(), "T");
     EXPECT_EQ(t.bounds.size(), 2u);
     ASSERT_TRUE(t.default_type);
     EXPECT_EQ(printed(*t.default_type), "Vec < u8 >");
-    const auto& n = std::get<ConstParam>(g.params.items[3].value);
+    const auto& n = get<ConstParam>(g.params.items[3].value);
     EXPECT_EQ(printed(n.ty), "usize");
     ASSERT_TRUE(n.default_value);
     EXPECT_EQ(n.default_value->tokens.to_string(), "{ 2 + 1 }");
-    EXPECT_EQ(std::get<TypeParamNode>(g.params.items[4].value).ident.text(), "_");
+    EXPECT_EQ(get<TypeParamNode>(g.params.items[4].value).ident.text(), "_");
 
     const std::vector<const TypeParamNode*> types = g.type_params();
     ASSERT_EQ(types.size(), 2u);
@@ -75,21 +76,21 @@ TEST(WhereClauses, PredicatesOfEveryKind) {
         lexed("where 'a: 'b + 'c, for<'x> F: Fn(&'x u8) -> &'x u8, #[cfg(x)] T: (Clone) + ?Sized + 'a,"
               " <T as Tr>::Out: Copy, Vec<T>: Default, 'd:, U:,");
     Cursor c(input);
-    const std::optional<WhereClauseNode> w = parse_where_clause(c);
+    const quorbet::Maybe<WhereClauseNode> w = parse_where_clause(c);
     ASSERT_TRUE(w);
     EXPECT_TRUE(c.at_end());
     ASSERT_EQ(w->predicates.size(), 7u);
     EXPECT_TRUE(w->predicates.trailing());
-    EXPECT_TRUE(std::holds_alternative<PredicateLifetime>(w->predicates.items[0].value));
-    const auto& f = std::get<PredicateType>(w->predicates.items[1].value);
+    EXPECT_TRUE(holds_alternative<PredicateLifetime>(w->predicates.items[0].value));
+    const auto& f = get<PredicateType>(w->predicates.items[1].value);
     ASSERT_TRUE(f.lifetimes);
     EXPECT_EQ(printed(f.bounded_ty), "F");
     EXPECT_EQ(w->predicates.items[2].attrs.to_string(), "# [ cfg ( x ) ]");
-    const auto& t = std::get<PredicateType>(w->predicates.items[2].value);
+    const auto& t = get<PredicateType>(w->predicates.items[2].value);
     ASSERT_EQ(t.bounds.size(), 3u);
-    EXPECT_TRUE(std::get<TraitBound>(t.bounds.items[0].value).paren);
-    EXPECT_TRUE(std::get<TraitBound>(t.bounds.items[1].value).maybe);
-    EXPECT_TRUE(std::get<PredicateType>(w->predicates.items[6].value).bounds.empty());
+    EXPECT_TRUE(get<TraitBound>(t.bounds.items[0].value).paren);
+    EXPECT_TRUE(get<TraitBound>(t.bounds.items[1].value).maybe);
+    EXPECT_TRUE(get<PredicateType>(w->predicates.items[6].value).bounds.empty());
 
     TokenStream out;
     to_tokens(*w, out);
@@ -100,7 +101,7 @@ TEST(WhereClauses, EndsAtBodyOrSemicolon) {
     for (const char* source : {"where T: A {}", "where T: A, ;", "where {}", "where ;"}) {
         const TokenStream input = lexed(source);
         Cursor c(input);
-        const std::optional<WhereClauseNode> w = parse_where_clause(c);
+        const quorbet::Maybe<WhereClauseNode> w = parse_where_clause(c);
         ASSERT_TRUE(w) << source;
         ASSERT_FALSE(c.at_end()) << source;
         EXPECT_TRUE(c.peek_punct(';') || c.peek().is_open(Delimiter::Brace)) << source;
@@ -113,7 +114,7 @@ TEST(WhereClauses, EndsAtBodyOrSemicolon) {
 TEST(WhereClauses, EmptyClausePrintsNothing) {
     const TokenStream input = lexed("where");
     Cursor c(input);
-    const std::optional<WhereClauseNode> w = parse_where_clause(c);
+    const quorbet::Maybe<WhereClauseNode> w = parse_where_clause(c);
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->predicates.empty());
     EXPECT_EQ(printed(*w), "");
@@ -212,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WhereClauses, QualifiedPathIsNotGenerics) {
     const TokenStream input = lexed("where <T as Tr>::X: Copy");
     Cursor c(input);
-    const std::optional<WhereClauseNode> w = parse_where_clause(c);
+    const quorbet::Maybe<WhereClauseNode> w = parse_where_clause(c);
     ASSERT_TRUE(w);
     EXPECT_TRUE(c.at_end());
     EXPECT_EQ(printed(*w), "where < T as Tr >:: X : Copy");
@@ -223,14 +224,14 @@ TEST(WhereClauses, QualifiedPathIsNotGenerics) {
 TEST(WhereClauses, GroupedForTypeGivesThePredicateItsBinder) {
     const TokenStream input = with_groups("where __G(for<'a> fn(&'a u8)): Copy, __G(T): Clone");
     Cursor c(input);
-    const std::optional<WhereClauseNode> w = parse_where_clause(c);
+    const quorbet::Maybe<WhereClauseNode> w = parse_where_clause(c);
     ASSERT_TRUE(w);
     EXPECT_TRUE(c.at_end());
-    const auto& first = std::get<PredicateType>(w->predicates.items[0].value);
+    const auto& first = get<PredicateType>(w->predicates.items[0].value);
     ASSERT_TRUE(first.lifetimes);
-    EXPECT_TRUE(std::holds_alternative<Box<TypeBareFn>>(first.bounded_ty.value));
-    const auto& second = std::get<PredicateType>(w->predicates.items[1].value);
-    EXPECT_TRUE(std::holds_alternative<TypeGroup>(second.bounded_ty.value));
+    EXPECT_TRUE(holds_alternative<Box<TypeBareFn>>(first.bounded_ty.value));
+    const auto& second = get<PredicateType>(w->predicates.items[1].value);
+    EXPECT_TRUE(holds_alternative<TypeGroup>(second.bounded_ty.value));
     EXPECT_EQ(printed(*w), "where for <'a > fn ( &'a u8 ) : Copy , \xE2\x9F\xA6 T \xE2\x9F\xA7 : Clone");
 }
 

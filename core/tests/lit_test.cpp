@@ -2,9 +2,9 @@
 // chars and booleans.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
+#include "maybe.hpp"
 #include "syntax/lit.hpp"
 
 namespace quorbet::syntax {
@@ -86,7 +86,7 @@ LitNode lit(const std::string& text) { return LitNode::from_token(Token::literal
 TEST(LitValue, StringUnescapes) {
     const struct {
         const char* text;
-        std::optional<std::string> value;
+        Maybe<std::string> value;
     } cases[] = {
         {R"("plain")", "plain"},
         {R"("")", ""},
@@ -102,17 +102,17 @@ TEST(LitValue, StringUnescapes) {
         {R"(r"raw \n")", "raw \\n"},
         {R"(r#"a "quoted" b"#)", "a \"quoted\" b"},
         {R"(r##"x"#y"##)", "x\"#y"},
-        {R"("\x80")", std::nullopt},  // above 0x7F
-        {R"("\x4")", std::nullopt},
-        {R"("\q")", std::nullopt},
-        {R"("\u{D800}")", std::nullopt},  // a surrogate is no scalar value
-        {R"("\u{110000}")", std::nullopt},
-        {R"("\u{1234567}")", std::nullopt},  // more than six digits
-        {R"("\u{}")", std::nullopt},
-        {R"("\u{_1}")", std::nullopt},
-        {R"("\u41")", std::nullopt},
-        {R"(b"bytes")", std::nullopt},  // not a string literal
-        {"5", std::nullopt},
+        {R"("\x80")", nothing},  // above 0x7F
+        {R"("\x4")", nothing},
+        {R"("\q")", nothing},
+        {R"("\u{D800}")", nothing},  // a surrogate is no scalar value
+        {R"("\u{110000}")", nothing},
+        {R"("\u{1234567}")", nothing},  // more than six digits
+        {R"("\u{}")", nothing},
+        {R"("\u{_1}")", nothing},
+        {R"("\u41")", nothing},
+        {R"(b"bytes")", nothing},  // not a string literal
+        {"5", nothing},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(lit(c.text).string_value(), c.value) << c.text;
@@ -122,7 +122,7 @@ TEST(LitValue, StringUnescapes) {
 TEST(LitValue, CharDecodes) {
     const struct {
         const char* text;
-        std::optional<char32_t> value;
+        Maybe<char32_t> value;
     } cases[] = {
         {"'a'", U'a'},
         {R"('\n')", U'\n'},
@@ -132,8 +132,8 @@ TEST(LitValue, CharDecodes) {
         {R"('\u{1F600}')", U'\U0001F600'},
         {"'\xC3\xA9'", U'\u00E9'},
         {"'\xE2\x82\xAC'", U'\u20AC'},
-        {"'\\\n'", std::nullopt},  // no line continuation in a char
-        {"\"a\"", std::nullopt},
+        {"'\\\n'", nothing},  // no line continuation in a char
+        {"\"a\"", nothing},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(lit(c.text).char_value(), c.value) << c.text;
@@ -143,12 +143,12 @@ TEST(LitValue, CharDecodes) {
 TEST(LitNodes, FromTokenAndNegative) {
     const LitNode t = LitNode::from_token(Token::ident("true", Span{4}));
     EXPECT_EQ(t.kind, LitKind::Bool);
-    EXPECT_EQ(t.bool_value(), std::optional<bool>(true));
+    EXPECT_EQ(t.bool_value(), Maybe<bool>(true));
     EXPECT_EQ(LitNode::from_token(Token::ident("false", Span{4})).bool_value(),
-              std::optional<bool>(false));
+              Maybe<bool>(false));
     // `r#true` is an identifier, not the boolean.
     EXPECT_EQ(LitNode::from_token(Token::ident("true", Span{4}, true)).kind, LitKind::Verbatim);
-    EXPECT_EQ(lit("1").bool_value(), std::nullopt);
+    EXPECT_EQ(lit("1").bool_value(), nothing);
 
     const LitNode s = lit(R"("x")");
     EXPECT_EQ(s.kind, LitKind::Str);

@@ -40,7 +40,7 @@ struct Declaration {
         std::vector<std::string> out;
         for (Error& leaf : std::move(error).flatten().into_iter()) {
             std::string line = leaf.to_string();
-            if (const std::optional<syntax::SpanRange> span = leaf.span()) {
+            if (const auto span = leaf.span()) {
                 line += " @ " + texts.at(span->first.id) + ".." + texts.at(span->last.id);
             }
             out.push_back(std::move(line));

@@ -89,8 +89,8 @@ TEST(ParseWherePredicatesStr, PredicatesInOrder) {
         parse_where_predicates_str(literal("\"T: Clone, 'a: 'b\""));
     ASSERT_TRUE(r.ok()) << r.error.message;
     ASSERT_EQ(r.value->size(), 2u);
-    EXPECT_TRUE(std::holds_alternative<PredicateType>((*r.value)[0].value));
-    EXPECT_TRUE(std::holds_alternative<PredicateLifetime>((*r.value)[1].value));
+    EXPECT_TRUE(holds_alternative<PredicateType>((*r.value)[0].value));
+    EXPECT_TRUE(holds_alternative<PredicateLifetime>((*r.value)[1].value));
 
     const ParsedStr<std::vector<WherePredicateNode>> empty = parse_where_predicates_str(literal("\"\""));
     ASSERT_TRUE(empty.ok());

@@ -114,8 +114,8 @@ TEST(PathPrinting, LifetimesFirstAsSynPrintsThem) {
 TEST(PathPrinting, NegativeConstArgumentKeepsItsTokens) {
     const TokenStream input = lexed("A< -1, -2.5, N = -3>");
     const PathNode p = path_of(input);
-    const auto& args = std::get<AngleBracketedArgs>(p.segments.items[0].arguments);
-    EXPECT_EQ(std::get<ExprNode>(args.args.items[0].value).tokens.size(), 2u);
+    const auto& args = get<AngleBracketedArgs>(p.segments.items[0].arguments);
+    EXPECT_EQ(get<ExprNode>(args.args.items[0].value).tokens.size(), 2u);
     TokenStream out;
     to_tokens(p, out);
     EXPECT_EQ(out, input);

@@ -27,12 +27,12 @@ std::string describe(const Punctuated<TypeParamBound>& bounds) {
     for (std::size_t i = 0; i < bounds.size(); ++i) {
         if (i > 0) out += " + ";
         const TypeParamBound& b = bounds.items[i];
-        if (const auto* lt = std::get_if<LifetimeNode>(&b.value)) {
+        if (const auto* lt = get_if<LifetimeNode>(&b.value)) {
             out += "'" + std::string(lt->ident.text());
-        } else if (const auto* v = std::get_if<TokenStream>(&b.value)) {
+        } else if (const auto* v = get_if<TokenStream>(&b.value)) {
             out += "verbatim[" + text_of(*v) + "]";
         } else {
-            const TraitBound& tb = std::get<TraitBound>(b.value);
+            const TraitBound& tb = get<TraitBound>(b.value);
             if (tb.paren) out += "(";
             if (tb.lifetimes) out += "for" + std::to_string(tb.lifetimes->lifetimes.size()) + " ";
             if (tb.maybe) out += "?";
@@ -45,14 +45,14 @@ std::string describe(const Punctuated<TypeParamBound>& bounds) {
 }
 
 std::string describe(const GenericArgument& a) {
-    if (const auto* lt = std::get_if<LifetimeNode>(&a.value)) return "'" + std::string(lt->ident.text());
-    if (const auto* ty = std::get_if<Box<TypeNode>>(&a.value)) return describe(**ty);
-    if (const auto* e = std::get_if<ExprNode>(&a.value)) return "const[" + text_of(e->tokens) + "]";
-    if (const auto* at = std::get_if<AssocType>(&a.value))
+    if (const auto* lt = get_if<LifetimeNode>(&a.value)) return "'" + std::string(lt->ident.text());
+    if (const auto* ty = get_if<Box<TypeNode>>(&a.value)) return describe(**ty);
+    if (const auto* e = get_if<ExprNode>(&a.value)) return "const[" + text_of(e->tokens) + "]";
+    if (const auto* at = get_if<AssocType>(&a.value))
         return std::string(at->ident.text()) + (at->generics ? "<..>" : "") + "=" + describe(*at->ty);
-    if (const auto* ac = std::get_if<AssocConst>(&a.value))
+    if (const auto* ac = get_if<AssocConst>(&a.value))
         return std::string(ac->ident.text()) + "=const[" + text_of(ac->value.tokens) + "]";
-    const Constraint& c = std::get<Constraint>(a.value);
+    const Constraint& c = get<Constraint>(a.value);
     return std::string(c.ident.text()) + ":" + describe(c.bounds);
 }
 
@@ -62,12 +62,12 @@ std::string describe(const PathNode& p) {
         const PathSegment& s = p.segments.items[i];
         if (i > 0) out += "::";
         out += s.ident.token.display_text();
-        if (const auto* a = std::get_if<AngleBracketedArgs>(&s.arguments)) {
+        if (const auto* a = get_if<AngleBracketedArgs>(&s.arguments)) {
             out += a->colon2 ? "::<" : "<";
             for (std::size_t k = 0; k < a->args.size(); ++k)
                 out += (k ? ", " : "") + describe(a->args.items[k]);
             out += ">";
-        } else if (const auto* f = std::get_if<ParenthesizedArgs>(&s.arguments)) {
+        } else if (const auto* f = get_if<ParenthesizedArgs>(&s.arguments)) {
             out += "(";
             for (std::size_t k = 0; k < f->inputs.size(); ++k)
                 out += (k ? ", " : "") + describe(f->inputs.items[k]);
@@ -131,7 +131,7 @@ struct Describer {
     std::string operator()(const TypeVerbatim& t) const { return "verbatim[" + text_of(t.tokens) + "]"; }
 };
 
-std::string describe(const TypeNode& t) { return std::visit(Describer{}, t.value); }
+std::string describe(const TypeNode& t) { return visit(Describer{}, t.value); }
 
 TypeNode parse_all(const TokenStream& tokens) {
     Cursor c(tokens);
@@ -406,7 +406,7 @@ TEST(InvisibleGroups, PathFragmentsLoseTheirGroup) {
 
 TEST(InvisibleGroups, QualifiedSelfFromGroupGetsGroupSpan) {
     const TypeNode ty = parse_all(grouped("[u8]", "::Item"));
-    const auto& tp = std::get<TypePath>(ty.value);
+    const auto& tp = get<TypePath>(ty.value);
     ASSERT_TRUE(tp.qself);
     EXPECT_EQ(tp.qself->lt.span, Span{100});
     TokenStream out;
@@ -416,15 +416,15 @@ TEST(InvisibleGroups, QualifiedSelfFromGroupGetsGroupSpan) {
 
 TEST(TypeNodes, KeyChildren) {
     const TypeNode r = parse_all(lexed("&'a mut [u8; 4]"));
-    const auto& ref = std::get<TypeReference>(r.value);
+    const auto& ref = get<TypeReference>(r.value);
     ASSERT_TRUE(ref.lifetime);
     EXPECT_EQ(ref.lifetime->ident.text(), "a");
     ASSERT_TRUE(ref.mutability);
-    const auto& arr = std::get<TypeArray>(ref.elem->value);
+    const auto& arr = get<TypeArray>(ref.elem->value);
     EXPECT_EQ(text_of(arr.len.tokens), "4");
 
     const TypeNode q = parse_all(lexed("<T as Tr>::Out"));
-    const auto& tp = std::get<TypePath>(q.value);
+    const auto& tp = get<TypePath>(q.value);
     ASSERT_TRUE(tp.qself && tp.qself->as_token);
     EXPECT_EQ(tp.qself->position, 1u);
     EXPECT_EQ(describe(*tp.qself->ty), "T");

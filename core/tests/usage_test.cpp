@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "maybe.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/derive_input.hpp"
 #include "syntax/ty.hpp"
@@ -126,21 +127,21 @@ TEST(UsageTypeParams, OtherNodeFormsSearchTheirParts) {
     const IdentSet declared = declared_t_u();
     const Options options(kBounds);
     const TypeNode ty = parse("Box<dyn Fn(T) -> U + 'static>");
-    const syntax::PathNode& path = std::get<syntax::TypePath>(ty.value).path;
+    const syntax::PathNode& path = syntax::get<syntax::TypePath>(ty.value).path;
     EXPECT_EQ(names(uses_type_params(path, options, declared), declared),
               (std::vector<std::string>{"T", "U"}));
 
-    const auto& box_args = std::get<syntax::AngleBracketedArgs>(path.segments.items[0].arguments);
+    const auto& box_args = syntax::get<syntax::AngleBracketedArgs>(path.segments.items[0].arguments);
     EXPECT_EQ(names(uses_type_params(box_args, options, declared), declared).size(), 2u);
     const syntax::GenericArgument& arg = box_args.args.items[0];
     EXPECT_EQ(names(uses_type_params(arg, options, declared), declared).size(), 2u);
 
-    const TypeNode& dyn_ty = *std::get<syntax::Box<TypeNode>>(arg.value);
-    const auto& bounds = std::get<syntax::TypeTraitObject>(dyn_ty.value).bounds;
+    const TypeNode& dyn_ty = *syntax::get<syntax::Box<TypeNode>>(arg.value);
+    const auto& bounds = syntax::get<syntax::TypeTraitObject>(dyn_ty.value).bounds;
     EXPECT_EQ(names(uses_type_params(bounds, options, declared), declared).size(), 2u);
     EXPECT_TRUE(uses_type_params(bounds.items[1], options, declared).empty()) << "'static";
-    const auto& fn_bound = std::get<syntax::TraitBound>(bounds.items[0].value);
-    const auto& fn_args = std::get<syntax::ParenthesizedArgs>(fn_bound.path.segments.items[0].arguments);
+    const auto& fn_bound = syntax::get<syntax::TraitBound>(bounds.items[0].value);
+    const auto& fn_args = syntax::get<syntax::ParenthesizedArgs>(fn_bound.path.segments.items[0].arguments);
     EXPECT_EQ(names(uses_type_params(fn_args.output, options, declared), declared),
               (std::vector<std::string>{"U"}));
     EXPECT_EQ(names(uses_type_params(fn_args.inputs, options, declared), declared),
@@ -148,14 +149,14 @@ TEST(UsageTypeParams, OtherNodeFormsSearchTheirParts) {
 
     EXPECT_EQ(uses_type_params(ident("U"), options, declared).size(), 1u);
     EXPECT_TRUE(uses_type_params(ident("V"), options, declared).empty());
-    EXPECT_TRUE(uses_type_params(std::optional<TypeNode>(), options, declared).empty());
-    EXPECT_EQ(uses_type_params(std::optional<TypeNode>(parse("T")), options, declared).size(), 1u);
+    EXPECT_TRUE(uses_type_params(Maybe<TypeNode>(), options, declared).empty());
+    EXPECT_EQ(uses_type_params(Maybe<TypeNode>(parse("T")), options, declared).size(), 1u);
 }
 
 TEST(UsageTypeParams, AStandaloneQualifiedSelfSearchesItsType) {
     const IdentSet declared = declared_t_u();
     const TypeNode ty = parse("<Vec<T> as U>::Name");
-    const syntax::QSelf& qself = *std::get<syntax::TypePath>(ty.value).qself;
+    const syntax::QSelf& qself = *syntax::get<syntax::TypePath>(ty.value).qself;
     EXPECT_EQ(names(uses_type_params(qself, Options(kBounds), declared), declared),
               (std::vector<std::string>{"T"}));
 }

@@ -1,6 +1,7 @@
 // The body model's conversions from the syntax model.
 #include "ast/data.hpp"
 
+#include "maybe.hpp"
 #include "syntax/data.hpp"
 
 namespace quorbet::ast {
@@ -13,9 +14,9 @@ Style style_of(const syntax::FieldsNode& fields) {
 
 namespace detail {
 
-error::Result<std::optional<Style>> empty_shape(const syntax::DataNode& body) {
-    if (const syntax::DataStruct* s = body.as_struct()) return std::optional<Style>(style_of(s->fields));
-    if (body.as_enum() != nullptr) return std::optional<Style>();
+error::Result<Maybe<Style>> empty_shape(const syntax::DataNode& body) {
+    if (const syntax::DataStruct* s = body.as_struct()) return Maybe<Style>(style_of(s->fields));
+    if (body.as_enum() != nullptr) return Maybe<Style>();
     return error::Error::custom("Unions are not supported");
 }
 

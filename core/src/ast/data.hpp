@@ -3,12 +3,12 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "error/result.hpp"
+#include "maybe.hpp"
+#include "syntax/one_of.hpp"
 #include "syntax/token.hpp"
 
 namespace quorbet::syntax {
@@ -32,7 +32,7 @@ struct Fields {
     Style style = Style::Unit;
     std::vector<T> fields;
     // Where the list sits in the source; the engine never sets it.
-    std::optional<syntax::SpanRange> span;
+    Maybe<syntax::SpanRange> span;
 
     Fields() = default;
     explicit Fields(Style s, std::vector<T> entries) : style(s), fields(std::move(entries)) {}
@@ -77,40 +77,40 @@ private:
 };
 
 namespace detail {
-// The shape of an empty body: `std::nullopt` for an enum, else the struct's style.
+// The shape of an empty body: `nothing` for an enum, else the struct's style.
 // A union is an error.
-[[nodiscard]] error::Result<std::optional<Style>> empty_shape(const syntax::DataNode& body);
+[[nodiscard]] error::Result<Maybe<Style>> empty_shape(const syntax::DataNode& body);
 }  // namespace detail
 
 // The body of an item: its variants (`Enum`) or its field list (`Struct`, which also
 // covers tuple and unit structs). There is no union alternative.
 template <class V, class F>
 struct Data {
-    std::variant<std::vector<V>, Fields<F>> value;
+    syntax::OneOf<std::vector<V>, Fields<F>> value;
 
     [[nodiscard]] static Data make_enum(std::vector<V> variants) {
-        return Data{decltype(value)(std::in_place_index<0>, std::move(variants))};
+        return Data{decltype(value)(std::move(variants))};
     }
     [[nodiscard]] static Data make_struct(Fields<F> fields) {
-        return Data{decltype(value)(std::in_place_index<1>, std::move(fields))};
+        return Data{decltype(value)(std::move(fields))};
     }
 
     // An empty body of the node's shape, whatever it declares; a union fails with
     // "Unions are not supported", without a span.
     [[nodiscard]] static error::Result<Data> try_empty_from(const syntax::DataNode& body) {
-        error::Result<std::optional<Style>> shape = detail::empty_shape(body);
+        error::Result<Maybe<Style>> shape = detail::empty_shape(body);
         if (!shape.ok()) return std::move(shape).take_error();
-        const std::optional<Style> style = shape.value();
+        const Maybe<Style> style = shape.value();
         if (!style) return make_enum({});
         return make_struct(Fields<F>(*style, {}));
     }
 
     [[nodiscard]] bool is_enum() const { return value.index() == 0; }
     [[nodiscard]] bool is_struct() const { return value.index() == 1; }
-    [[nodiscard]] const std::vector<V>* as_enum() const { return std::get_if<0>(&value); }
-    [[nodiscard]] std::vector<V>* as_enum() { return std::get_if<0>(&value); }
-    [[nodiscard]] const Fields<F>* as_struct() const { return std::get_if<1>(&value); }
-    [[nodiscard]] Fields<F>* as_struct() { return std::get_if<1>(&value); }
+    [[nodiscard]] const std::vector<V>* as_enum() const { return value.template get_if<std::vector<V>>(); }
+    [[nodiscard]] std::vector<V>* as_enum() { return value.template get_if<std::vector<V>>(); }
+    [[nodiscard]] const Fields<F>* as_struct() const { return value.template get_if<Fields<F>>(); }
+    [[nodiscard]] Fields<F>* as_struct() { return value.template get_if<Fields<F>>(); }
 
     [[nodiscard]] Data<const V*, const F*> as_ref() const {
         using Ref = Data<const V*, const F*>;

@@ -43,7 +43,7 @@ syntax::GenericsNode compute_impl_bounds(syntax::PathNode bound, syntax::Generic
     trait.path = std::move(bound);
     const syntax::TypeParamBound added(std::move(trait));
     for (syntax::GenericParam& param : generics.params.items) {
-        syntax::TypeParamNode* ty = std::get_if<syntax::TypeParamNode>(&param.value);
+        syntax::TypeParamNode* ty = param.value.get_if<syntax::TypeParamNode>();
         if (ty == nullptr || applies_to.count(ty->ident) == 0) continue;
         if (!ty->colon) ty->colon = Token::punct(':', syntax::Spacing::Alone, syntax::Span::call_site());
         if (!ty->bounds.empty() && !ty->bounds.trailing()) {

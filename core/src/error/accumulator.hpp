@@ -2,12 +2,12 @@
 // reported together, and refuses to be dropped before it is finished.
 #pragma once
 
-#include <optional>
 #include <utility>
 #include <vector>
 
 #include "error/mod.hpp"
 #include "error/result.hpp"
+#include "maybe.hpp"
 
 namespace quorbet::error {
 
@@ -33,11 +33,11 @@ public:
 
     // The value of an ok result; an error is pushed and nothing is returned.
     template <typename T>
-    [[nodiscard]] std::optional<T> handle(Result<T> result) {
+    [[nodiscard]] Maybe<T> handle(Result<T> result) {
         list();
         if (result.ok()) return std::move(result).take_value();
         push(std::move(result).take_error());
-        return std::nullopt;
+        return nothing;
     }
 
     // `value` when nothing was gathered, else the gathered errors as one error.
@@ -55,7 +55,7 @@ private:
     // The list, or an abandonment when the accumulator is defused.
     std::vector<Error>& list();
 
-    std::optional<std::vector<Error>> errors_;
+    Maybe<std::vector<Error>> errors_;
     int uncaught_at_start_;
 };
 

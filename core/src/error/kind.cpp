@@ -4,10 +4,11 @@
 #include <ostream>
 
 #include "error/mod.hpp"
+#include "maybe.hpp"
 
 namespace quorbet::error {
 
-ErrorUnknownField::ErrorUnknownField(std::string name, std::optional<std::string> suggestion)
+ErrorUnknownField::ErrorUnknownField(std::string name, Maybe<std::string> suggestion)
     : name_(std::move(name)), suggestion_(std::move(suggestion)) {}
 
 ErrorUnknownField::ErrorUnknownField(std::string_view name) : name_(name) {}

@@ -5,10 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "maybe.hpp"
 
 namespace quorbet::error {
 
@@ -17,12 +18,12 @@ class Error;
 // An unrecognised field name and, perhaps, a known name the user may have meant.
 class ErrorUnknownField {
 public:
-    explicit ErrorUnknownField(std::string name, std::optional<std::string> suggestion);
+    explicit ErrorUnknownField(std::string name, Maybe<std::string> suggestion);
     // A name with no suggestion: the only form the derives themselves report.
     explicit ErrorUnknownField(std::string_view name);
 
     [[nodiscard]] const std::string& name() const { return name_; }
-    [[nodiscard]] const std::optional<std::string>& suggestion() const { return suggestion_; }
+    [[nodiscard]] const Maybe<std::string>& suggestion() const { return suggestion_; }
 
     // "Unknown field: `name`", then ". Did you mean `suggestion`?" when there is one.
     void write(std::string& out) const;
@@ -30,7 +31,7 @@ public:
 
 private:
     std::string name_;
-    std::optional<std::string> suggestion_;
+    Maybe<std::string> suggestion_;
 };
 
 std::ostream& operator<<(std::ostream& out, const ErrorUnknownField& field);
@@ -78,7 +79,7 @@ public:
     // UnsupportedFormat, UnexpectedType and UnknownValue.
     [[nodiscard]] const std::string& text() const { return text_; }
     // UnknownField.
-    [[nodiscard]] const std::optional<ErrorUnknownField>& unknown_field() const {
+    [[nodiscard]] const Maybe<ErrorUnknownField>& unknown_field() const {
         return unknown_field_;
     }
     // TooFewItems and TooManyItems.
@@ -97,7 +98,7 @@ private:
 
     Tag tag_;
     std::string text_;
-    std::optional<ErrorUnknownField> unknown_field_;
+    Maybe<ErrorUnknownField> unknown_field_;
     std::size_t count_ = 0;
     std::vector<Error> errors_;
 };

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "abandon.hpp"
+#include "maybe.hpp"
 #include "syntax/compile_error.hpp"
 #include "syntax/lit.hpp"
 
@@ -60,7 +61,7 @@ Error Error::unexpected_lit_type(const syntax::LitNode& lit) {
 }
 
 Error Error::unknown_lit_str_value(const syntax::LitNode& lit) {
-    const std::optional<std::string> value = lit.string_value();
+    const Maybe<std::string> value = lit.string_value();
     return unknown_value(value ? *value : lit.text).with_span(lit);
 }
 
@@ -131,7 +132,7 @@ IntoIter Error::into_iter() && {
 syntax::TokenStream Error::write_errors() && {
     syntax::TokenStream out;
     IntoIter leaves = std::move(*this).flatten().into_iter();
-    while (std::optional<Error> leaf = leaves.next()) {
+    while (Maybe<Error> leaf = leaves.next()) {
         if (leaf->span_) {
             out.append(syntax::compile_error(leaf->kind_.to_string(), *leaf->span_));
         } else {
@@ -144,16 +145,16 @@ syntax::TokenStream Error::write_errors() && {
 IntoIterEnum IntoIterEnum::single(Error error) { return IntoIterEnum(std::move(error), {}); }
 
 IntoIterEnum IntoIterEnum::multiple(std::vector<Error> errors) {
-    return IntoIterEnum(std::nullopt, std::move(errors));
+    return IntoIterEnum(nothing, std::move(errors));
 }
 
-std::optional<Error> IntoIterEnum::next() {
+Maybe<Error> IntoIterEnum::next() {
     if (single_) {
-        std::optional<Error> out = std::move(single_);
+        Maybe<Error> out = std::move(single_);
         single_.reset();
         return out;
     }
-    if (next_ >= list_.size()) return std::nullopt;
+    if (next_ >= list_.size()) return nothing;
     return std::move(list_[next_++]);
 }
 

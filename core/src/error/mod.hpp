@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <iosfwd>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "error/kind.hpp"
+#include "maybe.hpp"
 #include "syntax/token.hpp"
 
 namespace quorbet::syntax {
@@ -63,7 +63,7 @@ public:
     }
 
     [[nodiscard]] bool has_span() const { return span_.has_value(); }
-    [[nodiscard]] std::optional<syntax::SpanRange> span() const { return span_; }
+    [[nodiscard]] Maybe<syntax::SpanRange> span() const { return span_; }
     [[nodiscard]] const std::vector<std::string>& locations() const { return locations_; }
     [[nodiscard]] const ErrorKind& kind() const { return kind_; }
 
@@ -91,7 +91,7 @@ private:
 
     ErrorKind kind_;
     std::vector<std::string> locations_;
-    std::optional<syntax::SpanRange> span_;
+    Maybe<syntax::SpanRange> span_;
 };
 
 std::ostream& operator<<(std::ostream& out, const Error& error);
@@ -102,13 +102,13 @@ public:
     [[nodiscard]] static IntoIterEnum single(Error error);
     [[nodiscard]] static IntoIterEnum multiple(std::vector<Error> errors);
 
-    [[nodiscard]] std::optional<Error> next();
+    [[nodiscard]] Maybe<Error> next();
 
 private:
-    IntoIterEnum(std::optional<Error> single, std::vector<Error> list)
+    IntoIterEnum(Maybe<Error> single, std::vector<Error> list)
         : single_(std::move(single)), list_(std::move(list)) {}
 
-    std::optional<Error> single_;
+    Maybe<Error> single_;
     std::vector<Error> list_;
     std::size_t next_ = 0;
 };
@@ -119,7 +119,7 @@ class IntoIter {
 public:
     explicit IntoIter(IntoIterEnum inner) : inner_(std::move(inner)) {}
 
-    [[nodiscard]] std::optional<Error> next() { return inner_.next(); }
+    [[nodiscard]] Maybe<Error> next() { return inner_.next(); }
 
     class iterator {
     public:
@@ -140,7 +140,7 @@ public:
         }
 
         IntoIter* owner_;
-        std::optional<Error> current_;
+        Maybe<Error> current_;
     };
 
     [[nodiscard]] iterator begin() { return iterator(this); }

@@ -2,11 +2,11 @@
 // succeed with nothing.
 #pragma once
 
-#include <optional>
 #include <utility>
 
 #include "abandon.hpp"
 #include "error/mod.hpp"
+#include "maybe.hpp"
 
 namespace quorbet::error {
 
@@ -33,18 +33,18 @@ public:
 private:
     // Reading the side a result does not hold is a bug in the engine, not in the input.
     template <typename U>
-    static U* checked(std::optional<U>& side, const char* what) {
+    static U* checked(Maybe<U>& side, const char* what) {
         if (!side) abandon(std::string("quorbet internal error: Result has no ") + what);
         return &*side;
     }
     template <typename U>
-    static const U* checked(const std::optional<U>& side, const char* what) {
+    static const U* checked(const Maybe<U>& side, const char* what) {
         if (!side) abandon(std::string("quorbet internal error: Result has no ") + what);
         return &*side;
     }
 
-    std::optional<T> value_;
-    std::optional<Error> error_;
+    Maybe<T> value_;
+    Maybe<Error> error_;
 };
 
 }  // namespace quorbet::error

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "maybe.hpp"
 #include "syntax/node.hpp"
 
 namespace quorbet::syntax {
@@ -13,7 +14,7 @@ namespace {
 // looked through, as syn's `name = literal` takes it; empty for any other value.
 TokenStream whole_literal(const Cursor& c) {
     TokenStream lit;
-    const std::optional<detail::GroupedLit> found = detail::lit_through_groups(c);
+    const Maybe<detail::GroupedLit> found = detail::lit_through_groups(c);
     if (!found || found->after != c.end()) return lit;
     if (found->end - found->begin > 1) lit.push(c.stream()[found->begin]);  // the `-`
     lit.push(c.stream()[found->end - 1]);

@@ -2,13 +2,13 @@
 // identifier rule of item, field and variant names.
 #pragma once
 
-#include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "maybe.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/expr.hpp"
+#include "syntax/one_of.hpp"
 #include "syntax/path.hpp"
 #include "syntax/ty.hpp"  // completes the types that paths hold; declares their printers
 #include "syntax/token.hpp"
@@ -38,13 +38,13 @@ struct AttributeNode {
     Token bracket; // the Open token of `[...]`
     // The Open token of an invisible group around everything inside the brackets,
     // as `#[$m]` with a `$m:meta` fragment gives it.
-    std::optional<Token> group;
+    Maybe<Token> group;
     // The Open token of an invisible group around the path alone, as `#[$p(...)]`
     // with a `$p:path` fragment gives it.
-    std::optional<Token> path_group;
+    Maybe<Token> path_group;
     PathNode path;
     // What follows the path: nothing (a word), a delimited group, or `= value`.
-    std::variant<std::monostate, AttrDelimited, AttrNameValue> args;
+    OneOf<NoForm, AttrDelimited, AttrNameValue> args;
 
     AttributeNode() = default;
     // Out of line, so that a source moving or dropping a AttributeNode does not compile the
@@ -60,8 +60,8 @@ struct AttributeNode {
     // The attribute as compact source text, `#[quorbet(rename = foo)]`, for messages.
     [[nodiscard]] std::string debug_string() const;
     [[nodiscard]] bool is_word() const { return args.index() == 0; }
-    [[nodiscard]] const AttrDelimited* delimited() const { return std::get_if<AttrDelimited>(&args); }
-    [[nodiscard]] const AttrNameValue* name_value() const { return std::get_if<AttrNameValue>(&args); }
+    [[nodiscard]] const AttrDelimited* delimited() const { return get_if<AttrDelimited>(&args); }
+    [[nodiscard]] const AttrNameValue* name_value() const { return get_if<AttrNameValue>(&args); }
 };
 
 // Zero or more outer attributes. `#` must be followed by a bracket group; inner

@@ -169,14 +169,14 @@ SpanRange FieldNode::span_range() const {
 
 const std::vector<FieldNode>& FieldsNode::fields() const {
     static const std::vector<FieldNode> kNone;
-    if (const auto* named = std::get_if<FieldsNamed>(&value)) return named->named.items;
-    if (const auto* unnamed = std::get_if<FieldsUnnamed>(&value)) return unnamed->unnamed.items;
+    if (const auto* named = get_if<FieldsNamed>(&value)) return named->named.items;
+    if (const auto* unnamed = get_if<FieldsUnnamed>(&value)) return unnamed->unnamed.items;
     return kNone;
 }
 
 SpanRange FieldsNode::span_range() const {
-    if (const auto* named = std::get_if<FieldsNamed>(&value)) return SpanRange::of(named->brace.span);
-    if (const auto* unnamed = std::get_if<FieldsUnnamed>(&value)) return SpanRange::of(unnamed->paren.span);
+    if (const auto* named = get_if<FieldsNamed>(&value)) return SpanRange::of(named->brace.span);
+    if (const auto* unnamed = get_if<FieldsUnnamed>(&value)) return SpanRange::of(unnamed->paren.span);
     return SpanRange::call_site();
 }
 
@@ -225,9 +225,9 @@ void to_tokens(const FieldsUnnamed& fields, TokenStream& out) {
 }
 
 void to_tokens(const FieldsNode& fields, TokenStream& out) {
-    if (const auto* named = std::get_if<FieldsNamed>(&fields.value)) {
+    if (const auto* named = get_if<FieldsNamed>(&fields.value)) {
         to_tokens(*named, out);
-    } else if (const auto* unnamed = std::get_if<FieldsUnnamed>(&fields.value)) {
+    } else if (const auto* unnamed = get_if<FieldsUnnamed>(&fields.value)) {
         to_tokens(*unnamed, out);
     }
 }

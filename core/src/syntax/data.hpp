@@ -2,15 +2,15 @@
 // enum or union body, and the input node itself.
 #pragma once
 
-#include <optional>
-#include <variant>
 #include <vector>
 
+#include "maybe.hpp"
 #include "syntax/attr.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/expr.hpp"
 #include "syntax/generics.hpp"
 #include "syntax/node.hpp"
+#include "syntax/one_of.hpp"
 #include "syntax/path.hpp"
 #include "syntax/ty.hpp"
 #include "syntax/token.hpp"
@@ -21,10 +21,10 @@ namespace quorbet::syntax {
 struct VisibilityNode {
     // The Open token of an invisible group around the visibility, as a `$v:vis`
     // fragment gives it (an empty one when the fragment matched nothing).
-    std::optional<Token> group;
-    std::optional<Token> pub_token;  // absent for the inherited visibility
-    std::optional<Token> paren;      // the Open token of `(...)` in a restricted one
-    std::optional<Token> in_token;   // `in` of `pub(in path)`
+    Maybe<Token> group;
+    Maybe<Token> pub_token;  // absent for the inherited visibility
+    Maybe<Token> paren;      // the Open token of `(...)` in a restricted one
+    Maybe<Token> in_token;   // `in` of `pub(in path)`
     PathNode path;                   // `crate`, `self`, `super` or the path after `in`
 
     [[nodiscard]] bool is_inherited() const { return !pub_token; }
@@ -38,11 +38,11 @@ struct VisibilityNode {
 struct FieldNode {
     std::vector<AttributeNode> attrs;
     VisibilityNode vis;
-    std::optional<IdentNode> ident;  // absent for a tuple field
-    std::optional<Token> colon;      // set exactly when `ident` is
+    Maybe<IdentNode> ident;  // absent for a tuple field
+    Maybe<Token> colon;      // set exactly when `ident` is
     TypeNode ty;
-    std::optional<Token> eq;               // `=` of a default value
-    std::optional<ExprNode> default_value; // set exactly when `eq` is
+    Maybe<Token> eq;               // `=` of a default value
+    Maybe<ExprNode> default_value; // set exactly when `eq` is
 
     // From the first attribute (or the visibility, name or type) to the end of the
     // type or default value.
@@ -60,7 +60,7 @@ struct FieldsUnnamed {
 struct FieldsUnit {};
 
 struct FieldsNode {
-    std::variant<FieldsNamed, FieldsUnnamed, FieldsUnit> value = FieldsUnit{};
+    OneOf<FieldsNamed, FieldsUnnamed, FieldsUnit> value{FieldsUnit{}};
 
     FieldsNode() = default;
     // One constructor per form, out of line like the members below.
@@ -92,8 +92,8 @@ struct VariantNode {
     VisibilityNode vis;
     IdentNode ident;
     FieldsNode fields;
-    std::optional<Token> eq;                // `=` of an explicit discriminant
-    std::optional<ExprNode> discriminant;   // set exactly when `eq` is
+    Maybe<Token> eq;                // `=` of an explicit discriminant
+    Maybe<ExprNode> discriminant;   // set exactly when `eq` is
 
     [[nodiscard]] SpanRange span_range() const;
 };
@@ -101,7 +101,7 @@ struct VariantNode {
 struct DataStruct {
     Token struct_token;
     FieldsNode fields;
-    std::optional<Token> semi;  // after a tuple or unit body
+    Maybe<Token> semi;  // after a tuple or unit body
 };
 struct DataEnum {
     Token enum_token;
@@ -114,7 +114,7 @@ struct DataUnion {
 };
 
 struct DataNode {
-    std::variant<DataStruct, DataEnum, DataUnion> value;
+    OneOf<DataStruct, DataEnum, DataUnion> value;
 
     DataNode() = default;
     // One constructor per form, out of line like the members below.
@@ -129,9 +129,9 @@ struct DataNode {
     DataNode& operator=(DataNode&& other) noexcept;
     ~DataNode();
 
-    [[nodiscard]] const DataStruct* as_struct() const { return std::get_if<DataStruct>(&value); }
-    [[nodiscard]] const DataEnum* as_enum() const { return std::get_if<DataEnum>(&value); }
-    [[nodiscard]] const DataUnion* as_union() const { return std::get_if<DataUnion>(&value); }
+    [[nodiscard]] const DataStruct* as_struct() const { return get_if<DataStruct>(&value); }
+    [[nodiscard]] const DataEnum* as_enum() const { return get_if<DataEnum>(&value); }
+    [[nodiscard]] const DataUnion* as_union() const { return get_if<DataUnion>(&value); }
     [[nodiscard]] bool is_union() const { return as_union() != nullptr; }
     // `struct`, `enum` or `union`.
     [[nodiscard]] const Token& keyword() const;

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "syntax/generics.hpp"
@@ -138,7 +137,7 @@ std::string dump_input(const InputNode& input) {
         for (const VariantNode& variant : e->variants.items) d.variant(1, variant);
     } else {
         FieldsNode fields;
-        fields.value = std::get<DataUnion>(input.data.value).fields;
+        fields.value = get<DataUnion>(input.data.value).fields;
         d.line(0, "union", "named");
         d.fields(1, fields);
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "maybe.hpp"
 #include "syntax/node.hpp"
 
 namespace quorbet::syntax {
@@ -16,7 +17,7 @@ void parse_where(Cursor& c, GenericsNode& generics) { generics.where_clause = pa
 
 // `where ... (fields)` is not a tuple struct: its where clause follows the fields.
 DataStruct parse_struct_body(Cursor& c, Token struct_token, GenericsNode& generics) {
-    DataStruct data{std::move(struct_token), {}, std::nullopt};
+    DataStruct data{std::move(struct_token), {}, nothing};
     const bool where_first = c.check_ident("where");
     if (where_first) parse_where(c, generics);
     if (!where_first && c.check_group(Delimiter::Parenthesis)) {
@@ -96,7 +97,7 @@ InputNode parse_input(Cursor& c) {
 const Token& DataNode::keyword() const {
     if (const DataStruct* s = as_struct()) return s->struct_token;
     if (const DataEnum* e = as_enum()) return e->enum_token;
-    return std::get<DataUnion>(value).union_token;
+    return get<DataUnion>(value).union_token;
 }
 
 void to_tokens(const InputNode& input, TokenStream& out) {
@@ -115,7 +116,7 @@ void to_tokens(const InputNode& input, TokenStream& out) {
         to_tokens(e->variants, out);
         out.close();
     } else {
-        to_tokens(std::get<DataUnion>(input.data.value).fields, out);
+        to_tokens(get<DataUnion>(input.data.value).fields, out);
     }
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "maybe.hpp"
+
 namespace quorbet::syntax {
 // Helpers sit in `generics_impl`: the build puts several sources in one translation unit,
 // where anonymous namespaces of different files would merge.
@@ -157,9 +159,9 @@ WherePredicateNode parse_where_predicate(Cursor& c) {
     return p;
 }
 
-std::optional<WhereClauseNode> parse_where_clause(Cursor& c) {
+Maybe<WhereClauseNode> parse_where_clause(Cursor& c) {
     using namespace generics_impl;
-    if (!c.peek_ident("where")) return std::nullopt;
+    if (!c.peek_ident("where")) return nothing;
     WhereClauseNode w;
     w.where_token = take(c);
     if (generics_after_where(c))
@@ -176,7 +178,7 @@ std::vector<const TypeParamNode*> GenericsNode::type_params() const {
     std::vector<const TypeParamNode*> out;
     out.reserve(params.size());
     for (const GenericParam& p : params.items)
-        if (const auto* t = std::get_if<TypeParamNode>(&p.value)) out.push_back(t);
+        if (const auto* t = get_if<TypeParamNode>(&p.value)) out.push_back(t);
     return out;
 }
 

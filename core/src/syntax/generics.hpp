@@ -1,13 +1,13 @@
 // Generics and where clauses, and their split for an impl header.
 #pragma once
 
-#include <optional>
-#include <variant>
 #include <vector>
 
+#include "maybe.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/expr.hpp"
 #include "syntax/node.hpp"
+#include "syntax/one_of.hpp"
 #include "syntax/path.hpp"
 #include "syntax/ty.hpp"
 
@@ -19,9 +19,9 @@ namespace quorbet::syntax {
 struct TypeParamNode {
     TokenStream attrs;  // outer attributes of the parameter, as written
     IdentNode ident;
-    std::optional<Token> colon;
+    Maybe<Token> colon;
     Punctuated<TypeParamBound> bounds;
-    std::optional<Token> eq;
+    Maybe<Token> eq;
     Box<TypeNode> default_type;  // set exactly when `eq` is
 
     // From the first attribute or the identifier to the last token as printed.
@@ -35,12 +35,12 @@ struct ConstParam {
     IdentNode ident;
     Token colon;
     TypeNode ty;
-    std::optional<Token> eq;
-    std::optional<ExprNode> default_value;  // set exactly when `eq` is
+    Maybe<Token> eq;
+    Maybe<ExprNode> default_value;  // set exactly when `eq` is
 };
 
 struct GenericParam {
-    std::variant<LifetimeParam, TypeParamNode, ConstParam> value;
+    OneOf<LifetimeParam, TypeParamNode, ConstParam> value;
 
     GenericParam() = default;
     // One constructor per form, out of line like the members below.
@@ -64,14 +64,14 @@ struct PredicateLifetime {
 };
 // `T: Bound`, `for<'a> F: Fn(&'a u8)`
 struct PredicateType {
-    std::optional<BoundLifetimes> lifetimes;
+    Maybe<BoundLifetimes> lifetimes;
     TypeNode bounded_ty;
     Token colon;
     Punctuated<TypeParamBound> bounds;
 };
 struct WherePredicateNode {
     TokenStream attrs;  // outer attributes of the predicate, as written
-    std::variant<PredicateLifetime, PredicateType> value;
+    OneOf<PredicateLifetime, PredicateType> value;
 
     WherePredicateNode() = default;
     // Out of line, so that a source moving or dropping a WherePredicateNode does not compile the
@@ -93,10 +93,10 @@ struct WhereClauseNode {
 };
 
 struct GenericsNode {
-    std::optional<Token> lt;  // absent when the item has no `<...>`
+    Maybe<Token> lt;  // absent when the item has no `<...>`
     Punctuated<GenericParam> params;
-    std::optional<Token> gt;
-    std::optional<WhereClauseNode> where_clause;  // set by the item's parser
+    Maybe<Token> gt;
+    Maybe<WhereClauseNode> where_clause;  // set by the item's parser
 
     [[nodiscard]] bool empty() const { return params.empty(); }
     // The type parameters, in declaration order.
@@ -107,7 +107,7 @@ struct GenericsNode {
 // separately, where the item puts it, and stored by the caller in `where_clause`.
 [[nodiscard]] GenericsNode parse_generics(Cursor& c);
 // `where ...` up to a `{`, `;`, or the end (nothing if the cursor is not at `where`).
-[[nodiscard]] std::optional<WhereClauseNode> parse_where_clause(Cursor& c);
+[[nodiscard]] Maybe<WhereClauseNode> parse_where_clause(Cursor& c);
 // One predicate, with its attributes.
 [[nodiscard]] WherePredicateNode parse_where_predicate(Cursor& c);
 

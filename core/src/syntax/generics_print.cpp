@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "maybe.hpp"
+
 namespace quorbet::syntax {
 // ---- printing ----
 namespace generics_print_impl {
@@ -17,16 +19,16 @@ void punctuated_to_tokens(const Punctuated<T>& p, TokenStream& out) {
     }
 }
 
-void push_colon(const std::optional<Token>& colon, TokenStream& out) {
+void push_colon(const Maybe<Token>& colon, TokenStream& out) {
     if (colon) out.push(*colon);
     else out.push_punct(':', Spacing::Alone, Span::call_site());
 }
 
-bool is_lifetime(const GenericParam& p) { return std::holds_alternative<LifetimeParam>(p.value); }
+bool is_lifetime(const GenericParam& p) { return holds_alternative<LifetimeParam>(p.value); }
 
 // A type or const parameter as the impl header writes it: no default.
 void impl_param_to_tokens(const GenericParam& param, TokenStream& out) {
-    if (const auto* t = std::get_if<TypeParamNode>(&param.value)) {
+    if (const auto* t = get_if<TypeParamNode>(&param.value)) {
         out.append(t->attrs);
         to_tokens(t->ident, out);
         if (!t->bounds.empty()) {
@@ -35,7 +37,7 @@ void impl_param_to_tokens(const GenericParam& param, TokenStream& out) {
         }
         return;
     }
-    const ConstParam& k = std::get<ConstParam>(param.value);
+    const ConstParam& k = get<ConstParam>(param.value);
     out.append(k.attrs);
     out.push(k.const_token);
     to_tokens(k.ident, out);
@@ -49,13 +51,13 @@ void param_to_tokens(const GenericParam& p, ParamStyle style, TokenStream& out) 
     switch (style) {
         case ParamStyle::AsWritten: to_tokens(p, out); return;
         case ParamStyle::Impl:
-            if (is_lifetime(p)) to_tokens(std::get<LifetimeParam>(p.value), out);
+            if (is_lifetime(p)) to_tokens(get<LifetimeParam>(p.value), out);
             else impl_param_to_tokens(p, out);
             return;
         case ParamStyle::Names:
-            if (const auto* l = std::get_if<LifetimeParam>(&p.value)) to_tokens(l->lifetime, out);
-            else if (const auto* t = std::get_if<TypeParamNode>(&p.value)) to_tokens(t->ident, out);
-            else to_tokens(std::get<ConstParam>(p.value).ident, out);
+            if (const auto* l = get_if<LifetimeParam>(&p.value)) to_tokens(l->lifetime, out);
+            else if (const auto* t = get_if<TypeParamNode>(&p.value)) to_tokens(t->ident, out);
+            else to_tokens(get<ConstParam>(p.value).ident, out);
             return;
     }
 }
@@ -117,9 +119,9 @@ void to_tokens(const ConstParam& node, TokenStream& out) {
 }
 
 void to_tokens(const GenericParam& node, TokenStream& out) {
-    if (const auto* l = std::get_if<LifetimeParam>(&node.value)) to_tokens(*l, out);
-    else if (const auto* t = std::get_if<TypeParamNode>(&node.value)) to_tokens(*t, out);
-    else to_tokens(std::get<ConstParam>(node.value), out);
+    if (const auto* l = get_if<LifetimeParam>(&node.value)) to_tokens(*l, out);
+    else if (const auto* t = get_if<TypeParamNode>(&node.value)) to_tokens(*t, out);
+    else to_tokens(get<ConstParam>(node.value), out);
 }
 
 void to_tokens(const GenericsNode& node, TokenStream& out) {
@@ -130,13 +132,13 @@ void to_tokens(const GenericsNode& node, TokenStream& out) {
 void to_tokens(const WherePredicateNode& node, TokenStream& out) {
     using namespace generics_print_impl;
     out.append(node.attrs);
-    if (const auto* l = std::get_if<PredicateLifetime>(&node.value)) {
+    if (const auto* l = get_if<PredicateLifetime>(&node.value)) {
         to_tokens(l->lifetime, out);
         out.push(l->colon);
         punctuated_to_tokens(l->bounds, out);
         return;
     }
-    const PredicateType& t = std::get<PredicateType>(node.value);
+    const PredicateType& t = get<PredicateType>(node.value);
     if (t.lifetimes) to_tokens(*t.lifetimes, out);
     to_tokens(t.bounded_ty, out);
     out.push(t.colon);
@@ -167,9 +169,9 @@ Span last_span(const Punctuated<TypeParamBound>& bounds, Span otherwise) {
     if (bounds.empty()) return otherwise;
     if (bounds.trailing()) return bounds.separators.back().span;
     const TypeParamBound& b = bounds.items.back();
-    if (const auto* lt = std::get_if<LifetimeNode>(&b.value)) return lt->ident.token.span;
-    if (const auto* v = std::get_if<TokenStream>(&b.value)) return v->empty() ? otherwise : (*v)[v->size() - 1].span;
-    const TraitBound& tb = std::get<TraitBound>(b.value);
+    if (const auto* lt = get_if<LifetimeNode>(&b.value)) return lt->ident.token.span;
+    if (const auto* v = get_if<TokenStream>(&b.value)) return v->empty() ? otherwise : (*v)[v->size() - 1].span;
+    const TraitBound& tb = get<TraitBound>(b.value);
     return tb.paren ? tb.paren->span : tb.path.span_range().last;
 }
 
@@ -185,14 +187,14 @@ SpanRange TypeParamNode::span_range() const {
 
 SpanRange WherePredicateNode::span_range() const {
     using namespace generics_print_impl;
-    if (const auto* l = std::get_if<PredicateLifetime>(&value)) {
+    if (const auto* l = get_if<PredicateLifetime>(&value)) {
         const Span first = attrs.empty() ? l->lifetime.apostrophe.span : attrs[0].span;
         if (l->bounds.empty()) return SpanRange{first, l->colon.span};
         const Span last = l->bounds.trailing() ? l->bounds.separators.back().span
                                                : l->bounds.items.back().ident.token.span;
         return SpanRange{first, last};
     }
-    const PredicateType& t = std::get<PredicateType>(value);
+    const PredicateType& t = get<PredicateType>(value);
     Span first = t.lifetimes ? t.lifetimes->for_token.span : t.bounded_ty.span_range().first;
     if (!attrs.empty()) first = attrs[0].span;
     return SpanRange{first, last_span(t.bounds, t.colon.span)};

@@ -4,11 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "maybe.hpp"
 #include "syntax/token.hpp"
 
 namespace quorbet::syntax {
@@ -47,7 +47,7 @@ struct LexOutput {
     // With `positional`: ranges[k - 1] is the source range of the token with id k.
     std::vector<SourceRange> ranges;
     // Set when the text is not valid Rust tokens; `tokens` is then incomplete.
-    std::optional<LexError> error;
+    Maybe<LexError> error;
 };
 
 [[nodiscard]] LexOutput lex(std::string_view source, const LexOptions& options = {});

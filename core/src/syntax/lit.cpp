@@ -150,19 +150,19 @@ void append_utf8(std::string& out, char32_t c) {
 
 // `\u{...}` with `i` at the `{`: one to six hex digits (`_` allowed after the
 // first) naming a Unicode scalar value. Leaves `i` at the `}`.
-std::optional<char32_t> unicode_escape(std::string_view s, std::size_t& i) {
-    if (i >= s.size() || s[i] != '{') return std::nullopt;
+Maybe<char32_t> unicode_escape(std::string_view s, std::size_t& i) {
+    if (i >= s.size() || s[i] != '{') return nothing;
     const std::size_t close = s.find('}', i);
-    if (close == npos || close == i + 1 || s[i + 1] == '_') return std::nullopt;
+    if (close == npos || close == i + 1 || s[i + 1] == '_') return nothing;
     char32_t value = 0;
     int digits = 0;
     for (std::size_t k = i + 1; k < close; ++k) {
         if (s[k] == '_') continue;
         const int v = hex_value(s[k]);
-        if (v < 0 || ++digits > 6) return std::nullopt;
+        if (v < 0 || ++digits > 6) return nothing;
         value = value * 16 + static_cast<char32_t>(v);
     }
-    if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return std::nullopt;
+    if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return nothing;
     i = close;
     return value;
 }
@@ -192,7 +192,7 @@ bool unescape_one(std::string_view s, std::size_t& i, bool allow_continuation,
         }
         case 'u': {
             ++i;
-            const std::optional<char32_t> c = unicode_escape(s, i);
+            const Maybe<char32_t> c = unicode_escape(s, i);
             if (!c) return false;
             append_utf8(out, *c);
             return true;
@@ -208,7 +208,7 @@ bool unescape_one(std::string_view s, std::size_t& i, bool allow_continuation,
     }
 }
 
-std::optional<std::string> unescape(std::string_view s, bool allow_continuation) {
+Maybe<std::string> unescape(std::string_view s, bool allow_continuation) {
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -216,14 +216,14 @@ std::optional<std::string> unescape(std::string_view s, bool allow_continuation)
             out += s[i];
             continue;
         }
-        if (++i >= s.size() || !unescape_one(s, i, allow_continuation, out)) return std::nullopt;
+        if (++i >= s.size() || !unescape_one(s, i, allow_continuation, out)) return nothing;
     }
     return out;
 }
 
 // The one code point that `s` encodes in UTF-8; nothing for any other text.
-std::optional<char32_t> single_code_point(std::string_view s) {
-    if (s.empty()) return std::nullopt;
+Maybe<char32_t> single_code_point(std::string_view s) {
+    if (s.empty()) return nothing;
     const auto lead = static_cast<unsigned char>(s[0]);
     std::size_t length = 1;
     char32_t value = lead;
@@ -237,12 +237,12 @@ std::optional<char32_t> single_code_point(std::string_view s) {
         length = 2;
         value = lead & 0x1F;
     } else if (lead >= 0x80) {
-        return std::nullopt;
+        return nothing;
     }
-    if (s.size() != length) return std::nullopt;
+    if (s.size() != length) return nothing;
     for (std::size_t k = 1; k < length; ++k) {
         const auto byte = static_cast<unsigned char>(s[k]);
-        if ((byte & 0xC0) != 0x80) return std::nullopt;
+        if ((byte & 0xC0) != 0x80) return nothing;
         value = (value << 6) | (byte & 0x3F);
     }
     return value;
@@ -324,30 +324,30 @@ LitNode LitNode::negative(const Token& minus, const Token& number) {
     return lit;
 }
 
-std::optional<std::string> LitNode::string_value() const {
-    if (kind != LitKind::Str || text.empty()) return std::nullopt;
+Maybe<std::string> LitNode::string_value() const {
+    if (kind != LitKind::Str || text.empty()) return nothing;
     if (text[0] == 'r') {
         const detail::RawBody raw = detail::raw_body(text, 1);
-        if (raw.end == detail::npos) return std::nullopt;
+        if (raw.end == detail::npos) return nothing;
         return std::string(raw.contents);
     }
     const std::size_t end = detail::skip_quoted(text, 1, '"');
-    if (text[0] != '"' || end == detail::npos) return std::nullopt;
+    if (text[0] != '"' || end == detail::npos) return nothing;
     return detail::unescape(std::string_view(text).substr(1, end - 2), true);
 }
 
-std::optional<char32_t> LitNode::char_value() const {
-    if (kind != LitKind::Char || text.empty() || text[0] != '\'') return std::nullopt;
+Maybe<char32_t> LitNode::char_value() const {
+    if (kind != LitKind::Char || text.empty() || text[0] != '\'') return nothing;
     const std::size_t end = detail::skip_quoted(text, 1, '\'');
-    if (end == detail::npos) return std::nullopt;
-    const std::optional<std::string> contents =
+    if (end == detail::npos) return nothing;
+    const Maybe<std::string> contents =
         detail::unescape(std::string_view(text).substr(1, end - 2), false);
-    if (!contents) return std::nullopt;
+    if (!contents) return nothing;
     return detail::single_code_point(*contents);
 }
 
-std::optional<bool> LitNode::bool_value() const {
-    if (kind != LitKind::Bool) return std::nullopt;
+Maybe<bool> LitNode::bool_value() const {
+    if (kind != LitKind::Bool) return nothing;
     return text == "true";
 }
 

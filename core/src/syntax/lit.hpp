@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "maybe.hpp"
 #include "syntax/token.hpp"
 
 namespace quorbet::syntax {
@@ -33,11 +33,11 @@ struct LitNode {
 
     // The unescaped contents of a string literal (normal or raw), without quotes and
     // suffix; nothing for any other kind or an invalid escape.
-    [[nodiscard]] std::optional<std::string> string_value() const;
+    [[nodiscard]] Maybe<std::string> string_value() const;
     // The character of a char literal, its escape decoded.
-    [[nodiscard]] std::optional<char32_t> char_value() const;
+    [[nodiscard]] Maybe<char32_t> char_value() const;
     // The value of a boolean literal.
-    [[nodiscard]] std::optional<bool> bool_value() const;
+    [[nodiscard]] Maybe<bool> bool_value() const;
 };
 
 // Classifies the source text of one literal token. Numbers are integers unless a

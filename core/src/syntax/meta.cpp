@@ -4,6 +4,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "maybe.hpp"
+
 namespace quorbet::syntax {
 namespace meta_impl {
 namespace {
@@ -138,7 +140,7 @@ MetaNode parse_meta_after_path(Cursor& c, PathNode path) {
 }  // namespace meta_impl
 
 MetaNode parse_meta(Cursor& c) {
-    std::optional<Token> path_group;
+    Maybe<Token> path_group;
     PathNode path;
     if (!c.at_end() && c.peek().is_open(Delimiter::None)) {
         path_group = c.peek();
@@ -211,7 +213,7 @@ MetaResult parse_meta_from_attribute(const AttributeNode& attr) {
 }
 
 const PathNode& MetaNode::path() const {
-    return std::visit(
+    return visit(
         [](const auto& v) -> const PathNode& {
             if constexpr (std::is_same_v<std::decay_t<decltype(v)>, PathNode>) {
                 return v;
@@ -237,7 +239,7 @@ std::string MetaNode::debug_string() const {
 
 SpanRange NestedNode::span_range() const {
     if (const MetaNode* m = meta()) return m->span_range();
-    return std::get<LitNode>(value).span;
+    return get<LitNode>(value).span;
 }
 
 std::string NestedNode::debug_string() const {

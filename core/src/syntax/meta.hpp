@@ -2,14 +2,14 @@
 // name-value `a = "x"` whose value is one literal (a negative number counts as one).
 #pragma once
 
-#include <optional>
 #include <string>
-#include <variant>
 
+#include "maybe.hpp"
 #include "syntax/attr.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/lit.hpp"
 #include "syntax/node.hpp"
+#include "syntax/one_of.hpp"
 #include "syntax/path.hpp"
 #include "syntax/token.hpp"
 
@@ -33,10 +33,10 @@ struct MetaNameValue {
 };
 
 struct MetaNode {
-    std::variant<PathNode, MetaList, MetaNameValue> value;
+    OneOf<PathNode, MetaList, MetaNameValue> value;
     // The Open token of an invisible group around the path alone, as `$p = 1` with
     // a `$p:path` fragment gives it.
-    std::optional<Token> path_group;
+    Maybe<Token> path_group;
 
     MetaNode() = default;
     // Out of line, so that a source moving or dropping a MetaNode does not compile the
@@ -48,9 +48,9 @@ struct MetaNode {
     ~MetaNode();
 
     [[nodiscard]] const PathNode& path() const;
-    [[nodiscard]] const PathNode* as_path() const { return std::get_if<PathNode>(&value); }
-    [[nodiscard]] const MetaList* as_list() const { return std::get_if<MetaList>(&value); }
-    [[nodiscard]] const MetaNameValue* as_name_value() const { return std::get_if<MetaNameValue>(&value); }
+    [[nodiscard]] const PathNode* as_path() const { return get_if<PathNode>(&value); }
+    [[nodiscard]] const MetaList* as_list() const { return get_if<MetaList>(&value); }
+    [[nodiscard]] const MetaNameValue* as_name_value() const { return get_if<MetaNameValue>(&value); }
     // From the path's first token to the list's closing parenthesis or the literal.
     [[nodiscard]] SpanRange span_range() const;
     // Compact source text, `rename = "x"`, for messages.
@@ -59,11 +59,11 @@ struct MetaNode {
 
 // One element of a meta list: a meta item or a literal.
 struct NestedNode {
-    std::variant<MetaNode, LitNode> value;
+    OneOf<MetaNode, LitNode> value;
     TokenStream lit_tokens;  // for a literal: the tokens it was read from
     // The Open token of an invisible group around the whole element, as a
     // `$m:meta` or `$l:literal` fragment gives it.
-    std::optional<Token> group;
+    Maybe<Token> group;
 
     NestedNode() = default;
     // Out of line, so that a source moving or dropping a NestedNode does not compile the
@@ -74,8 +74,8 @@ struct NestedNode {
     NestedNode& operator=(NestedNode&& other) noexcept;
     ~NestedNode();
 
-    [[nodiscard]] const MetaNode* meta() const { return std::get_if<MetaNode>(&value); }
-    [[nodiscard]] const LitNode* lit() const { return std::get_if<LitNode>(&value); }
+    [[nodiscard]] const MetaNode* meta() const { return get_if<MetaNode>(&value); }
+    [[nodiscard]] const LitNode* lit() const { return get_if<LitNode>(&value); }
     [[nodiscard]] SpanRange span_range() const;
     [[nodiscard]] std::string debug_string() const;
 };
@@ -84,8 +84,8 @@ struct NestedNode {
 // and `#[a = lit]` a name-value. Brackets, braces or a value that is not one
 // literal do not parse.
 struct MetaResult {
-    std::optional<MetaNode> meta;  // set exactly when `error` is not
-    std::optional<ParseError> error;
+    Maybe<MetaNode> meta;  // set exactly when `error` is not
+    Maybe<ParseError> error;
 };
 [[nodiscard]] MetaResult parse_meta_from_attribute(const AttributeNode& attr);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "maybe.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/node.hpp"
 
@@ -49,7 +50,7 @@ WhereClauseNode parse_whole_where_clause(Cursor& c) {
 
 ParsedStr<PathNode> parse_path_str(const LitNode& lit) {
     using namespace parse_str_impl;
-    const std::optional<std::string> text = lit.string_value();
+    const Maybe<std::string> text = lit.string_value();
     if (!text) return failed<PathNode>("expected a string literal", lit.span);
     return parse_text<PathNode>(*text, lit.span, [](Cursor& c) { return parse_path(c); });
 }
@@ -61,7 +62,7 @@ ParsedStr<WhereClauseNode> parse_where_clause_str(std::string_view text, SpanRan
 
 ParsedStr<WhereClauseNode> parse_where_clause_str(const LitNode& lit) {
     using namespace parse_str_impl;
-    const std::optional<std::string> text = lit.string_value();
+    const Maybe<std::string> text = lit.string_value();
     if (!text) return failed<WhereClauseNode>("expected a string literal", lit.span);
     return parse_where_clause_str(*text, lit.span);
 }
@@ -69,7 +70,7 @@ ParsedStr<WhereClauseNode> parse_where_clause_str(const LitNode& lit) {
 ParsedStr<std::vector<WherePredicateNode>> parse_where_predicates_str(const LitNode& lit) {
     using namespace parse_str_impl;
     using Predicates = std::vector<WherePredicateNode>;
-    const std::optional<std::string> text = lit.string_value();
+    const Maybe<std::string> text = lit.string_value();
     if (!text) return failed<Predicates>("expected a string literal", lit.span);
     ParsedStr<WhereClauseNode> clause = parse_where_clause_str("where " + *text, lit.span);
     if (!clause.ok()) return failed<Predicates>(std::move(clause.error.message), lit.span);

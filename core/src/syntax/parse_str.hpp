@@ -2,10 +2,10 @@
 // such as `with = "a::b"` and `bound = "T: Clone"`. Failures come back as values.
 #pragma once
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "maybe.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/generics.hpp"
 #include "syntax/lit.hpp"
@@ -16,7 +16,7 @@ namespace quorbet::syntax {
 // A node parsed from a literal's text, or why the text is not one.
 template <class T>
 struct ParsedStr {
-    std::optional<T> value;
+    Maybe<T> value;
     ParseError error;  // meaningful only when `value` is absent
 
     [[nodiscard]] bool ok() const { return value.has_value(); }

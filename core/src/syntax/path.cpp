@@ -3,9 +3,9 @@
 #include "syntax/path.hpp"
 
 #include <initializer_list>
-#include <optional>
 #include <string>
 
+#include "maybe.hpp"
 #include "syntax/lit.hpp"
 #include "syntax/ty.hpp"
 
@@ -178,7 +178,7 @@ PathNode parse_grouped_path(Cursor& c) {
     PathNode path = parse_path(inner);
     detail::expect_end(inner);
     c.bump();
-    if (!std::holds_alternative<ParenthesizedArgs>(path.segments.items.back().arguments))
+    if (!holds_alternative<ParenthesizedArgs>(path.segments.items.back().arguments))
         detail::parse_path_rest(c, path);
     return path;
 }
@@ -246,7 +246,7 @@ bool parse_segment(Cursor& c, PathSegment& seg) {
     if (keyword_segment) return false;
     if (peek_lt_args(c)) parse_angle_bracketed_args(c, seg.arguments.emplace<AngleBracketedArgs>());
     // `Fn<>()` takes the parenthesised arguments in place of the empty `<>`, as syn does.
-    const auto* angle = std::get_if<AngleBracketedArgs>(&seg.arguments);
+    const auto* angle = get_if<AngleBracketedArgs>(&seg.arguments);
     if ((!seg.has_arguments() || angle->args.empty()) && peek_paren_args(c)) {
         parse_parenthesized_args(c, seg.arguments.emplace<ParenthesizedArgs>());
         return true;
@@ -347,19 +347,19 @@ ExprNode take_grouped_lit(Cursor& c, const detail::GroupedLit& lit) {
 }  // namespace
 }  // namespace path_impl
 
-std::optional<detail::GroupedLit> detail::lit_through_groups(const Cursor& c) {
+Maybe<detail::GroupedLit> detail::lit_through_groups(const Cursor& c) {
     using path_impl::is_number;
     using path_impl::skip_invisible;
     const TokenStream& s = c.stream();
     const std::size_t begin = skip_invisible(s, c.pos(), c.end(), false);
-    if (begin >= c.end()) return std::nullopt;
+    if (begin >= c.end()) return nothing;
     std::size_t last = begin;
     if (s[begin].is_punct('-')) {
         // `-` and the number may sit in different groups: `-⟦1⟧`, `⟦-⟧1`.
         last = skip_invisible(s, skip_invisible(s, begin + 1, c.end(), true), c.end(), false);
-        if (last >= c.end() || !is_number(s[last])) return std::nullopt;
+        if (last >= c.end() || !is_number(s[last])) return nothing;
     } else if (!(s[begin].kind == TokenKind::Literal || s[begin].is_ident("true") || s[begin].is_ident("false"))) {
-        return std::nullopt;
+        return nothing;
     }
     return detail::GroupedLit{begin, last + 1, skip_invisible(s, last + 1, c.end(), true)};
 }
@@ -368,7 +368,7 @@ std::optional<detail::GroupedLit> detail::lit_through_groups(const Cursor& c) {
 // identifier inside invisible groups is read through them, and the groups are
 // dropped, as syn does.
 ExprNode detail::parse_const_argument(Cursor& c, bool ident) {
-    const std::optional<GroupedLit> lit = lit_through_groups(c);
+    const Maybe<GroupedLit> lit = lit_through_groups(c);
     if (lit && path_impl::groups_end_with(c, *lit)) return path_impl::take_grouped_lit(c, *lit);
     const TokenStream& s = c.stream();
     if (detail::peek_group(c, Delimiter::None)) {
@@ -396,22 +396,22 @@ namespace {
 // `Item = T`, `N = 3`, `Item: Bound` begin with a plain segment: no leading `::`,
 // one segment, no `Fn()` arguments.
 const PathSegment* assoc_head(const TypeNode& ty) {
-    const auto* tp = std::get_if<TypePath>(&ty.value);
+    const auto* tp = get_if<TypePath>(&ty.value);
     if (tp == nullptr || tp->qself || tp->path.leading_colon || tp->path.segments.size() != 1)
         return nullptr;
     const PathSegment& seg = tp->path.segments.items[0];
-    return std::holds_alternative<ParenthesizedArgs>(seg.arguments) ? nullptr : &seg;
+    return holds_alternative<ParenthesizedArgs>(seg.arguments) ? nullptr : &seg;
 }
 
 Box<AngleBracketedArgs> assoc_generics(PathSegment& seg) {
-    auto* angle = std::get_if<AngleBracketedArgs>(&seg.arguments);
+    auto* angle = get_if<AngleBracketedArgs>(&seg.arguments);
     return angle != nullptr ? Box<AngleBracketedArgs>(std::move(*angle)) : Box<AngleBracketedArgs>();
 }
 
 }  // namespace
 
 GenericArgument parse_assoc(Cursor& c, TypeNode ty) {
-    PathSegment seg = std::move(std::get<TypePath>(ty.value).path.segments.items[0]);
+    PathSegment seg = std::move(get<TypePath>(ty.value).path.segments.items[0]);
     if (c.peek_punct('=')) {
         Token eq = take(c);
         if (starts_const_argument(c))

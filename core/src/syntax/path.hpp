@@ -4,13 +4,13 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string_view>
-#include <variant>
 
+#include "maybe.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/expr.hpp"
 #include "syntax/node.hpp"
+#include "syntax/one_of.hpp"
 #include "syntax/token.hpp"
 
 namespace quorbet::syntax {
@@ -46,7 +46,7 @@ struct PunctPair {
 };
 
 struct ReturnType {
-    std::optional<PunctPair> arrow;  // `->`, absent when no return type is written
+    Maybe<PunctPair> arrow;  // `->`, absent when no return type is written
     Box<TypeNode> ty;                // set exactly when `arrow` is
 };
 
@@ -75,7 +75,7 @@ struct GenericArgument {
     // A const argument is a literal, a negative literal, `true`/`false` or a block (an
     // invisible group around one of these is dropped, as syn reads through it); a bare
     // identifier is ambiguous with a type and parses as one, as rustc and syn do.
-    std::variant<LifetimeNode, Box<TypeNode>, ExprNode, AssocType, AssocConst, Constraint> value;
+    OneOf<LifetimeNode, Box<TypeNode>, ExprNode, AssocType, AssocConst, Constraint> value;
 
     GenericArgument() = default;
     // One constructor per form, out of line like the members below.
@@ -96,7 +96,7 @@ struct GenericArgument {
 
 // `<A, B>`, optionally with the turbofish `::` before it.
 struct AngleBracketedArgs {
-    std::optional<PunctPair> colon2;
+    Maybe<PunctPair> colon2;
     Token lt;
     Punctuated<GenericArgument> args;
     Token gt;
@@ -111,7 +111,7 @@ struct ParenthesizedArgs {
 
 struct PathSegment {
     IdentNode ident;  // also `self`, `super`, `crate`, `Self`, `$crate`
-    std::variant<std::monostate, AngleBracketedArgs, ParenthesizedArgs> arguments;
+    OneOf<NoForm, AngleBracketedArgs, ParenthesizedArgs> arguments;
 
     PathSegment() = default;
     explicit PathSegment(IdentNode id) : ident(std::move(id)) {}
@@ -127,7 +127,7 @@ struct PathSegment {
 };
 
 struct PathNode {
-    std::optional<PunctPair> leading_colon;
+    Maybe<PunctPair> leading_colon;
     Punctuated<PathSegment, PunctPair> segments;  // separated by `::`; never empty once parsed
 
     [[nodiscard]] SpanRange span_range() const;
@@ -151,7 +151,7 @@ struct QSelf {
     Token lt;
     Box<TypeNode> ty;
     std::size_t position = 0;
-    std::optional<Token> as_token;  // present exactly when position > 0
+    Maybe<Token> as_token;  // present exactly when position > 0
     Token gt;
 };
 
@@ -220,7 +220,7 @@ struct GroupedLit {
     std::size_t end;
     std::size_t after;
 };
-[[nodiscard]] std::optional<GroupedLit> lit_through_groups(const Cursor& c);
+[[nodiscard]] Maybe<GroupedLit> lit_through_groups(const Cursor& c);
 // A const generic argument (`ident` false) or a const parameter's default (`ident`
 // true): a token run up to `,` or `>`.
 [[nodiscard]] ExprNode parse_const_argument(Cursor& c, bool ident);

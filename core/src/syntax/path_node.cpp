@@ -1,6 +1,6 @@
-// Copy, move and destruction of the path nodes that hold a variant of forms, compiled
+// Copy, move and destruction of the path nodes that hold one of several forms, compiled
 // once here rather than in every source that moves or drops a path. A copy assignment
-// copies, then moves: the variant's own one would compile every pair of forms.
+// is a copy, then a move assignment.
 #include "syntax/path.hpp"
 
 #include <utility>

@@ -2,7 +2,6 @@
 // single-identifier test, equality).
 #include "syntax/path.hpp"
 
-#include <optional>
 #include <string>
 
 #include "syntax/lit.hpp"
@@ -14,7 +13,7 @@ namespace path_print_impl {
 namespace {
 
 bool is_lifetime_arg(const GenericArgument& a) {
-    return std::holds_alternative<LifetimeNode>(a.value);
+    return holds_alternative<LifetimeNode>(a.value);
 }
 
 void push_separator_at(const Punctuated<GenericArgument>& args, std::size_t i, TokenStream& out) {
@@ -33,8 +32,8 @@ void to_tokens(const LifetimeNode& node, TokenStream& out) {
 
 void detail::segment_to_tokens(const PathSegment& seg, TokenStream& out) {
     to_tokens(seg.ident, out);
-    if (const auto* a = std::get_if<AngleBracketedArgs>(&seg.arguments)) to_tokens(*a, out);
-    if (const auto* p = std::get_if<ParenthesizedArgs>(&seg.arguments)) to_tokens(*p, out);
+    if (const auto* a = get_if<AngleBracketedArgs>(&seg.arguments)) to_tokens(*a, out);
+    if (const auto* p = get_if<ParenthesizedArgs>(&seg.arguments)) to_tokens(*p, out);
 }
 
 void to_tokens(const PathSegment& node, TokenStream& out) { detail::segment_to_tokens(node, out); }
@@ -113,7 +112,7 @@ void to_tokens(const GenericArgument& node, TokenStream& out) {
             to_tokens(n.bounds, out);
         }
     };
-    std::visit(Printer{out}, node.value);
+    visit(Printer{out}, node.value);
 }
 
 // ---- services ----
@@ -123,8 +122,8 @@ SpanRange PathNode::span_range() const {
     const Span first = leading_colon ? leading_colon->first.span : segments.items[0].ident.token.span;
     const PathSegment& seg = segments.items.back();
     Span last = seg.ident.token.span;
-    if (const auto* a = std::get_if<AngleBracketedArgs>(&seg.arguments)) last = a->gt.span;
-    if (const auto* p = std::get_if<ParenthesizedArgs>(&seg.arguments))
+    if (const auto* a = get_if<AngleBracketedArgs>(&seg.arguments)) last = a->gt.span;
+    if (const auto* p = get_if<ParenthesizedArgs>(&seg.arguments))
         last = p->output.ty ? p->output.ty->span_range().last : p->paren.span;
     return SpanRange{first, last};
 }
@@ -159,12 +158,12 @@ bool same_arguments(const PathSegment& a, const PathSegment& b) {
     if (!a.has_arguments()) return true;
     TokenStream ta;
     TokenStream tb;
-    if (const auto* x = std::get_if<AngleBracketedArgs>(&a.arguments)) {
+    if (const auto* x = get_if<AngleBracketedArgs>(&a.arguments)) {
         to_tokens(*x, ta);
-        to_tokens(std::get<AngleBracketedArgs>(b.arguments), tb);
+        to_tokens(get<AngleBracketedArgs>(b.arguments), tb);
     } else {
-        to_tokens(std::get<ParenthesizedArgs>(a.arguments), ta);
-        to_tokens(std::get<ParenthesizedArgs>(b.arguments), tb);
+        to_tokens(get<ParenthesizedArgs>(a.arguments), ta);
+        to_tokens(get<ParenthesizedArgs>(b.arguments), tb);
     }
     return same_text(ta, tb);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "maybe.hpp"
 #include "syntax/ty_bounds.hpp"
 
 namespace quorbet::syntax {
@@ -31,7 +32,7 @@ TypePath parse_qself_path(Cursor& c) {
     QSelf q;
     q.lt = take(c);
     q.ty = Box<TypeNode>(parse_type(c));
-    std::optional<PathNode> trait;
+    Maybe<PathNode> trait;
     if (c.check_ident("as")) {
         q.as_token = take(c);
         trait = parse_path(c);
@@ -90,7 +91,7 @@ TypeNode parse_path_trait_object(Cursor& c, Box<BoundLifetimes> lifetimes, PathN
 TypeNode parse_path_type(Cursor& c, Box<BoundLifetimes> lifetimes, bool allow_plus) {
     if (c.peek_punct('<')) return TypeNode{parse_qself_path(c)};
     TypeNode node{TypePath{{}, parse_path(c)}};
-    PathNode& path = std::get<TypePath>(node.value).path;
+    PathNode& path = get<TypePath>(node.value).path;
     if (c.peek_punct('!') && !peek_op(c, "!=") && is_mod_style(path))
         return parse_macro_type(c, std::move(path));
     if (!lifetimes && !(allow_plus && c.peek_punct('+'))) return node;
@@ -99,16 +100,16 @@ TypeNode parse_path_type(Cursor& c, Box<BoundLifetimes> lifetimes, bool allow_pl
 
 // `(T) + Send` makes `(T)` the first bound of a bare trait object when `T` is a plain
 // path or a one-bound bare trait object; otherwise the parentheses stay a type.
-std::optional<TypeParamBound> paren_to_bound(TypeNode& first, const Token& paren) {
-    if (auto* tp = std::get_if<TypePath>(&first.value)) {
-        if (tp->qself) return std::nullopt;
+Maybe<TypeParamBound> paren_to_bound(TypeNode& first, const Token& paren) {
+    if (auto* tp = get_if<TypePath>(&first.value)) {
+        if (tp->qself) return nothing;
         return TypeParamBound{TraitBound{paren, {}, {}, std::move(tp->path)}};
     }
-    auto* obj = std::get_if<TypeTraitObject>(&first.value);
+    auto* obj = get_if<TypeTraitObject>(&first.value);
     if (obj == nullptr || obj->dyn_token || obj->bounds.size() > 1 || obj->bounds.trailing())
-        return std::nullopt;
+        return nothing;
     TypeParamBound b = std::move(obj->bounds.items[0]);
-    if (auto* tb = std::get_if<TraitBound>(&b.value)) tb->paren = paren;
+    if (auto* tb = get_if<TraitBound>(&b.value)) tb->paren = paren;
     return b;
 }
 
@@ -160,7 +161,7 @@ TypeNode parse_paren_type(Cursor& c, bool allow_plus) {
     if (inner.check_punct(',')) return parse_tuple_rest(inner, std::move(paren), std::move(first));
     detail::expect_end(inner);
     if (allow_plus && c.peek_punct('+')) {
-        if (std::optional<TypeParamBound> b = paren_to_bound(first, paren)) return parse_object_after(c, std::move(*b));
+        if (Maybe<TypeParamBound> b = paren_to_bound(first, paren)) return parse_object_after(c, std::move(*b));
     }
     return TypeNode{TypeParen{std::move(paren), Box<TypeNode>(std::move(first))}};
 }
@@ -182,7 +183,7 @@ TypeNode parse_group_type(Cursor& c, bool allow_group_generic) {
     TypeNode elem = ambig_ty(inner, true, true);
     detail::expect_end(inner);
     c.bump();
-    auto* tp = std::get_if<TypePath>(&elem.value);
+    auto* tp = get_if<TypePath>(&elem.value);
     const Token* third = look(c, 2);
     if (peek_op(c, "::") && third != nullptr && third->kind == TokenKind::Ident) {
         if (tp != nullptr) {

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <array>
-#include <optional>
-#include <variant>
 
+#include "maybe.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/expr.hpp"
 #include "syntax/node.hpp"
+#include "syntax/one_of.hpp"
 #include "syntax/path.hpp"
 #include "syntax/token.hpp"
 
@@ -19,7 +19,7 @@ namespace quorbet::syntax {
 struct LifetimeParam {
     TokenStream attrs;  // outer attributes of the parameter, as written
     LifetimeNode lifetime;
-    std::optional<Token> colon;
+    Maybe<Token> colon;
     Punctuated<LifetimeNode> bounds;  // separated by `+`
 };
 
@@ -33,16 +33,16 @@ struct BoundLifetimes {
 
 // `Trait`, `?Sized`, `for<'a> Fn(&'a T)`, `(Trait)`.
 struct TraitBound {
-    std::optional<Token> paren;  // Open token when written `(Trait)`
+    Maybe<Token> paren;  // Open token when written `(Trait)`
     Box<BoundLifetimes> lifetimes;  // empty unless `for<...>` is written
-    std::optional<Token> maybe;  // the `?` of `?Sized`
+    Maybe<Token> maybe;  // the `?` of `?Sized`
     PathNode path;
 };
 
 struct TypeParamBound {
     // A verbatim bound is kept as tokens: `use<'a, T>` precise capturing, and the
     // const bounds `const Trait` and `[const] Trait`.
-    std::variant<TraitBound, LifetimeNode, TokenStream> value;
+    OneOf<TraitBound, LifetimeNode, TokenStream> value;
 
     TypeParamBound() = default;
     // One constructor per form, out of line like the members below.
@@ -64,8 +64,8 @@ struct TypePath {
 };
 struct TypeReference {
     Token and_token;
-    std::optional<LifetimeNode> lifetime;
-    std::optional<Token> mutability;
+    Maybe<LifetimeNode> lifetime;
+    Maybe<Token> mutability;
     Box<TypeNode> elem;
 };
 struct TypePtr {
@@ -99,28 +99,28 @@ struct TypeGroup {
 // One argument of a fn pointer: `x: u8`, `_: u8`, `u8`, with outer attributes.
 struct BareFnArg {
     TokenStream attrs;
-    std::optional<IdentNode> name;  // `x` in `fn(x: u8)`, or `_`
-    std::optional<Token> colon;     // set exactly when `name` is
+    Maybe<IdentNode> name;  // `x` in `fn(x: u8)`, or `_`
+    Maybe<Token> colon;     // set exactly when `name` is
     Box<TypeNode> ty;
 };
 // `...` ending the arguments of a variadic fn pointer, maybe named (`args: ...`).
 struct BareFnVariadic {
     TokenStream attrs;
-    std::optional<IdentNode> name;
-    std::optional<Token> colon;
+    Maybe<IdentNode> name;
+    Maybe<Token> colon;
     std::array<Token, 3> dots;
-    std::optional<Token> comma;
+    Maybe<Token> comma;
 };
 // `for<'a> unsafe extern "C" fn(a: A, ...) -> R`
 struct TypeBareFn {
     Box<BoundLifetimes> lifetimes;  // empty unless `for<...>` is written
-    std::optional<Token> unsafety;
-    std::optional<Token> extern_token;
-    std::optional<Token> abi;  // the string literal after `extern`, if written
+    Maybe<Token> unsafety;
+    Maybe<Token> extern_token;
+    Maybe<Token> abi;  // the string literal after `extern`, if written
     Token fn_token;
     Token paren;
     Punctuated<BareFnArg> inputs;
-    std::optional<BareFnVariadic> variadic;
+    Maybe<BareFnVariadic> variadic;
     ReturnType output;
 };
 struct TypeImplTrait {
@@ -128,7 +128,7 @@ struct TypeImplTrait {
     Punctuated<TypeParamBound> bounds;  // separated by `+`
 };
 struct TypeTraitObject {
-    std::optional<Token> dyn_token;  // absent in the old bare form `Box<Trait + Send>`
+    Maybe<Token> dyn_token;  // absent in the old bare form `Box<Trait + Send>`
     Punctuated<TypeParamBound> bounds;
 };
 struct TypeNever {
@@ -152,14 +152,13 @@ struct TypeVerbatim {
 // The fn pointer is boxed: it is by far the largest form and rare, and every type
 // (and every stack frame of the recursive parser) would otherwise be its size.
 struct TypeNode {
-    std::variant<TypePath, TypeReference, TypePtr, TypeSlice, TypeArray, TypeTuple, TypeParen,
+    OneOf<TypePath, TypeReference, TypePtr, TypeSlice, TypeArray, TypeTuple, TypeParen,
                  TypeGroup, Box<TypeBareFn>, TypeImplTrait, TypeTraitObject, TypeNever, TypeInfer,
                  TypeMacro, TypeVerbatim>
         value;
 
     TypeNode() = default;
-    // One constructor per form, out of line: the variant's converting constructor
-    // would compile its destruction of every form into each caller.
+    // One constructor per form, out of line like the members below.
     explicit TypeNode(TypePath&& form);
     explicit TypeNode(TypeReference&& form);
     explicit TypeNode(TypePtr&& form);

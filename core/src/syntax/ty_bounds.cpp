@@ -144,8 +144,8 @@ Punctuated<TypeParamBound> parse_multiple_bounds(Cursor& c, bool allow_plus, boo
 }
 
 bool is_trait_bound(const TypeParamBound& b, bool verbatim_counts) {
-    if (std::holds_alternative<TraitBound>(b.value)) return true;
-    const auto* v = std::get_if<TokenStream>(&b.value);
+    if (holds_alternative<TraitBound>(b.value)) return true;
+    const auto* v = get_if<TokenStream>(&b.value);
     return verbatim_counts && v != nullptr && !v->empty() && !(*v)[0].is_ident("use");
 }
 

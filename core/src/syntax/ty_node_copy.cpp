@@ -1,5 +1,5 @@
-// Copies of the type nodes that hold a variant of forms, compiled once here. A copy
-// assignment copies, then moves: the variant's own one would compile every pair of forms.
+// Copies of the type nodes that hold one of several forms, compiled once here. A copy
+// assignment is a copy, then a move assignment.
 #include "syntax/ty.hpp"
 
 namespace quorbet::syntax {

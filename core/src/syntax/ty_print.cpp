@@ -2,7 +2,8 @@
 #include "syntax/ty.hpp"
 
 #include <algorithm>
-#include <optional>
+
+#include "maybe.hpp"
 
 // ---- printing ----
 namespace quorbet::syntax {
@@ -17,7 +18,7 @@ void punctuated_to_tokens(const Punctuated<T, Sep>& p, TokenStream& out) {
     }
 }
 
-void opt(const std::optional<Token>& t, TokenStream& out) {
+void opt(const Maybe<Token>& t, TokenStream& out) {
     if (t) out.push(*t);
 }
 
@@ -136,16 +137,16 @@ struct TypePrinter {
 }  // namespace
 }  // namespace ty_print_impl
 
-void to_tokens(const TypeNode& node, TokenStream& out) { std::visit(ty_print_impl::TypePrinter{out}, node.value); }
+void to_tokens(const TypeNode& node, TokenStream& out) { visit(ty_print_impl::TypePrinter{out}, node.value); }
 
 void to_tokens(const TypeParamBound& node, TokenStream& out) {
     using namespace ty_print_impl;
-    if (const auto* lt = std::get_if<LifetimeNode>(&node.value)) {
+    if (const auto* lt = get_if<LifetimeNode>(&node.value)) {
         to_tokens(*lt, out);
-    } else if (const auto* v = std::get_if<TokenStream>(&node.value)) {
+    } else if (const auto* v = get_if<TokenStream>(&node.value)) {
         out.append(*v);
     } else {
-        const TraitBound& b = std::get<TraitBound>(node.value);
+        const TraitBound& b = get<TraitBound>(node.value);
         opt(b.paren, out);
         if (b.lifetimes) to_tokens(*b.lifetimes, out);
         opt(b.maybe, out);
@@ -186,9 +187,9 @@ Span first_span(const TypeNode& t);
 Span last_span(const TypeNode& t);
 
 Span first_span(const TypeParamBound& b) {
-    if (const auto* lt = std::get_if<LifetimeNode>(&b.value)) return lt->apostrophe.span;
-    if (const auto* v = std::get_if<TokenStream>(&b.value)) return v->empty() ? Span{} : (*v)[0].span;
-    const TraitBound& tb = std::get<TraitBound>(b.value);
+    if (const auto* lt = get_if<LifetimeNode>(&b.value)) return lt->apostrophe.span;
+    if (const auto* v = get_if<TokenStream>(&b.value)) return v->empty() ? Span{} : (*v)[0].span;
+    const TraitBound& tb = get<TraitBound>(b.value);
     if (tb.paren) return tb.paren->span;
     if (tb.lifetimes) return tb.lifetimes->for_token.span;
     if (tb.maybe) return tb.maybe->span;
@@ -196,9 +197,9 @@ Span first_span(const TypeParamBound& b) {
 }
 
 Span last_span(const TypeParamBound& b) {
-    if (const auto* lt = std::get_if<LifetimeNode>(&b.value)) return lt->ident.token.span;
-    if (const auto* v = std::get_if<TokenStream>(&b.value)) return v->empty() ? Span{} : (*v)[v->size() - 1].span;
-    const TraitBound& tb = std::get<TraitBound>(b.value);
+    if (const auto* lt = get_if<LifetimeNode>(&b.value)) return lt->ident.token.span;
+    if (const auto* v = get_if<TokenStream>(&b.value)) return v->empty() ? Span{} : (*v)[v->size() - 1].span;
+    const TraitBound& tb = get<TraitBound>(b.value);
     return tb.paren ? tb.paren->span : tb.path.span_range().last;
 }
 
@@ -256,8 +257,8 @@ struct LastSpan {
     }
 };
 
-Span first_span(const TypeNode& t) { return std::visit(FirstSpan{}, t.value); }
-Span last_span(const TypeNode& t) { return std::visit(LastSpan{}, t.value); }
+Span first_span(const TypeNode& t) { return visit(FirstSpan{}, t.value); }
+Span last_span(const TypeNode& t) { return visit(LastSpan{}, t.value); }
 
 }  // namespace
 }  // namespace ty_print_impl

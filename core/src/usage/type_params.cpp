@@ -2,7 +2,6 @@
 // parameter it meets to a single result set, without copying any node.
 #include "usage/type_params.hpp"
 
-#include <variant>
 
 #include "syntax/generics.hpp"
 #include "syntax/ty.hpp"
@@ -28,8 +27,8 @@ public:
         if (p.segments.empty()) return;
         if (!p.leading_colon) ident(p.segments.items.front().ident);
         for (const PathSegment& seg : p.segments.items) {
-            if (const auto* angle = std::get_if<AngleBracketedArgs>(&seg.arguments)) angle_args(*angle);
-            if (const auto* paren = std::get_if<ParenthesizedArgs>(&seg.arguments)) paren_args(*paren);
+            if (const auto* angle = get_if<AngleBracketedArgs>(&seg.arguments)) angle_args(*angle);
+            if (const auto* paren = get_if<ParenthesizedArgs>(&seg.arguments)) paren_args(*paren);
         }
     }
 
@@ -43,15 +42,15 @@ public:
     }
 
     void generic_arg(const GenericArgument& arg) {
-        if (const auto* ty = std::get_if<Box<TypeNode>>(&arg.value)) type(*ty);
-        if (const auto* binding = std::get_if<AssocType>(&arg.value)) type(binding->ty);
-        if (const auto* constraint = std::get_if<Constraint>(&arg.value)) bounds(constraint->bounds);
+        if (const auto* ty = get_if<Box<TypeNode>>(&arg.value)) type(*ty);
+        if (const auto* binding = get_if<AssocType>(&arg.value)) type(binding->ty);
+        if (const auto* constraint = get_if<Constraint>(&arg.value)) bounds(constraint->bounds);
     }
 
     void return_type(const ReturnType& r) { type(r.ty); }
 
     void bound(const TypeParamBound& b) {
-        if (const auto* trait = std::get_if<TraitBound>(&b.value)) path(trait->path);
+        if (const auto* trait = get_if<TraitBound>(&b.value)) path(trait->path);
     }
 
     void bounds(const Punctuated<TypeParamBound>& bs) {
@@ -59,7 +58,7 @@ public:
     }
 
     void type(const TypeNode& t) {
-        std::visit([this](const auto& form) { type_form(form); }, t.value);
+        visit([this](const auto& form) { type_form(form); }, t.value);
     }
     // A child type; an empty box (never made by the parser) uses nothing.
     void type(const Box<TypeNode>& t) {

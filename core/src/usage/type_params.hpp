@@ -4,10 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 #include <unordered_set>
 
+#include "maybe.hpp"
 #include "syntax/node.hpp"
 #include "syntax/path.hpp"
 #include "usage/options.hpp"
@@ -91,7 +91,7 @@ IdentRefSet& union_in_place(IdentRefSet& left, const IdentRefSet& right);
 
 // Optional nodes (absent uses nothing) and punctuated sequences of any of the above.
 template <class T>
-[[nodiscard]] IdentRefSet uses_type_params(const std::optional<T>& node, const Options& options,
+[[nodiscard]] IdentRefSet uses_type_params(const Maybe<T>& node, const Options& options,
                                            const IdentSet& declared);
 template <class T>
 [[nodiscard]] IdentRefSet uses_type_params(const syntax::Box<T>& node, const Options& options,
@@ -120,7 +120,7 @@ template <class Items>
 }
 
 template <class T>
-IdentRefSet uses_type_params(const std::optional<T>& node, const Options& options,
+IdentRefSet uses_type_params(const Maybe<T>& node, const Options& options,
                              const IdentSet& declared) {
     return node ? uses_type_params(*node, options, declared) : IdentRefSet();
 }

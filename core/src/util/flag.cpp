@@ -3,12 +3,14 @@
 
 #include <utility>
 
+#include "maybe.hpp"
+
 namespace quorbet::from_meta {
 
 template struct FromMetaDefaults<util::Flag>;
 
 Result<util::Flag> FromMeta<util::Flag>::from_meta(const syntax::MetaNode& item) {
-    Result<std::optional<error::Unit>> unit = from_meta::from_meta<std::optional<error::Unit>>(item);
+    Result<Maybe<error::Unit>> unit = from_meta::from_meta<Maybe<error::Unit>>(item);
     if (!unit.ok()) return std::move(unit).take_error();
     return util::Flag(unit.value());
 }

@@ -1,10 +1,10 @@
 // `Flag`: an option given as a bare word or not at all.
 #pragma once
 
-#include <optional>
 
 #include "error/result.hpp"
 #include "from_meta.hpp"
+#include "maybe.hpp"
 
 namespace quorbet::util {
 
@@ -12,16 +12,16 @@ namespace quorbet::util {
 class Flag {
 public:
     Flag() = default;
-    explicit Flag(std::optional<error::Unit> value) : value_(value) {}
+    explicit Flag(Maybe<error::Unit> value) : value_(value) {}
 
     [[nodiscard]] static Flag present() { return Flag(error::Unit{}); }
 
-    [[nodiscard]] const std::optional<error::Unit>& value() const { return value_; }
+    [[nodiscard]] const Maybe<error::Unit>& value() const { return value_; }
     [[nodiscard]] bool is_present() const { return value_.has_value(); }
     [[nodiscard]] explicit operator bool() const { return is_present(); }
 
 private:
-    std::optional<error::Unit> value_;
+    Maybe<error::Unit> value_;
 };
 
 }  // namespace quorbet::util

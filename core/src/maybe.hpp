@@ -1,0 +1,101 @@
+// `Maybe`, the engine's optional value: the part of std::optional the engine uses,
+// without the layers of trait-selected base classes each std::optional<T> instantiates.
+#pragma once
+
+#include <new>
+#include <type_traits>
+#include <utility>
+
+namespace quorbet {
+
+// The empty value, as in `return nothing;` or `colon = nothing;`.
+struct Nothing {
+    explicit constexpr Nothing(int) {}
+};
+inline constexpr Nothing nothing{0};
+
+template <class T>
+class Maybe {
+    template <class U>
+    using From = std::enable_if_t<std::is_constructible_v<T, U&&> &&
+                                      !std::is_same_v<std::decay_t<U>, Maybe> &&
+                                      !std::is_same_v<std::decay_t<U>, Nothing>,
+                                  int>;
+
+public:
+    Maybe() noexcept : none_() {}
+    // Implicit, as std::optional's: `Maybe<Token> colon = take(c);`, `return nothing;`.
+    Maybe(Nothing) noexcept : none_() {}
+    template <class U = T, From<U> = 0>
+    Maybe(U&& value) : none_() {
+        make(std::forward<U>(value));
+    }
+    Maybe(const Maybe& other) : none_() {
+        if (other.has_) make(other.value_);
+    }
+    Maybe(Maybe&& other) noexcept(std::is_nothrow_move_constructible_v<T>) : none_() {
+        if (other.has_) make(std::move(other.value_));
+    }
+    Maybe& operator=(const Maybe& other) {
+        if (this != &other) *this = Maybe(other);
+        return *this;
+    }
+    Maybe& operator=(Maybe&& other) noexcept(std::is_nothrow_move_constructible_v<T>) {
+        if (this != &other) {
+            reset();
+            if (other.has_) make(std::move(other.value_));
+        }
+        return *this;
+    }
+    Maybe& operator=(Nothing) noexcept {
+        reset();
+        return *this;
+    }
+    template <class U = T, From<U> = 0>
+    Maybe& operator=(U&& value) {
+        return *this = Maybe(std::forward<U>(value));
+    }
+    ~Maybe() { reset(); }
+
+    template <class... Args>
+    T& emplace(Args&&... args) {
+        reset();
+        make(std::forward<Args>(args)...);
+        return value_;
+    }
+    void reset() noexcept {
+        if (has_) value_.~T();
+        has_ = false;
+    }
+
+    [[nodiscard]] bool has_value() const { return has_; }
+    [[nodiscard]] explicit operator bool() const { return has_; }
+    // Like std::optional's, these require a value.
+    [[nodiscard]] T& operator*() & { return value_; }
+    [[nodiscard]] const T& operator*() const& { return value_; }
+    [[nodiscard]] T&& operator*() && { return std::move(value_); }
+    [[nodiscard]] T* operator->() { return &value_; }
+    [[nodiscard]] const T* operator->() const { return &value_; }
+
+    friend bool operator==(const Maybe& a, Nothing) { return !a.has_; }
+    friend bool operator!=(const Maybe& a, Nothing) { return a.has_; }
+    friend bool operator==(const Maybe& a, const Maybe& b) {
+        return a.has_ == b.has_ && (!a.has_ || a.value_ == b.value_);
+    }
+    friend bool operator!=(const Maybe& a, const Maybe& b) { return !(a == b); }
+
+private:
+    template <class... Args>
+    void make(Args&&... args) {
+        ::new (static_cast<void*>(&value_)) T(std::forward<Args>(args)...);
+        has_ = true;
+    }
+
+    union {
+        char none_;
+        T value_;
+    };
+    bool has_ = false;
+};
+
+}  // namespace quorbet
