@@ -76,6 +76,10 @@ public:
     [[nodiscard]] T&& operator*() && { return std::move(value_); }
     [[nodiscard]] T* operator->() { return &value_; }
     [[nodiscard]] const T* operator->() const { return &value_; }
+    template <class U>
+    [[nodiscard]] T value_or(U&& fallback) const& {
+        return has_ ? value_ : static_cast<T>(std::forward<U>(fallback));
+    }
 
     friend bool operator==(const Maybe& a, Nothing) { return !a.has_; }
     friend bool operator!=(const Maybe& a, Nothing) { return a.has_; }

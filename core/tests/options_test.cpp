@@ -276,7 +276,7 @@ TEST(VariantRecords, NamesFlagsAndFields) {
     EXPECT_FALSE(variants[0].skip.has_value());
     ASSERT_TRUE(variants[2].skip.has_value());
     EXPECT_FALSE(*variants[2].skip);
-    for (const InputVariant& v : variants) EXPECT_EQ(v.allow_unknown_fields, std::optional<bool>(true));
+    for (const InputVariant& v : variants) EXPECT_EQ(v.allow_unknown_fields, Maybe<bool>(true));
 
     const ast::Fields<InputField>& tuple = variants[1].data;
     ASSERT_EQ(tuple.len(), 2u);
@@ -298,7 +298,7 @@ TEST(VariantRecords, NamesFlagsAndFields) {
     EXPECT_EQ(*loud[0].attr_name, "ALPHA");
     EXPECT_EQ(*loud[1].attr_name, "BETA_GAMMA");
     EXPECT_EQ(*loud[1].data.fields[0].attr_name, "A_B");
-    EXPECT_EQ(loud[0].allow_unknown_fields, std::optional<bool>(false));
+    EXPECT_EQ(loud[0].allow_unknown_fields, Maybe<bool>(false));
     EXPECT_EQ(*built("#[quorbet(rename_all = \"PascalCase\")] enum E { BetaGamma }").base.data.as_enum()->at(0).attr_name,
               "BetaGamma");
 }

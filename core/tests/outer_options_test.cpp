@@ -90,7 +90,7 @@ std::string describe_outer(const OuterFrom& outer) {
         if (outer.forward_attrs->is_empty()) fwd += " empty";
     }
     std::string def = "-";
-    if (const std::optional<DefaultExpression>& d = outer.container.default_expr) {
+    if (const Maybe<DefaultExpression>& d = outer.container.default_expr) {
         def = d->kind == DefaultExpression::Kind::Trait ? "trait" : util::path_to_string(d->path);
     }
     return "names=[" + joined(outer.attr_names.to_strings()) + "] fwd=" + fwd + " default=" + def +

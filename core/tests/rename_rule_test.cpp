@@ -148,14 +148,14 @@ TEST(RenameRuleFromMeta, OtherNamesAreUnknownValuesAtTheLiteral) {
         const std::string source = "rename_all = \"" + std::string(name) + "\"";
         const Error error = error_of(from_meta::from_meta<RenameRule>(meta(source)));
         EXPECT_EQ(error.kind().to_string(), "Unknown literal value `" + std::string(name) + "`");
-        EXPECT_EQ(error.span(), std::optional<SpanRange>(SpanRange{Span{3}, Span{3}})) << source;
+        EXPECT_EQ(error.span(), Maybe<SpanRange>(SpanRange{Span{3}, Span{3}})) << source;
     }
 }
 
 TEST(RenameRuleFromMeta, AWordIsRejectedByTheProtocol) {
     const Error error = error_of(from_meta::from_meta<RenameRule>(meta("rename_all")));
     EXPECT_EQ(error.kind().to_string(), "Unexpected meta-item format `word`");
-    EXPECT_EQ(error.span(), std::optional<SpanRange>(SpanRange{Span{1}, Span{1}}));
+    EXPECT_EQ(error.span(), Maybe<SpanRange>(SpanRange{Span{1}, Span{1}}));
 }
 
 }  // namespace

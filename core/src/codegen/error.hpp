@@ -1,9 +1,9 @@
 // The error list of a generated parser and its early return.
 #pragma once
 
-#include <optional>
 #include <string>
 
+#include "maybe.hpp"
 #include "syntax/token.hpp"
 
 namespace quorbet::codegen {
@@ -13,7 +13,7 @@ struct ErrorDeclaration {};
 
 // Returns the gathered errors as one, with `location` added when given.
 struct ErrorCheck {
-    std::optional<std::string> location;
+    Maybe<std::string> location;
 
     [[nodiscard]] static ErrorCheck with_location(std::string name) { return ErrorCheck{std::move(name)}; }
 };

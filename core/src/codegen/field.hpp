@@ -3,11 +3,11 @@
 // missing-field check and the initializer.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "codegen/default_expr.hpp"
 #include "codegen/postfix_transform.hpp"
+#include "maybe.hpp"
 #include "syntax/path.hpp"
 #include "syntax/token.hpp"
 #include "syntax/ty.hpp"
@@ -20,7 +20,7 @@ struct Field {
     std::string name_in_attr;                      // the keyword, after renaming
     const syntax::IdentNode* ident = nullptr;      // member and local name
     const syntax::TypeNode* ty = nullptr;
-    std::optional<DefaultExpression> default_expression;
+    Maybe<DefaultExpression> default_expression;
     const syntax::PathNode* with_path = nullptr;  // absent: `::quorbet::FromMeta::from_meta`
     const PostfixTransform* post_transform = nullptr;
     bool skip = false;

@@ -18,7 +18,7 @@ TokenStream unit_body(const TraitImpl& b) {
 
 // N: a struct with named fields from a list.
 TokenStream named_body(const TraitImpl& b) {
-    const std::optional<TokenStream> transform = b.post_transform_call();
+    const Maybe<TokenStream> transform = b.post_transform_call();
     return quote("fn from_list ( __items : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {",
                  b.local_declarations(), b.declare_errors(), b.core_loop(), b.require_fields(), b.check_errors(),
                  b.fallback_decl(), "::quorbet::export::Ok ( Self {", b.initializers(), "} )",

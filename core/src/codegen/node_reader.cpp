@@ -36,7 +36,7 @@ TokenStream NodeReaderImpl::signature() const {
 }
 
 TokenStream NodeReaderImpl::post() const {
-    std::optional<TokenStream> call = base_.post_transform_call();
+    Maybe<TokenStream> call = base_.post_transform_call();
     return call ? std::move(*call) : TokenStream();
 }
 

@@ -3,13 +3,13 @@
 // and its magic fields; or, for a newtype, hands the node to the wrapped type.
 #pragma once
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "codegen/attr_extractor.hpp"
 #include "codegen/outer_from_impl.hpp"
 #include "codegen/trait_impl.hpp"
+#include "maybe.hpp"
 #include "syntax/path.hpp"
 #include "syntax/token.hpp"
 
@@ -25,7 +25,7 @@ struct NodeReaderKind {
 };
 
 // The identifier of a magic field the receiving struct has, else nullptr.
-[[nodiscard]] inline const syntax::IdentNode* present(const std::optional<syntax::IdentNode>& field) {
+[[nodiscard]] inline const syntax::IdentNode* present(const Maybe<syntax::IdentNode>& field) {
     return field ? &*field : nullptr;
 }
 

@@ -42,8 +42,8 @@ TokenStream TraitImpl::fallback_decl() const {
 
 TokenStream TraitImpl::initializers() const { return make_field_ctx().initializers(); }
 
-std::optional<TokenStream> TraitImpl::post_transform_call() const {
-    if (post_transform == nullptr) return std::nullopt;
+Maybe<TokenStream> TraitImpl::post_transform_call() const {
+    if (post_transform == nullptr) return nothing;
     return tokens_of(*post_transform);
 }
 

@@ -2,7 +2,6 @@
 // generator as its `base`, with the pieces of the standard parser body.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "ast/data.hpp"
@@ -11,6 +10,7 @@
 #include "codegen/postfix_transform.hpp"
 #include "codegen/variant.hpp"
 #include "codegen/variant_data.hpp"
+#include "maybe.hpp"
 #include "syntax/generics.hpp"
 #include "syntax/path.hpp"
 #include "syntax/token.hpp"
@@ -23,7 +23,7 @@ struct TraitImpl {
     const syntax::IdentNode* ident = nullptr;
     const syntax::GenericsNode* generics = nullptr;
     ast::Data<Variant, Field> data;
-    std::optional<DefaultExpression> default_expression;  // `Explicit` or `Trait`
+    Maybe<DefaultExpression> default_expression;  // `Explicit` or `Trait`
     const PostfixTransform* post_transform = nullptr;
     const std::vector<syntax::WherePredicateNode>* bound = nullptr;
     bool allow_unknown_fields = false;
@@ -41,7 +41,7 @@ struct TraitImpl {
     [[nodiscard]] syntax::TokenStream fallback_decl() const;
     // An enum abandons the expansion.
     [[nodiscard]] syntax::TokenStream initializers() const;
-    [[nodiscard]] std::optional<syntax::TokenStream> post_transform_call() const;
+    [[nodiscard]] Maybe<syntax::TokenStream> post_transform_call() const;
     // An enum abandons the expansion.
     [[nodiscard]] FieldsGen make_field_ctx() const;
 

@@ -65,8 +65,8 @@ Result<Unit> Core::parse_variant(const syntax::VariantNode& variant) {
     return Unit{};
 }
 
-std::optional<codegen::DefaultExpression> Core::as_codegen_default() const {
-    if (!default_expr) return std::nullopt;
+Maybe<codegen::DefaultExpression> Core::as_codegen_default() const {
+    if (!default_expr) return nothing;
     if (default_expr->kind == DefaultExpression::Kind::Explicit) {
         return codegen::DefaultExpression::explicit_path(default_expr->path);
     }

@@ -2,13 +2,13 @@
 // item's fields or variants.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "ast/data.hpp"
 #include "codegen/default_expr.hpp"
 #include "codegen/postfix_transform.hpp"
 #include "codegen/trait_impl.hpp"
+#include "maybe.hpp"
 #include "options/input_field.hpp"
 #include "options/input_variant.hpp"
 #include "options/mod.hpp"
@@ -23,13 +23,13 @@ class Core final : public ParseAttribute, public ParseData {
 public:
     syntax::IdentNode ident;
     syntax::GenericsNode generics;
-    std::optional<DefaultExpression> default_expr;
+    Maybe<DefaultExpression> default_expr;
     // snake_case for an enum, none for a struct, until `rename_all` says otherwise.
     RenameRule rename_rule = RenameRule::None;
-    std::optional<codegen::PostfixTransform> post_transform;
+    Maybe<codegen::PostfixTransform> post_transform;
     // A struct's style and field records, or an enum's variant records.
     ast::Data<InputVariant, InputField> data;
-    std::optional<std::vector<syntax::WherePredicateNode>> bound;
+    Maybe<std::vector<syntax::WherePredicateNode>> bound;
     util::Flag allow_unknown_fields;
 
     // The empty record of an input; a union fails with "Unions are not supported".
@@ -40,7 +40,7 @@ public:
     [[nodiscard]] Result<Unit> parse_variant(const syntax::VariantNode& variant) override;
 
     // The generator's default: `Trait` and `Inherit` both give the trait default.
-    [[nodiscard]] std::optional<codegen::DefaultExpression> as_codegen_default() const;
+    [[nodiscard]] Maybe<codegen::DefaultExpression> as_codegen_default() const;
     // The generator's view of the whole input, borrowing from this record.
     [[nodiscard]] codegen::TraitImpl as_trait_impl() const;
 

@@ -27,7 +27,7 @@ Result<Unit> FdiOptions::parse_nested(const syntax::MetaNode& meta) {
 
 Result<Unit> FdiOptions::parse_field(const syntax::FieldNode& field) {
     const std::string_view name = magic_name(field);
-    std::optional<syntax::IdentNode>* slot = name == "vis"        ? &vis
+    Maybe<syntax::IdentNode>* slot = name == "vis"        ? &vis
                                              : name == "data"     ? &data
                                              : name == "generics" ? &generics
                                                                   : nullptr;

@@ -1,8 +1,8 @@
 // `FdiOptions`: the option record of the `FromDeriveInput` derive.
 #pragma once
 
-#include <optional>
 
+#include "maybe.hpp"
 #include "options/mod.hpp"
 #include "options/outer_from.hpp"
 #include "options/shape.hpp"
@@ -12,10 +12,10 @@ namespace quorbet::options {
 class FdiOptions final : public ParseAttribute, public ParseData {
 public:
     OuterFrom base;
-    std::optional<syntax::IdentNode> vis;       // the magic field `vis`
-    std::optional<syntax::IdentNode> generics;  // the magic field `generics`
-    std::optional<syntax::IdentNode> data;      // the magic field `data`
-    std::optional<Shape> supports;
+    Maybe<syntax::IdentNode> vis;       // the magic field `vis`
+    Maybe<syntax::IdentNode> generics;  // the magic field `generics`
+    Maybe<syntax::IdentNode> data;      // the magic field `data`
+    Maybe<Shape> supports;
 
     [[nodiscard]] static Result<FdiOptions> new_from(const syntax::InputNode& input);
 

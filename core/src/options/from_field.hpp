@@ -1,8 +1,8 @@
 // `FromFieldOptions`: the option record of the `FromField` derive.
 #pragma once
 
-#include <optional>
 
+#include "maybe.hpp"
 #include "options/mod.hpp"
 #include "options/outer_from.hpp"
 
@@ -11,8 +11,8 @@ namespace quorbet::options {
 class FromFieldOptions final : public ParseAttribute, public ParseData {
 public:
     OuterFrom base;
-    std::optional<syntax::IdentNode> vis;  // the magic field `vis`
-    std::optional<syntax::IdentNode> ty;   // the magic field `ty`
+    Maybe<syntax::IdentNode> vis;  // the magic field `vis`
+    Maybe<syntax::IdentNode> ty;   // the magic field `ty`
 
     [[nodiscard]] static Result<FromFieldOptions> new_from(const syntax::InputNode& input);
 

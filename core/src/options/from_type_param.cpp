@@ -16,7 +16,7 @@ Result<FromTypeParamOptions> FromTypeParamOptions::new_from(const syntax::InputN
 
 Result<Unit> FromTypeParamOptions::parse_field(const syntax::FieldNode& field) {
     const std::string_view name = magic_name(field);
-    std::optional<syntax::IdentNode>* slot = name == "bounds" ? &bounds : name == "default" ? &default_type : nullptr;
+    Maybe<syntax::IdentNode>* slot = name == "bounds" ? &bounds : name == "default" ? &default_type : nullptr;
     if (slot == nullptr) return base.parse_field(field);
     *slot = *field.ident;
     return Unit{};

@@ -1,8 +1,8 @@
 // `FromTypeParamOptions`: the option record of the `FromTypeParam` derive.
 #pragma once
 
-#include <optional>
 
+#include "maybe.hpp"
 #include "options/mod.hpp"
 #include "options/outer_from.hpp"
 
@@ -11,8 +11,8 @@ namespace quorbet::options {
 class FromTypeParamOptions final : public ParseAttribute, public ParseData {
 public:
     OuterFrom base;
-    std::optional<syntax::IdentNode> bounds;        // the magic field `bounds`
-    std::optional<syntax::IdentNode> default_type;  // the magic field `default`
+    Maybe<syntax::IdentNode> bounds;        // the magic field `bounds`
+    Maybe<syntax::IdentNode> default_type;  // the magic field `default`
 
     [[nodiscard]] static Result<FromTypeParamOptions> new_from(const syntax::InputNode& input);
 

@@ -1,8 +1,8 @@
 // `FromVariantOptions`: the option record of the `FromVariant` derive.
 #pragma once
 
-#include <optional>
 
+#include "maybe.hpp"
 #include "options/mod.hpp"
 #include "options/outer_from.hpp"
 #include "options/shape.hpp"
@@ -12,9 +12,9 @@ namespace quorbet::options {
 class FromVariantOptions final : public ParseAttribute, public ParseData {
 public:
     OuterFrom base;
-    std::optional<syntax::IdentNode> fields;        // the magic field `fields`
-    std::optional<syntax::IdentNode> discriminant;  // the magic field `discriminant`
-    std::optional<DataShape> supports;
+    Maybe<syntax::IdentNode> fields;        // the magic field `fields`
+    Maybe<syntax::IdentNode> discriminant;  // the magic field `discriminant`
+    Maybe<DataShape> supports;
 
     [[nodiscard]] static Result<FromVariantOptions> new_from(const syntax::InputNode& input);
 

@@ -43,8 +43,8 @@ InputField InputField::with_inherited(const Core& parent) && {
     return std::move(*this);
 }
 
-std::optional<codegen::DefaultExpression> InputField::as_codegen_default() const {
-    if (!default_expr) return std::nullopt;
+Maybe<codegen::DefaultExpression> InputField::as_codegen_default() const {
+    if (!default_expr) return nothing;
     switch (default_expr->kind) {
         case DefaultExpression::Kind::Inherit: return codegen::DefaultExpression::inherit(ident);
         case DefaultExpression::Kind::Explicit: return codegen::DefaultExpression::explicit_path(default_expr->path);

@@ -1,12 +1,12 @@
 // `InputField`: the options of one field, completed from its item's options.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "codegen/default_expr.hpp"
 #include "codegen/field.hpp"
 #include "codegen/postfix_transform.hpp"
+#include "maybe.hpp"
 #include "options/mod.hpp"
 #include "syntax/data.hpp"
 #include "syntax/path.hpp"
@@ -21,13 +21,13 @@ public:
     // The field's identifier; `__unnamed` at the call site for a tuple field.
     syntax::IdentNode ident;
     // The keyword the field is matched by: `rename`, else the item's rename rule.
-    std::optional<std::string> attr_name;
+    Maybe<std::string> attr_name;
     syntax::TypeNode ty;
-    std::optional<DefaultExpression> default_expr;
-    std::optional<syntax::PathNode> with;
-    std::optional<bool> skip;
-    std::optional<codegen::PostfixTransform> post_transform;
-    std::optional<bool> multiple;
+    Maybe<DefaultExpression> default_expr;
+    Maybe<syntax::PathNode> with;
+    Maybe<bool> skip;
+    Maybe<codegen::PostfixTransform> post_transform;
+    Maybe<bool> multiple;
 
     // Every option absent.
     InputField(syntax::IdentNode id, syntax::TypeNode type);
@@ -43,7 +43,7 @@ public:
 
     // The generator's view, borrowing from this record.
     [[nodiscard]] codegen::Field as_codegen_field() const;
-    [[nodiscard]] std::optional<codegen::DefaultExpression> as_codegen_default() const;
+    [[nodiscard]] Maybe<codegen::DefaultExpression> as_codegen_default() const;
 };
 
 }  // namespace quorbet::options

@@ -1,11 +1,11 @@
 // `InputVariant`: the options of one enum variant and the records of its fields.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "ast/data.hpp"
 #include "codegen/variant.hpp"
+#include "maybe.hpp"
 #include "options/input_field.hpp"
 #include "options/mod.hpp"
 #include "syntax/data.hpp"
@@ -19,11 +19,11 @@ class InputVariant final : public ParseAttribute {
 public:
     syntax::IdentNode ident;
     // The name the variant is matched by: `rename`, else the enum's rename rule.
-    std::optional<std::string> attr_name;
+    Maybe<std::string> attr_name;
     ast::Fields<InputField> data;
-    std::optional<bool> skip;
+    Maybe<bool> skip;
     // Only inherited from the enum; a variant has no keyword for it.
-    std::optional<bool> allow_unknown_fields;
+    Maybe<bool> allow_unknown_fields;
 
     // The variant's own options, then its fields (stopping at the first that fails),
     // then what it left open taken from `parent`.

@@ -2,10 +2,10 @@
 // `map`/`and_then` slot.
 #pragma once
 
-#include <optional>
 
 #include "codegen/postfix_transform.hpp"
 #include "from_meta.hpp"
+#include "maybe.hpp"
 #include "options/mod.hpp"
 #include "util/path_to_string.hpp"
 
@@ -14,7 +14,7 @@ namespace quorbet::options::detail {
 // Converts the item's value into an empty slot. A slot already set is a duplicate,
 // reported at the whole item; a failed conversion leaves the slot empty.
 template <class T>
-[[nodiscard]] Result<Unit> set_once(std::optional<T>& slot, const syntax::MetaNode& meta) {
+[[nodiscard]] Result<Unit> set_once(Maybe<T>& slot, const syntax::MetaNode& meta) {
     if (slot) return util::duplicate_field_path(meta.path()).with_span(meta);
     Result<T> value = from_meta::from_meta<T>(meta);
     if (!value.ok()) return std::move(value).take_error();
@@ -24,7 +24,7 @@ template <class T>
 
 // `map = "f"` or `and_then = "f"` into the one slot both share: the same keyword
 // again is a duplicate, the other one is mutually exclusive with it.
-[[nodiscard]] Result<Unit> set_post_transform(std::optional<codegen::PostfixTransform>& slot,
+[[nodiscard]] Result<Unit> set_post_transform(Maybe<codegen::PostfixTransform>& slot,
                                               const syntax::MetaNode& meta);
 
 // Whether the item is `map` or `and_then`.

@@ -3,8 +3,8 @@
 // and `attrs`.
 #pragma once
 
-#include <optional>
 
+#include "maybe.hpp"
 #include "options/core.hpp"
 #include "options/forward_attrs.hpp"
 #include "options/mod.hpp"
@@ -14,11 +14,11 @@ namespace quorbet::options {
 
 class OuterFrom final : public ParseAttribute, public ParseData {
 public:
-    std::optional<syntax::IdentNode> ident;  // the receiving struct's field `ident`
-    std::optional<syntax::IdentNode> attrs;  // the receiving struct's field `attrs`
+    Maybe<syntax::IdentNode> ident;  // the receiving struct's field `ident`
+    Maybe<syntax::IdentNode> attrs;  // the receiving struct's field `attrs`
     Core container;
     util::PathList attr_names;  // `attributes(...)`
-    std::optional<ForwardAttrs> forward_attrs;
+    Maybe<ForwardAttrs> forward_attrs;
     bool from_ident = false;
 
     // `Core::start`; a union fails there.
