@@ -7,7 +7,7 @@
 
 #include "error/mod.hpp"
 #include "error_test_support.hpp"
-#include "item_test_support.hpp"
+#include "option_test_support.hpp"
 #include "options/core.hpp"
 #include "options/from_meta_options.hpp"
 #include "options/mod.hpp"
@@ -17,54 +17,9 @@
 namespace quorbet::options {
 namespace {
 
-using syntax::item_testing::lex_marked;
+using option_testing::Declaration;
 
-// A parsed declaration with the texts of its tokens by span id.
-struct Declaration {
-    syntax::InputNode input;
-    std::vector<std::string> texts;
-
-    explicit Declaration(std::string_view src) {
-        const syntax::TokenStream tokens = lex_marked(src);
-        texts.push_back("<call site>");
-        for (const syntax::Token& t : tokens.tokens()) {
-            if (t.kind != syntax::TokenKind::Close) texts.push_back(t.display_text());
-        }
-        syntax::ParseInputResult parsed = syntax::parse_derive_input(tokens);
-        EXPECT_TRUE(parsed.errors.empty()) << src;
-        input = std::move(parsed.node);
-    }
-
-    // "message @ first..last" for each leaf, in order.
-    [[nodiscard]] std::vector<std::string> describe(Error error) const {
-        std::vector<std::string> out;
-        for (Error& leaf : std::move(error).flatten().into_iter()) {
-            std::string line = leaf.to_string();
-            if (const auto span = leaf.span()) {
-                line += " @ " + texts.at(span->first.id) + ".." + texts.at(span->last.id);
-            }
-            out.push_back(std::move(line));
-        }
-        return out;
-    }
-
-    // The errors of the `FromMeta` derive's record, none when it builds.
-    [[nodiscard]] std::vector<std::string> from_meta_errors() const {
-        Result<FromMetaOptions> record = FromMetaOptions::new_from(input);
-        if (record.ok()) return {};
-        return describe(std::move(record).take_error());
-    }
-};
-
-FromMetaOptions built(std::string_view src) {
-    Declaration decl(src);
-    Result<FromMetaOptions> record = FromMetaOptions::new_from(decl.input);
-    if (!record.ok()) {
-        ADD_FAILURE() << src << ": " << record.error().to_string();
-        abandon("test declaration did not build");
-    }
-    return std::move(record).take_value();
-}
+FromMetaOptions built(std::string_view src) { return option_testing::built<FromMetaOptions>(src); }
 
 struct ErrorCase {
     const char* src;
@@ -133,7 +88,7 @@ TEST(OptionErrors, EveryProblemInSourceOrderAtItsItem) {
         {"union U { a: u8 }", {"Unions are not supported"}},
     };
     for (const ErrorCase& c : cases) {
-        EXPECT_EQ(Declaration(c.src).from_meta_errors(), c.errors) << c.src;
+        EXPECT_EQ(option_testing::errors_of<FromMetaOptions>(c.src), c.errors) << c.src;
     }
 }
 

@@ -9,7 +9,7 @@
 #include "error/mod.hpp"
 #include "error_test_support.hpp"
 #include "expand.hpp"
-#include "item_test_support.hpp"
+#include "option_test_support.hpp"
 #include "options/from_attributes.hpp"
 #include "options/from_derive.hpp"
 #include "options/from_field.hpp"
@@ -23,58 +23,11 @@
 namespace quorbet::options {
 namespace {
 
+using option_testing::built;
 using syntax::item_testing::lex_marked;
-using Lines = std::vector<std::string>;
-
-// A parsed declaration with the texts of its tokens by span id.
-struct Declaration {
-    syntax::InputNode input;
-    std::vector<std::string> texts;
-
-    explicit Declaration(std::string_view src) {
-        const syntax::TokenStream tokens = lex_marked(src);
-        texts.push_back("<call site>");
-        for (const syntax::Token& t : tokens.tokens()) {
-            if (t.kind != syntax::TokenKind::Close) texts.push_back(t.display_text());
-        }
-        syntax::ParseInputResult parsed = syntax::parse_derive_input(tokens);
-        EXPECT_TRUE(parsed.errors.empty()) << src;
-        input = std::move(parsed.node);
-    }
-
-    // "message @ first..last" for each leaf, in order.
-    [[nodiscard]] Lines describe(Error error) const {
-        Lines out;
-        for (Error& leaf : std::move(error).flatten().into_iter()) {
-            std::string line = leaf.to_string();
-            if (const auto span = leaf.span()) {
-                line += " @ " + texts.at(span->first.id) + ".." + texts.at(span->last.id);
-            }
-            out.push_back(std::move(line));
-        }
-        return out;
-    }
-};
-
-// The errors of building `Record` from `src`, none when it builds.
-template <class Record>
-Lines errors_of(std::string_view src) {
-    Declaration decl(src);
-    Result<Record> record = Record::new_from(decl.input);
-    if (record.ok()) return {};
-    return decl.describe(std::move(record).take_error());
-}
-
-template <class Record>
-Record built(std::string_view src) {
-    Declaration decl(src);
-    Result<Record> record = Record::new_from(decl.input);
-    if (!record.ok()) {
-        ADD_FAILURE() << src << ": " << record.error().to_string();
-        abandon("test declaration did not build");
-    }
-    return std::move(record).take_value();
-}
+using option_testing::Declaration;
+using option_testing::errors_of;
+using option_testing::Lines;
 
 std::string joined(const std::vector<std::string>& parts, const char* separator = ",") {
     std::string out;

@@ -1,0 +1,74 @@
+// Test support for the option records: a declaration parsed from source text with
+// the text of each token by span id, errors described as "message @ first..last",
+// and building a record that must or must not succeed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "abandon.hpp"
+#include "error/mod.hpp"
+#include "error/result.hpp"
+#include "item_test_support.hpp"
+#include "syntax/derive_input.hpp"
+
+namespace quorbet::options::option_testing {
+
+using Lines = std::vector<std::string>;
+
+// A parsed declaration with the texts of its tokens by span id.
+struct Declaration {
+    syntax::InputNode input;
+    std::vector<std::string> texts;
+
+    explicit Declaration(std::string_view src) {
+        const syntax::TokenStream tokens = syntax::item_testing::lex_marked(src);
+        texts.push_back("<call site>");
+        for (const syntax::Token& t : tokens.tokens()) {
+            if (t.kind != syntax::TokenKind::Close) texts.push_back(t.display_text());
+        }
+        syntax::ParseInputResult parsed = syntax::parse_derive_input(tokens);
+        EXPECT_TRUE(parsed.errors.empty()) << src;
+        input = std::move(parsed.node);
+    }
+
+    // "message @ first..last" for each leaf, in order.
+    [[nodiscard]] Lines describe(error::Error error) const {
+        Lines out;
+        for (error::Error& leaf : std::move(error).flatten().into_iter()) {
+            std::string line = leaf.to_string();
+            if (const auto span = leaf.span()) {
+                line += " @ " + texts.at(span->first.id) + ".." + texts.at(span->last.id);
+            }
+            out.push_back(std::move(line));
+        }
+        return out;
+    }
+};
+
+// The errors of building `Record` from `src`, none when it builds.
+template <class Record>
+Lines errors_of(std::string_view src) {
+    Declaration decl(src);
+    error::Result<Record> record = Record::new_from(decl.input);
+    if (record.ok()) return {};
+    return decl.describe(std::move(record).take_error());
+}
+
+// The record built from `src`, which must build.
+template <class Record>
+Record built(std::string_view src) {
+    Declaration decl(src);
+    error::Result<Record> record = Record::new_from(decl.input);
+    if (!record.ok()) {
+        ADD_FAILURE() << src << ": " << record.error().to_string();
+        abandon("test declaration did not build");
+    }
+    return std::move(record).take_value();
+}
+
+}  // namespace quorbet::options::option_testing
