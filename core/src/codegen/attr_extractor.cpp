@@ -1,6 +1,7 @@
 // The attribute walk of the node-reading derives.
 #include "codegen/attr_extractor.hpp"
 
+#include "codegen/tokens.hpp"
 #include "syntax/quote.hpp"
 
 namespace quorbet::codegen {
@@ -14,15 +15,7 @@ constexpr const char* kFwdDecl =
     "let mut __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > = vec ! [ ] ;";
 
 // `"a" | "b::c"`
-TokenStream name_alternatives(const util::PathList& names) {
-    syntax::Quote q;
-    const std::vector<std::string> texts = names.to_strings();
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (i > 0) q.add("|");
-        q.string(texts[i]);
-    }
-    return std::move(q).finish();
-}
+TokenStream name_alternatives(const util::PathList& names) { return string_literals(names.to_strings(), "|"); }
 
 }  // namespace
 

@@ -10,11 +10,7 @@ namespace {
 using syntax::quote;
 using syntax::TokenStream;
 
-TokenStream name_lit(const Field& f) {
-    syntax::Quote q;
-    q.string(f.name_in_attr);
-    return std::move(q).finish();
-}
+TokenStream name_lit(const Field& f) { return string_literal(f.name_in_attr); }
 
 // `«with» ( __inner ) «transform» . map_err ( | e | e . with_span ( & __inner ) . at ( «location» ) )`
 TokenStream extractor(const Field& f) {

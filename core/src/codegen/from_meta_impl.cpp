@@ -2,6 +2,7 @@
 #include "codegen/from_meta_impl.hpp"
 
 #include "abandon.hpp"
+#include "codegen/tokens.hpp"
 #include "syntax/quote.hpp"
 
 namespace quorbet::codegen {
@@ -40,23 +41,14 @@ TokenStream enum_body(const std::vector<Variant>& variants) {
         to_tokens(DataMatchArm{v}, data_arms);
         to_tokens(UnitMatchArm{v}, unit_arms);
     }
-    syntax::Quote unknown;
-    if (variants.empty()) {
-        unknown.add("unknown_field ( __other )");
-    } else {
-        unknown.add("unknown_field_with_alts ( __other , & [");
-        for (std::size_t i = 0; i < variants.size(); ++i) {
-            if (i > 0) unknown.add(",");
-            unknown.string(variants[i].name_in_attr);
-        }
-        unknown.add("] )");
-    }
+    std::vector<std::string> names;
+    for (const Variant& v : variants) names.push_back(v.name_in_attr);
     return quote("fn from_list ( __outer : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {",
                  "match __outer . len ( ) {",
                  "0 => ::quorbet::export::Err ( ::quorbet::Error::too_few_items ( 1 ) ) ,", "1 => {",
                  "if let ::quorbet::syntax::NestedNode::Meta ( ref __nested ) = __outer [ 0 ] {",
                  "match ::quorbet::util::path_to_string ( __nested . path ( ) ) . as_ref ( ) {", data_arms,
-                 "__other => ::quorbet::export::Err ( ::quorbet::Error::", std::move(unknown).finish(),
+                 "__other => ::quorbet::export::Err (", unknown_keyword_error(names),
                  ". with_span ( __nested ) )", "}",
                  "} else { ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) }", "}",
                  "_ => ::quorbet::export::Err ( ::quorbet::Error::too_many_items ( 1 ) ) ,", "} }",

@@ -1,5 +1,10 @@
-// The tokens of any node or code piece that has a `to_tokens`, as a new stream.
+// Small pieces of generated code that several generators emit: the tokens of any node
+// or code piece, string literals made from names, and the unknown-keyword error.
 #pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "syntax/token.hpp"
 
@@ -11,5 +16,13 @@ template <class Node>
     to_tokens(node, out);
     return out;
 }
+
+// `"text"` at the call site.
+[[nodiscard]] syntax::TokenStream string_literal(std::string_view text);
+// `"a" , "b"` (or with another separator) at the call site, in order.
+[[nodiscard]] syntax::TokenStream string_literals(const std::vector<std::string>& texts, std::string_view separator);
+// `::quorbet::Error::unknown_field ( __other )`, or with the known keywords as
+// alternatives: `::quorbet::Error::unknown_field_with_alts ( __other , & [ "a" , "b" ] )`.
+[[nodiscard]] syntax::TokenStream unknown_keyword_error(const std::vector<std::string>& known);
 
 }  // namespace quorbet::codegen

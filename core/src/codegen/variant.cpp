@@ -13,11 +13,7 @@ namespace {
 using syntax::quote;
 using syntax::TokenStream;
 
-TokenStream name_lit(const Variant& v) {
-    syntax::Quote q;
-    q.string(v.name_in_attr);
-    return std::move(q).finish();
-}
+TokenStream name_lit(const Variant& v) { return string_literal(v.name_in_attr); }
 
 // `Mode :: Fast`
 TokenStream constructor(const Variant& v) { return quote(v.ty_ident->token, "::", v.variant_ident->token); }

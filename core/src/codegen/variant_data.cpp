@@ -2,6 +2,7 @@
 #include "codegen/variant_data.hpp"
 
 #include "abandon.hpp"
+#include "codegen/tokens.hpp"
 #include "syntax/quote.hpp"
 
 namespace quorbet::codegen {
@@ -36,23 +37,16 @@ TokenStream FieldsGen::require_fields() const {
 TokenStream FieldsGen::core_loop() const {
     TokenStream arms;
     for (const Field& f : fields_.fields) to_tokens(MatchArm{f}, arms);
-    syntax::Quote unknown;
+    TokenStream unknown;
     if (!allow_unknown_fields_) {
-        if (fields_.fields.empty()) {
-            unknown.add("__errors . push ( ::quorbet::Error::unknown_field ( __other ) . with_span ( __inner ) ) ;");
-        } else {
-            unknown.add("__errors . push ( ::quorbet::Error::unknown_field_with_alts ( __other , & [");
-            for (std::size_t i = 0; i < fields_.fields.size(); ++i) {
-                if (i > 0) unknown.add(",");
-                unknown.string(fields_.fields[i].name_in_attr);
-            }
-            unknown.add("] ) . with_span ( __inner ) ) ;");
-        }
+        std::vector<std::string> names;
+        for (const Field& f : fields_.fields) names.push_back(f.name_in_attr);
+        unknown = quote("__errors . push (", unknown_keyword_error(names), ". with_span ( __inner ) ) ;");
     }
     return quote("for __item in __items {",
                  "if let ::quorbet::syntax::NestedNode::Meta ( ref __inner ) = * __item {",
                  "let __name = ::quorbet::util::path_to_string ( __inner . path ( ) ) ;",
-                 "match __name . as_str ( ) {", arms, "__other => {", std::move(unknown).finish(), "}",
+                 "match __name . as_str ( ) {", arms, "__other => {", unknown, "}",
                  "} } }");
 }
 
