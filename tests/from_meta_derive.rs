@@ -6,6 +6,10 @@ use quorbet::syntax::MetaNode;
 use quorbet::{FromMeta, Result};
 use syn::parse::Parser;
 
+#[path = "common/leaves.rs"]
+mod leaves;
+use leaves::{assert_leaves, Leaf};
+
 #[path = "from_meta_derive/errors.rs"]
 mod errors;
 #[path = "from_meta_derive/fields.rs"]
@@ -29,39 +33,12 @@ fn read_str<T: FromMeta>(source: &str) -> Result<T> {
     T::from_meta(&MetaNode::from_attribute(&attrs[0]).expect("attribute arguments parse"))
 }
 
-/// One leaf error as a test expects it: its full display, and where its span starts,
-/// given as the `nth` (from 0) occurrence of a text in the attribute's source.
-type Leaf<'a> = (&'a str, Option<(&'a str, usize)>);
-
 /// Reads `T` from `source`, which must fail, and checks each leaf error in order.
 fn assert_errors<T: FromMeta + std::fmt::Debug>(source: &str, expected: &[Leaf]) {
-    let error = match read_str::<T>(source) {
+    match read_str::<T>(source) {
         Ok(value) => panic!("{source}: expected errors, read {value:?}"),
-        Err(error) => error,
-    };
-    let actual: Vec<(String, Option<(usize, usize)>)> = error
-        .flatten()
-        .into_iter()
-        .map(|leaf| {
-            let start = leaf.has_span().then(|| leaf.span().start());
-            (leaf.to_string(), start.map(|at| (at.line, at.column)))
-        })
-        .collect();
-    let wanted: Vec<(String, Option<(usize, usize)>)> = expected
-        .iter()
-        .map(|(message, at)| {
-            let position = at.map(|(text, nth)| {
-                let column = source
-                    .match_indices(text)
-                    .nth(nth)
-                    .unwrap_or_else(|| panic!("{source}: no occurrence {nth} of {text}"))
-                    .0;
-                (2, column)
-            });
-            (message.to_string(), position)
-        })
-        .collect();
-    assert_eq!(actual, wanted, "errors of {source}");
+        Err(error) => assert_leaves(source, error, expected),
+    }
 }
 
 /// A type that has no `FromMeta` conversion, to show where no bound is added.
