@@ -50,8 +50,4 @@ Result<Unit> OuterFrom::parse_field(const syntax::FieldNode& field) {
     return container.parse_field(field);
 }
 
-bool OuterFrom::walks_attributes() const {
-    return !attr_names.paths().empty() || (forward_attrs && !forward_attrs->is_empty());
-}
-
 }  // namespace quorbet::options

@@ -29,10 +29,6 @@ public:
     // The magic fields `ident` and `attrs` by name; every other field to `Core`.
     [[nodiscard]] Result<Unit> parse_field(const syntax::FieldNode& field) override;
 
-    // Whether the receiving struct has an `attrs` field that nothing fills: it then
-    // gets an empty list.
-    [[nodiscard]] bool walks_attributes() const;
-
 private:
     explicit OuterFrom(Core core) : container(std::move(core)) {}
 };
