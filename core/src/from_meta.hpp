@@ -27,8 +27,8 @@ using Result = error::Result<T>;
 //         static Result<Mode> from_string(std::string_view text);
 //     };
 //
-// Everything else keeps the default rejection. Rename rules join the built-ins with
-// the option records.
+// Everything else keeps the default rejection. The option records add their own
+// values (rename rules, defaults, shapes) beside them.
 template <class T>
 struct FromMeta;
 
