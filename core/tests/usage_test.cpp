@@ -42,8 +42,7 @@ IdentSet declared_t_u() { return IdentSet{ident("T"), ident("U")}; }
 std::vector<std::string> names(const IdentRefSet& used, const IdentSet& declared) {
     std::vector<std::string> out;
     for (const IdentNode* id : used) {
-        const auto it = declared.find(*id);
-        EXPECT_TRUE(it != declared.end() && &*it == id) << id->text() << " is not a declared member";
+        EXPECT_EQ(declared.find(*id), id) << id->text() << " is not a declared member";
         out.emplace_back(id->text());
     }
     std::sort(out.begin(), out.end());
@@ -119,8 +118,17 @@ TEST(UsageTypeParams, IdentifiersCompareByTextAndRawnessNotSpan) {
               (std::vector<std::string>{"T", "U"}));
     const IdentRefSet used = uses_type_params(parse("T"), options, declared);
     EXPECT_TRUE(used.empty()) << "plain T must not match a raw r#T";
-    EXPECT_EQ(detail::hash_ident("T", false), detail::IdentHash()(ident("T")));
-    EXPECT_NE(detail::hash_ident("T", false), detail::hash_ident("T", true));
+}
+
+TEST(UsageTypeParams, SetsIterateInOneOrderWhateverTheInsertionOrder) {
+    const IdentSet a{ident("U"), ident("T", true), ident("T"), ident("U")};
+    const IdentSet b{ident("T"), ident("U"), ident("T", true)};
+    std::vector<std::string> order;
+    for (const IdentNode& id : a) order.push_back((id.raw() ? "r#" : "") + std::string(id.text()));
+    EXPECT_EQ(order, (std::vector<std::string>{"T", "r#T", "U"}));
+    ASSERT_EQ(a.size(), b.size());
+    for (const IdentNode& id : b) EXPECT_NE(a.find(id), nullptr) << id.text();
+    EXPECT_EQ(a.find(ident("V")), nullptr);
 }
 
 TEST(UsageTypeParams, OtherNodeFormsSearchTheirParts) {
@@ -174,7 +182,7 @@ TEST(UsageTypeParams, CollectingUnitesTheItemsResults) {
     const IdentSet cloned = collect_type_params_cloned(both, options, declared);
     EXPECT_EQ(cloned.size(), 2u);
     EXPECT_EQ(cloned.count(ident("T")) + cloned.count(ident("U")), 2u);
-    EXPECT_NE(&*cloned.find(ident("T")), &*declared.find(ident("T"))) << "cloned set owns copies";
+    EXPECT_NE(cloned.find(ident("T")), declared.find(ident("T"))) << "cloned set owns copies";
 
     IdentRefSet left = uses_type_params(parse("T"), options, declared);
     const IdentRefSet right = uses_type_params(parse("(T, U)"), options, declared);

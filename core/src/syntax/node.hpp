@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <exception>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -15,28 +14,28 @@
 namespace quorbet::syntax {
 
 // An owned, deep-copied, possibly empty child node; lets a node hold a node of its
-// own type (a reference type holds the type it refers to).
+// own type (a reference type holds the type it refers to). The node lives in a
+// vector of at most one element: a vector may be declared over a type still being
+// defined, copies deeply, and spares every source the weight of <memory>.
 template <class T>
 class Box {
 public:
     Box() = default;
-    explicit Box(T value) : p_(std::make_unique<T>(std::move(value))) {}
-    Box(const Box& other) : p_(other.p_ ? std::make_unique<T>(*other.p_) : nullptr) {}
-    Box(Box&&) noexcept = default;
-    Box& operator=(const Box& other) {
-        if (this != &other) p_ = other.p_ ? std::make_unique<T>(*other.p_) : nullptr;
-        return *this;
+    explicit Box(T value) {
+        slot_.reserve(1);
+        slot_.push_back(std::move(value));
     }
-    Box& operator=(Box&&) noexcept = default;
-    ~Box() = default;
 
-    [[nodiscard]] explicit operator bool() const { return p_ != nullptr; }
-    [[nodiscard]] T& operator*() const { return *p_; }
-    [[nodiscard]] T* operator->() const { return p_.get(); }
-    [[nodiscard]] T* get() const { return p_.get(); }
+    [[nodiscard]] explicit operator bool() const { return !slot_.empty(); }
+    [[nodiscard]] T& operator*() { return slot_.front(); }
+    [[nodiscard]] const T& operator*() const { return slot_.front(); }
+    [[nodiscard]] T* operator->() { return get(); }
+    [[nodiscard]] const T* operator->() const { return get(); }
+    [[nodiscard]] T* get() { return slot_.empty() ? nullptr : slot_.data(); }
+    [[nodiscard]] const T* get() const { return slot_.empty() ? nullptr : slot_.data(); }
 
 private:
-    std::unique_ptr<T> p_;
+    std::vector<T> slot_;
 };
 
 // Items with the separators between them, and after the last one when the source

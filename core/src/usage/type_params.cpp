@@ -19,8 +19,7 @@ public:
 
     void ident(const IdentNode& id) {
         // Declared identifiers are unique, so the one equal member is all a scan finds.
-        const auto it = declared_.find(id);
-        if (it != declared_.end()) out_.insert(&*it);
+        if (const IdentNode* found = declared_.find(id)) out_.insert(found);
     }
 
     void path(const PathNode& p) {

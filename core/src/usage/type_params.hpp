@@ -2,14 +2,10 @@
 // that decides which parameters a generated impl bounds.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <string_view>
-#include <unordered_set>
-
 #include "maybe.hpp"
 #include "syntax/node.hpp"
 #include "syntax/path.hpp"
+#include "usage/ident_set.hpp"
 #include "usage/options.hpp"
 
 namespace quorbet::syntax {
@@ -17,41 +13,6 @@ struct GenericsNode;
 }  // namespace quorbet::syntax
 
 namespace quorbet::usage {
-namespace detail {
-
-// FNV-1a over the identifier's text, with rawness mixed in: identifiers are few and
-// short, and the sets only answer membership.
-[[nodiscard]] constexpr std::uint64_t hash_ident(std::string_view text, bool raw) {
-    std::uint64_t h = 0xcbf29ce484222325ULL;
-    for (char ch : text) {
-        h ^= static_cast<unsigned char>(ch);
-        h *= 0x100000001b3ULL;
-    }
-    return raw ? ~h : h;
-}
-
-struct IdentHash {
-    [[nodiscard]] std::size_t operator()(const syntax::IdentNode& id) const {
-        return static_cast<std::size_t>(hash_ident(id.text(), id.raw()));
-    }
-    [[nodiscard]] std::size_t operator()(const syntax::IdentNode* id) const { return (*this)(*id); }
-};
-
-// Members of a ref set point into one declared set, where each identifier is unique,
-// so comparing what they point at agrees with comparing the pointers.
-struct IdentRefEq {
-    [[nodiscard]] bool operator()(const syntax::IdentNode* a, const syntax::IdentNode* b) const {
-        return *a == *b;
-    }
-};
-
-}  // namespace detail
-
-// Owned identifiers, equal by text and rawness whatever their spans.
-using IdentSet = std::unordered_set<syntax::IdentNode, detail::IdentHash>;
-// Pointers to members of one `IdentSet`; results of the search always point into the
-// declared set they were searched against.
-using IdentRefSet = std::unordered_set<const syntax::IdentNode*, detail::IdentHash, detail::IdentRefEq>;
 
 // The item's type parameters, as the declared set of a search.
 [[nodiscard]] IdentSet declared_type_params(const syntax::GenericsNode& generics);
