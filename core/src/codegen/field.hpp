@@ -27,6 +27,14 @@ struct Field {
     bool multiple = false;
 
     [[nodiscard]] const std::string& as_name() const { return name_in_attr; }
+
+    Field() = default;
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    Field(const Field& other);
+    Field(Field&& other) noexcept;
+    Field& operator=(const Field& other);
+    Field& operator=(Field&& other) noexcept;
+    ~Field();
 };
 
 // `let mut a : ( bool , ::quorbet::export::Option < T > ) = ( false , None ) ;`

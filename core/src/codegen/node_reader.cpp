@@ -65,4 +65,8 @@ void NodeReaderImpl::newtype_tokens(std::string_view delegate, TokenStream& out)
     wrap(body, out);
 }
 
+NodeReaderImpl::NodeReaderImpl(const NodeReaderImpl& other) = default;
+NodeReaderImpl::NodeReaderImpl(NodeReaderImpl&& other) noexcept = default;
+NodeReaderImpl::~NodeReaderImpl() = default;
+
 }  // namespace quorbet::codegen

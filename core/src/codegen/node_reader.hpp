@@ -37,6 +37,13 @@ struct MagicInit {
 
 class NodeReaderImpl : public OuterFromImpl, public ExtractAttribute {
 public:
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    NodeReaderImpl(const NodeReaderImpl& other);
+    NodeReaderImpl(NodeReaderImpl&& other) noexcept;
+    NodeReaderImpl& operator=(const NodeReaderImpl& other) = delete;
+    NodeReaderImpl& operator=(NodeReaderImpl&& other) = delete;
+    ~NodeReaderImpl();
+
     NodeReaderImpl(const NodeReaderKind& kind, TraitImpl base, const util::PathList& attr_names,
                    const options::ForwardAttrs* forward_attrs, bool from_ident);
 

@@ -53,6 +53,14 @@ struct TraitImpl {
     [[nodiscard]] usage::IdentSet type_params_in_fields(const ast::Fields<Field>& fields, FieldFilter field_filter,
                                                         const usage::IdentSet& declared) const;
     [[nodiscard]] usage::IdentSet declared_type_params() const;
+
+    TraitImpl() = default;
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    TraitImpl(const TraitImpl& other);
+    TraitImpl(TraitImpl&& other) noexcept;
+    TraitImpl& operator=(const TraitImpl& other);
+    TraitImpl& operator=(TraitImpl&& other) noexcept;
+    ~TraitImpl();
 };
 
 template <class FieldFilter>

@@ -21,6 +21,14 @@ struct Variant {
     bool allow_unknown_fields = false;
 
     [[nodiscard]] const std::string& as_name() const { return name_in_attr; }
+
+    Variant() = default;
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    Variant(const Variant& other);
+    Variant(Variant&& other) noexcept;
+    Variant& operator=(const Variant& other);
+    Variant& operator=(Variant&& other) noexcept;
+    ~Variant();
 };
 
 // `"fast" => ::quorbet::export::Ok ( Mode :: Fast ) ,`, inside `match lit { ... }`.

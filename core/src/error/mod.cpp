@@ -158,4 +158,10 @@ Maybe<Error> IntoIterEnum::next() {
     return std::move(list_[next_++]);
 }
 
+Error::Error(const Error& other) = default;
+Error::Error(Error&& other) noexcept = default;
+Error& Error::operator=(const Error& other) = default;
+Error& Error::operator=(Error&& other) noexcept = default;
+Error::~Error() = default;
+
 }  // namespace quorbet::error

@@ -27,6 +27,13 @@ struct ErrorTestAccess;  // defined by the tests: builds kinds that have no cons
 
 class Error {
 public:
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    Error(const Error& other);
+    Error(Error&& other) noexcept;
+    Error& operator=(const Error& other);
+    Error& operator=(Error&& other) noexcept;
+    ~Error();
+
     [[nodiscard]] static Error custom(std::string_view message);
     [[nodiscard]] static Error duplicate_field(std::string_view name);
     [[nodiscard]] static Error unknown_field(std::string_view name);

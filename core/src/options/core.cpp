@@ -96,4 +96,10 @@ codegen::TraitImpl Core::as_trait_impl() const {
     return out;
 }
 
+Core::Core(const Core& other) = default;
+Core::Core(Core&& other) noexcept = default;
+Core& Core::operator=(const Core& other) = default;
+Core& Core::operator=(Core&& other) noexcept = default;
+Core::~Core() = default;
+
 }  // namespace quorbet::options

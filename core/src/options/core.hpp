@@ -21,6 +21,13 @@ namespace quorbet::options {
 
 class Core final : public ParseAttribute, public ParseData {
 public:
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    Core(const Core& other);
+    Core(Core&& other) noexcept;
+    Core& operator=(const Core& other);
+    Core& operator=(Core&& other) noexcept;
+    ~Core();
+
     syntax::IdentNode ident;
     syntax::GenericsNode generics;
     Maybe<DefaultExpression> default_expr;

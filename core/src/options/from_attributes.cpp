@@ -26,4 +26,10 @@ void FromAttributesOptions::to_tokens(syntax::TokenStream& out) const {
     codegen::FromAttributesImpl(*this).to_tokens(out);
 }
 
+FromAttributesOptions::FromAttributesOptions(const FromAttributesOptions& other) = default;
+FromAttributesOptions::FromAttributesOptions(FromAttributesOptions&& other) noexcept = default;
+FromAttributesOptions& FromAttributesOptions::operator=(const FromAttributesOptions& other) = default;
+FromAttributesOptions& FromAttributesOptions::operator=(FromAttributesOptions&& other) noexcept = default;
+FromAttributesOptions::~FromAttributesOptions() = default;
+
 }  // namespace quorbet::options

@@ -8,6 +8,13 @@ namespace quorbet::options {
 
 class FromAttributesOptions final : public ParseAttribute, public ParseData {
 public:
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    FromAttributesOptions(const FromAttributesOptions& other);
+    FromAttributesOptions(FromAttributesOptions&& other) noexcept;
+    FromAttributesOptions& operator=(const FromAttributesOptions& other);
+    FromAttributesOptions& operator=(FromAttributesOptions&& other) noexcept;
+    ~FromAttributesOptions();
+
     OuterFrom base;
 
     // Refuses a struct that names no attributes and is not a newtype: "FromAttributes

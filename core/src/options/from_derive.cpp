@@ -38,4 +38,10 @@ Result<Unit> FdiOptions::parse_field(const syntax::FieldNode& field) {
 
 void FdiOptions::to_tokens(syntax::TokenStream& out) const { codegen::FromDeriveInputImpl(*this).to_tokens(out); }
 
+FdiOptions::FdiOptions(const FdiOptions& other) = default;
+FdiOptions::FdiOptions(FdiOptions&& other) noexcept = default;
+FdiOptions& FdiOptions::operator=(const FdiOptions& other) = default;
+FdiOptions& FdiOptions::operator=(FdiOptions&& other) noexcept = default;
+FdiOptions::~FdiOptions() = default;
+
 }  // namespace quorbet::options

@@ -11,6 +11,13 @@ namespace quorbet::options {
 
 class FdiOptions final : public ParseAttribute, public ParseData {
 public:
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    FdiOptions(const FdiOptions& other);
+    FdiOptions(FdiOptions&& other) noexcept;
+    FdiOptions& operator=(const FdiOptions& other);
+    FdiOptions& operator=(FdiOptions&& other) noexcept;
+    ~FdiOptions();
+
     OuterFrom base;
     Maybe<syntax::IdentNode> vis;       // the magic field `vis`
     Maybe<syntax::IdentNode> generics;  // the magic field `generics`

@@ -10,6 +10,13 @@ namespace quorbet::options {
 
 class FromFieldOptions final : public ParseAttribute, public ParseData {
 public:
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    FromFieldOptions(const FromFieldOptions& other);
+    FromFieldOptions(FromFieldOptions&& other) noexcept;
+    FromFieldOptions& operator=(const FromFieldOptions& other);
+    FromFieldOptions& operator=(FromFieldOptions&& other) noexcept;
+    ~FromFieldOptions();
+
     OuterFrom base;
     Maybe<syntax::IdentNode> vis;  // the magic field `vis`
     Maybe<syntax::IdentNode> ty;   // the magic field `ty`

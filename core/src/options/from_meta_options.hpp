@@ -9,6 +9,13 @@ namespace quorbet::options {
 
 class FromMetaOptions final : public ParseAttribute, public ParseData {
 public:
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    FromMetaOptions(const FromMetaOptions& other);
+    FromMetaOptions(FromMetaOptions&& other) noexcept;
+    FromMetaOptions& operator=(const FromMetaOptions& other);
+    FromMetaOptions& operator=(FromMetaOptions&& other) noexcept;
+    ~FromMetaOptions();
+
     Core base;
 
     // Starts from the input, reads its attributes, then its fields or variants. An

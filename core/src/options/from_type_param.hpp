@@ -10,6 +10,13 @@ namespace quorbet::options {
 
 class FromTypeParamOptions final : public ParseAttribute, public ParseData {
 public:
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    FromTypeParamOptions(const FromTypeParamOptions& other);
+    FromTypeParamOptions(FromTypeParamOptions&& other) noexcept;
+    FromTypeParamOptions& operator=(const FromTypeParamOptions& other);
+    FromTypeParamOptions& operator=(FromTypeParamOptions&& other) noexcept;
+    ~FromTypeParamOptions();
+
     OuterFrom base;
     Maybe<syntax::IdentNode> bounds;        // the magic field `bounds`
     Maybe<syntax::IdentNode> default_type;  // the magic field `default`

@@ -38,4 +38,10 @@ void FromVariantOptions::to_tokens(syntax::TokenStream& out) const {
     codegen::FromVariantImpl(*this).to_tokens(out);
 }
 
+FromVariantOptions::FromVariantOptions(const FromVariantOptions& other) = default;
+FromVariantOptions::FromVariantOptions(FromVariantOptions&& other) noexcept = default;
+FromVariantOptions& FromVariantOptions::operator=(const FromVariantOptions& other) = default;
+FromVariantOptions& FromVariantOptions::operator=(FromVariantOptions&& other) noexcept = default;
+FromVariantOptions::~FromVariantOptions() = default;
+
 }  // namespace quorbet::options

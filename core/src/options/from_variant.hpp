@@ -11,6 +11,13 @@ namespace quorbet::options {
 
 class FromVariantOptions final : public ParseAttribute, public ParseData {
 public:
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    FromVariantOptions(const FromVariantOptions& other);
+    FromVariantOptions(FromVariantOptions&& other) noexcept;
+    FromVariantOptions& operator=(const FromVariantOptions& other);
+    FromVariantOptions& operator=(FromVariantOptions&& other) noexcept;
+    ~FromVariantOptions();
+
     OuterFrom base;
     Maybe<syntax::IdentNode> fields;        // the magic field `fields`
     Maybe<syntax::IdentNode> discriminant;  // the magic field `discriminant`

@@ -66,4 +66,10 @@ codegen::Field InputField::as_codegen_field() const {
     return field;
 }
 
+InputField::InputField(const InputField& other) = default;
+InputField::InputField(InputField&& other) noexcept = default;
+InputField& InputField::operator=(const InputField& other) = default;
+InputField& InputField::operator=(InputField&& other) noexcept = default;
+InputField::~InputField() = default;
+
 }  // namespace quorbet::options

@@ -18,6 +18,13 @@ class Core;
 
 class InputField final : public ParseAttribute {
 public:
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    InputField(const InputField& other);
+    InputField(InputField&& other) noexcept;
+    InputField& operator=(const InputField& other);
+    InputField& operator=(InputField&& other) noexcept;
+    ~InputField();
+
     // The field's identifier; `__unnamed` at the call site for a tuple field.
     syntax::IdentNode ident;
     // The keyword the field is matched by: `rename`, else the item's rename rule.

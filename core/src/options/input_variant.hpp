@@ -17,6 +17,13 @@ class Core;
 
 class InputVariant final : public ParseAttribute {
 public:
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    InputVariant(const InputVariant& other);
+    InputVariant(InputVariant&& other) noexcept;
+    InputVariant& operator=(const InputVariant& other);
+    InputVariant& operator=(InputVariant&& other) noexcept;
+    ~InputVariant();
+
     syntax::IdentNode ident;
     // The name the variant is matched by: `rename`, else the enum's rename rule.
     Maybe<std::string> attr_name;

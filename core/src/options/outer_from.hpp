@@ -14,6 +14,13 @@ namespace quorbet::options {
 
 class OuterFrom final : public ParseAttribute, public ParseData {
 public:
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    OuterFrom(const OuterFrom& other);
+    OuterFrom(OuterFrom&& other) noexcept;
+    OuterFrom& operator=(const OuterFrom& other);
+    OuterFrom& operator=(OuterFrom&& other) noexcept;
+    ~OuterFrom();
+
     Maybe<syntax::IdentNode> ident;  // the receiving struct's field `ident`
     Maybe<syntax::IdentNode> attrs;  // the receiving struct's field `attrs`
     Core container;

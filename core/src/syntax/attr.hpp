@@ -31,6 +31,14 @@ struct AttrNameValue {
     // `$e:expr` fragment `#[doc = ⟦"x"⟧]` gives, the literal's tokens alone;
     // otherwise the expression as `parse_expr` keeps it.
     ExprNode view;
+
+    AttrNameValue() = default;
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    AttrNameValue(const AttrNameValue& other);
+    AttrNameValue(AttrNameValue&& other) noexcept;
+    AttrNameValue& operator=(const AttrNameValue& other);
+    AttrNameValue& operator=(AttrNameValue&& other) noexcept;
+    ~AttrNameValue();
 };
 
 struct AttributeNode {

@@ -1,6 +1,6 @@
-// Copy, move and destruction of the attribute nodes that hold one of several forms,
-// compiled once here rather than in every source that moves or drops one. A copy
-// assignment is a copy, then a move assignment.
+// Copy, move and destruction of the attribute nodes, compiled once here rather than in
+// every source that moves or drops one. For a node that holds one of several forms, a
+// copy assignment is a copy, then a move assignment.
 #include "syntax/attr.hpp"
 
 namespace quorbet::syntax {
@@ -13,5 +13,11 @@ AttributeNode& AttributeNode::operator=(const AttributeNode& other) {
 }
 AttributeNode& AttributeNode::operator=(AttributeNode&& other) noexcept = default;
 AttributeNode::~AttributeNode() = default;
+
+AttrNameValue::AttrNameValue(const AttrNameValue& other) = default;
+AttrNameValue::AttrNameValue(AttrNameValue&& other) noexcept = default;
+AttrNameValue& AttrNameValue::operator=(const AttrNameValue& other) = default;
+AttrNameValue& AttrNameValue::operator=(AttrNameValue&& other) noexcept = default;
+AttrNameValue::~AttrNameValue() = default;
 
 }  // namespace quorbet::syntax

@@ -32,6 +32,14 @@ struct VisibilityNode {
     [[nodiscard]] bool is_restricted() const { return paren.has_value(); }
     // The call site for the inherited visibility, which has no tokens.
     [[nodiscard]] SpanRange span_range() const;
+
+    VisibilityNode() = default;
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    VisibilityNode(const VisibilityNode& other);
+    VisibilityNode(VisibilityNode&& other) noexcept;
+    VisibilityNode& operator=(const VisibilityNode& other);
+    VisibilityNode& operator=(VisibilityNode&& other) noexcept;
+    ~VisibilityNode();
 };
 
 // A named field `a: u8`, possibly with a default `a: u8 = 3`, or a tuple field `u8`.
@@ -47,15 +55,39 @@ struct FieldNode {
     // From the first attribute (or the visibility, name or type) to the end of the
     // type or default value.
     [[nodiscard]] SpanRange span_range() const;
+
+    FieldNode() = default;
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    FieldNode(const FieldNode& other);
+    FieldNode(FieldNode&& other) noexcept;
+    FieldNode& operator=(const FieldNode& other);
+    FieldNode& operator=(FieldNode&& other) noexcept;
+    ~FieldNode();
 };
 
 struct FieldsNamed {
     Token brace;  // the Open token of `{...}`
     Punctuated<FieldNode> named;
+
+    FieldsNamed() = default;
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    FieldsNamed(const FieldsNamed& other);
+    FieldsNamed(FieldsNamed&& other) noexcept;
+    FieldsNamed& operator=(const FieldsNamed& other);
+    FieldsNamed& operator=(FieldsNamed&& other) noexcept;
+    ~FieldsNamed();
 };
 struct FieldsUnnamed {
     Token paren;  // the Open token of `(...)`
     Punctuated<FieldNode> unnamed;
+
+    FieldsUnnamed() = default;
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    FieldsUnnamed(const FieldsUnnamed& other);
+    FieldsUnnamed(FieldsUnnamed&& other) noexcept;
+    FieldsUnnamed& operator=(const FieldsUnnamed& other);
+    FieldsUnnamed& operator=(FieldsUnnamed&& other) noexcept;
+    ~FieldsUnnamed();
 };
 struct FieldsUnit {};
 
@@ -96,6 +128,14 @@ struct VariantNode {
     Maybe<ExprNode> discriminant;   // set exactly when `eq` is
 
     [[nodiscard]] SpanRange span_range() const;
+
+    VariantNode() = default;
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    VariantNode(const VariantNode& other);
+    VariantNode(VariantNode&& other) noexcept;
+    VariantNode& operator=(const VariantNode& other);
+    VariantNode& operator=(VariantNode&& other) noexcept;
+    ~VariantNode();
 };
 
 struct DataStruct {
@@ -148,6 +188,14 @@ struct InputNode {
     SpanRange span;  // first and last token of the whole item
 
     [[nodiscard]] SpanRange span_range() const { return span; }
+
+    InputNode() = default;
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    InputNode(const InputNode& other);
+    InputNode(InputNode&& other) noexcept;
+    InputNode& operator=(const InputNode& other);
+    InputNode& operator=(InputNode&& other) noexcept;
+    ~InputNode();
 };
 
 [[nodiscard]] VisibilityNode parse_visibility(Cursor& c);

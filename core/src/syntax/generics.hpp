@@ -26,6 +26,14 @@ struct TypeParamNode {
 
     // From the first attribute or the identifier to the last token as printed.
     [[nodiscard]] SpanRange span_range() const;
+
+    TypeParamNode() = default;
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    TypeParamNode(const TypeParamNode& other);
+    TypeParamNode(TypeParamNode&& other) noexcept;
+    TypeParamNode& operator=(const TypeParamNode& other);
+    TypeParamNode& operator=(TypeParamNode&& other) noexcept;
+    ~TypeParamNode();
 };
 
 // `const N: usize = 3`
@@ -61,6 +69,14 @@ struct PredicateLifetime {
     LifetimeNode lifetime;
     Token colon;
     Punctuated<LifetimeNode> bounds;
+
+    PredicateLifetime() = default;
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    PredicateLifetime(const PredicateLifetime& other);
+    PredicateLifetime(PredicateLifetime&& other) noexcept;
+    PredicateLifetime& operator=(const PredicateLifetime& other);
+    PredicateLifetime& operator=(PredicateLifetime&& other) noexcept;
+    ~PredicateLifetime();
 };
 // `T: Bound`, `for<'a> F: Fn(&'a u8)`
 struct PredicateType {
@@ -68,6 +84,14 @@ struct PredicateType {
     TypeNode bounded_ty;
     Token colon;
     Punctuated<TypeParamBound> bounds;
+
+    PredicateType() = default;
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    PredicateType(const PredicateType& other);
+    PredicateType(PredicateType&& other) noexcept;
+    PredicateType& operator=(const PredicateType& other);
+    PredicateType& operator=(PredicateType&& other) noexcept;
+    ~PredicateType();
 };
 struct WherePredicateNode {
     TokenStream attrs;  // outer attributes of the predicate, as written
@@ -90,6 +114,14 @@ struct WhereClauseNode {
     Punctuated<WherePredicateNode> predicates;  // may be empty, may have a trailing `,`
 
     [[nodiscard]] SpanRange span_range() const;
+
+    WhereClauseNode() = default;
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    WhereClauseNode(const WhereClauseNode& other);
+    WhereClauseNode(WhereClauseNode&& other) noexcept;
+    WhereClauseNode& operator=(const WhereClauseNode& other);
+    WhereClauseNode& operator=(WhereClauseNode&& other) noexcept;
+    ~WhereClauseNode();
 };
 
 struct GenericsNode {
@@ -101,6 +133,14 @@ struct GenericsNode {
     [[nodiscard]] bool empty() const { return params.empty(); }
     // The type parameters, in declaration order.
     [[nodiscard]] std::vector<const TypeParamNode*> type_params() const;
+
+    GenericsNode() = default;
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    GenericsNode(const GenericsNode& other);
+    GenericsNode(GenericsNode&& other) noexcept;
+    GenericsNode& operator=(const GenericsNode& other);
+    GenericsNode& operator=(GenericsNode&& other) noexcept;
+    ~GenericsNode();
 };
 
 // `<...>` after an item's name (an empty node if absent); the where clause is read

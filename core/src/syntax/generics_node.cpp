@@ -1,6 +1,6 @@
-// Copy, move and destruction of the generics and where nodes that hold one of several
-// forms, compiled once here rather than in every source that moves or drops one. A copy
-// assignment is a copy, then a move assignment.
+// Copy, move and destruction of the generics and where nodes, compiled once here rather
+// than in every source that moves or drops one. For a node that holds one of several
+// forms, a copy assignment is a copy, then a move assignment.
 #include "syntax/generics.hpp"
 
 #include <utility>
@@ -27,5 +27,35 @@ WherePredicateNode& WherePredicateNode::operator=(const WherePredicateNode& othe
 }
 WherePredicateNode& WherePredicateNode::operator=(WherePredicateNode&& other) noexcept = default;
 WherePredicateNode::~WherePredicateNode() = default;
+
+GenericsNode::GenericsNode(const GenericsNode& other) = default;
+GenericsNode::GenericsNode(GenericsNode&& other) noexcept = default;
+GenericsNode& GenericsNode::operator=(const GenericsNode& other) = default;
+GenericsNode& GenericsNode::operator=(GenericsNode&& other) noexcept = default;
+GenericsNode::~GenericsNode() = default;
+
+WhereClauseNode::WhereClauseNode(const WhereClauseNode& other) = default;
+WhereClauseNode::WhereClauseNode(WhereClauseNode&& other) noexcept = default;
+WhereClauseNode& WhereClauseNode::operator=(const WhereClauseNode& other) = default;
+WhereClauseNode& WhereClauseNode::operator=(WhereClauseNode&& other) noexcept = default;
+WhereClauseNode::~WhereClauseNode() = default;
+
+TypeParamNode::TypeParamNode(const TypeParamNode& other) = default;
+TypeParamNode::TypeParamNode(TypeParamNode&& other) noexcept = default;
+TypeParamNode& TypeParamNode::operator=(const TypeParamNode& other) = default;
+TypeParamNode& TypeParamNode::operator=(TypeParamNode&& other) noexcept = default;
+TypeParamNode::~TypeParamNode() = default;
+
+PredicateType::PredicateType(const PredicateType& other) = default;
+PredicateType::PredicateType(PredicateType&& other) noexcept = default;
+PredicateType& PredicateType::operator=(const PredicateType& other) = default;
+PredicateType& PredicateType::operator=(PredicateType&& other) noexcept = default;
+PredicateType::~PredicateType() = default;
+
+PredicateLifetime::PredicateLifetime(const PredicateLifetime& other) = default;
+PredicateLifetime::PredicateLifetime(PredicateLifetime&& other) noexcept = default;
+PredicateLifetime& PredicateLifetime::operator=(const PredicateLifetime& other) = default;
+PredicateLifetime& PredicateLifetime::operator=(PredicateLifetime&& other) noexcept = default;
+PredicateLifetime::~PredicateLifetime() = default;
 
 }  // namespace quorbet::syntax

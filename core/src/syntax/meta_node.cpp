@@ -1,6 +1,6 @@
-// Copy, move and destruction of the meta nodes that hold one of several forms, compiled
-// once here rather than in every source that moves or drops one. A copy assignment is a
-// copy, then a move assignment.
+// Copy, move and destruction of the meta nodes, compiled once here rather than in every
+// source that moves or drops one. For a node that holds one of several forms, a copy
+// assignment is a copy, then a move assignment.
 #include "syntax/meta.hpp"
 
 namespace quorbet::syntax {

@@ -37,6 +37,14 @@ struct LifetimeNode {
     IdentNode ident;
 
     [[nodiscard]] SpanRange span_range() const { return {apostrophe.span, ident.token.span}; }
+
+    LifetimeNode() = default;
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    LifetimeNode(const LifetimeNode& other);
+    LifetimeNode(LifetimeNode&& other) noexcept;
+    LifetimeNode& operator=(const LifetimeNode& other);
+    LifetimeNode& operator=(LifetimeNode&& other) noexcept;
+    ~LifetimeNode();
 };
 
 // A two-character operator, `::` or `->`: two Punct tokens, the first one joint.
@@ -48,6 +56,14 @@ struct PunctPair {
 struct ReturnType {
     Maybe<PunctPair> arrow;  // `->`, absent when no return type is written
     Box<TypeNode> ty;                // set exactly when `arrow` is
+
+    ReturnType() = default;
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    ReturnType(const ReturnType& other);
+    ReturnType(ReturnType&& other) noexcept;
+    ReturnType& operator=(const ReturnType& other);
+    ReturnType& operator=(ReturnType&& other) noexcept;
+    ~ReturnType();
 };
 
 // `Item = T`, `Item<'a> = T`, `N = 3`, `Item: Bound`.
@@ -100,6 +116,14 @@ struct AngleBracketedArgs {
     Token lt;
     Punctuated<GenericArgument> args;
     Token gt;
+
+    AngleBracketedArgs() = default;
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    AngleBracketedArgs(const AngleBracketedArgs& other);
+    AngleBracketedArgs(AngleBracketedArgs&& other) noexcept;
+    AngleBracketedArgs& operator=(const AngleBracketedArgs& other);
+    AngleBracketedArgs& operator=(AngleBracketedArgs&& other) noexcept;
+    ~AngleBracketedArgs();
 };
 
 // `(A, B) -> R` in `Fn(A, B) -> R`.
@@ -107,6 +131,14 @@ struct ParenthesizedArgs {
     Token paren;  // the Open token of the group (the Close carries its span)
     Punctuated<TypeNode> inputs;
     ReturnType output;
+
+    ParenthesizedArgs() = default;
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    ParenthesizedArgs(const ParenthesizedArgs& other);
+    ParenthesizedArgs(ParenthesizedArgs&& other) noexcept;
+    ParenthesizedArgs& operator=(const ParenthesizedArgs& other);
+    ParenthesizedArgs& operator=(ParenthesizedArgs&& other) noexcept;
+    ~ParenthesizedArgs();
 };
 
 struct PathSegment {
@@ -141,6 +173,14 @@ struct PathNode {
     // tokens' kinds and texts, never by span or spacing.
     friend bool operator==(const PathNode& a, const PathNode& b);
     friend bool operator!=(const PathNode& a, const PathNode& b) { return !(a == b); }
+
+    PathNode() = default;
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    PathNode(const PathNode& other);
+    PathNode(PathNode&& other) noexcept;
+    PathNode& operator=(const PathNode& other);
+    PathNode& operator=(PathNode&& other) noexcept;
+    ~PathNode();
 };
 
 // `<Q as Trait>::Name`: the type `Q`; the path of the enclosing TypePath holds the

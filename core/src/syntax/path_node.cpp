@@ -1,6 +1,6 @@
-// Copy, move and destruction of the path nodes that hold one of several forms, compiled
-// once here rather than in every source that moves or drops a path. A copy assignment
-// is a copy, then a move assignment.
+// Copy, move and destruction of the path nodes, compiled once here rather than in every
+// source that moves or drops a path. For a node that holds one of several forms, a copy
+// assignment is a copy, then a move assignment.
 #include "syntax/path.hpp"
 
 #include <utility>
@@ -30,5 +30,35 @@ PathSegment& PathSegment::operator=(const PathSegment& other) {
 }
 PathSegment& PathSegment::operator=(PathSegment&& other) noexcept = default;
 PathSegment::~PathSegment() = default;
+
+PathNode::PathNode(const PathNode& other) = default;
+PathNode::PathNode(PathNode&& other) noexcept = default;
+PathNode& PathNode::operator=(const PathNode& other) = default;
+PathNode& PathNode::operator=(PathNode&& other) noexcept = default;
+PathNode::~PathNode() = default;
+
+AngleBracketedArgs::AngleBracketedArgs(const AngleBracketedArgs& other) = default;
+AngleBracketedArgs::AngleBracketedArgs(AngleBracketedArgs&& other) noexcept = default;
+AngleBracketedArgs& AngleBracketedArgs::operator=(const AngleBracketedArgs& other) = default;
+AngleBracketedArgs& AngleBracketedArgs::operator=(AngleBracketedArgs&& other) noexcept = default;
+AngleBracketedArgs::~AngleBracketedArgs() = default;
+
+ParenthesizedArgs::ParenthesizedArgs(const ParenthesizedArgs& other) = default;
+ParenthesizedArgs::ParenthesizedArgs(ParenthesizedArgs&& other) noexcept = default;
+ParenthesizedArgs& ParenthesizedArgs::operator=(const ParenthesizedArgs& other) = default;
+ParenthesizedArgs& ParenthesizedArgs::operator=(ParenthesizedArgs&& other) noexcept = default;
+ParenthesizedArgs::~ParenthesizedArgs() = default;
+
+ReturnType::ReturnType(const ReturnType& other) = default;
+ReturnType::ReturnType(ReturnType&& other) noexcept = default;
+ReturnType& ReturnType::operator=(const ReturnType& other) = default;
+ReturnType& ReturnType::operator=(ReturnType&& other) noexcept = default;
+ReturnType::~ReturnType() = default;
+
+LifetimeNode::LifetimeNode(const LifetimeNode& other) = default;
+LifetimeNode::LifetimeNode(LifetimeNode&& other) noexcept = default;
+LifetimeNode& LifetimeNode::operator=(const LifetimeNode& other) = default;
+LifetimeNode& LifetimeNode::operator=(LifetimeNode&& other) noexcept = default;
+LifetimeNode::~LifetimeNode() = default;
 
 }  // namespace quorbet::syntax

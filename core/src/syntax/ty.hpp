@@ -21,6 +21,14 @@ struct LifetimeParam {
     LifetimeNode lifetime;
     Maybe<Token> colon;
     Punctuated<LifetimeNode> bounds;  // separated by `+`
+
+    LifetimeParam() = default;
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    LifetimeParam(const LifetimeParam& other);
+    LifetimeParam(LifetimeParam&& other) noexcept;
+    LifetimeParam& operator=(const LifetimeParam& other);
+    LifetimeParam& operator=(LifetimeParam&& other) noexcept;
+    ~LifetimeParam();
 };
 
 // `for<'a, 'b>`
@@ -29,6 +37,14 @@ struct BoundLifetimes {
     Token lt;
     Punctuated<LifetimeParam> lifetimes;
     Token gt;
+
+    BoundLifetimes() = default;
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    BoundLifetimes(const BoundLifetimes& other);
+    BoundLifetimes(BoundLifetimes&& other) noexcept;
+    BoundLifetimes& operator=(const BoundLifetimes& other);
+    BoundLifetimes& operator=(BoundLifetimes&& other) noexcept;
+    ~BoundLifetimes();
 };
 
 // `Trait`, `?Sized`, `for<'a> Fn(&'a T)`, `(Trait)`.
@@ -67,6 +83,14 @@ struct TypeReference {
     Maybe<LifetimeNode> lifetime;
     Maybe<Token> mutability;
     Box<TypeNode> elem;
+
+    TypeReference() = default;
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    TypeReference(const TypeReference& other);
+    TypeReference(TypeReference&& other) noexcept;
+    TypeReference& operator=(const TypeReference& other);
+    TypeReference& operator=(TypeReference&& other) noexcept;
+    ~TypeReference();
 };
 struct TypePtr {
     Token star;
@@ -102,6 +126,14 @@ struct BareFnArg {
     Maybe<IdentNode> name;  // `x` in `fn(x: u8)`, or `_`
     Maybe<Token> colon;     // set exactly when `name` is
     Box<TypeNode> ty;
+
+    BareFnArg() = default;
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    BareFnArg(const BareFnArg& other);
+    BareFnArg(BareFnArg&& other) noexcept;
+    BareFnArg& operator=(const BareFnArg& other);
+    BareFnArg& operator=(BareFnArg&& other) noexcept;
+    ~BareFnArg();
 };
 // `...` ending the arguments of a variadic fn pointer, maybe named (`args: ...`).
 struct BareFnVariadic {
@@ -110,6 +142,14 @@ struct BareFnVariadic {
     Maybe<Token> colon;
     std::array<Token, 3> dots;
     Maybe<Token> comma;
+
+    BareFnVariadic() = default;
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    BareFnVariadic(const BareFnVariadic& other);
+    BareFnVariadic(BareFnVariadic&& other) noexcept;
+    BareFnVariadic& operator=(const BareFnVariadic& other);
+    BareFnVariadic& operator=(BareFnVariadic&& other) noexcept;
+    ~BareFnVariadic();
 };
 // `for<'a> unsafe extern "C" fn(a: A, ...) -> R`
 struct TypeBareFn {
@@ -122,6 +162,14 @@ struct TypeBareFn {
     Punctuated<BareFnArg> inputs;
     Maybe<BareFnVariadic> variadic;
     ReturnType output;
+
+    TypeBareFn() = default;
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    TypeBareFn(const TypeBareFn& other);
+    TypeBareFn(TypeBareFn&& other) noexcept;
+    TypeBareFn& operator=(const TypeBareFn& other);
+    TypeBareFn& operator=(TypeBareFn&& other) noexcept;
+    ~TypeBareFn();
 };
 struct TypeImplTrait {
     Token impl_token;
