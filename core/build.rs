@@ -3,7 +3,8 @@
 // The engine is on every user's critical build path, so it is built as a few unity
 // units: the sources are split into as many chunks as cargo grants jobs, each chunk
 // one translation unit that includes its sources, compiled in parallel. Headers are
-// then parsed once per chunk rather than once per file. The `cc` crate configures
+// then parsed once per chunk rather than once per file. Chunks are balanced by each
+// source's measured compile cost (unity-weights.txt), not by its size. The `cc` crate configures
 // the compiler; this script runs the processes itself instead of using cc's
 // `parallel` feature, whose jobserver dependency (and its libc) would lengthen the
 // critical path. QUORBET_UNITY_CHUNKS overrides the number of chunks.
@@ -43,26 +44,69 @@ fn jobs() -> usize {
         .max(1)
 }
 
-/// Splits `sources` into at most `chunks` unity files of similar size, written to
-/// `out_dir`; returns their paths.
-fn unity_units(sources: &[PathBuf], chunks: usize, out_dir: &Path) -> Vec<PathBuf> {
-    let chunks = chunks.min(sources.len()).max(1);
-    let mut by_size: Vec<(u64, &PathBuf)> = sources
-        .iter()
-        .map(|s| (std::fs::metadata(s).map(|m| m.len()).unwrap_or(0), s))
+/// Compile cost of each source beyond its headers, from unity-weights.txt (written by
+/// scripts/unity-weights.py); a source missing from it weighs the median.
+fn weights(root: &Path, sources: &[PathBuf]) -> Vec<u64> {
+    let table = std::fs::read_to_string(root.join("unity-weights.txt")).unwrap_or_default();
+    let known: std::collections::HashMap<&str, u64> = table
+        .lines()
+        .filter(|l| !l.starts_with('#'))
+        .filter_map(|l| l.split_once(' '))
+        .filter_map(|(path, ms)| Some((path, ms.trim().parse().ok()?)))
         .collect();
-    by_size.sort_by(|a, b| b.0.cmp(&a.0).then_with(|| a.1.cmp(b.1)));
-    let mut bins: Vec<(u64, Vec<&PathBuf>)> = vec![(0, Vec::new()); chunks];
-    for (size, source) in by_size {
-        let bin = bins.iter_mut().min_by_key(|b| b.0).expect("at least one chunk");
-        bin.0 += size;
-        bin.1.push(source);
+    let src = root.join("src");
+    let found: Vec<Option<u64>> = sources
+        .iter()
+        .map(|s| {
+            let rel = s.strip_prefix(&src).ok()?.to_string_lossy().replace('\\', "/");
+            known.get(rel.as_str()).copied()
+        })
+        .collect();
+    let mut present: Vec<u64> = found.iter().flatten().copied().collect();
+    present.sort_unstable();
+    let median = present.get(present.len() / 2).copied().unwrap_or(1);
+    found.into_iter().map(|w| w.unwrap_or(median).max(1)).collect()
+}
+
+/// Splits the sorted `sources` into at most `chunks` runs of neighbouring files whose
+/// largest total weight is as small as it can be. Neighbours share headers and the
+/// inline code those bring, so a chunk of one directory compiles less than a mix.
+fn partition(weights: &[u64], chunks: usize) -> Vec<std::ops::Range<usize>> {
+    let split = |bound: u64| {
+        let mut runs = vec![0..0];
+        let mut total = 0;
+        for (i, &w) in weights.iter().enumerate() {
+            let run = runs.last_mut().expect("one run");
+            if run.end > run.start && total + w > bound {
+                runs.push(i..i + 1);
+                total = w;
+            } else {
+                run.end = i + 1;
+                total += w;
+            }
+        }
+        runs
+    };
+    let (mut lo, mut hi) = (weights.iter().copied().max().unwrap_or(0), weights.iter().sum::<u64>());
+    while lo < hi {
+        let mid = lo + (hi - lo) / 2;
+        if split(mid).len() <= chunks {
+            hi = mid;
+        } else {
+            lo = mid + 1;
+        }
     }
-    bins.into_iter()
+    split(lo)
+}
+
+/// Writes the unity files of `sources` (sorted) to `out_dir`, at most `chunks` of them
+/// balanced by weight; returns their paths.
+fn unity_units(root: &Path, sources: &[PathBuf], chunks: usize, out_dir: &Path) -> Vec<PathBuf> {
+    partition(&weights(root, sources), chunks.max(1))
+        .into_iter()
         .enumerate()
-        .map(|(i, (_, mut files))| {
-            files.sort();
-            let text: String = files
+        .map(|(i, run)| {
+            let text: String = sources[run]
                 .iter()
                 .map(|f| format!("#include \"{}\"\n", f.display()))
                 .collect();
@@ -110,7 +154,7 @@ fn main() {
     }
     let compiler = build.get_compiler();
 
-    let units = unity_units(&sources, jobs(), &out_dir);
+    let units = unity_units(&root, &sources, jobs(), &out_dir);
     let objects: Vec<PathBuf> = units.iter().map(|u| u.with_extension("o")).collect();
     let sources = units;
     let next = AtomicUsize::new(0);
@@ -146,5 +190,6 @@ fn main() {
     println!("cargo:rerun-if-changed=src");
     println!("cargo:rerun-if-changed=include");
     println!("cargo:rerun-if-changed=build.rs");
+    println!("cargo:rerun-if-changed=unity-weights.txt");
     println!("cargo:rerun-if-env-changed=QUORBET_UNITY_CHUNKS");
 }
