@@ -44,50 +44,67 @@ fn jobs() -> usize {
         .max(1)
 }
 
-/// Compile cost of each source beyond its headers, from unity-weights.txt (written by
-/// scripts/unity-weights.py); a source missing from it weighs the median.
-fn weights(root: &Path, sources: &[PathBuf]) -> Vec<u64> {
+/// What a source costs to compile, in ms: its own code, and its headers alone.
+#[derive(Clone, Copy)]
+struct Cost {
+    own: u64,
+    headers: u64,
+}
+
+/// The costs of `sources` from unity-weights.txt (written by scripts/unity-weights.py);
+/// a source missing from it costs the median.
+fn costs(root: &Path, sources: &[PathBuf]) -> Vec<Cost> {
     let table = std::fs::read_to_string(root.join("unity-weights.txt")).unwrap_or_default();
-    let known: std::collections::HashMap<&str, u64> = table
+    let known: std::collections::HashMap<&str, Cost> = table
         .lines()
         .filter(|l| !l.starts_with('#'))
-        .filter_map(|l| l.split_once(' '))
-        .filter_map(|(path, ms)| Some((path, ms.trim().parse().ok()?)))
+        .filter_map(|l| {
+            let mut words = l.split_whitespace();
+            let path = words.next()?;
+            let own = words.next()?.parse().ok()?;
+            let headers = words.next()?.parse().ok()?;
+            Some((path, Cost { own, headers }))
+        })
         .collect();
     let src = root.join("src");
-    let found: Vec<Option<u64>> = sources
+    let found: Vec<Option<Cost>> = sources
         .iter()
         .map(|s| {
             let rel = s.strip_prefix(&src).ok()?.to_string_lossy().replace('\\', "/");
             known.get(rel.as_str()).copied()
         })
         .collect();
-    let mut present: Vec<u64> = found.iter().flatten().copied().collect();
-    present.sort_unstable();
-    let median = present.get(present.len() / 2).copied().unwrap_or(1);
-    found.into_iter().map(|w| w.unwrap_or(median).max(1)).collect()
+    let median = |pick: fn(&Cost) -> u64| {
+        let mut all: Vec<u64> = found.iter().flatten().map(pick).collect();
+        all.sort_unstable();
+        all.get(all.len() / 2).copied().unwrap_or(1)
+    };
+    let fallback = Cost { own: median(|c| c.own), headers: median(|c| c.headers) };
+    found.into_iter().map(|c| c.unwrap_or(fallback)).collect()
 }
 
-/// Splits the sorted `sources` into at most `chunks` runs of neighbouring files whose
-/// largest total weight is as small as it can be. Neighbours share headers and the
-/// inline code those bring, so a chunk of one directory compiles less than a mix.
-fn partition(weights: &[u64], chunks: usize) -> Vec<std::ops::Range<usize>> {
+/// Splits the sorted sources into at most `chunks` runs of neighbours whose costliest
+/// run is as cheap as it can be. A run costs its sources' own code plus its heaviest
+/// headers, parsed once. Neighbours share headers and the inline code those bring,
+/// so a chunk of one directory compiles less than a mix.
+fn partition(costs: &[Cost], chunks: usize) -> Vec<std::ops::Range<usize>> {
     let split = |bound: u64| {
         let mut runs = vec![0..0];
-        let mut total = 0;
-        for (i, &w) in weights.iter().enumerate() {
+        let (mut own, mut headers) = (0, 0);
+        for (i, c) in costs.iter().enumerate() {
             let run = runs.last_mut().expect("one run");
-            if run.end > run.start && total + w > bound {
+            if run.end > run.start && own + c.own + headers.max(c.headers) > bound {
                 runs.push(i..i + 1);
-                total = w;
+                (own, headers) = (c.own, c.headers);
             } else {
                 run.end = i + 1;
-                total += w;
+                own += c.own;
+                headers = headers.max(c.headers);
             }
         }
         runs
     };
-    let (mut lo, mut hi) = (weights.iter().copied().max().unwrap_or(0), weights.iter().sum::<u64>());
+    let (mut lo, mut hi) = (0, costs.iter().map(|c| c.own + c.headers).sum::<u64>());
     while lo < hi {
         let mid = lo + (hi - lo) / 2;
         if split(mid).len() <= chunks {
@@ -102,7 +119,7 @@ fn partition(weights: &[u64], chunks: usize) -> Vec<std::ops::Range<usize>> {
 /// Writes the unity files of `sources` (sorted) to `out_dir`, at most `chunks` of them
 /// balanced by weight; returns their paths.
 fn unity_units(root: &Path, sources: &[PathBuf], chunks: usize, out_dir: &Path) -> Vec<PathBuf> {
-    partition(&weights(root, sources), chunks.max(1))
+    partition(&costs(root, sources), chunks.max(1))
         .into_iter()
         .enumerate()
         .map(|(i, run)| {

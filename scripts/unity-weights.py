@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Measures what each engine source costs to compile beyond its headers and writes
-core/unity-weights.txt, which core/build.rs reads to balance its unity chunks.
+"""Measures what each engine source costs to compile, its headers alone and the rest,
+and writes core/unity-weights.txt, which core/build.rs reads to balance its unity
+chunks: a chunk costs its sources' own parts plus its heaviest headers.
 
 Sources of the same size differ twentyfold in compile time (a file of a few lines can
 instantiate a whole tree of node types), so the build balances by these measured
@@ -36,8 +37,9 @@ def weight(source, runs, scratch):
     includes = "".join(line for line in source.read_text().splitlines(True) if line.startswith("#include"))
     headers = pathlib.Path(scratch) / (source.relative_to(SRC).as_posix().replace("/", "_"))
     headers.write_text(includes)
-    own = best_time(source, runs) - best_time(headers, runs)
-    return source.relative_to(SRC).as_posix(), max(20, round(own * 1000))
+    alone = best_time(headers, runs)
+    own = best_time(source, runs) - alone
+    return source.relative_to(SRC).as_posix(), max(20, round(own * 1000)), round(alone * 1000)
 
 
 def main():
@@ -48,11 +50,12 @@ def main():
     sources = sorted(SRC.rglob("*.cpp"))
     with tempfile.TemporaryDirectory() as scratch, cf.ThreadPoolExecutor(args.jobs) as pool:
         weights = list(pool.map(lambda s: weight(s, args.runs, scratch), sources))
-    lines = ["# Compile cost of each engine source beyond its headers, in ms (g++ -Og),",
-             "# written by scripts/unity-weights.py; core/build.rs balances unity chunks by it."]
-    lines += [f"{path} {ms}" for path, ms in sorted(weights)]
+    lines = ["# Compile cost of each engine source in ms (g++ -Og): its own code beyond its",
+             "# headers, then its headers alone. Written by scripts/unity-weights.py; core/build.rs",
+             "# balances unity chunks by it."]
+    lines += [f"{path} {own} {alone}" for path, own, alone in sorted(weights)]
     OUT.write_text("\n".join(lines) + "\n")
-    print(f"wrote {OUT.relative_to(ROOT)}: {len(weights)} sources, {sum(ms for _, ms in weights)} ms in all")
+    print(f"wrote {OUT.relative_to(ROOT)}: {len(weights)} sources, {sum(w[1] for w in weights)} ms of own code")
 
 
 if __name__ == "__main__":
