@@ -137,6 +137,42 @@ fn unity_units(root: &Path, sources: &[PathBuf], chunks: usize, out_dir: &Path) 
         .collect()
 }
 
+/// The compiler command cc configured, without the flags that put every function and
+/// datum in a section of its own: they let a linker drop unused code, which the
+/// engine has little of, and they make the objects larger and slower to write and
+/// to archive.
+fn compile_command(compiler: &cc::Tool) -> std::process::Command {
+    let mut cmd = std::process::Command::new(compiler.path());
+    cmd.args(
+        compiler
+            .args()
+            .iter()
+            .filter(|a| *a != "-ffunction-sections" && *a != "-fdata-sections"),
+    );
+    for (key, value) in compiler.get_envs() {
+        cmd.env(key, value);
+    }
+    cmd
+}
+
+/// Archives the objects in one pass of the archiver, members and symbol index
+/// together, where cc runs it twice; an archiver that refuses the flags, and MSVC's,
+/// go through cc.
+fn archive(build: &cc::Build, objects: &[PathBuf], out_dir: &Path) {
+    if !build.get_compiler().is_like_msvc() {
+        let library = out_dir.join("libquorbet_engine.a");
+        let _ = std::fs::remove_file(&library);
+        if let Ok(mut ar) = build.try_get_archiver() {
+            let done = ar.arg("crsD").arg(&library).args(objects).status();
+            if done.is_ok_and(|status| status.success()) {
+                cc::emit_link_directives(build, &library);
+                return;
+            }
+        }
+    }
+    build.clone().objects(objects).compile("quorbet_engine");
+}
+
 fn main() {
     let root = PathBuf::from(std::env::var_os("CARGO_MANIFEST_DIR").expect("manifest dir"));
     let out_dir = PathBuf::from(std::env::var_os("OUT_DIR").expect("out dir"));
@@ -181,7 +217,7 @@ fn main() {
             scope.spawn(|| loop {
                 let i = next.fetch_add(1, Ordering::Relaxed);
                 let Some(source) = sources.get(i) else { break };
-                let mut cmd = compiler.to_command();
+                let mut cmd = compile_command(&compiler);
                 if compiler.is_like_msvc() {
                     cmd.arg("/c").arg(source).arg(format!("/Fo{}", objects[i].display()));
                 } else {
@@ -202,7 +238,7 @@ fn main() {
         panic!("the C++ compiler failed on {}", failures.join(", "));
     }
 
-    cc::Build::new().cpp(true).objects(&objects).compile("quorbet_engine");
+    archive(&build, &objects, &out_dir);
 
     println!("cargo:rerun-if-changed=src");
     println!("cargo:rerun-if-changed=include");
