@@ -249,4 +249,10 @@ bool operator==(const TokenStream& a, const TokenStream& b) {
     return true;
 }
 
+TokenStream::TokenStream(const TokenStream& other) = default;
+TokenStream::TokenStream(TokenStream&& other) noexcept = default;
+TokenStream& TokenStream::operator=(const TokenStream& other) = default;
+TokenStream& TokenStream::operator=(TokenStream&& other) noexcept = default;
+TokenStream::~TokenStream() = default;
+
 }  // namespace quorbet::syntax

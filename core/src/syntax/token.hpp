@@ -92,6 +92,12 @@ struct Token {
 class TokenStream {
 public:
     TokenStream() = default;
+    // Out of line, compiled once rather than in every source that copies or drops one.
+    TokenStream(const TokenStream& other);
+    TokenStream(TokenStream&& other) noexcept;
+    TokenStream& operator=(const TokenStream& other);
+    TokenStream& operator=(TokenStream&& other) noexcept;
+    ~TokenStream();
 
     [[nodiscard]] bool empty() const { return tokens_.empty(); }
     [[nodiscard]] std::size_t size() const { return tokens_.size(); }
