@@ -4,10 +4,10 @@
 // units: the sources are split into as many chunks as cargo grants jobs, each chunk
 // one translation unit that includes its sources, compiled in parallel. Headers are
 // then parsed once per chunk rather than once per file. Chunks are balanced by each
-// source's measured compile cost (unity-weights.txt), not by its size. The `cc` crate configures
-// the compiler; this script runs the processes itself instead of using cc's
-// `parallel` feature, whose jobserver dependency (and its libc) would lengthen the
-// critical path. QUORBET_UNITY_CHUNKS overrides the number of chunks.
+// source's measured compile cost (unity-weights.txt), not by its size. The `cc`
+// crate configures the compiler; this script runs the processes itself instead of
+// using cc's `parallel` feature, whose jobserver dependency (and its libc) would
+// lengthen the critical path. QUORBET_UNITY_CHUNKS overrides the number of chunks.
 use std::path::{Path, PathBuf};
 use std::sync::atomic::{AtomicUsize, Ordering};
 use std::sync::Mutex;
@@ -117,7 +117,7 @@ fn partition(costs: &[Cost], chunks: usize) -> Vec<std::ops::Range<usize>> {
 }
 
 /// Writes the unity files of `sources` (sorted) to `out_dir`, at most `chunks` of them
-/// balanced by weight; returns their paths.
+/// balanced by cost; returns their paths.
 fn unity_units(root: &Path, sources: &[PathBuf], chunks: usize, out_dir: &Path) -> Vec<PathBuf> {
     partition(&costs(root, sources), chunks.max(1))
         .into_iter()
