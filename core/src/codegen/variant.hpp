@@ -24,9 +24,10 @@ struct Variant {
 
     Variant() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
+    // Nothing assigns a copy over one, so that assignment is not compiled at all.
     Variant(const Variant& other);
     Variant(Variant&& other) noexcept;
-    Variant& operator=(const Variant& other);
+    Variant& operator=(const Variant& other) = delete;
     Variant& operator=(Variant&& other) noexcept;
     ~Variant();
 };

@@ -22,9 +22,10 @@ namespace quorbet::options {
 class Core final : public ParseAttribute, public ParseData {
 public:
     // Out of line, compiled once rather than in every source that copies or drops one.
+    // Nothing assigns a copy over one, so that assignment is not compiled at all.
     Core(const Core& other);
     Core(Core&& other) noexcept;
-    Core& operator=(const Core& other);
+    Core& operator=(const Core& other) = delete;
     Core& operator=(Core&& other) noexcept;
     ~Core();
 

@@ -11,9 +11,10 @@ namespace quorbet::options {
 class FromTypeParamOptions final : public ParseAttribute, public ParseData {
 public:
     // Out of line, compiled once rather than in every source that copies or drops one.
+    // Nothing assigns a copy over one, so that assignment is not compiled at all.
     FromTypeParamOptions(const FromTypeParamOptions& other);
     FromTypeParamOptions(FromTypeParamOptions&& other) noexcept;
-    FromTypeParamOptions& operator=(const FromTypeParamOptions& other);
+    FromTypeParamOptions& operator=(const FromTypeParamOptions& other) = delete;
     FromTypeParamOptions& operator=(FromTypeParamOptions&& other) noexcept;
     ~FromTypeParamOptions();
 

@@ -19,9 +19,10 @@ class Core;
 class InputField final : public ParseAttribute {
 public:
     // Out of line, compiled once rather than in every source that copies or drops one.
+    // Nothing assigns a copy over one, so that assignment is not compiled at all.
     InputField(const InputField& other);
     InputField(InputField&& other) noexcept;
-    InputField& operator=(const InputField& other);
+    InputField& operator=(const InputField& other) = delete;
     InputField& operator=(InputField&& other) noexcept;
     ~InputField();
 

@@ -18,9 +18,10 @@ class Core;
 class InputVariant final : public ParseAttribute {
 public:
     // Out of line, compiled once rather than in every source that copies or drops one.
+    // Nothing assigns a copy over one, so that assignment is not compiled at all.
     InputVariant(const InputVariant& other);
     InputVariant(InputVariant&& other) noexcept;
-    InputVariant& operator=(const InputVariant& other);
+    InputVariant& operator=(const InputVariant& other) = delete;
     InputVariant& operator=(InputVariant&& other) noexcept;
     ~InputVariant();
 

@@ -35,9 +35,10 @@ struct VisibilityNode {
 
     VisibilityNode() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
+    // Nothing assigns a copy over one, so that assignment is not compiled at all.
     VisibilityNode(const VisibilityNode& other);
     VisibilityNode(VisibilityNode&& other) noexcept;
-    VisibilityNode& operator=(const VisibilityNode& other);
+    VisibilityNode& operator=(const VisibilityNode& other) = delete;
     VisibilityNode& operator=(VisibilityNode&& other) noexcept;
     ~VisibilityNode();
 };
@@ -58,9 +59,10 @@ struct FieldNode {
 
     FieldNode() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
+    // Nothing assigns a copy over one, so that assignment is not compiled at all.
     FieldNode(const FieldNode& other);
     FieldNode(FieldNode&& other) noexcept;
-    FieldNode& operator=(const FieldNode& other);
+    FieldNode& operator=(const FieldNode& other) = delete;
     FieldNode& operator=(FieldNode&& other) noexcept;
     ~FieldNode();
 };
@@ -71,9 +73,10 @@ struct FieldsNamed {
 
     FieldsNamed() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
+    // Nothing assigns a copy over one, so that assignment is not compiled at all.
     FieldsNamed(const FieldsNamed& other);
     FieldsNamed(FieldsNamed&& other) noexcept;
-    FieldsNamed& operator=(const FieldsNamed& other);
+    FieldsNamed& operator=(const FieldsNamed& other) = delete;
     FieldsNamed& operator=(FieldsNamed&& other) noexcept;
     ~FieldsNamed();
 };
@@ -83,9 +86,10 @@ struct FieldsUnnamed {
 
     FieldsUnnamed() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
+    // Nothing assigns a copy over one, so that assignment is not compiled at all.
     FieldsUnnamed(const FieldsUnnamed& other);
     FieldsUnnamed(FieldsUnnamed&& other) noexcept;
-    FieldsUnnamed& operator=(const FieldsUnnamed& other);
+    FieldsUnnamed& operator=(const FieldsUnnamed& other) = delete;
     FieldsUnnamed& operator=(FieldsUnnamed&& other) noexcept;
     ~FieldsUnnamed();
 };
@@ -131,9 +135,10 @@ struct VariantNode {
 
     VariantNode() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
+    // Nothing assigns a copy over one, so that assignment is not compiled at all.
     VariantNode(const VariantNode& other);
     VariantNode(VariantNode&& other) noexcept;
-    VariantNode& operator=(const VariantNode& other);
+    VariantNode& operator=(const VariantNode& other) = delete;
     VariantNode& operator=(VariantNode&& other) noexcept;
     ~VariantNode();
 };
@@ -191,9 +196,10 @@ struct InputNode {
 
     InputNode() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
+    // Nothing assigns a copy over one, so that assignment is not compiled at all.
     InputNode(const InputNode& other);
     InputNode(InputNode&& other) noexcept;
-    InputNode& operator=(const InputNode& other);
+    InputNode& operator=(const InputNode& other) = delete;
     InputNode& operator=(InputNode&& other) noexcept;
     ~InputNode();
 };

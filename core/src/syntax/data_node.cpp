@@ -33,37 +33,31 @@ DataNode::~DataNode() = default;
 
 FieldNode::FieldNode(const FieldNode& other) = default;
 FieldNode::FieldNode(FieldNode&& other) noexcept = default;
-FieldNode& FieldNode::operator=(const FieldNode& other) = default;
 FieldNode& FieldNode::operator=(FieldNode&& other) noexcept = default;
 FieldNode::~FieldNode() = default;
 
 VariantNode::VariantNode(const VariantNode& other) = default;
 VariantNode::VariantNode(VariantNode&& other) noexcept = default;
-VariantNode& VariantNode::operator=(const VariantNode& other) = default;
 VariantNode& VariantNode::operator=(VariantNode&& other) noexcept = default;
 VariantNode::~VariantNode() = default;
 
 VisibilityNode::VisibilityNode(const VisibilityNode& other) = default;
 VisibilityNode::VisibilityNode(VisibilityNode&& other) noexcept = default;
-VisibilityNode& VisibilityNode::operator=(const VisibilityNode& other) = default;
 VisibilityNode& VisibilityNode::operator=(VisibilityNode&& other) noexcept = default;
 VisibilityNode::~VisibilityNode() = default;
 
 InputNode::InputNode(const InputNode& other) = default;
 InputNode::InputNode(InputNode&& other) noexcept = default;
-InputNode& InputNode::operator=(const InputNode& other) = default;
 InputNode& InputNode::operator=(InputNode&& other) noexcept = default;
 InputNode::~InputNode() = default;
 
 FieldsNamed::FieldsNamed(const FieldsNamed& other) = default;
 FieldsNamed::FieldsNamed(FieldsNamed&& other) noexcept = default;
-FieldsNamed& FieldsNamed::operator=(const FieldsNamed& other) = default;
 FieldsNamed& FieldsNamed::operator=(FieldsNamed&& other) noexcept = default;
 FieldsNamed::~FieldsNamed() = default;
 
 FieldsUnnamed::FieldsUnnamed(const FieldsUnnamed& other) = default;
 FieldsUnnamed::FieldsUnnamed(FieldsUnnamed&& other) noexcept = default;
-FieldsUnnamed& FieldsUnnamed::operator=(const FieldsUnnamed& other) = default;
 FieldsUnnamed& FieldsUnnamed::operator=(FieldsUnnamed&& other) noexcept = default;
 FieldsUnnamed::~FieldsUnnamed() = default;
 

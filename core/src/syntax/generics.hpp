@@ -29,9 +29,10 @@ struct TypeParamNode {
 
     TypeParamNode() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
+    // Nothing assigns a copy over one, so that assignment is not compiled at all.
     TypeParamNode(const TypeParamNode& other);
     TypeParamNode(TypeParamNode&& other) noexcept;
-    TypeParamNode& operator=(const TypeParamNode& other);
+    TypeParamNode& operator=(const TypeParamNode& other) = delete;
     TypeParamNode& operator=(TypeParamNode&& other) noexcept;
     ~TypeParamNode();
 };
@@ -72,9 +73,10 @@ struct PredicateLifetime {
 
     PredicateLifetime() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
+    // Nothing assigns a copy over one, so that assignment is not compiled at all.
     PredicateLifetime(const PredicateLifetime& other);
     PredicateLifetime(PredicateLifetime&& other) noexcept;
-    PredicateLifetime& operator=(const PredicateLifetime& other);
+    PredicateLifetime& operator=(const PredicateLifetime& other) = delete;
     PredicateLifetime& operator=(PredicateLifetime&& other) noexcept;
     ~PredicateLifetime();
 };
@@ -87,9 +89,10 @@ struct PredicateType {
 
     PredicateType() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
+    // Nothing assigns a copy over one, so that assignment is not compiled at all.
     PredicateType(const PredicateType& other);
     PredicateType(PredicateType&& other) noexcept;
-    PredicateType& operator=(const PredicateType& other);
+    PredicateType& operator=(const PredicateType& other) = delete;
     PredicateType& operator=(PredicateType&& other) noexcept;
     ~PredicateType();
 };
@@ -117,9 +120,10 @@ struct WhereClauseNode {
 
     WhereClauseNode() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
+    // Nothing assigns a copy over one, so that assignment is not compiled at all.
     WhereClauseNode(const WhereClauseNode& other);
     WhereClauseNode(WhereClauseNode&& other) noexcept;
-    WhereClauseNode& operator=(const WhereClauseNode& other);
+    WhereClauseNode& operator=(const WhereClauseNode& other) = delete;
     WhereClauseNode& operator=(WhereClauseNode&& other) noexcept;
     ~WhereClauseNode();
 };
@@ -136,9 +140,10 @@ struct GenericsNode {
 
     GenericsNode() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
+    // Nothing assigns a copy over one, so that assignment is not compiled at all.
     GenericsNode(const GenericsNode& other);
     GenericsNode(GenericsNode&& other) noexcept;
-    GenericsNode& operator=(const GenericsNode& other);
+    GenericsNode& operator=(const GenericsNode& other) = delete;
     GenericsNode& operator=(GenericsNode&& other) noexcept;
     ~GenericsNode();
 };

@@ -30,31 +30,26 @@ WherePredicateNode::~WherePredicateNode() = default;
 
 GenericsNode::GenericsNode(const GenericsNode& other) = default;
 GenericsNode::GenericsNode(GenericsNode&& other) noexcept = default;
-GenericsNode& GenericsNode::operator=(const GenericsNode& other) = default;
 GenericsNode& GenericsNode::operator=(GenericsNode&& other) noexcept = default;
 GenericsNode::~GenericsNode() = default;
 
 WhereClauseNode::WhereClauseNode(const WhereClauseNode& other) = default;
 WhereClauseNode::WhereClauseNode(WhereClauseNode&& other) noexcept = default;
-WhereClauseNode& WhereClauseNode::operator=(const WhereClauseNode& other) = default;
 WhereClauseNode& WhereClauseNode::operator=(WhereClauseNode&& other) noexcept = default;
 WhereClauseNode::~WhereClauseNode() = default;
 
 TypeParamNode::TypeParamNode(const TypeParamNode& other) = default;
 TypeParamNode::TypeParamNode(TypeParamNode&& other) noexcept = default;
-TypeParamNode& TypeParamNode::operator=(const TypeParamNode& other) = default;
 TypeParamNode& TypeParamNode::operator=(TypeParamNode&& other) noexcept = default;
 TypeParamNode::~TypeParamNode() = default;
 
 PredicateType::PredicateType(const PredicateType& other) = default;
 PredicateType::PredicateType(PredicateType&& other) noexcept = default;
-PredicateType& PredicateType::operator=(const PredicateType& other) = default;
 PredicateType& PredicateType::operator=(PredicateType&& other) noexcept = default;
 PredicateType::~PredicateType() = default;
 
 PredicateLifetime::PredicateLifetime(const PredicateLifetime& other) = default;
 PredicateLifetime::PredicateLifetime(PredicateLifetime&& other) noexcept = default;
-PredicateLifetime& PredicateLifetime::operator=(const PredicateLifetime& other) = default;
 PredicateLifetime& PredicateLifetime::operator=(PredicateLifetime&& other) noexcept = default;
 PredicateLifetime::~PredicateLifetime() = default;
 

@@ -40,9 +40,10 @@ struct LifetimeNode {
 
     LifetimeNode() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
+    // Nothing assigns a copy over one, so that assignment is not compiled at all.
     LifetimeNode(const LifetimeNode& other);
     LifetimeNode(LifetimeNode&& other) noexcept;
-    LifetimeNode& operator=(const LifetimeNode& other);
+    LifetimeNode& operator=(const LifetimeNode& other) = delete;
     LifetimeNode& operator=(LifetimeNode&& other) noexcept;
     ~LifetimeNode();
 };
@@ -59,9 +60,10 @@ struct ReturnType {
 
     ReturnType() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
+    // Nothing assigns a copy over one, so that assignment is not compiled at all.
     ReturnType(const ReturnType& other);
     ReturnType(ReturnType&& other) noexcept;
-    ReturnType& operator=(const ReturnType& other);
+    ReturnType& operator=(const ReturnType& other) = delete;
     ReturnType& operator=(ReturnType&& other) noexcept;
     ~ReturnType();
 };
@@ -119,9 +121,10 @@ struct AngleBracketedArgs {
 
     AngleBracketedArgs() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
+    // Nothing assigns a copy over one, so that assignment is not compiled at all.
     AngleBracketedArgs(const AngleBracketedArgs& other);
     AngleBracketedArgs(AngleBracketedArgs&& other) noexcept;
-    AngleBracketedArgs& operator=(const AngleBracketedArgs& other);
+    AngleBracketedArgs& operator=(const AngleBracketedArgs& other) = delete;
     AngleBracketedArgs& operator=(AngleBracketedArgs&& other) noexcept;
     ~AngleBracketedArgs();
 };
@@ -134,9 +137,10 @@ struct ParenthesizedArgs {
 
     ParenthesizedArgs() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
+    // Nothing assigns a copy over one, so that assignment is not compiled at all.
     ParenthesizedArgs(const ParenthesizedArgs& other);
     ParenthesizedArgs(ParenthesizedArgs&& other) noexcept;
-    ParenthesizedArgs& operator=(const ParenthesizedArgs& other);
+    ParenthesizedArgs& operator=(const ParenthesizedArgs& other) = delete;
     ParenthesizedArgs& operator=(ParenthesizedArgs&& other) noexcept;
     ~ParenthesizedArgs();
 };
@@ -176,9 +180,10 @@ struct PathNode {
 
     PathNode() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
+    // Nothing assigns a copy over one, so that assignment is not compiled at all.
     PathNode(const PathNode& other);
     PathNode(PathNode&& other) noexcept;
-    PathNode& operator=(const PathNode& other);
+    PathNode& operator=(const PathNode& other) = delete;
     PathNode& operator=(PathNode&& other) noexcept;
     ~PathNode();
 };

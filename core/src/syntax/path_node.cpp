@@ -33,31 +33,26 @@ PathSegment::~PathSegment() = default;
 
 PathNode::PathNode(const PathNode& other) = default;
 PathNode::PathNode(PathNode&& other) noexcept = default;
-PathNode& PathNode::operator=(const PathNode& other) = default;
 PathNode& PathNode::operator=(PathNode&& other) noexcept = default;
 PathNode::~PathNode() = default;
 
 AngleBracketedArgs::AngleBracketedArgs(const AngleBracketedArgs& other) = default;
 AngleBracketedArgs::AngleBracketedArgs(AngleBracketedArgs&& other) noexcept = default;
-AngleBracketedArgs& AngleBracketedArgs::operator=(const AngleBracketedArgs& other) = default;
 AngleBracketedArgs& AngleBracketedArgs::operator=(AngleBracketedArgs&& other) noexcept = default;
 AngleBracketedArgs::~AngleBracketedArgs() = default;
 
 ParenthesizedArgs::ParenthesizedArgs(const ParenthesizedArgs& other) = default;
 ParenthesizedArgs::ParenthesizedArgs(ParenthesizedArgs&& other) noexcept = default;
-ParenthesizedArgs& ParenthesizedArgs::operator=(const ParenthesizedArgs& other) = default;
 ParenthesizedArgs& ParenthesizedArgs::operator=(ParenthesizedArgs&& other) noexcept = default;
 ParenthesizedArgs::~ParenthesizedArgs() = default;
 
 ReturnType::ReturnType(const ReturnType& other) = default;
 ReturnType::ReturnType(ReturnType&& other) noexcept = default;
-ReturnType& ReturnType::operator=(const ReturnType& other) = default;
 ReturnType& ReturnType::operator=(ReturnType&& other) noexcept = default;
 ReturnType::~ReturnType() = default;
 
 LifetimeNode::LifetimeNode(const LifetimeNode& other) = default;
 LifetimeNode::LifetimeNode(LifetimeNode&& other) noexcept = default;
-LifetimeNode& LifetimeNode::operator=(const LifetimeNode& other) = default;
 LifetimeNode& LifetimeNode::operator=(LifetimeNode&& other) noexcept = default;
 LifetimeNode::~LifetimeNode() = default;
 

@@ -24,9 +24,10 @@ struct LifetimeParam {
 
     LifetimeParam() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
+    // Nothing assigns a copy over one, so that assignment is not compiled at all.
     LifetimeParam(const LifetimeParam& other);
     LifetimeParam(LifetimeParam&& other) noexcept;
-    LifetimeParam& operator=(const LifetimeParam& other);
+    LifetimeParam& operator=(const LifetimeParam& other) = delete;
     LifetimeParam& operator=(LifetimeParam&& other) noexcept;
     ~LifetimeParam();
 };
@@ -40,9 +41,10 @@ struct BoundLifetimes {
 
     BoundLifetimes() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
+    // Nothing assigns a copy over one, so that assignment is not compiled at all.
     BoundLifetimes(const BoundLifetimes& other);
     BoundLifetimes(BoundLifetimes&& other) noexcept;
-    BoundLifetimes& operator=(const BoundLifetimes& other);
+    BoundLifetimes& operator=(const BoundLifetimes& other) = delete;
     BoundLifetimes& operator=(BoundLifetimes&& other) noexcept;
     ~BoundLifetimes();
 };
@@ -86,9 +88,10 @@ struct TypeReference {
 
     TypeReference() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
+    // Nothing assigns a copy over one, so that assignment is not compiled at all.
     TypeReference(const TypeReference& other);
     TypeReference(TypeReference&& other) noexcept;
-    TypeReference& operator=(const TypeReference& other);
+    TypeReference& operator=(const TypeReference& other) = delete;
     TypeReference& operator=(TypeReference&& other) noexcept;
     ~TypeReference();
 };
@@ -129,9 +132,10 @@ struct BareFnArg {
 
     BareFnArg() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
+    // Nothing assigns a copy over one, so that assignment is not compiled at all.
     BareFnArg(const BareFnArg& other);
     BareFnArg(BareFnArg&& other) noexcept;
-    BareFnArg& operator=(const BareFnArg& other);
+    BareFnArg& operator=(const BareFnArg& other) = delete;
     BareFnArg& operator=(BareFnArg&& other) noexcept;
     ~BareFnArg();
 };
@@ -145,9 +149,10 @@ struct BareFnVariadic {
 
     BareFnVariadic() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
+    // Nothing assigns a copy over one, so that assignment is not compiled at all.
     BareFnVariadic(const BareFnVariadic& other);
     BareFnVariadic(BareFnVariadic&& other) noexcept;
-    BareFnVariadic& operator=(const BareFnVariadic& other);
+    BareFnVariadic& operator=(const BareFnVariadic& other) = delete;
     BareFnVariadic& operator=(BareFnVariadic&& other) noexcept;
     ~BareFnVariadic();
 };
@@ -165,9 +170,10 @@ struct TypeBareFn {
 
     TypeBareFn() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
+    // Nothing assigns a copy over one, so that assignment is not compiled at all.
     TypeBareFn(const TypeBareFn& other);
     TypeBareFn(TypeBareFn&& other) noexcept;
-    TypeBareFn& operator=(const TypeBareFn& other);
+    TypeBareFn& operator=(const TypeBareFn& other) = delete;
     TypeBareFn& operator=(TypeBareFn&& other) noexcept;
     ~TypeBareFn();
 };
