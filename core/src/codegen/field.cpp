@@ -96,7 +96,6 @@ usage::IdentRefSet uses_type_params(const Field* field, const usage::Options& op
 
 Field::Field(const Field& other) = default;
 Field::Field(Field&& other) noexcept = default;
-Field& Field::operator=(Field&& other) noexcept = default;
 Field::~Field() = default;
 
 }  // namespace quorbet::codegen

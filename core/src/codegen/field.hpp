@@ -30,11 +30,11 @@ struct Field {
 
     Field() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     Field(const Field& other);
     Field(Field&& other) noexcept;
     Field& operator=(const Field& other) = delete;
-    Field& operator=(Field&& other) noexcept;
+    Field& operator=(Field&& other) = delete;
     ~Field();
 };
 

@@ -38,7 +38,7 @@ struct MagicInit {
 class NodeReaderImpl : public OuterFromImpl, public ExtractAttribute {
 public:
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     NodeReaderImpl(const NodeReaderImpl& other);
     NodeReaderImpl(NodeReaderImpl&& other) noexcept;
     NodeReaderImpl& operator=(const NodeReaderImpl& other) = delete;

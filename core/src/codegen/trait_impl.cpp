@@ -56,7 +56,6 @@ usage::IdentSet TraitImpl::declared_type_params() const { return usage::declared
 
 TraitImpl::TraitImpl(const TraitImpl& other) = default;
 TraitImpl::TraitImpl(TraitImpl&& other) noexcept = default;
-TraitImpl& TraitImpl::operator=(TraitImpl&& other) noexcept = default;
 TraitImpl::~TraitImpl() = default;
 
 }  // namespace quorbet::codegen

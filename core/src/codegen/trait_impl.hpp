@@ -56,11 +56,11 @@ struct TraitImpl {
 
     TraitImpl() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     TraitImpl(const TraitImpl& other);
     TraitImpl(TraitImpl&& other) noexcept;
     TraitImpl& operator=(const TraitImpl& other) = delete;
-    TraitImpl& operator=(TraitImpl&& other) noexcept;
+    TraitImpl& operator=(TraitImpl&& other) = delete;
     ~TraitImpl();
 };
 

@@ -61,7 +61,6 @@ void to_tokens(const DataMatchArm& piece, TokenStream& out) {
 
 Variant::Variant(const Variant& other) = default;
 Variant::Variant(Variant&& other) noexcept = default;
-Variant& Variant::operator=(Variant&& other) noexcept = default;
 Variant::~Variant() = default;
 
 }  // namespace quorbet::codegen

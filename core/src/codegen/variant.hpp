@@ -24,11 +24,11 @@ struct Variant {
 
     Variant() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     Variant(const Variant& other);
     Variant(Variant&& other) noexcept;
     Variant& operator=(const Variant& other) = delete;
-    Variant& operator=(Variant&& other) noexcept;
+    Variant& operator=(Variant&& other) = delete;
     ~Variant();
 };
 

@@ -98,7 +98,6 @@ codegen::TraitImpl Core::as_trait_impl() const {
 
 Core::Core(const Core& other) = default;
 Core::Core(Core&& other) noexcept = default;
-Core& Core::operator=(Core&& other) noexcept = default;
 Core::~Core() = default;
 
 }  // namespace quorbet::options

@@ -22,11 +22,11 @@ namespace quorbet::options {
 class Core final : public ParseAttribute, public ParseData {
 public:
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     Core(const Core& other);
     Core(Core&& other) noexcept;
     Core& operator=(const Core& other) = delete;
-    Core& operator=(Core&& other) noexcept;
+    Core& operator=(Core&& other) = delete;
     ~Core();
 
     syntax::IdentNode ident;

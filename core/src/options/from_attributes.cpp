@@ -28,7 +28,6 @@ void FromAttributesOptions::to_tokens(syntax::TokenStream& out) const {
 
 FromAttributesOptions::FromAttributesOptions(const FromAttributesOptions& other) = default;
 FromAttributesOptions::FromAttributesOptions(FromAttributesOptions&& other) noexcept = default;
-FromAttributesOptions& FromAttributesOptions::operator=(FromAttributesOptions&& other) noexcept = default;
 FromAttributesOptions::~FromAttributesOptions() = default;
 
 }  // namespace quorbet::options

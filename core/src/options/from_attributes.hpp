@@ -9,11 +9,11 @@ namespace quorbet::options {
 class FromAttributesOptions final : public ParseAttribute, public ParseData {
 public:
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     FromAttributesOptions(const FromAttributesOptions& other);
     FromAttributesOptions(FromAttributesOptions&& other) noexcept;
     FromAttributesOptions& operator=(const FromAttributesOptions& other) = delete;
-    FromAttributesOptions& operator=(FromAttributesOptions&& other) noexcept;
+    FromAttributesOptions& operator=(FromAttributesOptions&& other) = delete;
     ~FromAttributesOptions();
 
     OuterFrom base;

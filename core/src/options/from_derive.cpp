@@ -40,7 +40,6 @@ void FdiOptions::to_tokens(syntax::TokenStream& out) const { codegen::FromDerive
 
 FdiOptions::FdiOptions(const FdiOptions& other) = default;
 FdiOptions::FdiOptions(FdiOptions&& other) noexcept = default;
-FdiOptions& FdiOptions::operator=(FdiOptions&& other) noexcept = default;
 FdiOptions::~FdiOptions() = default;
 
 }  // namespace quorbet::options

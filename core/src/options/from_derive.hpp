@@ -12,11 +12,11 @@ namespace quorbet::options {
 class FdiOptions final : public ParseAttribute, public ParseData {
 public:
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     FdiOptions(const FdiOptions& other);
     FdiOptions(FdiOptions&& other) noexcept;
     FdiOptions& operator=(const FdiOptions& other) = delete;
-    FdiOptions& operator=(FdiOptions&& other) noexcept;
+    FdiOptions& operator=(FdiOptions&& other) = delete;
     ~FdiOptions();
 
     OuterFrom base;

@@ -26,7 +26,6 @@ void FromFieldOptions::to_tokens(syntax::TokenStream& out) const { codegen::From
 
 FromFieldOptions::FromFieldOptions(const FromFieldOptions& other) = default;
 FromFieldOptions::FromFieldOptions(FromFieldOptions&& other) noexcept = default;
-FromFieldOptions& FromFieldOptions::operator=(FromFieldOptions&& other) noexcept = default;
 FromFieldOptions::~FromFieldOptions() = default;
 
 }  // namespace quorbet::options

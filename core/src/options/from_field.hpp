@@ -11,11 +11,11 @@ namespace quorbet::options {
 class FromFieldOptions final : public ParseAttribute, public ParseData {
 public:
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     FromFieldOptions(const FromFieldOptions& other);
     FromFieldOptions(FromFieldOptions&& other) noexcept;
     FromFieldOptions& operator=(const FromFieldOptions& other) = delete;
-    FromFieldOptions& operator=(FromFieldOptions&& other) noexcept;
+    FromFieldOptions& operator=(FromFieldOptions&& other) = delete;
     ~FromFieldOptions();
 
     OuterFrom base;

@@ -20,7 +20,6 @@ void FromMetaOptions::to_tokens(syntax::TokenStream& out) const {
 
 FromMetaOptions::FromMetaOptions(const FromMetaOptions& other) = default;
 FromMetaOptions::FromMetaOptions(FromMetaOptions&& other) noexcept = default;
-FromMetaOptions& FromMetaOptions::operator=(FromMetaOptions&& other) noexcept = default;
 FromMetaOptions::~FromMetaOptions() = default;
 
 }  // namespace quorbet::options

@@ -10,11 +10,11 @@ namespace quorbet::options {
 class FromMetaOptions final : public ParseAttribute, public ParseData {
 public:
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     FromMetaOptions(const FromMetaOptions& other);
     FromMetaOptions(FromMetaOptions&& other) noexcept;
     FromMetaOptions& operator=(const FromMetaOptions& other) = delete;
-    FromMetaOptions& operator=(FromMetaOptions&& other) noexcept;
+    FromMetaOptions& operator=(FromMetaOptions&& other) = delete;
     ~FromMetaOptions();
 
     Core base;

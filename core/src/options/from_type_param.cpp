@@ -28,7 +28,6 @@ void FromTypeParamOptions::to_tokens(syntax::TokenStream& out) const {
 
 FromTypeParamOptions::FromTypeParamOptions(const FromTypeParamOptions& other) = default;
 FromTypeParamOptions::FromTypeParamOptions(FromTypeParamOptions&& other) noexcept = default;
-FromTypeParamOptions& FromTypeParamOptions::operator=(FromTypeParamOptions&& other) noexcept = default;
 FromTypeParamOptions::~FromTypeParamOptions() = default;
 
 }  // namespace quorbet::options

@@ -11,11 +11,11 @@ namespace quorbet::options {
 class FromTypeParamOptions final : public ParseAttribute, public ParseData {
 public:
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     FromTypeParamOptions(const FromTypeParamOptions& other);
     FromTypeParamOptions(FromTypeParamOptions&& other) noexcept;
     FromTypeParamOptions& operator=(const FromTypeParamOptions& other) = delete;
-    FromTypeParamOptions& operator=(FromTypeParamOptions&& other) noexcept;
+    FromTypeParamOptions& operator=(FromTypeParamOptions&& other) = delete;
     ~FromTypeParamOptions();
 
     OuterFrom base;

@@ -40,7 +40,6 @@ void FromVariantOptions::to_tokens(syntax::TokenStream& out) const {
 
 FromVariantOptions::FromVariantOptions(const FromVariantOptions& other) = default;
 FromVariantOptions::FromVariantOptions(FromVariantOptions&& other) noexcept = default;
-FromVariantOptions& FromVariantOptions::operator=(FromVariantOptions&& other) noexcept = default;
 FromVariantOptions::~FromVariantOptions() = default;
 
 }  // namespace quorbet::options

@@ -12,11 +12,11 @@ namespace quorbet::options {
 class FromVariantOptions final : public ParseAttribute, public ParseData {
 public:
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     FromVariantOptions(const FromVariantOptions& other);
     FromVariantOptions(FromVariantOptions&& other) noexcept;
     FromVariantOptions& operator=(const FromVariantOptions& other) = delete;
-    FromVariantOptions& operator=(FromVariantOptions&& other) noexcept;
+    FromVariantOptions& operator=(FromVariantOptions&& other) = delete;
     ~FromVariantOptions();
 
     OuterFrom base;

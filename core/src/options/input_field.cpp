@@ -68,7 +68,6 @@ codegen::Field InputField::as_codegen_field() const {
 
 InputField::InputField(const InputField& other) = default;
 InputField::InputField(InputField&& other) noexcept = default;
-InputField& InputField::operator=(InputField&& other) noexcept = default;
 InputField::~InputField() = default;
 
 }  // namespace quorbet::options

@@ -19,11 +19,11 @@ class Core;
 class InputField final : public ParseAttribute {
 public:
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     InputField(const InputField& other);
     InputField(InputField&& other) noexcept;
     InputField& operator=(const InputField& other) = delete;
-    InputField& operator=(InputField&& other) noexcept;
+    InputField& operator=(InputField&& other) = delete;
     ~InputField();
 
     // The field's identifier; `__unnamed` at the call site for a tuple field.

@@ -51,7 +51,6 @@ codegen::Variant InputVariant::as_codegen_variant(const syntax::IdentNode& enum_
 
 InputVariant::InputVariant(const InputVariant& other) = default;
 InputVariant::InputVariant(InputVariant&& other) noexcept = default;
-InputVariant& InputVariant::operator=(InputVariant&& other) noexcept = default;
 InputVariant::~InputVariant() = default;
 
 }  // namespace quorbet::options

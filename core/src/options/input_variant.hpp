@@ -18,11 +18,11 @@ class Core;
 class InputVariant final : public ParseAttribute {
 public:
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     InputVariant(const InputVariant& other);
     InputVariant(InputVariant&& other) noexcept;
     InputVariant& operator=(const InputVariant& other) = delete;
-    InputVariant& operator=(InputVariant&& other) noexcept;
+    InputVariant& operator=(InputVariant&& other) = delete;
     ~InputVariant();
 
     syntax::IdentNode ident;

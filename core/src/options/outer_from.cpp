@@ -52,7 +52,6 @@ Result<Unit> OuterFrom::parse_field(const syntax::FieldNode& field) {
 
 OuterFrom::OuterFrom(const OuterFrom& other) = default;
 OuterFrom::OuterFrom(OuterFrom&& other) noexcept = default;
-OuterFrom& OuterFrom::operator=(OuterFrom&& other) noexcept = default;
 OuterFrom::~OuterFrom() = default;
 
 }  // namespace quorbet::options

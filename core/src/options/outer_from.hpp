@@ -15,11 +15,11 @@ namespace quorbet::options {
 class OuterFrom final : public ParseAttribute, public ParseData {
 public:
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     OuterFrom(const OuterFrom& other);
     OuterFrom(OuterFrom&& other) noexcept;
     OuterFrom& operator=(const OuterFrom& other) = delete;
-    OuterFrom& operator=(OuterFrom&& other) noexcept;
+    OuterFrom& operator=(OuterFrom&& other) = delete;
     ~OuterFrom();
 
     Maybe<syntax::IdentNode> ident;  // the receiving struct's field `ident`

@@ -34,11 +34,11 @@ struct AttrNameValue {
 
     AttrNameValue() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     AttrNameValue(const AttrNameValue& other);
     AttrNameValue(AttrNameValue&& other) noexcept;
     AttrNameValue& operator=(const AttrNameValue& other) = delete;
-    AttrNameValue& operator=(AttrNameValue&& other) noexcept;
+    AttrNameValue& operator=(AttrNameValue&& other) = delete;
     ~AttrNameValue();
 };
 

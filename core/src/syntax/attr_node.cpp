@@ -16,7 +16,6 @@ AttributeNode::~AttributeNode() = default;
 
 AttrNameValue::AttrNameValue(const AttrNameValue& other) = default;
 AttrNameValue::AttrNameValue(AttrNameValue&& other) noexcept = default;
-AttrNameValue& AttrNameValue::operator=(AttrNameValue&& other) noexcept = default;
 AttrNameValue::~AttrNameValue() = default;
 
 }  // namespace quorbet::syntax

@@ -59,11 +59,11 @@ struct FieldNode {
 
     FieldNode() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     FieldNode(const FieldNode& other);
     FieldNode(FieldNode&& other) noexcept;
     FieldNode& operator=(const FieldNode& other) = delete;
-    FieldNode& operator=(FieldNode&& other) noexcept;
+    FieldNode& operator=(FieldNode&& other) = delete;
     ~FieldNode();
 };
 
@@ -73,11 +73,11 @@ struct FieldsNamed {
 
     FieldsNamed() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     FieldsNamed(const FieldsNamed& other);
     FieldsNamed(FieldsNamed&& other) noexcept;
     FieldsNamed& operator=(const FieldsNamed& other) = delete;
-    FieldsNamed& operator=(FieldsNamed&& other) noexcept;
+    FieldsNamed& operator=(FieldsNamed&& other) = delete;
     ~FieldsNamed();
 };
 struct FieldsUnnamed {
@@ -86,11 +86,11 @@ struct FieldsUnnamed {
 
     FieldsUnnamed() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     FieldsUnnamed(const FieldsUnnamed& other);
     FieldsUnnamed(FieldsUnnamed&& other) noexcept;
     FieldsUnnamed& operator=(const FieldsUnnamed& other) = delete;
-    FieldsUnnamed& operator=(FieldsUnnamed&& other) noexcept;
+    FieldsUnnamed& operator=(FieldsUnnamed&& other) = delete;
     ~FieldsUnnamed();
 };
 struct FieldsUnit {};
@@ -135,11 +135,11 @@ struct VariantNode {
 
     VariantNode() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     VariantNode(const VariantNode& other);
     VariantNode(VariantNode&& other) noexcept;
     VariantNode& operator=(const VariantNode& other) = delete;
-    VariantNode& operator=(VariantNode&& other) noexcept;
+    VariantNode& operator=(VariantNode&& other) = delete;
     ~VariantNode();
 };
 

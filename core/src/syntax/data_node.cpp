@@ -33,12 +33,10 @@ DataNode::~DataNode() = default;
 
 FieldNode::FieldNode(const FieldNode& other) = default;
 FieldNode::FieldNode(FieldNode&& other) noexcept = default;
-FieldNode& FieldNode::operator=(FieldNode&& other) noexcept = default;
 FieldNode::~FieldNode() = default;
 
 VariantNode::VariantNode(const VariantNode& other) = default;
 VariantNode::VariantNode(VariantNode&& other) noexcept = default;
-VariantNode& VariantNode::operator=(VariantNode&& other) noexcept = default;
 VariantNode::~VariantNode() = default;
 
 VisibilityNode::VisibilityNode(const VisibilityNode& other) = default;
@@ -53,12 +51,10 @@ InputNode::~InputNode() = default;
 
 FieldsNamed::FieldsNamed(const FieldsNamed& other) = default;
 FieldsNamed::FieldsNamed(FieldsNamed&& other) noexcept = default;
-FieldsNamed& FieldsNamed::operator=(FieldsNamed&& other) noexcept = default;
 FieldsNamed::~FieldsNamed() = default;
 
 FieldsUnnamed::FieldsUnnamed(const FieldsUnnamed& other) = default;
 FieldsUnnamed::FieldsUnnamed(FieldsUnnamed&& other) noexcept = default;
-FieldsUnnamed& FieldsUnnamed::operator=(FieldsUnnamed&& other) noexcept = default;
 FieldsUnnamed::~FieldsUnnamed() = default;
 
 }  // namespace quorbet::syntax

@@ -29,11 +29,11 @@ struct TypeParamNode {
 
     TypeParamNode() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     TypeParamNode(const TypeParamNode& other);
     TypeParamNode(TypeParamNode&& other) noexcept;
     TypeParamNode& operator=(const TypeParamNode& other) = delete;
-    TypeParamNode& operator=(TypeParamNode&& other) noexcept;
+    TypeParamNode& operator=(TypeParamNode&& other) = delete;
     ~TypeParamNode();
 };
 
@@ -73,11 +73,11 @@ struct PredicateLifetime {
 
     PredicateLifetime() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     PredicateLifetime(const PredicateLifetime& other);
     PredicateLifetime(PredicateLifetime&& other) noexcept;
     PredicateLifetime& operator=(const PredicateLifetime& other) = delete;
-    PredicateLifetime& operator=(PredicateLifetime&& other) noexcept;
+    PredicateLifetime& operator=(PredicateLifetime&& other) = delete;
     ~PredicateLifetime();
 };
 // `T: Bound`, `for<'a> F: Fn(&'a u8)`
@@ -89,11 +89,11 @@ struct PredicateType {
 
     PredicateType() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     PredicateType(const PredicateType& other);
     PredicateType(PredicateType&& other) noexcept;
     PredicateType& operator=(const PredicateType& other) = delete;
-    PredicateType& operator=(PredicateType&& other) noexcept;
+    PredicateType& operator=(PredicateType&& other) = delete;
     ~PredicateType();
 };
 struct WherePredicateNode {
@@ -120,11 +120,11 @@ struct WhereClauseNode {
 
     WhereClauseNode() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     WhereClauseNode(const WhereClauseNode& other);
     WhereClauseNode(WhereClauseNode&& other) noexcept;
     WhereClauseNode& operator=(const WhereClauseNode& other) = delete;
-    WhereClauseNode& operator=(WhereClauseNode&& other) noexcept;
+    WhereClauseNode& operator=(WhereClauseNode&& other) = delete;
     ~WhereClauseNode();
 };
 

@@ -35,22 +35,18 @@ GenericsNode::~GenericsNode() = default;
 
 WhereClauseNode::WhereClauseNode(const WhereClauseNode& other) = default;
 WhereClauseNode::WhereClauseNode(WhereClauseNode&& other) noexcept = default;
-WhereClauseNode& WhereClauseNode::operator=(WhereClauseNode&& other) noexcept = default;
 WhereClauseNode::~WhereClauseNode() = default;
 
 TypeParamNode::TypeParamNode(const TypeParamNode& other) = default;
 TypeParamNode::TypeParamNode(TypeParamNode&& other) noexcept = default;
-TypeParamNode& TypeParamNode::operator=(TypeParamNode&& other) noexcept = default;
 TypeParamNode::~TypeParamNode() = default;
 
 PredicateType::PredicateType(const PredicateType& other) = default;
 PredicateType::PredicateType(PredicateType&& other) noexcept = default;
-PredicateType& PredicateType::operator=(PredicateType&& other) noexcept = default;
 PredicateType::~PredicateType() = default;
 
 PredicateLifetime::PredicateLifetime(const PredicateLifetime& other) = default;
 PredicateLifetime::PredicateLifetime(PredicateLifetime&& other) noexcept = default;
-PredicateLifetime& PredicateLifetime::operator=(PredicateLifetime&& other) noexcept = default;
 PredicateLifetime::~PredicateLifetime() = default;
 
 }  // namespace quorbet::syntax

@@ -60,11 +60,11 @@ struct ReturnType {
 
     ReturnType() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     ReturnType(const ReturnType& other);
     ReturnType(ReturnType&& other) noexcept;
     ReturnType& operator=(const ReturnType& other) = delete;
-    ReturnType& operator=(ReturnType&& other) noexcept;
+    ReturnType& operator=(ReturnType&& other) = delete;
     ~ReturnType();
 };
 
@@ -121,11 +121,11 @@ struct AngleBracketedArgs {
 
     AngleBracketedArgs() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     AngleBracketedArgs(const AngleBracketedArgs& other);
     AngleBracketedArgs(AngleBracketedArgs&& other) noexcept;
     AngleBracketedArgs& operator=(const AngleBracketedArgs& other) = delete;
-    AngleBracketedArgs& operator=(AngleBracketedArgs&& other) noexcept;
+    AngleBracketedArgs& operator=(AngleBracketedArgs&& other) = delete;
     ~AngleBracketedArgs();
 };
 
@@ -137,11 +137,11 @@ struct ParenthesizedArgs {
 
     ParenthesizedArgs() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     ParenthesizedArgs(const ParenthesizedArgs& other);
     ParenthesizedArgs(ParenthesizedArgs&& other) noexcept;
     ParenthesizedArgs& operator=(const ParenthesizedArgs& other) = delete;
-    ParenthesizedArgs& operator=(ParenthesizedArgs&& other) noexcept;
+    ParenthesizedArgs& operator=(ParenthesizedArgs&& other) = delete;
     ~ParenthesizedArgs();
 };
 

@@ -38,17 +38,14 @@ PathNode::~PathNode() = default;
 
 AngleBracketedArgs::AngleBracketedArgs(const AngleBracketedArgs& other) = default;
 AngleBracketedArgs::AngleBracketedArgs(AngleBracketedArgs&& other) noexcept = default;
-AngleBracketedArgs& AngleBracketedArgs::operator=(AngleBracketedArgs&& other) noexcept = default;
 AngleBracketedArgs::~AngleBracketedArgs() = default;
 
 ParenthesizedArgs::ParenthesizedArgs(const ParenthesizedArgs& other) = default;
 ParenthesizedArgs::ParenthesizedArgs(ParenthesizedArgs&& other) noexcept = default;
-ParenthesizedArgs& ParenthesizedArgs::operator=(ParenthesizedArgs&& other) noexcept = default;
 ParenthesizedArgs::~ParenthesizedArgs() = default;
 
 ReturnType::ReturnType(const ReturnType& other) = default;
 ReturnType::ReturnType(ReturnType&& other) noexcept = default;
-ReturnType& ReturnType::operator=(ReturnType&& other) noexcept = default;
 ReturnType::~ReturnType() = default;
 
 LifetimeNode::LifetimeNode(const LifetimeNode& other) = default;

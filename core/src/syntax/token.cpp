@@ -251,8 +251,8 @@ bool operator==(const TokenStream& a, const TokenStream& b) {
 
 TokenStream::TokenStream(const TokenStream& other) = default;
 TokenStream::TokenStream(TokenStream&& other) noexcept = default;
-TokenStream& TokenStream::operator=(const TokenStream& other) = default;
 TokenStream& TokenStream::operator=(TokenStream&& other) noexcept = default;
+TokenStream& TokenStream::operator=(const TokenStream& other) = default;
 TokenStream::~TokenStream() = default;
 
 }  // namespace quorbet::syntax

@@ -24,11 +24,11 @@ struct LifetimeParam {
 
     LifetimeParam() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     LifetimeParam(const LifetimeParam& other);
     LifetimeParam(LifetimeParam&& other) noexcept;
     LifetimeParam& operator=(const LifetimeParam& other) = delete;
-    LifetimeParam& operator=(LifetimeParam&& other) noexcept;
+    LifetimeParam& operator=(LifetimeParam&& other) = delete;
     ~LifetimeParam();
 };
 
@@ -41,11 +41,11 @@ struct BoundLifetimes {
 
     BoundLifetimes() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     BoundLifetimes(const BoundLifetimes& other);
     BoundLifetimes(BoundLifetimes&& other) noexcept;
     BoundLifetimes& operator=(const BoundLifetimes& other) = delete;
-    BoundLifetimes& operator=(BoundLifetimes&& other) noexcept;
+    BoundLifetimes& operator=(BoundLifetimes&& other) = delete;
     ~BoundLifetimes();
 };
 
@@ -88,11 +88,11 @@ struct TypeReference {
 
     TypeReference() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     TypeReference(const TypeReference& other);
     TypeReference(TypeReference&& other) noexcept;
     TypeReference& operator=(const TypeReference& other) = delete;
-    TypeReference& operator=(TypeReference&& other) noexcept;
+    TypeReference& operator=(TypeReference&& other) = delete;
     ~TypeReference();
 };
 struct TypePtr {
@@ -132,11 +132,11 @@ struct BareFnArg {
 
     BareFnArg() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     BareFnArg(const BareFnArg& other);
     BareFnArg(BareFnArg&& other) noexcept;
     BareFnArg& operator=(const BareFnArg& other) = delete;
-    BareFnArg& operator=(BareFnArg&& other) noexcept;
+    BareFnArg& operator=(BareFnArg&& other) = delete;
     ~BareFnArg();
 };
 // `...` ending the arguments of a variadic fn pointer, maybe named (`args: ...`).
@@ -149,11 +149,11 @@ struct BareFnVariadic {
 
     BareFnVariadic() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     BareFnVariadic(const BareFnVariadic& other);
     BareFnVariadic(BareFnVariadic&& other) noexcept;
     BareFnVariadic& operator=(const BareFnVariadic& other) = delete;
-    BareFnVariadic& operator=(BareFnVariadic&& other) noexcept;
+    BareFnVariadic& operator=(BareFnVariadic&& other) = delete;
     ~BareFnVariadic();
 };
 // `for<'a> unsafe extern "C" fn(a: A, ...) -> R`
@@ -170,11 +170,11 @@ struct TypeBareFn {
 
     TypeBareFn() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
+    // Nothing assigns over one, so neither assignment is compiled at all.
     TypeBareFn(const TypeBareFn& other);
     TypeBareFn(TypeBareFn&& other) noexcept;
     TypeBareFn& operator=(const TypeBareFn& other) = delete;
-    TypeBareFn& operator=(TypeBareFn&& other) noexcept;
+    TypeBareFn& operator=(TypeBareFn&& other) = delete;
     ~TypeBareFn();
 };
 struct TypeImplTrait {

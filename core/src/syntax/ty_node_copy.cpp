@@ -19,32 +19,26 @@ TypeParamBound& TypeParamBound::operator=(const TypeParamBound& other) {
 
 LifetimeParam::LifetimeParam(const LifetimeParam& other) = default;
 LifetimeParam::LifetimeParam(LifetimeParam&& other) noexcept = default;
-LifetimeParam& LifetimeParam::operator=(LifetimeParam&& other) noexcept = default;
 LifetimeParam::~LifetimeParam() = default;
 
 BoundLifetimes::BoundLifetimes(const BoundLifetimes& other) = default;
 BoundLifetimes::BoundLifetimes(BoundLifetimes&& other) noexcept = default;
-BoundLifetimes& BoundLifetimes::operator=(BoundLifetimes&& other) noexcept = default;
 BoundLifetimes::~BoundLifetimes() = default;
 
 TypeBareFn::TypeBareFn(const TypeBareFn& other) = default;
 TypeBareFn::TypeBareFn(TypeBareFn&& other) noexcept = default;
-TypeBareFn& TypeBareFn::operator=(TypeBareFn&& other) noexcept = default;
 TypeBareFn::~TypeBareFn() = default;
 
 BareFnVariadic::BareFnVariadic(const BareFnVariadic& other) = default;
 BareFnVariadic::BareFnVariadic(BareFnVariadic&& other) noexcept = default;
-BareFnVariadic& BareFnVariadic::operator=(BareFnVariadic&& other) noexcept = default;
 BareFnVariadic::~BareFnVariadic() = default;
 
 BareFnArg::BareFnArg(const BareFnArg& other) = default;
 BareFnArg::BareFnArg(BareFnArg&& other) noexcept = default;
-BareFnArg& BareFnArg::operator=(BareFnArg&& other) noexcept = default;
 BareFnArg::~BareFnArg() = default;
 
 TypeReference::TypeReference(const TypeReference& other) = default;
 TypeReference::TypeReference(TypeReference&& other) noexcept = default;
-TypeReference& TypeReference::operator=(TypeReference&& other) noexcept = default;
 TypeReference::~TypeReference() = default;
 
 }  // namespace quorbet::syntax
