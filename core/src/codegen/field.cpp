@@ -94,7 +94,6 @@ usage::IdentRefSet uses_type_params(const Field* field, const usage::Options& op
     return uses_type_params(*field, options, declared);
 }
 
-Field::Field(const Field& other) = default;
 Field::Field(Field&& other) noexcept = default;
 Field::~Field() = default;
 

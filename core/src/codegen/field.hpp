@@ -29,9 +29,9 @@ struct Field {
     [[nodiscard]] const std::string& as_name() const { return name_in_attr; }
 
     Field() = default;
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns over one, so neither assignment is compiled at all.
-    Field(const Field& other);
+    // Moved, never copied or assigned: only the move and the destruction exist,
+    // compiled once rather than in every source that moves or drops one.
+    Field(const Field& other) = delete;
     Field(Field&& other) noexcept;
     Field& operator=(const Field& other) = delete;
     Field& operator=(Field&& other) = delete;

@@ -65,7 +65,6 @@ void NodeReaderImpl::newtype_tokens(std::string_view delegate, TokenStream& out)
     wrap(body, out);
 }
 
-NodeReaderImpl::NodeReaderImpl(const NodeReaderImpl& other) = default;
 NodeReaderImpl::NodeReaderImpl(NodeReaderImpl&& other) noexcept = default;
 NodeReaderImpl::~NodeReaderImpl() = default;
 

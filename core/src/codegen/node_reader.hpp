@@ -37,9 +37,9 @@ struct MagicInit {
 
 class NodeReaderImpl : public OuterFromImpl, public ExtractAttribute {
 public:
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns over one, so neither assignment is compiled at all.
-    NodeReaderImpl(const NodeReaderImpl& other);
+    // Moved, never copied or assigned: only the move and the destruction exist,
+    // compiled once rather than in every source that moves or drops one.
+    NodeReaderImpl(const NodeReaderImpl& other) = delete;
     NodeReaderImpl(NodeReaderImpl&& other) noexcept;
     NodeReaderImpl& operator=(const NodeReaderImpl& other) = delete;
     NodeReaderImpl& operator=(NodeReaderImpl&& other) = delete;

@@ -54,7 +54,6 @@ usage::IdentSet TraitImpl::used_type_params() const {
 
 usage::IdentSet TraitImpl::declared_type_params() const { return usage::declared_type_params(*generics); }
 
-TraitImpl::TraitImpl(const TraitImpl& other) = default;
 TraitImpl::TraitImpl(TraitImpl&& other) noexcept = default;
 TraitImpl::~TraitImpl() = default;
 

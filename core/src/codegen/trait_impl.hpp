@@ -55,9 +55,9 @@ struct TraitImpl {
     [[nodiscard]] usage::IdentSet declared_type_params() const;
 
     TraitImpl() = default;
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns over one, so neither assignment is compiled at all.
-    TraitImpl(const TraitImpl& other);
+    // Moved, never copied or assigned: only the move and the destruction exist,
+    // compiled once rather than in every source that moves or drops one.
+    TraitImpl(const TraitImpl& other) = delete;
     TraitImpl(TraitImpl&& other) noexcept;
     TraitImpl& operator=(const TraitImpl& other) = delete;
     TraitImpl& operator=(TraitImpl&& other) = delete;

@@ -59,7 +59,6 @@ void to_tokens(const DataMatchArm& piece, TokenStream& out) {
     }
 }
 
-Variant::Variant(const Variant& other) = default;
 Variant::Variant(Variant&& other) noexcept = default;
 Variant::~Variant() = default;
 

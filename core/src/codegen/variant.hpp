@@ -23,9 +23,9 @@ struct Variant {
     [[nodiscard]] const std::string& as_name() const { return name_in_attr; }
 
     Variant() = default;
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns over one, so neither assignment is compiled at all.
-    Variant(const Variant& other);
+    // Moved, never copied or assigned: only the move and the destruction exist,
+    // compiled once rather than in every source that moves or drops one.
+    Variant(const Variant& other) = delete;
     Variant(Variant&& other) noexcept;
     Variant& operator=(const Variant& other) = delete;
     Variant& operator=(Variant&& other) = delete;

@@ -96,7 +96,6 @@ codegen::TraitImpl Core::as_trait_impl() const {
     return out;
 }
 
-Core::Core(const Core& other) = default;
 Core::Core(Core&& other) noexcept = default;
 Core::~Core() = default;
 

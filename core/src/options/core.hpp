@@ -21,9 +21,9 @@ namespace quorbet::options {
 
 class Core final : public ParseAttribute, public ParseData {
 public:
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns over one, so neither assignment is compiled at all.
-    Core(const Core& other);
+    // Moved, never copied or assigned: only the move and the destruction exist,
+    // compiled once rather than in every source that moves or drops one.
+    Core(const Core& other) = delete;
     Core(Core&& other) noexcept;
     Core& operator=(const Core& other) = delete;
     Core& operator=(Core&& other) = delete;

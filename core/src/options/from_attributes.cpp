@@ -26,7 +26,6 @@ void FromAttributesOptions::to_tokens(syntax::TokenStream& out) const {
     codegen::FromAttributesImpl(*this).to_tokens(out);
 }
 
-FromAttributesOptions::FromAttributesOptions(const FromAttributesOptions& other) = default;
 FromAttributesOptions::FromAttributesOptions(FromAttributesOptions&& other) noexcept = default;
 FromAttributesOptions::~FromAttributesOptions() = default;
 

@@ -8,9 +8,9 @@ namespace quorbet::options {
 
 class FromAttributesOptions final : public ParseAttribute, public ParseData {
 public:
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns over one, so neither assignment is compiled at all.
-    FromAttributesOptions(const FromAttributesOptions& other);
+    // Moved, never copied or assigned: only the move and the destruction exist,
+    // compiled once rather than in every source that moves or drops one.
+    FromAttributesOptions(const FromAttributesOptions& other) = delete;
     FromAttributesOptions(FromAttributesOptions&& other) noexcept;
     FromAttributesOptions& operator=(const FromAttributesOptions& other) = delete;
     FromAttributesOptions& operator=(FromAttributesOptions&& other) = delete;

@@ -38,7 +38,6 @@ Result<Unit> FdiOptions::parse_field(const syntax::FieldNode& field) {
 
 void FdiOptions::to_tokens(syntax::TokenStream& out) const { codegen::FromDeriveInputImpl(*this).to_tokens(out); }
 
-FdiOptions::FdiOptions(const FdiOptions& other) = default;
 FdiOptions::FdiOptions(FdiOptions&& other) noexcept = default;
 FdiOptions::~FdiOptions() = default;
 

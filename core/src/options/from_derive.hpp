@@ -11,9 +11,9 @@ namespace quorbet::options {
 
 class FdiOptions final : public ParseAttribute, public ParseData {
 public:
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns over one, so neither assignment is compiled at all.
-    FdiOptions(const FdiOptions& other);
+    // Moved, never copied or assigned: only the move and the destruction exist,
+    // compiled once rather than in every source that moves or drops one.
+    FdiOptions(const FdiOptions& other) = delete;
     FdiOptions(FdiOptions&& other) noexcept;
     FdiOptions& operator=(const FdiOptions& other) = delete;
     FdiOptions& operator=(FdiOptions&& other) = delete;

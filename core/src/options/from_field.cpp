@@ -24,7 +24,6 @@ Result<Unit> FromFieldOptions::parse_field(const syntax::FieldNode& field) {
 
 void FromFieldOptions::to_tokens(syntax::TokenStream& out) const { codegen::FromFieldImpl(*this).to_tokens(out); }
 
-FromFieldOptions::FromFieldOptions(const FromFieldOptions& other) = default;
 FromFieldOptions::FromFieldOptions(FromFieldOptions&& other) noexcept = default;
 FromFieldOptions::~FromFieldOptions() = default;
 

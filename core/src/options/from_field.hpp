@@ -10,9 +10,9 @@ namespace quorbet::options {
 
 class FromFieldOptions final : public ParseAttribute, public ParseData {
 public:
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns over one, so neither assignment is compiled at all.
-    FromFieldOptions(const FromFieldOptions& other);
+    // Moved, never copied or assigned: only the move and the destruction exist,
+    // compiled once rather than in every source that moves or drops one.
+    FromFieldOptions(const FromFieldOptions& other) = delete;
     FromFieldOptions(FromFieldOptions&& other) noexcept;
     FromFieldOptions& operator=(const FromFieldOptions& other) = delete;
     FromFieldOptions& operator=(FromFieldOptions&& other) = delete;

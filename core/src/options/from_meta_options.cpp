@@ -18,7 +18,6 @@ void FromMetaOptions::to_tokens(syntax::TokenStream& out) const {
     codegen::FromMetaImpl(base.as_trait_impl()).to_tokens(out);
 }
 
-FromMetaOptions::FromMetaOptions(const FromMetaOptions& other) = default;
 FromMetaOptions::FromMetaOptions(FromMetaOptions&& other) noexcept = default;
 FromMetaOptions::~FromMetaOptions() = default;
 

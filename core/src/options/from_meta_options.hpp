@@ -9,9 +9,9 @@ namespace quorbet::options {
 
 class FromMetaOptions final : public ParseAttribute, public ParseData {
 public:
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns over one, so neither assignment is compiled at all.
-    FromMetaOptions(const FromMetaOptions& other);
+    // Moved, never copied or assigned: only the move and the destruction exist,
+    // compiled once rather than in every source that moves or drops one.
+    FromMetaOptions(const FromMetaOptions& other) = delete;
     FromMetaOptions(FromMetaOptions&& other) noexcept;
     FromMetaOptions& operator=(const FromMetaOptions& other) = delete;
     FromMetaOptions& operator=(FromMetaOptions&& other) = delete;

@@ -26,7 +26,6 @@ void FromTypeParamOptions::to_tokens(syntax::TokenStream& out) const {
     codegen::FromTypeParamImpl(*this).to_tokens(out);
 }
 
-FromTypeParamOptions::FromTypeParamOptions(const FromTypeParamOptions& other) = default;
 FromTypeParamOptions::FromTypeParamOptions(FromTypeParamOptions&& other) noexcept = default;
 FromTypeParamOptions::~FromTypeParamOptions() = default;
 

@@ -10,9 +10,9 @@ namespace quorbet::options {
 
 class FromTypeParamOptions final : public ParseAttribute, public ParseData {
 public:
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns over one, so neither assignment is compiled at all.
-    FromTypeParamOptions(const FromTypeParamOptions& other);
+    // Moved, never copied or assigned: only the move and the destruction exist,
+    // compiled once rather than in every source that moves or drops one.
+    FromTypeParamOptions(const FromTypeParamOptions& other) = delete;
     FromTypeParamOptions(FromTypeParamOptions&& other) noexcept;
     FromTypeParamOptions& operator=(const FromTypeParamOptions& other) = delete;
     FromTypeParamOptions& operator=(FromTypeParamOptions&& other) = delete;

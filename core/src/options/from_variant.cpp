@@ -38,7 +38,6 @@ void FromVariantOptions::to_tokens(syntax::TokenStream& out) const {
     codegen::FromVariantImpl(*this).to_tokens(out);
 }
 
-FromVariantOptions::FromVariantOptions(const FromVariantOptions& other) = default;
 FromVariantOptions::FromVariantOptions(FromVariantOptions&& other) noexcept = default;
 FromVariantOptions::~FromVariantOptions() = default;
 

@@ -11,9 +11,9 @@ namespace quorbet::options {
 
 class FromVariantOptions final : public ParseAttribute, public ParseData {
 public:
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns over one, so neither assignment is compiled at all.
-    FromVariantOptions(const FromVariantOptions& other);
+    // Moved, never copied or assigned: only the move and the destruction exist,
+    // compiled once rather than in every source that moves or drops one.
+    FromVariantOptions(const FromVariantOptions& other) = delete;
     FromVariantOptions(FromVariantOptions&& other) noexcept;
     FromVariantOptions& operator=(const FromVariantOptions& other) = delete;
     FromVariantOptions& operator=(FromVariantOptions&& other) = delete;

@@ -66,7 +66,6 @@ codegen::Field InputField::as_codegen_field() const {
     return field;
 }
 
-InputField::InputField(const InputField& other) = default;
 InputField::InputField(InputField&& other) noexcept = default;
 InputField::~InputField() = default;
 

@@ -18,9 +18,9 @@ class Core;
 
 class InputField final : public ParseAttribute {
 public:
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns over one, so neither assignment is compiled at all.
-    InputField(const InputField& other);
+    // Moved, never copied or assigned: only the move and the destruction exist,
+    // compiled once rather than in every source that moves or drops one.
+    InputField(const InputField& other) = delete;
     InputField(InputField&& other) noexcept;
     InputField& operator=(const InputField& other) = delete;
     InputField& operator=(InputField&& other) = delete;

@@ -49,7 +49,6 @@ codegen::Variant InputVariant::as_codegen_variant(const syntax::IdentNode& enum_
     return variant;
 }
 
-InputVariant::InputVariant(const InputVariant& other) = default;
 InputVariant::InputVariant(InputVariant&& other) noexcept = default;
 InputVariant::~InputVariant() = default;
 

@@ -17,9 +17,9 @@ class Core;
 
 class InputVariant final : public ParseAttribute {
 public:
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns over one, so neither assignment is compiled at all.
-    InputVariant(const InputVariant& other);
+    // Moved, never copied or assigned: only the move and the destruction exist,
+    // compiled once rather than in every source that moves or drops one.
+    InputVariant(const InputVariant& other) = delete;
     InputVariant(InputVariant&& other) noexcept;
     InputVariant& operator=(const InputVariant& other) = delete;
     InputVariant& operator=(InputVariant&& other) = delete;

@@ -50,7 +50,6 @@ Result<Unit> OuterFrom::parse_field(const syntax::FieldNode& field) {
     return container.parse_field(field);
 }
 
-OuterFrom::OuterFrom(const OuterFrom& other) = default;
 OuterFrom::OuterFrom(OuterFrom&& other) noexcept = default;
 OuterFrom::~OuterFrom() = default;
 

@@ -14,9 +14,9 @@ namespace quorbet::options {
 
 class OuterFrom final : public ParseAttribute, public ParseData {
 public:
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns over one, so neither assignment is compiled at all.
-    OuterFrom(const OuterFrom& other);
+    // Moved, never copied or assigned: only the move and the destruction exist,
+    // compiled once rather than in every source that moves or drops one.
+    OuterFrom(const OuterFrom& other) = delete;
     OuterFrom(OuterFrom&& other) noexcept;
     OuterFrom& operator=(const OuterFrom& other) = delete;
     OuterFrom& operator=(OuterFrom&& other) = delete;
