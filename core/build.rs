@@ -137,20 +137,23 @@ fn unity_units(root: &Path, sources: &[PathBuf], chunks: usize, out_dir: &Path) 
         .collect()
 }
 
-/// The compiler command cc configured, without the flags that put every function and
-/// datum in a section of its own: they let a linker drop unused code, which the
-/// engine has little of, and they make the objects larger and slower to write and
-/// to archive.
+/// The compiler command cc configured (wrapper such as sccache, environment and all),
+/// without the flags that put every function and datum in a section of its own: they
+/// let a linker drop unused code, which the engine has little of, and they make the
+/// objects larger and slower to write and to archive.
 fn compile_command(compiler: &cc::Tool) -> std::process::Command {
-    let mut cmd = std::process::Command::new(compiler.path());
+    let configured = compiler.to_command();
+    let mut cmd = std::process::Command::new(configured.get_program());
     cmd.args(
-        compiler
-            .args()
-            .iter()
+        configured
+            .get_args()
             .filter(|a| *a != "-ffunction-sections" && *a != "-fdata-sections"),
     );
-    for (key, value) in compiler.get_envs() {
-        cmd.env(key, value);
+    for (key, value) in configured.get_envs() {
+        match value {
+            Some(value) => cmd.env(key, value),
+            None => cmd.env_remove(key),
+        };
     }
     cmd
 }
@@ -158,8 +161,8 @@ fn compile_command(compiler: &cc::Tool) -> std::process::Command {
 /// Archives the objects in one pass of the archiver, members and symbol index
 /// together, where cc runs it twice; an archiver that refuses the flags, and MSVC's,
 /// go through cc.
-fn archive(build: &cc::Build, objects: &[PathBuf], out_dir: &Path) {
-    if !build.get_compiler().is_like_msvc() {
+fn archive(build: &cc::Build, compiler: &cc::Tool, objects: &[PathBuf], out_dir: &Path) {
+    if !compiler.is_like_msvc() {
         let library = out_dir.join("libquorbet_engine.a");
         let _ = std::fs::remove_file(&library);
         if let Ok(mut ar) = build.try_get_archiver() {
@@ -238,7 +241,7 @@ fn main() {
         panic!("the C++ compiler failed on {}", failures.join(", "));
     }
 
-    archive(&build, &objects, &out_dir);
+    archive(&build, &compiler, &objects, &out_dir);
 
     println!("cargo:rerun-if-changed=src");
     println!("cargo:rerun-if-changed=include");
