@@ -18,7 +18,7 @@ public:
         : options_(options), declared_(declared), out_(out) {}
 
     void ident(const IdentNode& id) {
-        // Declared identifiers are unique, so the one equal member is all a scan finds.
+        // Declared identifiers are unique, so the one equal member is all a lookup finds.
         if (const IdentNode* found = declared_.find(id)) out_.insert(found);
     }
 
