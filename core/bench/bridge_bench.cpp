@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
-#include <vector>
+#include "vec.hpp"
 
 #include "bridge/format.hpp"
 #include "syntax/token.hpp"
@@ -71,7 +71,7 @@ double per_second(std::size_t units, F&& run) {
 
 int main() {
     const TokenStream input = synthetic_input(20000);
-    const std::vector<std::uint8_t> bytes = quorbet::bridge::encode_input(input);
+    const quorbet::Vec<std::uint8_t> bytes = quorbet::bridge::encode_input(input);
     const std::size_t tokens = input.size();
 
     std::size_t sink = 0;

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <vector>
+#include "vec.hpp"
 
 #include "syntax/lexer.hpp"
 
@@ -15,13 +15,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> read_corpus(const fs::path& dir) {
-    std::vector<fs::path> paths;
+quorbet::Vec<std::string> read_corpus(const fs::path& dir) {
+    quorbet::Vec<fs::path> paths;
     for (const auto& entry : fs::directory_iterator(dir)) {
         if (entry.path().extension() == ".rs") paths.push_back(entry.path());
     }
     std::sort(paths.begin(), paths.end());
-    std::vector<std::string> texts;
+    quorbet::Vec<std::string> texts;
     for (const auto& path : paths) {
         std::ifstream in(path, std::ios::binary);
         texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -31,7 +31,7 @@ std::vector<std::string> read_corpus(const fs::path& dir) {
 
 // Lexes all texts in rounds for about a second, in five samples, and returns the MB/s
 // of the fastest sample (the others lost time to the rest of the machine).
-double measure(const std::vector<std::string>& texts, const quorbet::syntax::LexOptions& options) {
+double measure(const quorbet::Vec<std::string>& texts, const quorbet::syntax::LexOptions& options) {
     using Clock = std::chrono::steady_clock;
     double best = 0;
     std::size_t tokens = 0;
@@ -58,7 +58,7 @@ double measure(const std::vector<std::string>& texts, const quorbet::syntax::Lex
 int main(int argc, char** argv) {
     const fs::path dir = argc > 1 ? fs::path(argv[1])
                                   : fs::path(__FILE__).parent_path() / "../../tests/corpus/lexer";
-    std::vector<std::string> texts;
+    quorbet::Vec<std::string> texts;
     try {
         texts = read_corpus(dir);
     } catch (const fs::filesystem_error& e) {

@@ -18,7 +18,7 @@ Form form_of(const syntax::MetaNode& item) {
     return Form::Word;
 }
 
-const std::vector<syntax::NestedNode>& list_items(const syntax::MetaNode& item) {
+const Vec<syntax::NestedNode>& list_items(const syntax::MetaNode& item) {
     return item.as_list()->nested.items;
 }
 
@@ -39,7 +39,7 @@ template struct FromMetaDefaults<error::Unit>;
 template struct FromMetaDefaults<std::string>;
 template struct FromMetaDefaults<syntax::PathNode>;
 template struct FromMetaDefaults<syntax::WhereClauseNode>;
-template struct FromMetaDefaults<std::vector<syntax::WherePredicateNode>>;
+template struct FromMetaDefaults<Vec<syntax::WherePredicateNode>>;
 
 Result<bool> FromMeta<bool>::from_word() { return true; }
 
@@ -75,8 +75,8 @@ Result<syntax::WhereClauseNode> FromMeta<syntax::WhereClauseNode>::from_value(
 
 // "where " is put in front of the contents, in a new string literal at the given
 // literal's span, so a failure shows the text as it was parsed.
-Result<std::vector<syntax::WherePredicateNode>>
-FromMeta<std::vector<syntax::WherePredicateNode>>::from_value(const syntax::LitNode& lit) {
+Result<Vec<syntax::WherePredicateNode>>
+FromMeta<Vec<syntax::WherePredicateNode>>::from_value(const syntax::LitNode& lit) {
     if (lit.kind != syntax::LitKind::Str) return Error::unexpected_lit_type(lit);
     const Maybe<std::string> text = lit.string_value();
     if (!text) return Error::unknown_lit_str_value(lit);

@@ -4,7 +4,7 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
+#include "vec.hpp"
 
 #include "error/mod.hpp"
 #include "error/result.hpp"
@@ -36,7 +36,7 @@ namespace detail {
 
 enum class Form { Word, List, NameValue };
 [[nodiscard]] Form form_of(const syntax::MetaNode& item);
-[[nodiscard]] const std::vector<syntax::NestedNode>& list_items(const syntax::MetaNode& item);
+[[nodiscard]] const Vec<syntax::NestedNode>& list_items(const syntax::MetaNode& item);
 [[nodiscard]] const syntax::LitNode& value_lit(const syntax::MetaNode& item);
 
 // The errors of the defaults, kept out of line so each instantiation stays small.
@@ -59,7 +59,7 @@ struct FromMetaDefaults {
     [[nodiscard]] static Result<T> from_meta(const syntax::MetaNode& item);
     [[nodiscard]] static Result<T> from_word();
     // The list's nested items, in order; empty for `name()`.
-    [[nodiscard]] static Result<T> from_list(const std::vector<syntax::NestedNode>& items);
+    [[nodiscard]] static Result<T> from_list(const Vec<syntax::NestedNode>& items);
     // Dispatches on the literal kind; an error is spanned at the literal unless it
     // already has a span.
     [[nodiscard]] static Result<T> from_value(const syntax::LitNode& lit);
@@ -108,7 +108,7 @@ Result<T> FromMetaDefaults<T>::from_word() {
 }
 
 template <class T>
-Result<T> FromMetaDefaults<T>::from_list(const std::vector<syntax::NestedNode>&) {
+Result<T> FromMetaDefaults<T>::from_list(const Vec<syntax::NestedNode>&) {
     return detail::unsupported_list();
 }
 
@@ -191,9 +191,9 @@ struct FromMeta<syntax::WhereClauseNode> : FromMetaDefaults<syntax::WhereClauseN
 
 // A string literal holding where predicates without `where`, as `bound = "T: Clone"`.
 template <>
-struct FromMeta<std::vector<syntax::WherePredicateNode>>
-    : FromMetaDefaults<std::vector<syntax::WherePredicateNode>> {
-    [[nodiscard]] static Result<std::vector<syntax::WherePredicateNode>> from_value(
+struct FromMeta<Vec<syntax::WherePredicateNode>>
+    : FromMetaDefaults<Vec<syntax::WherePredicateNode>> {
+    [[nodiscard]] static Result<Vec<syntax::WherePredicateNode>> from_value(
         const syntax::LitNode& lit);
 };
 
@@ -213,6 +213,6 @@ extern template struct FromMetaDefaults<error::Unit>;
 extern template struct FromMetaDefaults<std::string>;
 extern template struct FromMetaDefaults<syntax::PathNode>;
 extern template struct FromMetaDefaults<syntax::WhereClauseNode>;
-extern template struct FromMetaDefaults<std::vector<syntax::WherePredicateNode>>;
+extern template struct FromMetaDefaults<Vec<syntax::WherePredicateNode>>;
 
 }  // namespace quorbet::from_meta

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
+#include "vec.hpp"
 
 #include "ast/data.hpp"
 #include "syntax/derive_input.hpp"
@@ -27,7 +27,7 @@ TEST(AstData, EmptyBodiesTakeTheShapeButNotTheEntries) {
         bool is_enum;
         Style style;  // for a struct
     };
-    const std::vector<Case> cases = {
+    const quorbet::Vec<Case> cases = {
         {"struct S;", false, Style::Unit},
         {"struct S();", false, Style::Tuple},
         {"struct S(u8);", false, Style::Tuple},
@@ -78,7 +78,7 @@ TEST(AstFields, ShapeQueriesFollowStyleAndEntryCount) {
         std::size_t entries;
         bool newtype, unit, is_struct, empty;
     };
-    const std::vector<Case> cases = {
+    const quorbet::Vec<Case> cases = {
         {Style::Tuple, 0, false, false, false, true},
         {Style::Tuple, 1, true, false, false, false},
         {Style::Tuple, 2, false, false, false, false},
@@ -87,7 +87,7 @@ TEST(AstFields, ShapeQueriesFollowStyleAndEntryCount) {
         {Style::Unit, 0, false, true, false, true},
     };
     for (const Case& c : cases) {
-        const Fields<int> fields(c.style, std::vector<int>(c.entries, 7));
+        const Fields<int> fields(c.style, quorbet::Vec<int>(c.entries, 7));
         const std::string what = std::to_string(static_cast<int>(c.style)) + "/" + std::to_string(c.entries);
         EXPECT_EQ(fields.is_newtype(), c.newtype) << what;
         EXPECT_EQ(fields.is_unit(), c.unit) << what;
@@ -118,13 +118,13 @@ TEST(AstFields, MapAndAsRefKeepOrderStyleAndSpan) {
     EXPECT_EQ(refs.style, Style::Tuple);
     EXPECT_EQ(refs.span, fields.span);
 
-    std::vector<int> seen;
+    quorbet::Vec<int> seen;
     const Fields<std::string> mapped = std::move(fields).map([&](int v) {
         seen.push_back(v);
         return std::to_string(v * 10);
     });
-    EXPECT_EQ(seen, (std::vector<int>{3, 1, 2})) << "each entry once, in order";
-    EXPECT_EQ(mapped.fields, (std::vector<std::string>{"30", "10", "20"}));
+    EXPECT_EQ(seen, (quorbet::Vec<int>{3, 1, 2})) << "each entry once, in order";
+    EXPECT_EQ(mapped.fields, (quorbet::Vec<std::string>{"30", "10", "20"}));
     EXPECT_EQ(mapped.style, Style::Tuple);
     EXPECT_EQ(mapped.span, (syntax::SpanRange{syntax::Span{4}, syntax::Span{9}}));
 }
@@ -139,11 +139,11 @@ TEST(AstData, MappingsTouchOnlyTheirOwnAlternative) {
     Body en = Body::make_enum({"a", "b"});
     const Data<std::string, double> en2 = std::move(en).map_struct_fields([&](int v) { return count(v) * 1.5; });
     ASSERT_TRUE(en2.is_enum());
-    EXPECT_EQ(*en2.as_enum(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(*en2.as_enum(), (quorbet::Vec<std::string>{"a", "b"}));
 
     const Data<std::size_t, double> en3 =
         Data<std::string, double>(en2).map_enum_variants([&](const std::string& s) { return count(s).size(); });
-    EXPECT_EQ(*en3.as_enum(), (std::vector<std::size_t>{1, 1}));
+    EXPECT_EQ(*en3.as_enum(), (quorbet::Vec<std::size_t>{1, 1}));
     EXPECT_EQ(calls, 2);
 
     Fields<int> fields(Style::Struct, {1, 2});
@@ -151,12 +151,12 @@ TEST(AstData, MappingsTouchOnlyTheirOwnAlternative) {
     Body st = Body::make_struct(fields);
     const Data<char, int> st2 = std::move(st).map_enum_variants([&](const std::string&) { return count('x'); });
     ASSERT_TRUE(st2.is_struct());
-    EXPECT_EQ(st2.as_struct()->fields, (std::vector<int>{1, 2}));
+    EXPECT_EQ(st2.as_struct()->fields, (quorbet::Vec<int>{1, 2}));
     EXPECT_EQ(st2.as_struct()->span, fields.span);
 
     const Data<char, std::string> st3 =
         Data<char, int>(st2).map_struct_fields([&](int v) { return std::to_string(count(v)); });
-    EXPECT_EQ(st3.as_struct()->fields, (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(st3.as_struct()->fields, (quorbet::Vec<std::string>{"1", "2"}));
     EXPECT_EQ(st3.as_struct()->style, Style::Struct);
     EXPECT_EQ(calls, 4);
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
+#include "vec.hpp"
 
 #include "item_test_support.hpp"
 #include "syntax/attr.hpp"
@@ -60,7 +60,7 @@ TEST(Attr, EveryArgumentFormParsesAndPrintsBackExactly) {
     for (const auto& c : cases) {
         const TokenStream tokens = lex_marked(c.src);
         Cursor cursor(tokens);
-        const std::vector<AttributeNode> attrs = parse_outer_attrs(cursor);
+        const quorbet::Vec<AttributeNode> attrs = parse_outer_attrs(cursor);
         ASSERT_EQ(attrs.size(), 1u) << c.src;
         EXPECT_TRUE(cursor.at_end()) << c.src;
         const AttributeNode& attr = attrs[0];
@@ -78,7 +78,7 @@ TEST(Attr, EveryArgumentFormParsesAndPrintsBackExactly) {
 TEST(Attr, ReadsASequenceAndStopsAtTheFirstNonAttribute) {
     const TokenStream tokens = lex_marked("#[a] /// doc\n#[b(c)] #[d = 1] pub struct S;");
     Cursor cursor(tokens);
-    const std::vector<AttributeNode> attrs = parse_outer_attrs(cursor);
+    const quorbet::Vec<AttributeNode> attrs = parse_outer_attrs(cursor);
     ASSERT_EQ(attrs.size(), 4u);
     EXPECT_EQ(text_of(attrs[1].path), "doc");
     EXPECT_EQ(text_of(attrs[3].path), "d");
@@ -115,7 +115,7 @@ TEST(Attr, NameValueViewReadsAWholeLiteralThroughInvisibleGroups) {
     for (const auto& c : cases) {
         const TokenStream tokens = lex_marked(c.src);
         Cursor cursor(tokens);
-        const std::vector<AttributeNode> attrs = parse_outer_attrs(cursor);
+        const quorbet::Vec<AttributeNode> attrs = parse_outer_attrs(cursor);
         ASSERT_EQ(attrs.size(), 1u) << c.src;
         const AttrNameValue* nv = attrs[0].name_value();
         ASSERT_NE(nv, nullptr) << c.src;
@@ -181,7 +181,7 @@ TEST(Attr, DebugStringIsCompactSourceText) {
     for (const auto& c : cases) {
         const TokenStream tokens = lex_marked(c.src);
         Cursor cursor(tokens);
-        const std::vector<AttributeNode> attrs = parse_outer_attrs(cursor);
+        const quorbet::Vec<AttributeNode> attrs = parse_outer_attrs(cursor);
         ASSERT_EQ(attrs.size(), 1u) << c.src;
         EXPECT_EQ(attrs[0].debug_string(), c.text) << c.src;
     }

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
+#include "vec.hpp"
 
 #include "bridge/format.hpp"
 #include "quorbet/bridge.h"
@@ -16,7 +16,7 @@ using syntax::Span;
 using syntax::Spacing;
 using syntax::TokenKind;
 using syntax::TokenStream;
-using Bytes = std::vector<std::uint8_t>;
+using Bytes = quorbet::Vec<std::uint8_t>;
 
 // Builds input records by hand, as the shim writes them.
 struct In {

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
+#include "vec.hpp"
 
 #include "error/mod.hpp"
 #include "error/result.hpp"
@@ -43,7 +43,7 @@ struct NoForms {};
 
 template <>
 struct FromMeta<ListOnly> : FromMetaDefaults<ListOnly> {
-    static Result<ListOnly> from_list(const std::vector<syntax::NestedNode>& items) {
+    static Result<ListOnly> from_list(const quorbet::Vec<syntax::NestedNode>& items) {
         return ListOnly{items.size()};
     }
 };
@@ -99,7 +99,7 @@ std::string render(const ListOnly& value) { return std::to_string(value.count); 
 std::string render(const NoForms&) { return "no_forms"; }
 std::string render(const syntax::PathNode& path) { return render_node(path); }
 std::string render(const syntax::WhereClauseNode& clause) { return render_node(clause); }
-std::string render(const std::vector<syntax::WherePredicateNode>& predicates) {
+std::string render(const quorbet::Vec<syntax::WherePredicateNode>& predicates) {
     std::string out = "[";
     for (std::size_t i = 0; i < predicates.size(); ++i) {
         if (i > 0) out += ", ";
@@ -110,7 +110,7 @@ std::string render(const std::vector<syntax::WherePredicateNode>& predicates) {
 std::string render(const util::Flag& flag) { return flag ? "present" : "absent"; }
 std::string render(const util::PathList& list) {
     std::string out = "[";
-    const std::vector<std::string> texts = list.to_strings();
+    const quorbet::Vec<std::string> texts = list.to_strings();
     for (std::size_t i = 0; i < texts.size(); ++i) out += (i > 0 ? ", " : "") + texts[i];
     return out + "]";
 }
@@ -143,7 +143,7 @@ const std::map<std::string, Converter>& converters() {
         {"string", convert<std::string>},
         {"path", convert<syntax::PathNode>},
         {"where_clause", convert<syntax::WhereClauseNode>},
-        {"where_predicates", convert<std::vector<syntax::WherePredicateNode>>},
+        {"where_predicates", convert<quorbet::Vec<syntax::WherePredicateNode>>},
         {"flag", convert<util::Flag>},
         {"path_list", convert<util::PathList>},
         {"option<bool>", convert<Maybe<bool>>},
@@ -152,7 +152,7 @@ const std::map<std::string, Converter>& converters() {
         {"option<option<bool>>", convert<Maybe<Maybe<bool>>>},
         {"option<path>", convert<Maybe<syntax::PathNode>>},
         {"option<where_clause>", convert<Maybe<syntax::WhereClauseNode>>},
-        {"option<where_predicates>", convert<Maybe<std::vector<syntax::WherePredicateNode>>>},
+        {"option<where_predicates>", convert<Maybe<quorbet::Vec<syntax::WherePredicateNode>>>},
         {"option<flag>", convert<Maybe<util::Flag>>},
         {"option<path_list>", convert<Maybe<util::PathList>>},
     };
@@ -161,7 +161,7 @@ const std::map<std::string, Converter>& converters() {
 
 struct Leaf {
     std::string message;
-    std::vector<std::string> locations;
+    quorbet::Vec<std::string> locations;
     std::string at;
     std::size_t occurrence = 1;
 };
@@ -170,7 +170,7 @@ struct Case {
     std::string type;
     std::string source;
     Maybe<std::string> ok;
-    std::vector<Leaf> leaves;
+    quorbet::Vec<Leaf> leaves;
 };
 
 // A recursive-descent reader of one line of the table.
@@ -253,7 +253,7 @@ Parsed parse_source(const std::string& source) {
 
 // The span of the `occurrence`th place in the source where `text` starts at the start
 // of a token and ends at the end of one: from that token to the last one ending there.
-Maybe<SpanRange> span_of(const std::string& source, const std::vector<syntax::SourceRange>& ranges,
+Maybe<SpanRange> span_of(const std::string& source, const quorbet::Vec<syntax::SourceRange>& ranges,
                                  const std::string& text, std::size_t occurrence) {
     std::size_t seen = 0;
     for (std::size_t at = source.find(text); at != std::string::npos; at = source.find(text, at + 1)) {
@@ -284,7 +284,7 @@ void check_case(const Case& c) {
         return;
     }
     ASSERT_TRUE(outcome.error.has_value()) << "converted to " << *outcome.value;
-    std::vector<error::Error> leaves;
+    quorbet::Vec<error::Error> leaves;
     for (error::Error& leaf : std::move(*outcome.error).flatten().into_iter()) leaves.push_back(std::move(leaf));
     ASSERT_EQ(leaves.size(), c.leaves.size());
     for (std::size_t i = 0; i < leaves.size(); ++i) {

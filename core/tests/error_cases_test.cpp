@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
+#include "vec.hpp"
 
 #include "error/mod.hpp"
 #include "error_test_support.hpp"
@@ -28,7 +28,7 @@ struct Site {
 struct Case {
     std::string op;
     Error error;
-    std::vector<Site> expected;  // `display` and `leaves` use only the messages
+    quorbet::Vec<Site> expected;  // `display` and `leaves` use only the messages
 };
 
 class CaseParser : testing::CaseScanner {
@@ -105,7 +105,7 @@ private:
             return ErrorKind::unknown_field(ErrorUnknownField(std::move(field), suggestion));
         }
         if (name == "multiple") {
-            std::vector<Error> members;
+            quorbet::Vec<Error> members;
             if (!peek(')')) {
                 do members.push_back(parse_error());
                 while (eat(","));
@@ -121,7 +121,7 @@ private:
         Error error = ErrorTestAccess::make(kind(name));
         expect(")");
         if (eat("@")) {
-            std::vector<std::string> locations;
+            quorbet::Vec<std::string> locations;
             do {
                 locations.push_back(take_while(is_loc_char));
                 if (locations.back().empty()) fail("expected a location");
@@ -133,8 +133,8 @@ private:
     }
 };
 
-std::vector<std::string> leaf_displays(Error error) {
-    std::vector<std::string> out;
+quorbet::Vec<std::string> leaf_displays(Error error) {
+    quorbet::Vec<std::string> out;
     for (Error& leaf : std::move(error).flatten().into_iter()) out.push_back(leaf.to_string());
     return out;
 }
@@ -145,12 +145,12 @@ void check(Case c) {
         return;
     }
     if (c.op == "leaves") {
-        std::vector<std::string> expected;
+        quorbet::Vec<std::string> expected;
         for (const Site& site : c.expected) expected.push_back(site.message);
         EXPECT_EQ(leaf_displays(std::move(c.error)), expected);
         return;
     }
-    const std::vector<test::EmittedError> emitted =
+    const quorbet::Vec<test::EmittedError> emitted =
         test::read_compile_errors(std::move(c.error).write_errors());
     ASSERT_EQ(emitted.size(), c.expected.size());
     for (std::size_t i = 0; i < emitted.size(); ++i) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
+#include "vec.hpp"
 
 #include "abandon.hpp"
 #include "error/accumulator.hpp"
@@ -25,7 +25,7 @@ Maybe<SpanRange> span_of(std::uint32_t first, std::uint32_t last) {
     return SpanRange{Span{first}, Span{last}};
 }
 
-Error located(Error error, std::vector<std::string> locations) {
+Error located(Error error, quorbet::Vec<std::string> locations) {
     return ErrorTestAccess::with_locations(std::move(error), std::move(locations));
 }
 
@@ -77,7 +77,7 @@ TEST(ErrorLiteral, UnknownLitStrValueUnescapesWithoutQuotes) {
 TEST(ErrorPath, SegmentsJoinWithoutSpan) {
     // `::std::string::String` reaches these constructors as its segment identifiers:
     // a leading `::` adds no empty first segment, so nothing of it is rendered.
-    const std::vector<std::string> path = {"std", "string", "String"};
+    const quorbet::Vec<std::string> path = {"std", "string", "String"};
     const Error unknown = Error::unknown_field_path(path);
     EXPECT_EQ(unknown.to_string(), "Unknown field: `std::string::String`");
     EXPECT_FALSE(unknown.has_span());
@@ -88,11 +88,11 @@ TEST(ErrorPath, SegmentsJoinWithoutSpan) {
 }
 
 TEST(ErrorMultiple, OneErrorComesBackUnchanged) {
-    std::vector<Error> one;
+    quorbet::Vec<Error> one;
     one.push_back(located(Error::custom("m").with_span(SpanRange{Span{2}, Span{5}}), {"a", "b"}));
     const Error e = Error::multiple(std::move(one));
     EXPECT_EQ(e.kind().tag(), ErrorKind::Tag::Custom);
-    EXPECT_EQ(e.locations(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(e.locations(), (quorbet::Vec<std::string>{"a", "b"}));
     EXPECT_EQ(e.span(), span_of(2, 5));
 }
 
@@ -104,18 +104,18 @@ TEST(ErrorMultiple, ZeroErrorsAbandons) {
 }
 
 TEST(ErrorIteration, YieldsMembersAsStored) {
-    std::vector<Error> inner;
+    quorbet::Vec<Error> inner;
     inner.push_back(Error::custom("b"));
     inner.push_back(Error::custom("c"));
-    std::vector<Error> members;
+    quorbet::Vec<Error> members;
     members.push_back(located(Error::custom("a"), {"x"}));
     members.push_back(Error::multiple(std::move(inner)));
     Error outer = located(Error::multiple(std::move(members)), {"outer"});
 
-    std::vector<std::string> seen;
+    quorbet::Vec<std::string> seen;
     for (Error& member : std::move(outer).into_iter()) seen.push_back(member.to_string());
     // Neither the outer locations are prepended nor the nested `Multiple` expanded.
-    EXPECT_EQ(seen, (std::vector<std::string>{"a at x", "Multiple errors: (b, c)"}));
+    EXPECT_EQ(seen, (quorbet::Vec<std::string>{"a at x", "Multiple errors: (b, c)"}));
 
     IntoIter single = located(Error::custom("s"), {"l"}).into_iter();
     Maybe<Error> first = single.next();
@@ -125,7 +125,7 @@ TEST(ErrorIteration, YieldsMembersAsStored) {
 }
 
 TEST(ErrorEmit, SpanRangeCoversTheNode) {
-    const std::vector<test::EmittedError> emitted = test::read_compile_errors(
+    const quorbet::Vec<test::EmittedError> emitted = test::read_compile_errors(
         Error::custom("m").with_span(SpanRange{Span{2}, Span{5}}).write_errors());
     ASSERT_EQ(emitted.size(), 1u);
     EXPECT_EQ(emitted[0].path, Span{2});
@@ -133,8 +133,8 @@ TEST(ErrorEmit, SpanRangeCoversTheNode) {
     EXPECT_EQ(emitted[0].message, "m");
 }
 
-std::vector<std::string> emitted_messages(Error error) {
-    std::vector<std::string> out;
+quorbet::Vec<std::string> emitted_messages(Error error) {
+    quorbet::Vec<std::string> out;
     for (const test::EmittedError& e : test::read_compile_errors(std::move(error).write_errors()))
         out.push_back(e.message);
     return out;
@@ -155,7 +155,7 @@ TEST(ErrorAccumulator, OneErrorIsReturnedItself) {
     const Error e = std::move(r).take_error();
     EXPECT_EQ(e.kind().tag(), ErrorKind::Tag::Custom);
     EXPECT_EQ(e.span(), span_of(3, 3));
-    EXPECT_EQ(e.locations(), std::vector<std::string>{"l"});
+    EXPECT_EQ(e.locations(), quorbet::Vec<std::string>{"l"});
 }
 
 TEST(ErrorAccumulator, SeveralErrorsInPushOrder) {
@@ -169,14 +169,14 @@ TEST(ErrorAccumulator, SeveralErrorsInPushOrder) {
     const Error e = std::move(r).take_error();
     ASSERT_TRUE(e.kind().is_multiple());
     EXPECT_EQ(e.kind().errors().size(), 3u);
-    EXPECT_EQ(emitted_messages(e), (std::vector<std::string>{"e1", "e2", "e3"}));
+    EXPECT_EQ(emitted_messages(e), (quorbet::Vec<std::string>{"e1", "e2", "e3"}));
 }
 
 TEST(ErrorAccumulator, IntoInnerTakesTheList) {
     Accumulator acc;
     acc.push(Error::custom("a"));
     acc.push(Error::custom("b"));
-    const std::vector<Error> errors = std::move(acc).into_inner();
+    const quorbet::Vec<Error> errors = std::move(acc).into_inner();
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[1].to_string(), "b");
 }

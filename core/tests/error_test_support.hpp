@@ -6,7 +6,7 @@
 
 #include <string>
 #include <utility>
-#include <vector>
+#include "vec.hpp"
 
 #include "abandon.hpp"
 #include "error/mod.hpp"
@@ -19,7 +19,7 @@ namespace quorbet::error {
 struct ErrorTestAccess {
     // An error of any kind, as the runtime library builds them.
     static Error make(ErrorKind kind) { return Error(std::move(kind)); }
-    static Error with_locations(Error error, std::vector<std::string> locations) {
+    static Error with_locations(Error error, quorbet::Vec<std::string> locations) {
         error.locations_ = std::move(locations);
         return error;
     }
@@ -38,9 +38,9 @@ struct EmittedError {
 
 // Reads a stream made only of compile-error invocations; fails the test and stops
 // at the first token that is out of shape.
-inline std::vector<EmittedError> read_compile_errors(const syntax::TokenStream& tokens) {
-    std::vector<EmittedError> out;
-    const std::vector<std::string> shape = {":", ":", "core", ":", ":", "compile_error", "!"};
+inline quorbet::Vec<EmittedError> read_compile_errors(const syntax::TokenStream& tokens) {
+    quorbet::Vec<EmittedError> out;
+    const quorbet::Vec<std::string> shape = {":", ":", "core", ":", ":", "compile_error", "!"};
     std::size_t i = 0;
     while (i < tokens.size()) {
         if (i + shape.size() + 3 > tokens.size()) {

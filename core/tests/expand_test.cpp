@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
+#include "vec.hpp"
 
 #include "error_test_support.hpp"
 #include "expand.hpp"
@@ -36,8 +36,8 @@ struct Emitted {
     Span last;
 };
 
-std::vector<Emitted> compile_errors(const TokenStream& out) {
-    std::vector<Emitted> found;
+quorbet::Vec<Emitted> compile_errors(const TokenStream& out) {
+    quorbet::Vec<Emitted> found;
     for (std::size_t i = 0; i < out.size();) {
         // `::core::compile_error!{"msg"}` is 10 tokens, braces included.
         if (i + 9 >= out.size() || !out[i + 5].is_ident("compile_error") ||

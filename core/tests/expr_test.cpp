@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
+#include "vec.hpp"
 
 #include "syntax/expr.hpp"
 #include "syntax/lexer.hpp"
@@ -101,7 +101,7 @@ TEST(ExprGroups, OnlyContinuedPathsLoseTheirGroup) {
         const char* source;
         const char* expr;
     };
-    for (const Case& k : std::vector<Case>{{"__G(a::b)::C, B", "a :: b :: C"},
+    for (const Case& k : quorbet::Vec<Case>{{"__G(a::b)::C, B", "a :: b :: C"},
                                            {"__G(m)!(x), B", "m ! ( x )"},
                                            {"1 + __G(T)::MAX, B", "1 + T :: MAX"},
                                            {"__G(-1), B", "\xE2\x9F\xA6 - 1 \xE2\x9F\xA7"},

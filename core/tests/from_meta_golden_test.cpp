@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
+#include "vec.hpp"
 
 #include "error_test_support.hpp"
 #include "expand.hpp"
@@ -325,7 +325,7 @@ TEST(FromMetaGolden, AbandonedShapes) {
 
 TEST(FromMetaGolden, OptionErrorsComeBeforeTheShapeCheck) {
     const TokenStream out = expand(DeriveKind::FromMeta, lex_input("#[quorbet(nonsense)] struct Pair(bool, bool);"));
-    const std::vector<test::EmittedError> errors = test::read_compile_errors(out);
+    const quorbet::Vec<test::EmittedError> errors = test::read_compile_errors(out);
     ASSERT_EQ(errors.size(), 1u) << out.to_string();
     EXPECT_EQ(errors[0].message, "Unknown field: `nonsense`");
 }

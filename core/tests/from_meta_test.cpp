@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
+#include "vec.hpp"
 
 #include "error/mod.hpp"
 #include "error/result.hpp"
@@ -44,7 +44,7 @@ constexpr syntax::SpanRange kElsewhere{syntax::Span{99}, syntax::Span{99}};
 template <>
 struct FromMeta<Unspanned> : FromMetaDefaults<Unspanned> {
     static Result<Unspanned> from_word() { return Error::custom("word refused"); }
-    static Result<Unspanned> from_list(const std::vector<syntax::NestedNode>&) {
+    static Result<Unspanned> from_list(const quorbet::Vec<syntax::NestedNode>&) {
         return Error::custom("list refused");
     }
     static Result<Unspanned> from_string(std::string_view) { return Error::custom("string refused"); }
@@ -123,7 +123,7 @@ TEST(FromMetaProtocol, OverridingFromMetaReplacesTheFormDispatch) {
 // A caller holding a list item that is a literal converts it with `from_value`.
 TEST(FromMetaProtocol, FromValueOnAListItemLiteral) {
     const syntax::MetaNode list = meta("x(\"false\", \"on\", 3)");
-    const std::vector<syntax::NestedNode>& items = list.as_list()->nested.items;
+    const quorbet::Vec<syntax::NestedNode>& items = list.as_list()->nested.items;
     Result<bool> ok = from_meta::from_value<bool>(*items[0].lit());
     ASSERT_TRUE(ok.ok());
     EXPECT_FALSE(ok.value());
@@ -155,7 +155,7 @@ TEST(FromMetaBuiltins, PathsAndPredicatesKeepTheirStructure) {
     EXPECT_EQ(path.value().segments.size(), 2u);
     EXPECT_FALSE(path.value().leading_colon.has_value());
 
-    using Predicates = std::vector<syntax::WherePredicateNode>;
+    using Predicates = quorbet::Vec<syntax::WherePredicateNode>;
     Result<Predicates> predicates = from_meta::from_meta<Predicates>(meta("bound = \"T: Clone, U: Copy\""));
     ASSERT_TRUE(predicates.ok());
     ASSERT_EQ(predicates.value().size(), 2u);
@@ -206,7 +206,7 @@ TEST(UtilPathList, PathsInOrderAndTheirTexts) {
     ASSERT_TRUE(list.ok());
     ASSERT_EQ(list.value().paths().size(), 3u);
     EXPECT_TRUE(list.value().paths()[1].leading_colon.has_value());
-    EXPECT_EQ(list.value().to_strings(), (std::vector<std::string>{"a", "b::c", "r#type"}));
+    EXPECT_EQ(list.value().to_strings(), (quorbet::Vec<std::string>{"a", "b::c", "r#type"}));
 }
 
 // The first bad item decides, even when a later one is bad too.

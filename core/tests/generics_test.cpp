@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
+#include "vec.hpp"
 
 #include "maybe.hpp"
 #include "syntax/generics.hpp"
@@ -52,7 +52,7 @@ TEST(Generics, ParamsOfEveryKind) {
     EXPECT_EQ(n.default_value->tokens.to_string(), "{ 2 + 1 }");
     EXPECT_EQ(get<TypeParamNode>(g.params.items[4].value).ident.text(), "_");
 
-    const std::vector<const TypeParamNode*> types = g.type_params();
+    const quorbet::Vec<const TypeParamNode*> types = g.type_params();
     ASSERT_EQ(types.size(), 2u);
     EXPECT_EQ(types[0]->ident.text(), "T");
     EXPECT_EQ(types[1]->ident.text(), "_");
@@ -167,7 +167,7 @@ TEST(SplitForImpl, MadeTokensHaveCallSiteSpan) {
 
 TEST(GenericsSpans, ParamsAndPredicates) {
     const GenericsNode g = generics_of(lexed("<#[a] T: Clone = u8, U: A +, V> where T: Copy, 'a: 'b"));
-    const std::vector<const TypeParamNode*> t = g.type_params();
+    const quorbet::Vec<const TypeParamNode*> t = g.type_params();
     EXPECT_EQ(t[0]->span_range(), (SpanRange{Span{2}, Span{9}}));
     EXPECT_EQ(t[1]->span_range(), (SpanRange{Span{11}, Span{14}}));
     EXPECT_EQ(t[2]->span_range(), SpanRange::of(Span{16}));

@@ -7,7 +7,7 @@
 
 #include <string>
 #include <utility>
-#include <vector>
+#include "vec.hpp"
 
 #include "expand.hpp"
 #include "syntax/lexer.hpp"
@@ -37,8 +37,8 @@ inline TokenStream lex_expected(const std::string& text) {
 }
 
 // Input token k (k > 0) as positional lexing numbers it: every token but Close.
-inline std::vector<Token> by_id(const TokenStream& input) {
-    std::vector<Token> tokens(1);
+inline quorbet::Vec<Token> by_id(const TokenStream& input) {
+    quorbet::Vec<Token> tokens(1);
     for (const Token& t : input.tokens()) {
         if (t.kind != TokenKind::Close) tokens.push_back(t);
     }
@@ -50,7 +50,7 @@ inline std::vector<Token> by_id(const TokenStream& input) {
 // input token itself, so its origin must name it. Every other token is at the call
 // site with no origin.
 inline void expect_faithful_copies(const TokenStream& out, const TokenStream& input) {
-    const std::vector<Token> ids = by_id(input);
+    const quorbet::Vec<Token> ids = by_id(input);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const Token& t = out[i];
         if (t.kind == TokenKind::Close) continue;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
+#include "vec.hpp"
 
 #include "syntax/dump.hpp"
 #include "syntax/lexer.hpp"
@@ -26,7 +26,7 @@ std::string lexed(std::string_view source, const LexOptions& options = {}) {
     return quorbet::syntax::dump_tokens(out.tokens);
 }
 
-std::string lines(const std::vector<std::string>& each) {
+std::string lines(const quorbet::Vec<std::string>& each) {
     std::string out;
     for (const std::string& line : each) out += line + "\n";
     return out;
@@ -34,7 +34,7 @@ std::string lines(const std::vector<std::string>& each) {
 
 struct FormCase {
     const char* source;
-    std::vector<std::string> dump;
+    quorbet::Vec<std::string> dump;
 };
 
 class LexerForms : public testing::TestWithParam<FormCase> {};
@@ -268,7 +268,7 @@ TEST(LexerSpans, PositionalTokensGetIdsOriginsAndRanges) {
     const TokenStream& t = out.tokens;
     ASSERT_EQ(t.size(), 6u);  // a ( b ) ' c
     // Every token but Close counts; a Close carries its Open's span.
-    const std::vector<std::uint32_t> ids = {1, 2, 3, 2, 4, 5};
+    const quorbet::Vec<std::uint32_t> ids = {1, 2, 3, 2, 4, 5};
     for (std::size_t i = 0; i < ids.size(); ++i) {
         EXPECT_EQ(t[i].span, Span{ids[i]}) << "token " << i;
     }
@@ -278,7 +278,7 @@ TEST(LexerSpans, PositionalTokensGetIdsOriginsAndRanges) {
     EXPECT_EQ(t[5].origin, 5u);
     ASSERT_EQ(out.ranges.size(), 5u);
     // An Open's range covers its whole group.
-    const std::vector<std::pair<std::size_t, std::size_t>> ranges = {{0, 1}, {2, 5}, {3, 4},
+    const quorbet::Vec<std::pair<std::size_t, std::size_t>> ranges = {{0, 1}, {2, 5}, {3, 4},
                                                                      {6, 7}, {7, 8}};
     for (std::size_t k = 0; k < ranges.size(); ++k) {
         EXPECT_EQ(out.ranges[k].begin, ranges[k].first) << "id " << k + 1;

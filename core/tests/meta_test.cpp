@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
+#include "vec.hpp"
 
 #include "item_test_support.hpp"
 #include "syntax/meta.hpp"
@@ -48,7 +48,7 @@ Parsed parse(const std::string& src) {
     Parsed p;
     p.tokens = lex_marked(src);
     Cursor cursor(p.tokens);
-    std::vector<AttributeNode> attrs = parse_outer_attrs(cursor);
+    quorbet::Vec<AttributeNode> attrs = parse_outer_attrs(cursor);
     EXPECT_EQ(attrs.size(), 1u) << src;
     if (attrs.empty()) return p;
     p.attr = std::move(attrs[0]);

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
+#include "vec.hpp"
 
 #include "abandon.hpp"
 #include "error/mod.hpp"
@@ -18,12 +18,12 @@
 
 namespace quorbet::options::option_testing {
 
-using Lines = std::vector<std::string>;
+using Lines = quorbet::Vec<std::string>;
 
 // A parsed declaration with the texts of its tokens by span id.
 struct Declaration {
     syntax::InputNode input;
-    std::vector<std::string> texts;
+    quorbet::Vec<std::string> texts;
 
     explicit Declaration(std::string_view src) {
         const syntax::TokenStream tokens = syntax::item_testing::lex_marked(src);

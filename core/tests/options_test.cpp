@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
+#include "vec.hpp"
 
 #include "error/mod.hpp"
 #include "error_test_support.hpp"
@@ -23,11 +23,11 @@ FromMetaOptions built(std::string_view src) { return option_testing::built<FromM
 
 struct ErrorCase {
     const char* src;
-    std::vector<std::string> errors;
+    quorbet::Vec<std::string> errors;
 };
 
 TEST(OptionErrors, EveryProblemInSourceOrderAtItsItem) {
-    const std::vector<ErrorCase> cases = {
+    const quorbet::Vec<ErrorCase> cases = {
         {"struct S { a: u8 }", {}},
         {"#[doc = \"x\"] #[other(foo = bar)] #[quorbet()] struct S { #[quorbet()] a: u8, }", {}},
         {"#[::quorbet(foo)] #[quorbet::x(foo)] #[r#quorbet(foo)] struct S;", {}},
@@ -93,7 +93,7 @@ TEST(OptionErrors, EveryProblemInSourceOrderAtItsItem) {
 }
 
 TEST(OptionErrors, MalformedAttributesAbandon) {
-    const std::vector<std::pair<const char*, const char*>> cases = {
+    const quorbet::Vec<std::pair<const char*, const char*>> cases = {
         {"#[quorbet] struct S;", "Wasn't able to parse: `quorbet`"},
         {"#[quorbet = \"x\"] struct S;", "Wasn't able to parse: `quorbet = \"x\"`"},
         {"#[quorbet(\"x\")] struct S;", "Wasn't able to parse: `\"x\"`"},
@@ -124,19 +124,19 @@ TEST(OptionFramework, OtherDerivesRejectEachVariant) {
     Result<Unit> result = record.parse_body(decl.input);
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(decl.describe(std::move(result).take_error()),
-              (std::vector<std::string>{"Unexpected meta-item format `enum variant` @ A..A",
+              (quorbet::Vec<std::string>{"Unexpected meta-item format `enum variant` @ A..A",
                                         "Unexpected meta-item format `enum variant` @ #..3"}));
     EXPECT_TRUE(record.parse_body(Declaration("enum E {}").input).ok());
 }
 
-std::vector<std::string> field_names(const FromMetaOptions& record) {
-    std::vector<std::string> out;
+quorbet::Vec<std::string> field_names(const FromMetaOptions& record) {
+    quorbet::Vec<std::string> out;
     for (const InputField& field : record.base.data.as_struct()->fields) out.push_back(*field.attr_name);
     return out;
 }
 
 TEST(FieldRecords, NamesFromRenameAndTheRule) {
-    const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+    const quorbet::Vec<std::pair<const char*, quorbet::Vec<std::string>>> cases = {
         {"struct S { foo_bar: u8, r#type: u8 }", {"foo_bar", "r#type"}},
         {"#[quorbet(rename_all = \"kebab-case\")] struct S { foo_bar: u8, #[quorbet(rename = \"fb\")] x_y: u8 }",
          {"foo-bar", "fb"}},
@@ -155,8 +155,8 @@ TEST(FieldRecords, NamesFromRenameAndTheRule) {
 }
 
 // The default each field ends with: "-" absent, "inherit", "trait" or the path.
-std::vector<std::string> field_defaults(const FromMetaOptions& record) {
-    std::vector<std::string> out;
+quorbet::Vec<std::string> field_defaults(const FromMetaOptions& record) {
+    quorbet::Vec<std::string> out;
     for (const InputField& field : record.base.data.as_struct()->fields) {
         if (!field.default_expr) {
             out.push_back("-");
@@ -172,7 +172,7 @@ std::vector<std::string> field_defaults(const FromMetaOptions& record) {
 }
 
 TEST(FieldRecords, DefaultsFromTheFieldTheItemAndSkip) {
-    const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+    const quorbet::Vec<std::pair<const char*, quorbet::Vec<std::string>>> cases = {
         {"#[quorbet(default)] struct S { a: u8, #[quorbet(default = \"make_x\")] b: u8, #[quorbet(skip)] c: u8 }",
          {"inherit", "make_x", "inherit"}},
         {"struct S { a: u8, #[quorbet(skip)] b: u8, #[quorbet(skip = false)] c: u8, #[quorbet(default)] d: u8 }",
@@ -222,7 +222,7 @@ TEST(VariantRecords, NamesFlagsAndFields) {
     const FromMetaOptions record = built(
         "#[quorbet(allow_unknown_fields, default)] enum E { Alpha, #[quorbet(rename = \"b\")] BetaGamma(u8, u16), "
         "#[quorbet(skip = false)] IOError { foo_bar: u8, #[quorbet(skip)] s: u8 } }");
-    const std::vector<InputVariant>& variants = *record.base.data.as_enum();
+    const quorbet::Vec<InputVariant>& variants = *record.base.data.as_enum();
     ASSERT_EQ(variants.size(), 3u);
     EXPECT_EQ(*variants[0].attr_name, "alpha");
     EXPECT_EQ(*variants[1].attr_name, "b");
@@ -249,7 +249,7 @@ TEST(VariantRecords, NamesFlagsAndFields) {
 
     const FromMetaOptions screaming =
         built("#[quorbet(rename_all = \"SCREAMING_SNAKE_CASE\")] enum E { Alpha, BetaGamma { a_b: u8 } }");
-    const std::vector<InputVariant>& loud = *screaming.base.data.as_enum();
+    const quorbet::Vec<InputVariant>& loud = *screaming.base.data.as_enum();
     EXPECT_EQ(*loud[0].attr_name, "ALPHA");
     EXPECT_EQ(*loud[1].attr_name, "BETA_GAMMA");
     EXPECT_EQ(*loud[1].data.fields[0].attr_name, "A_B");

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
+#include "vec.hpp"
 
 #include "error/mod.hpp"
 #include "error_test_support.hpp"
@@ -29,7 +29,7 @@ using option_testing::Declaration;
 using option_testing::errors_of;
 using option_testing::Lines;
 
-std::string joined(const std::vector<std::string>& parts, const char* separator = ",") {
+std::string joined(const quorbet::Vec<std::string>& parts, const char* separator = ",") {
     std::string out;
     for (const std::string& p : parts) out += (out.empty() ? "" : separator) + p;
     return out;
@@ -51,7 +51,7 @@ std::string describe_outer(const OuterFrom& outer) {
 }
 
 TEST(OuterOptions, KeywordsAndTheirValues) {
-    const std::vector<std::pair<const char*, const char*>> cases = {
+    const quorbet::Vec<std::pair<const char*, const char*>> cases = {
         {"struct S;", "names=[] fwd=absent default=- from_ident=0"},
         {"#[quorbet(attributes(a), attributes(b))] struct S;", "names=[b] fwd=absent default=- from_ident=0"},
         {"#[quorbet(attributes(foo, bar::baz))] #[quorbet(attributes())] struct S;",
@@ -79,7 +79,7 @@ TEST(OuterOptions, KeywordsAndTheirValues) {
 }
 
 TEST(OuterOptions, KeywordErrorsWithTheirSpans) {
-    const std::vector<std::pair<const char*, Lines>> cases = {
+    const quorbet::Vec<std::pair<const char*, Lines>> cases = {
         {"#[quorbet(forward_attrs = \"doc\")] struct S;", {"Unexpected literal type `string` @ \"doc\"..\"doc\""}},
         {"#[quorbet(forward_attrs(a = 1, b))] struct S;", {"Unexpected literal type `non-word` @ a..1"}},
         {"#[quorbet(forward_attrs(a, \"b\", c(d)))] struct S;",
@@ -111,16 +111,16 @@ TEST(OuterOptions, KeywordErrorsWithTheirSpans) {
     }
 }
 
-std::vector<std::string> field_names(const OuterFrom& outer) {
-    std::vector<std::string> out;
+quorbet::Vec<std::string> field_names(const OuterFrom& outer) {
+    quorbet::Vec<std::string> out;
     for (const InputField& field : outer.container.data.as_struct()->fields) out.push_back(*field.attr_name);
     return out;
 }
 
 // The magic fields a record found, in the order of its slots, then its ordinary fields.
-std::string summary(const OuterFrom& outer, std::vector<std::pair<const char*, bool>> slots) {
+std::string summary(const OuterFrom& outer, quorbet::Vec<std::pair<const char*, bool>> slots) {
     slots.insert(slots.begin(), {{"ident", outer.ident.has_value()}, {"attrs", outer.attrs.has_value()}});
-    std::vector<std::string> magic;
+    quorbet::Vec<std::string> magic;
     for (const auto& [name, present] : slots) {
         if (present) magic.emplace_back(name);
     }
@@ -159,7 +159,7 @@ TEST(MagicFields, EachDeriveTakesItsOwnNames) {
 }
 
 TEST(MagicFields, MatchedByExactTextOnly) {
-    const std::vector<std::pair<const char*, const char*>> cases = {
+    const quorbet::Vec<std::pair<const char*, const char*>> cases = {
         {"struct S { ident: I, attrs: A, x: u8 }", "magic=[ident,attrs] fields=[x]"},
         {"struct S { r#ident: u8, r#attrs: u8, r#data: u8, Ident: u8, idents: u8 }",
          "magic=[] fields=[r#ident,r#attrs,r#data,Ident,idents]"},
@@ -182,7 +182,7 @@ TEST(MagicFields, MatchedByExactTextOnly) {
 
 // "[newtype,named,...]": the flags set.
 std::string describe(const DataShape& shape) {
-    std::vector<std::string> flags;
+    quorbet::Vec<std::string> flags;
     for (const auto& [name, set] : {std::pair<const char*, bool>{"newtype", shape.newtype},
                                     {"named", shape.named}, {"tuple", shape.tuple}, {"unit", shape.unit},
                                     {"any", shape.any}}) {
@@ -212,7 +212,7 @@ Lines supports_of(const std::string& options) {
 }
 
 TEST(ShapeConversion, SupportsOfAWholeInput) {
-    const std::vector<std::pair<const char*, Lines>> cases = {
+    const quorbet::Vec<std::pair<const char*, Lines>> cases = {
         {"default", {"absent"}},
         {"supports(struct_named)", {"enum[]; struct[named]"}},
         {"supports(any)", {"any; enum[]; struct[]"}},
@@ -243,7 +243,7 @@ TEST(ShapeConversion, SupportsOfAWholeInput) {
 }
 
 TEST(ShapeConversion, SupportsOfAFieldList) {
-    const std::vector<std::pair<const char*, Lines>> cases = {
+    const quorbet::Vec<std::pair<const char*, Lines>> cases = {
         {"default", {"absent"}},
         {"supports(newtype)", {"[newtype]"}},
         {"supports()", {"[]"}},
@@ -294,7 +294,7 @@ TEST(ShapeConversion, SetWordStripsThePrefixRepeatedly) {
     EXPECT_FALSE(twice.supports_none());
 }
 
-const std::vector<DeriveKind> kNodeDerives = {DeriveKind::FromDeriveInput, DeriveKind::FromField,
+const quorbet::Vec<DeriveKind> kNodeDerives = {DeriveKind::FromDeriveInput, DeriveKind::FromField,
                                               DeriveKind::FromTypeParam, DeriveKind::FromVariant,
                                               DeriveKind::FromAttributes};
 
@@ -355,7 +355,7 @@ TEST(Receivers, ShapesNoGeneratorReads) {
 
 TEST(FromAttributesRefusal, AStructMustNameAttributesOrDelegate) {
     const Lines nothing = {"FromAttributes without attributes collects nothing"};
-    const std::vector<std::pair<const char*, Lines>> cases = {
+    const quorbet::Vec<std::pair<const char*, Lines>> cases = {
         {"struct Outer { name: String }", nothing},
         {"#[quorbet(attributes())] struct Outer { name: String }", nothing},
         {"#[quorbet(attributes(a), attributes())] struct Outer { name: String }", nothing},

@@ -85,18 +85,18 @@ TEST(ParseWhereClauseStr, FromBuiltText) {
 }
 
 TEST(ParseWherePredicatesStr, PredicatesInOrder) {
-    const ParsedStr<std::vector<WherePredicateNode>> r =
+    const ParsedStr<quorbet::Vec<WherePredicateNode>> r =
         parse_where_predicates_str(literal("\"T: Clone, 'a: 'b\""));
     ASSERT_TRUE(r.ok()) << r.error.message;
     ASSERT_EQ(r.value->size(), 2u);
     EXPECT_TRUE(holds_alternative<PredicateType>((*r.value)[0].value));
     EXPECT_TRUE(holds_alternative<PredicateLifetime>((*r.value)[1].value));
 
-    const ParsedStr<std::vector<WherePredicateNode>> empty = parse_where_predicates_str(literal("\"\""));
+    const ParsedStr<quorbet::Vec<WherePredicateNode>> empty = parse_where_predicates_str(literal("\"\""));
     ASSERT_TRUE(empty.ok());
     EXPECT_TRUE(empty.value->empty());
 
-    const ParsedStr<std::vector<WherePredicateNode>> bad = parse_where_predicates_str(literal("\"T\""));
+    const ParsedStr<quorbet::Vec<WherePredicateNode>> bad = parse_where_predicates_str(literal("\"T\""));
     ASSERT_FALSE(bad.ok());
     EXPECT_EQ(bad.error.message, "unexpected end of input, expected `:`");
     EXPECT_EQ(bad.error.span, (SpanRange{Span{7}, Span{7}}));

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
+#include "vec.hpp"
 
 #include "syntax/lexer.hpp"
 #include "syntax/node.hpp"
@@ -54,7 +54,7 @@ TEST(PathEquality, ComparesStructureNotSpansOrSpacing) {
         const char* b;
         bool equal;
     };
-    for (const Case& k : std::vector<Case>{{"a::b", "a::b", true},
+    for (const Case& k : quorbet::Vec<Case>{{"a::b", "a::b", true},
                                            {"Vec<Vec<u8>>", "Vec<Vec<u8> >", true},
                                            {"a::b", "::a::b", false},
                                            {"a::b", "a::c", false},
@@ -79,7 +79,7 @@ TEST(PathSpans, FirstAndLastToken) {
         std::uint32_t first;
         std::uint32_t last;
     };
-    for (const Case& k : std::vector<Case>{{"a", 1, 1},
+    for (const Case& k : quorbet::Vec<Case>{{"a", 1, 1},
                                            {"::a::b", 1, 6},
                                            {"a::B<T>", 1, 7},
                                            {"Fn(u8)", 1, 2},

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
+#include "vec.hpp"
 
 #include "item_test_support.hpp"
 #include "syntax/lexer.hpp"
@@ -439,7 +439,7 @@ TEST(TypeNodes, SpanRangeIsFirstAndLastToken) {
         std::uint32_t last;
     };
     // Positional spans: token k has span k; a group ends at its Open's span.
-    for (const Case& k : std::vector<Case>{{"Vec<u8>", 1, 4},
+    for (const Case& k : quorbet::Vec<Case>{{"Vec<u8>", 1, 4},
                                            {"&'a T", 1, 4},
                                            {"[u8; 3]", 1, 1},
                                            {"<T as Tr>::Out", 1, 8},

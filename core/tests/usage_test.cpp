@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <vector>
+#include "vec.hpp"
 
 #include "maybe.hpp"
 #include "syntax/cursor.hpp"
@@ -39,8 +39,8 @@ IdentNode ident(std::string_view name, bool raw = false) {
 IdentSet declared_t_u() { return IdentSet{ident("T"), ident("U")}; }
 
 // The sorted names of a result, after checking that each member points into `declared`.
-std::vector<std::string> names(const IdentRefSet& used, const IdentSet& declared) {
-    std::vector<std::string> out;
+quorbet::Vec<std::string> names(const IdentRefSet& used, const IdentSet& declared) {
+    quorbet::Vec<std::string> out;
     for (const IdentNode* id : used) {
         EXPECT_EQ(declared.find(*id), id) << id->text() << " is not a declared member";
         out.emplace_back(id->text());
@@ -52,14 +52,14 @@ std::vector<std::string> names(const IdentRefSet& used, const IdentSet& declared
 struct Case {
     const char* type;
     Purpose purpose;
-    std::vector<std::string> used;
+    quorbet::Vec<std::string> used;
 };
 
 constexpr Purpose kBounds = Purpose::ImplBounds;
 constexpr Purpose kQSelf = Purpose::WithQualifiedSelf;
 
 TEST(UsageTypeParams, EachTypeFormUsesTheDeclaredParametersItMentions) {
-    const std::vector<Case> cases = {
+    const quorbet::Vec<Case> cases = {
         {"Vec<T>", kBounds, {"T"}},
         {"T", kBounds, {"T"}},
         {"::T", kBounds, {}},
@@ -115,7 +115,7 @@ TEST(UsageTypeParams, IdentifiersCompareByTextAndRawnessNotSpan) {
     EXPECT_EQ(IdentSet({ident("T"), ident("T")}).size(), 1u);
     const Options options(kBounds);
     EXPECT_EQ(names(uses_type_params(parse("(r#T, T, U)"), options, declared), declared),
-              (std::vector<std::string>{"T", "U"}));
+              (quorbet::Vec<std::string>{"T", "U"}));
     const IdentRefSet used = uses_type_params(parse("T"), options, declared);
     EXPECT_TRUE(used.empty()) << "plain T must not match a raw r#T";
 }
@@ -123,9 +123,9 @@ TEST(UsageTypeParams, IdentifiersCompareByTextAndRawnessNotSpan) {
 TEST(UsageTypeParams, SetsIterateInOneOrderWhateverTheInsertionOrder) {
     const IdentSet a{ident("U"), ident("T", true), ident("T"), ident("U")};
     const IdentSet b{ident("T"), ident("U"), ident("T", true)};
-    std::vector<std::string> order;
+    quorbet::Vec<std::string> order;
     for (const IdentNode& id : a) order.push_back((id.raw() ? "r#" : "") + std::string(id.text()));
-    EXPECT_EQ(order, (std::vector<std::string>{"T", "r#T", "U"}));
+    EXPECT_EQ(order, (quorbet::Vec<std::string>{"T", "r#T", "U"}));
     ASSERT_EQ(a.size(), b.size());
     for (const IdentNode& id : b) EXPECT_NE(a.find(id), nullptr) << id.text();
     EXPECT_EQ(a.find(ident("V")), nullptr);
@@ -137,7 +137,7 @@ TEST(UsageTypeParams, OtherNodeFormsSearchTheirParts) {
     const TypeNode ty = parse("Box<dyn Fn(T) -> U + 'static>");
     const syntax::PathNode& path = syntax::get<syntax::TypePath>(ty.value).path;
     EXPECT_EQ(names(uses_type_params(path, options, declared), declared),
-              (std::vector<std::string>{"T", "U"}));
+              (quorbet::Vec<std::string>{"T", "U"}));
 
     const auto& box_args = syntax::get<syntax::AngleBracketedArgs>(path.segments.items[0].arguments);
     EXPECT_EQ(names(uses_type_params(box_args, options, declared), declared).size(), 2u);
@@ -151,9 +151,9 @@ TEST(UsageTypeParams, OtherNodeFormsSearchTheirParts) {
     const auto& fn_bound = syntax::get<syntax::TraitBound>(bounds.items[0].value);
     const auto& fn_args = syntax::get<syntax::ParenthesizedArgs>(fn_bound.path.segments.items[0].arguments);
     EXPECT_EQ(names(uses_type_params(fn_args.output, options, declared), declared),
-              (std::vector<std::string>{"U"}));
+              (quorbet::Vec<std::string>{"U"}));
     EXPECT_EQ(names(uses_type_params(fn_args.inputs, options, declared), declared),
-              (std::vector<std::string>{"T"}));
+              (quorbet::Vec<std::string>{"T"}));
 
     EXPECT_EQ(uses_type_params(ident("U"), options, declared).size(), 1u);
     EXPECT_TRUE(uses_type_params(ident("V"), options, declared).empty());
@@ -166,19 +166,19 @@ TEST(UsageTypeParams, AStandaloneQualifiedSelfSearchesItsType) {
     const TypeNode ty = parse("<Vec<T> as U>::Name");
     const syntax::QSelf& qself = *syntax::get<syntax::TypePath>(ty.value).qself;
     EXPECT_EQ(names(uses_type_params(qself, Options(kBounds), declared), declared),
-              (std::vector<std::string>{"T"}));
+              (quorbet::Vec<std::string>{"T"}));
 }
 
 TEST(UsageTypeParams, CollectingUnitesTheItemsResults) {
     const IdentSet declared = declared_t_u();
     const Options options(kBounds);
-    const std::vector<TypeNode> none = {parse("u8"), parse("String")};
-    const std::vector<TypeNode> fields = {parse("Vec<T>"), parse("u8"), parse("Option<T>")};
+    const quorbet::Vec<TypeNode> none = {parse("u8"), parse("String")};
+    const quorbet::Vec<TypeNode> fields = {parse("Vec<T>"), parse("u8"), parse("Option<T>")};
     EXPECT_TRUE(collect_type_params(none, options, declared).empty());
     EXPECT_EQ(names(collect_type_params(fields, options, declared), declared),
-              (std::vector<std::string>{"T"}));
+              (quorbet::Vec<std::string>{"T"}));
 
-    const std::vector<TypeNode> both = {parse("T"), parse("<U as Tr>::X"), parse("&U")};
+    const quorbet::Vec<TypeNode> both = {parse("T"), parse("<U as Tr>::X"), parse("&U")};
     const IdentSet cloned = collect_type_params_cloned(both, options, declared);
     EXPECT_EQ(cloned.size(), 2u);
     EXPECT_EQ(cloned.count(ident("T")) + cloned.count(ident("U")), 2u);
@@ -187,7 +187,7 @@ TEST(UsageTypeParams, CollectingUnitesTheItemsResults) {
     IdentRefSet left = uses_type_params(parse("T"), options, declared);
     const IdentRefSet right = uses_type_params(parse("(T, U)"), options, declared);
     EXPECT_EQ(&union_in_place(left, right), &left);
-    EXPECT_EQ(names(left, declared), (std::vector<std::string>{"T", "U"}));
+    EXPECT_EQ(names(left, declared), (quorbet::Vec<std::string>{"T", "U"}));
 }
 
 TEST(UsageTypeParams, DeclaredSetHoldsOnlyTheTypeParameters) {

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <vector>
+#include "vec.hpp"
 
 #include "abandon.hpp"
 #include "expand.hpp"
@@ -33,7 +33,7 @@ constexpr const char* kUsage =
 struct Source {
     std::string name;
     std::string text;
-    std::vector<quorbet::syntax::SourceRange> ranges;  // by span id - 1
+    quorbet::Vec<quorbet::syntax::SourceRange> ranges;  // by span id - 1
 };
 
 std::string position(const Source& src, quorbet::syntax::Span span) {

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 #include <utility>
-#include <vector>
+#include "vec.hpp"
 
 #include "error/result.hpp"
 #include "maybe.hpp"
@@ -30,12 +30,12 @@ enum class Style { Tuple, Struct, Unit };
 template <class T>
 struct Fields {
     Style style = Style::Unit;
-    std::vector<T> fields;
+    Vec<T> fields;
     // Where the list sits in the source; the engine never sets it.
     Maybe<syntax::SpanRange> span;
 
     Fields() = default;
-    explicit Fields(Style s, std::vector<T> entries) : style(s), fields(std::move(entries)) {}
+    explicit Fields(Style s, Vec<T> entries) : style(s), fields(std::move(entries)) {}
 
     // The node's style and no entries; the node's own fields are not read.
     [[nodiscard]] static Fields empty_from(const syntax::FieldsNode& node) {
@@ -47,11 +47,11 @@ struct Fields {
     [[nodiscard]] bool is_struct() const { return style == Style::Struct; }
     [[nodiscard]] bool is_empty() const { return fields.empty(); }
     [[nodiscard]] std::size_t len() const { return fields.size(); }
-    [[nodiscard]] const std::vector<T>& iter() const { return fields; }
+    [[nodiscard]] const Vec<T>& iter() const { return fields; }
 
     // Pointers to the entries, which stay owned by this list.
     [[nodiscard]] Fields<const T*> as_ref() const {
-        std::vector<const T*> refs;
+        Vec<const T*> refs;
         refs.reserve(fields.size());
         for (const T& entry : fields) refs.push_back(&entry);
         return with_entries(std::move(refs));
@@ -61,7 +61,7 @@ struct Fields {
     template <class Fn>
     [[nodiscard]] auto map(Fn f) && {
         using U = decltype(f(std::declval<T>()));
-        std::vector<U> out;
+        Vec<U> out;
         out.reserve(fields.size());
         for (T& entry : fields) out.push_back(f(std::move(entry)));
         return with_entries(std::move(out));
@@ -69,7 +69,7 @@ struct Fields {
 
 private:
     template <class U>
-    [[nodiscard]] Fields<U> with_entries(std::vector<U> entries) const {
+    [[nodiscard]] Fields<U> with_entries(Vec<U> entries) const {
         Fields<U> out(style, std::move(entries));
         out.span = span;
         return out;
@@ -86,9 +86,9 @@ namespace detail {
 // covers tuple and unit structs). There is no union alternative.
 template <class V, class F>
 struct Data {
-    syntax::OneOf<std::vector<V>, Fields<F>> value;
+    syntax::OneOf<Vec<V>, Fields<F>> value;
 
-    [[nodiscard]] static Data make_enum(std::vector<V> variants) {
+    [[nodiscard]] static Data make_enum(Vec<V> variants) {
         return Data{decltype(value)(std::move(variants))};
     }
     [[nodiscard]] static Data make_struct(Fields<F> fields) {
@@ -107,15 +107,15 @@ struct Data {
 
     [[nodiscard]] bool is_enum() const { return value.index() == 0; }
     [[nodiscard]] bool is_struct() const { return value.index() == 1; }
-    [[nodiscard]] const std::vector<V>* as_enum() const { return value.template get_if<std::vector<V>>(); }
-    [[nodiscard]] std::vector<V>* as_enum() { return value.template get_if<std::vector<V>>(); }
+    [[nodiscard]] const Vec<V>* as_enum() const { return value.template get_if<Vec<V>>(); }
+    [[nodiscard]] Vec<V>* as_enum() { return value.template get_if<Vec<V>>(); }
     [[nodiscard]] const Fields<F>* as_struct() const { return value.template get_if<Fields<F>>(); }
     [[nodiscard]] Fields<F>* as_struct() { return value.template get_if<Fields<F>>(); }
 
     [[nodiscard]] Data<const V*, const F*> as_ref() const {
         using Ref = Data<const V*, const F*>;
         if (const Fields<F>* fields = as_struct()) return Ref::make_struct(fields->as_ref());
-        std::vector<const V*> refs;
+        Vec<const V*> refs;
         refs.reserve(as_enum()->size());
         for (const V& variant : *as_enum()) refs.push_back(&variant);
         return Ref::make_enum(std::move(refs));
@@ -127,7 +127,7 @@ struct Data {
         using U = decltype(f(std::declval<V>()));
         using Out = Data<U, F>;
         if (Fields<F>* fields = as_struct()) return Out::make_struct(std::move(*fields));
-        std::vector<U> out;
+        Vec<U> out;
         out.reserve(as_enum()->size());
         for (V& variant : *as_enum()) out.push_back(f(std::move(variant)));
         return Out::make_enum(std::move(out));

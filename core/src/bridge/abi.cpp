@@ -1,6 +1,6 @@
 // The C ABI entries the proc macro uses.
 #include <string>
-#include <vector>
+#include "vec.hpp"
 
 #include "bridge/format.hpp"
 #include "bridge/guard.hpp"
@@ -27,7 +27,7 @@ extern "C" int32_t quorbet_expand(uint32_t derive, const uint8_t* in, size_t in_
         if (!input.error.empty()) {
             return reply(out, QUORBET_ABANDONED, "quorbet internal error: " + input.error);
         }
-        const std::vector<uint8_t> bytes =
+        const quorbet::Vec<uint8_t> bytes =
             quorbet::bridge::encode_output(quorbet::expand(*kind, input.tokens));
         return reply(out, QUORBET_OK,
                      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));

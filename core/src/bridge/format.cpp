@@ -69,10 +69,10 @@ public:
         u32(static_cast<std::uint32_t>(s.size()));
         bytes_.insert(bytes_.end(), s.begin(), s.end());
     }
-    [[nodiscard]] std::vector<std::uint8_t> finish() && { return std::move(bytes_); }
+    [[nodiscard]] Vec<std::uint8_t> finish() && { return std::move(bytes_); }
 
 private:
-    std::vector<std::uint8_t> bytes_;
+    Vec<std::uint8_t> bytes_;
 };
 
 void write_record(Writer& w, const Token& t, bool output) {
@@ -161,13 +161,13 @@ DecodeResult decode_input(const std::uint8_t* data, std::size_t len) {
     return out;
 }
 
-std::vector<std::uint8_t> encode_input(const TokenStream& tokens) {
+Vec<std::uint8_t> encode_input(const TokenStream& tokens) {
     Writer w;
     for (const Token& t : tokens.tokens()) write_record(w, t, false);
     return std::move(w).finish();
 }
 
-std::vector<std::uint8_t> encode_output(const TokenStream& tokens) {
+Vec<std::uint8_t> encode_output(const TokenStream& tokens) {
     Writer w;
     for (const Token& t : tokens.tokens()) write_record(w, t, true);
     return std::move(w).finish();

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
+#include "vec.hpp"
 
 #include "syntax/token.hpp"
 
@@ -21,9 +21,9 @@ struct DecodeResult {
 [[nodiscard]] DecodeResult decode_input(const std::uint8_t* data, std::size_t len);
 
 // Input records for `tokens` (the shim's side of the format; used by tests and tools).
-[[nodiscard]] std::vector<std::uint8_t> encode_input(const syntax::TokenStream& tokens);
+[[nodiscard]] Vec<std::uint8_t> encode_input(const syntax::TokenStream& tokens);
 
 // Output records: a leaf with an origin travels as COPY, everything else with its span.
-[[nodiscard]] std::vector<std::uint8_t> encode_output(const syntax::TokenStream& tokens);
+[[nodiscard]] Vec<std::uint8_t> encode_output(const syntax::TokenStream& tokens);
 
 }  // namespace quorbet::bridge

@@ -34,14 +34,14 @@ TokenStream newtype_body(const TraitImpl& b) {
 }
 
 // E1 and E2: an enum from a one-item list or from a string.
-TokenStream enum_body(const std::vector<Variant>& variants) {
+TokenStream enum_body(const Vec<Variant>& variants) {
     TokenStream data_arms;
     TokenStream unit_arms;
     for (const Variant& v : variants) {
         to_tokens(DataMatchArm{v}, data_arms);
         to_tokens(UnitMatchArm{v}, unit_arms);
     }
-    std::vector<std::string> names;
+    Vec<std::string> names;
     for (const Variant& v : variants) names.push_back(v.name_in_attr);
     return quote("fn from_list ( __outer : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {",
                  "match __outer . len ( ) {",
@@ -63,7 +63,7 @@ syntax::PathNode FromMetaImpl::trait_path() const { return fixed_path("::quorbet
 void FromMetaImpl::to_tokens(TokenStream& out) const {
     const TraitImpl& b = base_;
     TokenStream body;
-    if (const std::vector<Variant>* variants = b.data.as_enum()) {
+    if (const Vec<Variant>* variants = b.data.as_enum()) {
         body = enum_body(*variants);
     } else {
         const ast::Fields<Field>& fields = *b.data.as_struct();

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
+#include "vec.hpp"
 
 #include "codegen/attr_extractor.hpp"
 #include "codegen/outer_from_impl.hpp"
@@ -87,7 +87,7 @@ private:
     const options::ForwardAttrs* forward_attrs_;
     bool from_ident_;
     bool has_attrs_field_ = false;
-    std::vector<MagicInit> magic_;
+    Vec<MagicInit> magic_;
     syntax::TokenStream validation_;
 };
 

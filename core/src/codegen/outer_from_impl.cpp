@@ -14,7 +14,7 @@ using syntax::Token;
 using syntax::TokenStream;
 
 // The given predicates after the input's own, in a where clause created when absent.
-void add_predicates(syntax::GenericsNode& generics, const std::vector<syntax::WherePredicateNode>& predicates) {
+void add_predicates(syntax::GenericsNode& generics, const Vec<syntax::WherePredicateNode>& predicates) {
     if (predicates.empty()) return;
     if (!generics.where_clause) {
         generics.where_clause.emplace();

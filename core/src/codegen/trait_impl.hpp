@@ -2,7 +2,7 @@
 // generator as its `base`, with the pieces of the standard parser body.
 #pragma once
 
-#include <vector>
+#include "vec.hpp"
 
 #include "ast/data.hpp"
 #include "codegen/default_expr.hpp"
@@ -25,7 +25,7 @@ struct TraitImpl {
     ast::Data<Variant, Field> data;
     Maybe<DefaultExpression> default_expression;  // `Explicit` or `Trait`
     const PostfixTransform* post_transform = nullptr;
-    const std::vector<syntax::WherePredicateNode>* bound = nullptr;
+    const Vec<syntax::WherePredicateNode>* bound = nullptr;
     bool allow_unknown_fields = false;
 
     // Empty for an enum.
@@ -67,7 +67,7 @@ struct TraitImpl {
 template <class FieldFilter>
 usage::IdentSet TraitImpl::type_params_in_fields(const ast::Fields<Field>& fields, FieldFilter field_filter,
                                                  const usage::IdentSet& declared) const {
-    std::vector<const Field*> kept;
+    Vec<const Field*> kept;
     for (const Field& f : fields.fields) {
         if (field_filter(f)) kept.push_back(&f);
     }

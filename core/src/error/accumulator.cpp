@@ -11,7 +11,7 @@ namespace quorbet::error {
 Accumulator Error::accumulator() { return Accumulator(); }
 
 Accumulator::Accumulator()
-    : errors_(std::vector<Error>()), uncaught_at_start_(std::uncaught_exceptions()) {}
+    : errors_(Vec<Error>()), uncaught_at_start_(std::uncaught_exceptions()) {}
 
 Accumulator::Accumulator(Accumulator&& other) noexcept
     : errors_(std::move(other.errors_)), uncaught_at_start_(std::uncaught_exceptions()) {
@@ -29,15 +29,15 @@ Accumulator::~Accumulator() noexcept(false) {
             std::to_string(lost) + " errors were lost.");
 }
 
-std::vector<Error>& Accumulator::list() {
+Vec<Error>& Accumulator::list() {
     if (!errors_) abandon("quorbet internal error: Accumulator accessed after defuse");
     return *errors_;
 }
 
 void Accumulator::push(Error error) { list().push_back(std::move(error)); }
 
-std::vector<Error> Accumulator::into_inner() && {
-    std::vector<Error> errors = std::move(list());
+Vec<Error> Accumulator::into_inner() && {
+    Vec<Error> errors = std::move(list());
     errors_.reset();
     return errors;
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <utility>
-#include <vector>
+#include "vec.hpp"
 
 #include "error/mod.hpp"
 #include "error/result.hpp"
@@ -43,19 +43,19 @@ public:
     // `value` when nothing was gathered, else the gathered errors as one error.
     template <typename T>
     [[nodiscard]] Result<T> finish_with(T value) && {
-        std::vector<Error> errors = std::move(*this).into_inner();
+        Vec<Error> errors = std::move(*this).into_inner();
         if (errors.empty()) return Result<T>(std::move(value));
         return Result<T>(Error::multiple(std::move(errors)));
     }
     [[nodiscard]] Result<Unit> finish() &&;
 
-    [[nodiscard]] std::vector<Error> into_inner() &&;
+    [[nodiscard]] Vec<Error> into_inner() &&;
 
 private:
     // The list, or an abandonment when the accumulator is defused.
-    std::vector<Error>& list();
+    Vec<Error>& list();
 
-    Maybe<std::vector<Error>> errors_;
+    Maybe<Vec<Error>> errors_;
     int uncaught_at_start_;
 };
 

@@ -82,13 +82,13 @@ ErrorKind ErrorKind::too_many_items(std::size_t max) {
     return kind;
 }
 
-ErrorKind ErrorKind::multiple(std::vector<Error> errors) {
+ErrorKind ErrorKind::multiple(Vec<Error> errors) {
     ErrorKind kind(Tag::Multiple);
     kind.errors_ = std::move(errors);
     return kind;
 }
 
-std::vector<Error> ErrorKind::take_errors() && { return std::move(errors_); }
+Vec<Error> ErrorKind::take_errors() && { return std::move(errors_); }
 
 namespace {
 
@@ -101,7 +101,7 @@ void write_quoted(std::string& out, std::string_view prefix, const std::string& 
 }
 
 // One member reads as itself; any other count is listed inside "Multiple errors: (...)".
-void write_multiple(std::string& out, const std::vector<Error>& errors) {
+void write_multiple(std::string& out, const Vec<Error>& errors) {
     if (errors.size() == 1) {
         errors.front().write(out);
         return;

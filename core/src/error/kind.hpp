@@ -7,7 +7,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
-#include <vector>
+#include "vec.hpp"
 
 #include "maybe.hpp"
 
@@ -64,7 +64,7 @@ public:
     [[nodiscard]] static ErrorKind unknown_value(std::string value);
     [[nodiscard]] static ErrorKind too_few_items(std::size_t min);
     [[nodiscard]] static ErrorKind too_many_items(std::size_t max);
-    [[nodiscard]] static ErrorKind multiple(std::vector<Error> errors);
+    [[nodiscard]] static ErrorKind multiple(Vec<Error> errors);
 
     // Out of line: `Error` is incomplete here, and the list of a `Multiple` holds it.
     ErrorKind(const ErrorKind& other);
@@ -85,8 +85,8 @@ public:
     // TooFewItems and TooManyItems.
     [[nodiscard]] std::size_t count() const { return count_; }
     // Multiple.
-    [[nodiscard]] const std::vector<Error>& errors() const { return errors_; }
-    [[nodiscard]] std::vector<Error> take_errors() &&;
+    [[nodiscard]] const Vec<Error>& errors() const { return errors_; }
+    [[nodiscard]] Vec<Error> take_errors() &&;
 
     // The kind's message; a Multiple writes the full display of its members.
     void write(std::string& out) const;
@@ -100,7 +100,7 @@ private:
     std::string text_;
     Maybe<ErrorUnknownField> unknown_field_;
     std::size_t count_ = 0;
-    std::vector<Error> errors_;
+    Vec<Error> errors_;
 };
 
 std::ostream& operator<<(std::ostream& out, const ErrorKind& kind);

@@ -12,7 +12,7 @@ namespace quorbet::error {
 namespace detail {
 namespace {
 
-std::string join_path(const std::vector<std::string>& segments) {
+std::string join_path(const Vec<std::string>& segments) {
     std::string out;
     for (std::size_t i = 0; i < segments.size(); ++i) {
         if (i > 0) out += "::";
@@ -48,11 +48,11 @@ Error Error::unknown_value(std::string_view value) {
     return Error(ErrorKind::unknown_value(std::string(value)));
 }
 
-Error Error::duplicate_field_path(const std::vector<std::string>& segments) {
+Error Error::duplicate_field_path(const Vec<std::string>& segments) {
     return duplicate_field(detail::join_path(segments));
 }
 
-Error Error::unknown_field_path(const std::vector<std::string>& segments) {
+Error Error::unknown_field_path(const Vec<std::string>& segments) {
     return unknown_field(detail::join_path(segments));
 }
 
@@ -65,7 +65,7 @@ Error Error::unknown_lit_str_value(const syntax::LitNode& lit) {
     return unknown_value(value ? *value : lit.text).with_span(lit);
 }
 
-Error Error::multiple(std::vector<Error> errors) {
+Error Error::multiple(Vec<Error> errors) {
     if (errors.empty()) abandon("Can't deal with 0 errors");
     if (errors.size() == 1) return std::move(errors.front());
     return Error(ErrorKind::multiple(std::move(errors)));
@@ -102,9 +102,9 @@ std::ostream& operator<<(std::ostream& out, const Error& error) {
 
 // Appends the leaves of `error` to `out`, each member of a `Multiple` first taking
 // the locations of the `Multiple` ahead of its own. The `Multiple`'s span is dropped.
-void Error::collect_leaves(Error error, const std::vector<std::string>& outer_locations,
-                           std::vector<Error>& out) {
-    std::vector<std::string>& own = error.locations_;
+void Error::collect_leaves(Error error, const Vec<std::string>& outer_locations,
+                           Vec<Error>& out) {
+    Vec<std::string>& own = error.locations_;
     if (!outer_locations.empty()) {
         own.insert(own.begin(), outer_locations.begin(), outer_locations.end());
     }
@@ -112,12 +112,12 @@ void Error::collect_leaves(Error error, const std::vector<std::string>& outer_lo
         out.push_back(std::move(error));
         return;
     }
-    std::vector<Error> members = std::move(error.kind_).take_errors();
+    Vec<Error> members = std::move(error.kind_).take_errors();
     for (Error& member : members) collect_leaves(std::move(member), own, out);
 }
 
 Error Error::flatten() && {
-    std::vector<Error> leaves;
+    Vec<Error> leaves;
     collect_leaves(std::move(*this), {}, leaves);
     return multiple(std::move(leaves));
 }
@@ -144,7 +144,7 @@ syntax::TokenStream Error::write_errors() && {
 
 IntoIterEnum IntoIterEnum::single(Error error) { return IntoIterEnum(std::move(error), {}); }
 
-IntoIterEnum IntoIterEnum::multiple(std::vector<Error> errors) {
+IntoIterEnum IntoIterEnum::multiple(Vec<Error> errors) {
     return IntoIterEnum(nothing, std::move(errors));
 }
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
-#include <vector>
+#include "vec.hpp"
 
 #include "error/kind.hpp"
 #include "maybe.hpp"
@@ -44,8 +44,8 @@ public:
     // A path given as its segment identifiers, rendered joined by "::". A path
     // written with a leading `::` has no empty first segment, so it renders the same
     // as without it. The path node's own overloads will forward here.
-    [[nodiscard]] static Error duplicate_field_path(const std::vector<std::string>& segments);
-    [[nodiscard]] static Error unknown_field_path(const std::vector<std::string>& segments);
+    [[nodiscard]] static Error duplicate_field_path(const Vec<std::string>& segments);
+    [[nodiscard]] static Error unknown_field_path(const Vec<std::string>& segments);
 
     // `unexpected_type` with the literal kind's name, spanned at the literal.
     [[nodiscard]] static Error unexpected_lit_type(const syntax::LitNode& lit);
@@ -55,7 +55,7 @@ public:
 
     // No errors abandons the expansion; one error is returned as it is; more become
     // one `Multiple` error without locations or span.
-    [[nodiscard]] static Error multiple(std::vector<Error> errors);
+    [[nodiscard]] static Error multiple(Vec<Error> errors);
     // An armed, empty accumulator (error/accumulator.hpp).
     [[nodiscard]] static Accumulator accumulator();
 
@@ -71,7 +71,7 @@ public:
 
     [[nodiscard]] bool has_span() const { return span_.has_value(); }
     [[nodiscard]] Maybe<syntax::SpanRange> span() const { return span_; }
-    [[nodiscard]] const std::vector<std::string>& locations() const { return locations_; }
+    [[nodiscard]] const Vec<std::string>& locations() const { return locations_; }
     [[nodiscard]] const ErrorKind& kind() const { return kind_; }
 
     // The kind's message, then " at " and the locations joined by "/" when there are
@@ -93,11 +93,11 @@ private:
 
     explicit Error(ErrorKind kind) : kind_(std::move(kind)) {}
 
-    static void collect_leaves(Error error, const std::vector<std::string>& outer_locations,
-                               std::vector<Error>& out);
+    static void collect_leaves(Error error, const Vec<std::string>& outer_locations,
+                               Vec<Error>& out);
 
     ErrorKind kind_;
-    std::vector<std::string> locations_;
+    Vec<std::string> locations_;
     Maybe<syntax::SpanRange> span_;
 };
 
@@ -107,16 +107,16 @@ std::ostream& operator<<(std::ostream& out, const Error& error);
 class IntoIterEnum {
 public:
     [[nodiscard]] static IntoIterEnum single(Error error);
-    [[nodiscard]] static IntoIterEnum multiple(std::vector<Error> errors);
+    [[nodiscard]] static IntoIterEnum multiple(Vec<Error> errors);
 
     [[nodiscard]] Maybe<Error> next();
 
 private:
-    IntoIterEnum(Maybe<Error> single, std::vector<Error> list)
+    IntoIterEnum(Maybe<Error> single, Vec<Error> list)
         : single_(std::move(single)), list_(std::move(list)) {}
 
     Maybe<Error> single_;
-    std::vector<Error> list_;
+    Vec<Error> list_;
     std::size_t next_ = 0;
 };
 

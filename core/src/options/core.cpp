@@ -30,8 +30,8 @@ Result<Unit> Core::parse_nested(const syntax::MetaNode& meta) {
     if (detail::is_post_transform_keyword(meta)) return detail::set_post_transform(post_transform, meta);
     if (is_keyword(meta, "bound")) {
         // The later one wins.
-        Result<std::vector<syntax::WherePredicateNode>> predicates =
-            from_meta::from_meta<std::vector<syntax::WherePredicateNode>>(meta);
+        Result<Vec<syntax::WherePredicateNode>> predicates =
+            from_meta::from_meta<Vec<syntax::WherePredicateNode>>(meta);
         if (!predicates.ok()) return std::move(predicates).take_error();
         bound = std::move(predicates).take_value();
         return Unit{};
@@ -59,7 +59,7 @@ Result<Unit> Core::parse_field(const syntax::FieldNode& field) {
 Result<Unit> Core::parse_variant(const syntax::VariantNode& variant) {
     Result<InputVariant> record = InputVariant::from_variant(variant, this);
     if (!record.ok()) return std::move(record).take_error();
-    std::vector<InputVariant>* variants = data.as_enum();
+    Vec<InputVariant>* variants = data.as_enum();
     if (variants == nullptr) abandon("Core::parse_variant should never be called for a struct");
     variants->push_back(std::move(record).take_value());
     return Unit{};
@@ -78,13 +78,13 @@ codegen::TraitImpl Core::as_trait_impl() const {
     out.ident = &ident;
     out.generics = &generics;
     if (const ast::Fields<InputField>* fields = data.as_struct()) {
-        std::vector<codegen::Field> views;
+        Vec<codegen::Field> views;
         views.reserve(fields->len());
         for (const InputField& field : fields->fields) views.push_back(field.as_codegen_field());
         out.data = ast::Data<codegen::Variant, codegen::Field>::make_struct(
             ast::Fields<codegen::Field>(fields->style, std::move(views)));
     } else {
-        std::vector<codegen::Variant> views;
+        Vec<codegen::Variant> views;
         views.reserve(data.as_enum()->size());
         for (const InputVariant& variant : *data.as_enum()) views.push_back(variant.as_codegen_variant(ident));
         out.data = ast::Data<codegen::Variant, codegen::Field>::make_enum(std::move(views));

@@ -2,7 +2,7 @@
 // item's fields or variants.
 #pragma once
 
-#include <vector>
+#include "vec.hpp"
 
 #include "ast/data.hpp"
 #include "codegen/default_expr.hpp"
@@ -37,7 +37,7 @@ public:
     Maybe<codegen::PostfixTransform> post_transform;
     // A struct's style and field records, or an enum's variant records.
     ast::Data<InputVariant, InputField> data;
-    Maybe<std::vector<syntax::WherePredicateNode>> bound;
+    Maybe<Vec<syntax::WherePredicateNode>> bound;
     util::Flag allow_unknown_fields;
 
     // The empty record of an input; a union fails with "Unions are not supported".

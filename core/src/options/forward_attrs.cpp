@@ -10,7 +10,7 @@ Result<options::ForwardAttrs> FromMeta<options::ForwardAttrs>::from_word() {
 }
 
 Result<options::ForwardAttrs> FromMeta<options::ForwardAttrs>::from_list(
-    const std::vector<syntax::NestedNode>& items) {
+    const Vec<syntax::NestedNode>& items) {
     Result<util::PathList> list = FromMeta<util::PathList>::from_list(items);
     if (!list.ok()) return std::move(list).take_error();
     return options::ForwardAttrs::only(std::move(list).take_value());

@@ -25,7 +25,7 @@ namespace quorbet::from_meta {
 template <>
 struct FromMeta<options::ForwardAttrs> : FromMetaDefaults<options::ForwardAttrs> {
     [[nodiscard]] static Result<options::ForwardAttrs> from_word();
-    [[nodiscard]] static Result<options::ForwardAttrs> from_list(const std::vector<syntax::NestedNode>& items);
+    [[nodiscard]] static Result<options::ForwardAttrs> from_list(const Vec<syntax::NestedNode>& items);
 };
 
 extern template struct FromMetaDefaults<options::ForwardAttrs>;

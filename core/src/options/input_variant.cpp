@@ -40,7 +40,7 @@ codegen::Variant InputVariant::as_codegen_variant(const syntax::IdentNode& enum_
     variant.name_in_attr = attr_name ? *attr_name : ident.token.display_text();
     variant.variant_ident = &ident;
     variant.ty_ident = &enum_ident;
-    std::vector<codegen::Field> fields;
+    Vec<codegen::Field> fields;
     fields.reserve(data.len());
     for (const InputField& field : data.fields) fields.push_back(field.as_codegen_field());
     variant.data = ast::Fields<codegen::Field>(data.style, std::move(fields));

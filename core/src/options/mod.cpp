@@ -12,7 +12,7 @@ bool is_quorbet_attribute(const syntax::AttributeNode& attr) {
     return attr.path.is_ident("quorbet");
 }
 
-Result<Unit> ParseAttribute::parse_attributes(const std::vector<syntax::AttributeNode>& attrs) {
+Result<Unit> ParseAttribute::parse_attributes(const Vec<syntax::AttributeNode>& attrs) {
     error::Accumulator errors;
     for (const syntax::AttributeNode& attr : attrs) {
         if (!is_quorbet_attribute(attr)) continue;

@@ -3,7 +3,7 @@
 // Failures are gathered; only a malformed `quorbet` attribute abandons the expansion.
 #pragma once
 
-#include <vector>
+#include "vec.hpp"
 
 #include "error/mod.hpp"
 #include "error/result.hpp"
@@ -31,7 +31,7 @@ public:
 
     // Applies every `quorbet` attribute of a node, in source order, gathering all
     // failures; other attributes are never looked at.
-    [[nodiscard]] Result<Unit> parse_attributes(const std::vector<syntax::AttributeNode>& attrs);
+    [[nodiscard]] Result<Unit> parse_attributes(const Vec<syntax::AttributeNode>& attrs);
 
 protected:
     ParseAttribute() = default;

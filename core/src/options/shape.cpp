@@ -105,7 +105,7 @@ const syntax::IdentNode* word_of(const syntax::NestedNode& item) {
 
 }  // namespace
 
-Result<options::Shape> FromMeta<options::Shape>::from_list(const std::vector<syntax::NestedNode>& items) {
+Result<options::Shape> FromMeta<options::Shape>::from_list(const Vec<syntax::NestedNode>& items) {
     options::Shape shape;
     for (const syntax::NestedNode& item : items) {
         const syntax::IdentNode* word = word_of(item);
@@ -126,7 +126,7 @@ Result<options::Shape> FromMeta<options::Shape>::from_list(const std::vector<syn
     return shape;
 }
 
-Result<options::DataShape> FromMeta<options::DataShape>::from_list(const std::vector<syntax::NestedNode>& items) {
+Result<options::DataShape> FromMeta<options::DataShape>::from_list(const Vec<syntax::NestedNode>& items) {
     options::DataShape shape;
     error::Accumulator errors;
     for (const syntax::NestedNode& item : items) {

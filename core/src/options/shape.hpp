@@ -52,13 +52,13 @@ namespace quorbet::from_meta {
 // Only the list form; the first failure ends the conversion.
 template <>
 struct FromMeta<options::Shape> : FromMetaDefaults<options::Shape> {
-    [[nodiscard]] static Result<options::Shape> from_list(const std::vector<syntax::NestedNode>& items);
+    [[nodiscard]] static Result<options::Shape> from_list(const Vec<syntax::NestedNode>& items);
 };
 
 // Only the list form; every failure is gathered.
 template <>
 struct FromMeta<options::DataShape> : FromMetaDefaults<options::DataShape> {
-    [[nodiscard]] static Result<options::DataShape> from_list(const std::vector<syntax::NestedNode>& items);
+    [[nodiscard]] static Result<options::DataShape> from_list(const Vec<syntax::NestedNode>& items);
 };
 
 extern template struct FromMetaDefaults<options::Shape>;

@@ -163,8 +163,8 @@ IdentNode parse_ident(Cursor& c) {
     return ident;
 }
 
-std::vector<AttributeNode> parse_outer_attrs(Cursor& c) {
-    std::vector<AttributeNode> attrs;
+Vec<AttributeNode> parse_outer_attrs(Cursor& c) {
+    Vec<AttributeNode> attrs;
     while (c.peek_punct('#')) attrs.push_back(attr_impl::parse_attribute(c));
     return attrs;
 }
@@ -186,7 +186,7 @@ void to_tokens(const AttributeNode& attr, TokenStream& out) {
     out.close();
 }
 
-void to_tokens(const std::vector<AttributeNode>& attrs, TokenStream& out) {
+void to_tokens(const Vec<AttributeNode>& attrs, TokenStream& out) {
     for (const AttributeNode& attr : attrs) to_tokens(attr, out);
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <string>
-#include <vector>
+#include "vec.hpp"
 
 #include "maybe.hpp"
 #include "syntax/cursor.hpp"
@@ -75,14 +75,14 @@ struct AttributeNode {
 
 // Zero or more outer attributes. `#` must be followed by a bracket group; inner
 // attributes (`#![...]`) are not part of a derive input.
-[[nodiscard]] std::vector<AttributeNode> parse_outer_attrs(Cursor& c);
+[[nodiscard]] Vec<AttributeNode> parse_outer_attrs(Cursor& c);
 
 // An identifier that is not a keyword (a raw identifier always is one), as item,
 // field and variant names need; "expected identifier, found keyword `fn`" otherwise.
 [[nodiscard]] IdentNode parse_ident(Cursor& c);
 
 void to_tokens(const AttributeNode& attr, TokenStream& out);
-void to_tokens(const std::vector<AttributeNode>& attrs, TokenStream& out);
+void to_tokens(const Vec<AttributeNode>& attrs, TokenStream& out);
 
 // Compact source text of tokens for messages: no space inside delimiters, before
 // `,`, `;` or `:`, after a joint punct or between a word and its group; invisible

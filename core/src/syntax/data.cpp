@@ -80,7 +80,7 @@ FieldNode parse_unnamed_field(Cursor& c) {
 bool has_tokens(const VisibilityNode& vis) { return vis.group || vis.pub_token; }
 
 // The first token of a node that starts with attributes and a visibility.
-Span first_span(const std::vector<AttributeNode>& attrs, const VisibilityNode& vis, Span otherwise) {
+Span first_span(const Vec<AttributeNode>& attrs, const VisibilityNode& vis, Span otherwise) {
     if (!attrs.empty()) return attrs.front().pound.span;
     if (has_tokens(vis)) return vis.span_range().first;
     return otherwise;
@@ -167,8 +167,8 @@ SpanRange FieldNode::span_range() const {
     return {data_impl::first_span(attrs, vis, start), last};
 }
 
-const std::vector<FieldNode>& FieldsNode::fields() const {
-    static const std::vector<FieldNode> kNone;
+const Vec<FieldNode>& FieldsNode::fields() const {
+    static const Vec<FieldNode> kNone;
     if (const auto* named = get_if<FieldsNamed>(&value)) return named->named.items;
     if (const auto* unnamed = get_if<FieldsUnnamed>(&value)) return unnamed->unnamed.items;
     return kNone;

@@ -2,7 +2,7 @@
 // enum or union body, and the input node itself.
 #pragma once
 
-#include <vector>
+#include "vec.hpp"
 
 #include "maybe.hpp"
 #include "syntax/attr.hpp"
@@ -45,7 +45,7 @@ struct VisibilityNode {
 
 // A named field `a: u8`, possibly with a default `a: u8 = 3`, or a tuple field `u8`.
 struct FieldNode {
-    std::vector<AttributeNode> attrs;
+    Vec<AttributeNode> attrs;
     VisibilityNode vis;
     Maybe<IdentNode> ident;  // absent for a tuple field
     Maybe<Token> colon;      // set exactly when `ident` is
@@ -115,14 +115,14 @@ struct FieldsNode {
     [[nodiscard]] bool is_unnamed() const { return value.index() == 1; }
     [[nodiscard]] bool is_unit() const { return value.index() == 2; }
     // The fields in declaration order; empty for a unit body.
-    [[nodiscard]] const std::vector<FieldNode>& fields() const;
+    [[nodiscard]] const Vec<FieldNode>& fields() const;
     [[nodiscard]] std::size_t size() const { return fields().size(); }
     // The delimited group; the call site for a unit body.
     [[nodiscard]] SpanRange span_range() const;
 };
 
 struct VariantNode {
-    std::vector<AttributeNode> attrs;
+    Vec<AttributeNode> attrs;
     // Rustc parses a visibility here and rejects it only later; it is kept so that
     // printing the variant reproduces its tokens.
     VisibilityNode vis;
@@ -183,7 +183,7 @@ struct DataNode {
 };
 
 struct InputNode {
-    std::vector<AttributeNode> attrs;
+    Vec<AttributeNode> attrs;
     VisibilityNode vis;
     IdentNode ident;
     // The parameters and the where clause, which a tuple struct writes after its

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
+#include "vec.hpp"
 
 #include "syntax/generics.hpp"
 
@@ -33,7 +33,7 @@ public:
         line(level, key, render_tokens(tokens));
     }
 
-    void attrs(std::size_t level, const std::vector<AttributeNode>& attrs);
+    void attrs(std::size_t level, const Vec<AttributeNode>& attrs);
     void visibility(std::size_t level, const VisibilityNode& vis);
     void fields(std::size_t level, const FieldsNode& fields);
     void variant(std::size_t level, const VariantNode& variant);
@@ -44,7 +44,7 @@ private:
     std::string out_;
 };
 
-void Dump::attrs(std::size_t level, const std::vector<AttributeNode>& attrs) {
+void Dump::attrs(std::size_t level, const Vec<AttributeNode>& attrs) {
     for (const AttributeNode& attr : attrs) {
         line(level, "attr", "");
         node(level + 1, "path", attr.path);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
+#include "vec.hpp"
 
 #include "syntax/cursor.hpp"
 #include "syntax/data.hpp"
@@ -16,7 +16,7 @@ inline constexpr std::size_t kMaxNesting = 256;
 
 struct ParseInputResult {
     InputNode node;
-    std::vector<ParseError> errors;  // empty on success
+    Vec<ParseError> errors;  // empty on success
 };
 
 // Parses a whole struct, enum or union. Deep nesting is an error, never a crash.

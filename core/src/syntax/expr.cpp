@@ -4,7 +4,7 @@
 // between closure bars.
 #include "syntax/expr.hpp"
 
-#include <vector>
+#include "vec.hpp"
 
 #include "syntax/node.hpp"
 #include "syntax/path.hpp"
@@ -114,7 +114,7 @@ bool path_continues_after(const Cursor& c) {
 
 // Scans one expression. `dropped` collects the invisible groups that syn's tree has
 // no node for (see `path_continues_after`).
-void scan(Cursor& c, ExprEnd end, std::vector<std::size_t>& dropped) {
+void scan(Cursor& c, ExprEnd end, Vec<std::size_t>& dropped) {
     bool operand = true;
     while (!c.at_end()) {
         const Token& t = c.peek();
@@ -142,9 +142,9 @@ void scan(Cursor& c, ExprEnd end, std::vector<std::size_t>& dropped) {
 
 // The tokens of [begin, end) without the delimiters of the `dropped` groups.
 TokenStream copy_without(const TokenStream& s, std::size_t begin, std::size_t end,
-                         const std::vector<std::size_t>& dropped) {
+                         const Vec<std::size_t>& dropped) {
     TokenStream out;
-    std::vector<std::size_t> closes;
+    Vec<std::size_t> closes;
     std::size_t next = 0;
     for (std::size_t i = begin; i < end; ++i) {
         if (next < dropped.size() && dropped[next] == i) {
@@ -166,7 +166,7 @@ ExprNode parse_expr(Cursor& c, ExprEnd end) {
     using namespace expr_impl;
     const std::size_t begin = c.pos();
     if (c.at_end() || ends_expr(c.peek(), end)) detail::fail_expected(c, "an expression");
-    std::vector<std::size_t> dropped;
+    Vec<std::size_t> dropped;
     scan(c, end, dropped);
     if (dropped.empty()) return ExprNode{detail::copy_trees(c.stream(), begin, c.pos())};
     return ExprNode{copy_without(c.stream(), begin, c.pos(), dropped)};

@@ -174,8 +174,8 @@ Maybe<WhereClauseNode> parse_where_clause(Cursor& c) {
     return w;
 }
 
-std::vector<const TypeParamNode*> GenericsNode::type_params() const {
-    std::vector<const TypeParamNode*> out;
+Vec<const TypeParamNode*> GenericsNode::type_params() const {
+    Vec<const TypeParamNode*> out;
     out.reserve(params.size());
     for (const GenericParam& p : params.items)
         if (const auto* t = get_if<TypeParamNode>(&p.value)) out.push_back(t);

@@ -1,7 +1,7 @@
 // Generics and where clauses, and their split for an impl header.
 #pragma once
 
-#include <vector>
+#include "vec.hpp"
 
 #include "maybe.hpp"
 #include "syntax/cursor.hpp"
@@ -136,7 +136,7 @@ struct GenericsNode {
 
     [[nodiscard]] bool empty() const { return params.empty(); }
     // The type parameters, in declaration order.
-    [[nodiscard]] std::vector<const TypeParamNode*> type_params() const;
+    [[nodiscard]] Vec<const TypeParamNode*> type_params() const;
 
     GenericsNode() = default;
     // Out of line, compiled once rather than in every source that copies or drops one.

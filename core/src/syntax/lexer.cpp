@@ -162,7 +162,7 @@ private:
     const LexOptions& options_;
     LexOutput& out_;
     std::size_t pos_ = 0;
-    std::vector<Frame> stack_;
+    Vec<Frame> stack_;
 };
 
 void Lexer::run() {

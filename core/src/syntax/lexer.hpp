@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+#include "vec.hpp"
 
 #include "maybe.hpp"
 #include "syntax/token.hpp"
@@ -45,7 +45,7 @@ struct LexError {
 struct LexOutput {
     TokenStream tokens;
     // With `positional`: ranges[k - 1] is the source range of the token with id k.
-    std::vector<SourceRange> ranges;
+    Vec<SourceRange> ranges;
     // Set when the text is not valid Rust tokens; `tokens` is then incomplete.
     Maybe<LexError> error;
 };

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <exception>
 #include <utility>
-#include <vector>
+#include "vec.hpp"
 
 #include "syntax/cursor.hpp"
 #include "syntax/token.hpp"
@@ -35,7 +35,7 @@ public:
     [[nodiscard]] const T* get() const { return slot_.empty() ? nullptr : slot_.data(); }
 
 private:
-    std::vector<T> slot_;
+    Vec<T> slot_;
 };
 
 // Items with the separators between them, and after the last one when the source
@@ -43,8 +43,8 @@ private:
 // separator is one token (`,`, `+`) or, for `::`, a TokenStream of two.
 template <class T, class Sep = Token>
 struct Punctuated {
-    std::vector<T> items;
-    std::vector<Sep> separators;
+    Vec<T> items;
+    Vec<Sep> separators;
 
     [[nodiscard]] bool empty() const { return items.empty(); }
     [[nodiscard]] std::size_t size() const { return items.size(); }

@@ -67,9 +67,9 @@ ParsedStr<WhereClauseNode> parse_where_clause_str(const LitNode& lit) {
     return parse_where_clause_str(*text, lit.span);
 }
 
-ParsedStr<std::vector<WherePredicateNode>> parse_where_predicates_str(const LitNode& lit) {
+ParsedStr<Vec<WherePredicateNode>> parse_where_predicates_str(const LitNode& lit) {
     using namespace parse_str_impl;
-    using Predicates = std::vector<WherePredicateNode>;
+    using Predicates = Vec<WherePredicateNode>;
     const Maybe<std::string> text = lit.string_value();
     if (!text) return failed<Predicates>("expected a string literal", lit.span);
     ParsedStr<WhereClauseNode> clause = parse_where_clause_str("where " + *text, lit.span);

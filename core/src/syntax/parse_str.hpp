@@ -3,7 +3,7 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
+#include "vec.hpp"
 
 #include "maybe.hpp"
 #include "syntax/cursor.hpp"
@@ -33,6 +33,6 @@ struct ParsedStr {
 [[nodiscard]] ParsedStr<WhereClauseNode> parse_where_clause_str(std::string_view text, SpanRange span);
 // "T: Clone, U: Copy": "where " put in front of the value, parsed as a where clause,
 // its predicates taken in order.
-[[nodiscard]] ParsedStr<std::vector<WherePredicateNode>> parse_where_predicates_str(const LitNode& lit);
+[[nodiscard]] ParsedStr<Vec<WherePredicateNode>> parse_where_predicates_str(const LitNode& lit);
 
 }  // namespace quorbet::syntax

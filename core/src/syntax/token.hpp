@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+#include "vec.hpp"
 
 namespace quorbet::syntax {
 
@@ -102,7 +102,7 @@ public:
     [[nodiscard]] bool empty() const { return tokens_.empty(); }
     [[nodiscard]] std::size_t size() const { return tokens_.size(); }
     [[nodiscard]] const Token& operator[](std::size_t i) const { return tokens_[i]; }
-    [[nodiscard]] const std::vector<Token>& tokens() const { return tokens_; }
+    [[nodiscard]] const Vec<Token>& tokens() const { return tokens_; }
 
     // Index just past the token tree that starts at `i` (a leaf or a whole group).
     [[nodiscard]] std::size_t next_tree(std::size_t i) const {
@@ -147,8 +147,8 @@ private:
     // Room for `more` tokens, growing the storage geometrically.
     void grow_for(std::size_t more);
 
-    std::vector<Token> tokens_;
-    std::vector<std::uint32_t> open_;  // indices of Open tokens still waiting for a Close
+    Vec<Token> tokens_;
+    Vec<std::uint32_t> open_;  // indices of Open tokens still waiting for a Close
     std::uint32_t unmatched_closes_ = 0;
 };
 

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <utility>
-#include <vector>
+#include "vec.hpp"
 
 #include "syntax/path.hpp"
 
@@ -36,7 +36,7 @@ struct RefLess {
 template <class T, class Less>
 class SortedSet {
 public:
-    using const_iterator = typename std::vector<T>::const_iterator;
+    using const_iterator = typename Vec<T>::const_iterator;
 
     SortedSet() = default;
     SortedSet(std::initializer_list<T> items) {
@@ -84,7 +84,7 @@ private:
         return lo;
     }
 
-    std::vector<T> items_;
+    Vec<T> items_;
 };
 
 // Owned identifiers, equal by text and rawness whatever their spans.

@@ -5,8 +5,8 @@
 
 namespace quorbet::util {
 
-std::vector<std::string> PathList::to_strings() const {
-    std::vector<std::string> out;
+Vec<std::string> PathList::to_strings() const {
+    Vec<std::string> out;
     out.reserve(paths_.size());
     for (const syntax::PathNode& path : paths_) out.push_back(path_to_string(path));
     return out;
@@ -18,8 +18,8 @@ namespace quorbet::from_meta {
 
 template struct FromMetaDefaults<util::PathList>;
 
-Result<util::PathList> FromMeta<util::PathList>::from_list(const std::vector<syntax::NestedNode>& items) {
-    std::vector<syntax::PathNode> paths;
+Result<util::PathList> FromMeta<util::PathList>::from_list(const Vec<syntax::NestedNode>& items) {
+    Vec<syntax::PathNode> paths;
     paths.reserve(items.size());
     for (const syntax::NestedNode& item : items) {
         const syntax::MetaNode* meta = item.meta();

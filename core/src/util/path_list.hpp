@@ -3,7 +3,7 @@
 
 #include <string>
 #include <utility>
-#include <vector>
+#include "vec.hpp"
 
 #include "from_meta.hpp"
 #include "syntax/path.hpp"
@@ -14,14 +14,14 @@ namespace quorbet::util {
 class PathList {
 public:
     PathList() = default;
-    explicit PathList(std::vector<syntax::PathNode> paths) : paths_(std::move(paths)) {}
+    explicit PathList(Vec<syntax::PathNode> paths) : paths_(std::move(paths)) {}
 
-    [[nodiscard]] const std::vector<syntax::PathNode>& paths() const { return paths_; }
+    [[nodiscard]] const Vec<syntax::PathNode>& paths() const { return paths_; }
     // `path_to_string` of each path, in order.
-    [[nodiscard]] std::vector<std::string> to_strings() const;
+    [[nodiscard]] Vec<std::string> to_strings() const;
 
 private:
-    std::vector<syntax::PathNode> paths_;
+    Vec<syntax::PathNode> paths_;
 };
 
 }  // namespace quorbet::util
@@ -32,7 +32,7 @@ namespace quorbet::from_meta {
 // fails with "non-word", spanned at that item.
 template <>
 struct FromMeta<util::PathList> : FromMetaDefaults<util::PathList> {
-    [[nodiscard]] static Result<util::PathList> from_list(const std::vector<syntax::NestedNode>& items);
+    [[nodiscard]] static Result<util::PathList> from_list(const Vec<syntax::NestedNode>& items);
 };
 
 extern template struct FromMetaDefaults<util::PathList>;

@@ -1,0 +1,203 @@
+// `Vec`, the engine's growable array: the part of Vec the engine uses. Every
+// element type instantiates only a handful of small functions; the storage, its
+// growth and everything that does not depend on the element type are compiled once.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+namespace quorbet {
+
+namespace detail {
+
+// What a Vec knows of its element type at run time: its size, and how to move
+// elements into fresh storage (destroying the originals).
+struct VecType {
+    std::size_t size;
+    void (*relocate)(void* to, void* from, std::size_t n);
+};
+
+// The storage of a Vec, independent of the element type.
+class VecBase {
+public:
+    [[nodiscard]] std::size_t size() const { return size_; }
+    [[nodiscard]] bool empty() const { return size_ == 0; }
+    [[nodiscard]] std::size_t capacity() const { return capacity_; }
+
+protected:
+    VecBase() = default;
+    VecBase(VecBase&& other) noexcept;
+    VecBase& operator=(VecBase&& other) = delete;
+    ~VecBase();
+
+    // Room for `n` elements in all; relocates the present ones when it grows.
+    void reserve_for(std::size_t n, const VecType& type);
+    // Room for one more element, growing geometrically.
+    void grow_by_one(const VecType& type);
+    void swap_storage(VecBase& other) noexcept;
+    // `i`, when it is below size(); throws std::out_of_range otherwise.
+    [[nodiscard]] std::size_t checked(std::size_t i) const;
+
+    void* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
+template <class T>
+void relocate(void* to, void* from, std::size_t n) {
+    T* dst = static_cast<T*>(to);
+    T* src = static_cast<T*>(from);
+    for (std::size_t i = 0; i < n; ++i) {
+        ::new (static_cast<void*>(dst + i)) T(std::move(src[i]));
+        src[i].~T();
+    }
+}
+
+}  // namespace detail
+
+template <class T>
+class Vec : public detail::VecBase {
+    // A function rather than a static member, so that a Vec can be declared over a
+    // type still being defined (a node that holds nodes of its own type).
+    static detail::VecType type() {
+        static_assert(std::is_nothrow_move_constructible_v<T>,
+                      "elements must move without throwing");
+        return detail::VecType{sizeof(T), &detail::relocate<T>};
+    }
+
+public:
+    using value_type = T;
+    using iterator = T*;
+    using const_iterator = const T*;
+
+    Vec() = default;
+    Vec(std::initializer_list<T> items) { append_copies(items.begin(), items.end()); }
+    explicit Vec(std::size_t n, const T& value = T()) {
+        reserve(n);
+        for (std::size_t i = 0; i < n; ++i) emplace_back(value);
+    }
+    template <class It, class = decltype(*std::declval<It&>()), class = decltype(++std::declval<It&>())>
+    Vec(It first, It last) {
+        for (; first != last; ++first) emplace_back(*first);
+    }
+    Vec(const Vec& other) : VecBase() { append_copies(other.begin(), other.end()); }
+    Vec(Vec&& other) noexcept = default;
+    Vec& operator=(const Vec& other) {
+        if (this != &other) {
+            Vec copy(other);
+            swap(copy);
+        }
+        return *this;
+    }
+    Vec& operator=(Vec&& other) noexcept {
+        if (this != &other) {
+            clear();
+            swap_storage(other);
+        }
+        return *this;
+    }
+    ~Vec() { clear(); }
+
+    [[nodiscard]] T* data() { return static_cast<T*>(data_); }
+    [[nodiscard]] const T* data() const { return static_cast<const T*>(data_); }
+    [[nodiscard]] T* begin() { return data(); }
+    [[nodiscard]] T* end() { return data() + size_; }
+    [[nodiscard]] const T* begin() const { return data(); }
+    [[nodiscard]] const T* end() const { return data() + size_; }
+    [[nodiscard]] T& operator[](std::size_t i) { return data()[i]; }
+    [[nodiscard]] const T& operator[](std::size_t i) const { return data()[i]; }
+    // Checked access: an index past the end throws std::out_of_range.
+    [[nodiscard]] T& at(std::size_t i) { return data()[checked(i)]; }
+    [[nodiscard]] const T& at(std::size_t i) const { return data()[checked(i)]; }
+    [[nodiscard]] T& front() { return data()[0]; }
+    [[nodiscard]] const T& front() const { return data()[0]; }
+    [[nodiscard]] T& back() { return data()[size_ - 1]; }
+    [[nodiscard]] const T& back() const { return data()[size_ - 1]; }
+
+    void reserve(std::size_t n) { reserve_for(n, type()); }
+    void push_back(const T& item) { emplace_back(item); }
+    void push_back(T&& item) { emplace_back(std::move(item)); }
+    template <class... Args>
+    T& emplace_back(Args&&... args) {
+        // Built before any growth, so an argument that refers into this Vec stays valid.
+        T made(std::forward<Args>(args)...);
+        if (size_ == capacity_) grow_by_one(type());
+        T* slot = ::new (static_cast<void*>(data() + size_)) T(std::move(made));
+        ++size_;
+        return *slot;
+    }
+    void pop_back() {
+        --size_;
+        data()[size_].~T();
+    }
+    void clear() {
+        T* items = data();
+        for (std::size_t i = size_; i > 0; --i) items[i - 1].~T();
+        size_ = 0;
+    }
+    void swap(Vec& other) noexcept { swap_storage(other); }
+
+    // Inserts copies of [first, last) before `pos`.
+    template <class It>
+    T* insert(const T* pos, It first, It last) {
+        const std::size_t at = static_cast<std::size_t>(pos - data());
+        const std::size_t old = size_;
+        for (; first != last; ++first) emplace_back(*first);
+        rotate_tail(at, old);
+        return data() + at;
+    }
+    T* insert(const T* pos, std::initializer_list<T> items) {
+        return insert(pos, items.begin(), items.end());
+    }
+    T* insert(const T* pos, T item) {
+        const std::size_t at = static_cast<std::size_t>(pos - data());
+        const std::size_t old = size_;
+        emplace_back(std::move(item));
+        rotate_tail(at, old);
+        return data() + at;
+    }
+    T* erase(const T* first, const T* last) {
+        const std::size_t at = static_cast<std::size_t>(first - data());
+        const std::size_t n = static_cast<std::size_t>(last - first);
+        T* items = data();
+        for (std::size_t i = at; i + n < size_; ++i) items[i] = std::move(items[i + n]);
+        for (std::size_t i = 0; i < n; ++i) pop_back();
+        return data() + at;
+    }
+    T* erase(const T* pos) { return erase(pos, pos + 1); }
+
+    friend bool operator==(const Vec& a, const Vec& b) {
+        if (a.size_ != b.size_) return false;
+        for (std::size_t i = 0; i < a.size_; ++i) {
+            if (!(a[i] == b[i])) return false;
+        }
+        return true;
+    }
+    friend bool operator!=(const Vec& a, const Vec& b) { return !(a == b); }
+
+private:
+    template <class It>
+    void append_copies(It first, It last) {
+        reserve_for(size_ + static_cast<std::size_t>(last - first), type());
+        for (; first != last; ++first) {
+            ::new (static_cast<void*>(data() + size_)) T(*first);
+            ++size_;
+        }
+    }
+    // Moves the elements appended after index `old` to index `at`, by rotating.
+    void rotate_tail(std::size_t at, std::size_t old) {
+        T* items = data();
+        for (std::size_t done = old; done < size_; ++done) {
+            for (std::size_t i = done; i > at + (done - old); --i) {
+                T tmp(std::move(items[i]));
+                items[i] = std::move(items[i - 1]);
+                items[i - 1] = std::move(tmp);
+            }
+        }
+    }
+};
+
+}  // namespace quorbet
