@@ -27,14 +27,18 @@ public:
     // Implicit, as std::optional's: `Maybe<Token> colon = take(c);`, `return nothing;`.
     Maybe(Nothing) noexcept : none_() {}
     template <class U = T, From<U> = 0>
-    Maybe(U&& value) : none_() {
-        make(std::forward<U>(value));
-    }
+    Maybe(U&& value) : value_(std::forward<U>(value)), has_(true) {}
     Maybe(const Maybe& other) : none_() {
-        if (other.has_) make(other.value_);
+        if (other.has_) {
+            ::new (static_cast<void*>(&value_)) T(other.value_);
+            has_ = true;
+        }
     }
     Maybe(Maybe&& other) noexcept(std::is_nothrow_move_constructible_v<T>) : none_() {
-        if (other.has_) make(std::move(other.value_));
+        if (other.has_) {
+            ::new (static_cast<void*>(&value_)) T(std::move(other.value_));
+            has_ = true;
+        }
     }
     Maybe& operator=(const Maybe& other) {
         if (this != &other) *this = Maybe(other);
@@ -43,7 +47,10 @@ public:
     Maybe& operator=(Maybe&& other) noexcept(std::is_nothrow_move_constructible_v<T>) {
         if (this != &other) {
             reset();
-            if (other.has_) make(std::move(other.value_));
+            if (other.has_) {
+                ::new (static_cast<void*>(&value_)) T(std::move(other.value_));
+                has_ = true;
+            }
         }
         return *this;
     }
@@ -60,7 +67,8 @@ public:
     template <class... Args>
     T& emplace(Args&&... args) {
         reset();
-        make(std::forward<Args>(args)...);
+        ::new (static_cast<void*>(&value_)) T(std::forward<Args>(args)...);
+        has_ = true;
         return value_;
     }
     void reset() noexcept {
@@ -89,12 +97,6 @@ public:
     friend bool operator!=(const Maybe& a, const Maybe& b) { return !(a == b); }
 
 private:
-    template <class... Args>
-    void make(Args&&... args) {
-        ::new (static_cast<void*>(&value_)) T(std::forward<Args>(args)...);
-        has_ = true;
-    }
-
     union {
         char none_;
         T value_;

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "abandon.hpp"
+#include "error/result.hpp"
 #include "maybe.hpp"
 #include "syntax/compile_error.hpp"
 #include "syntax/lit.hpp"
@@ -22,6 +23,11 @@ std::string join_path(const Vec<std::string>& segments) {
 }
 
 }  // namespace
+
+void result_has_no(const char* side) {
+    abandon(std::string("quorbet internal error: Result has no ") + side);
+}
+
 }  // namespace detail
 
 Error Error::custom(std::string_view message) {

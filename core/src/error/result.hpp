@@ -4,11 +4,15 @@
 
 #include <utility>
 
-#include "abandon.hpp"
 #include "error/mod.hpp"
 #include "maybe.hpp"
 
 namespace quorbet::error {
+
+namespace detail {
+// Abandons the expansion: a `Result` was read on the side it does not hold.
+[[noreturn]] void result_has_no(const char* side);
+}  // namespace detail
 
 // The value of a `Result` that carries nothing.
 struct Unit {};
@@ -23,26 +27,30 @@ public:
 
     [[nodiscard]] bool ok() const { return value_.has_value(); }
 
-    [[nodiscard]] const T& value() const& { return *checked(value_, "value"); }
-    [[nodiscard]] T& value() & { return *checked(value_, "value"); }
-    [[nodiscard]] T take_value() && { return std::move(*checked(value_, "value")); }
+    // Reading the side a result does not hold is a bug in the engine, not in the input.
+    [[nodiscard]] const T& value() const& {
+        if (!value_) detail::result_has_no("value");
+        return *value_;
+    }
+    [[nodiscard]] T& value() & {
+        if (!value_) detail::result_has_no("value");
+        return *value_;
+    }
+    [[nodiscard]] T take_value() && {
+        if (!value_) detail::result_has_no("value");
+        return std::move(*value_);
+    }
 
-    [[nodiscard]] const Error& error() const& { return *checked(error_, "error"); }
-    [[nodiscard]] Error take_error() && { return std::move(*checked(error_, "error")); }
+    [[nodiscard]] const Error& error() const& {
+        if (!error_) detail::result_has_no("error");
+        return *error_;
+    }
+    [[nodiscard]] Error take_error() && {
+        if (!error_) detail::result_has_no("error");
+        return std::move(*error_);
+    }
 
 private:
-    // Reading the side a result does not hold is a bug in the engine, not in the input.
-    template <typename U>
-    static U* checked(Maybe<U>& side, const char* what) {
-        if (!side) abandon(std::string("quorbet internal error: Result has no ") + what);
-        return &*side;
-    }
-    template <typename U>
-    static const U* checked(const Maybe<U>& side, const char* what) {
-        if (!side) abandon(std::string("quorbet internal error: Result has no ") + what);
-        return &*side;
-    }
-
     Maybe<T> value_;
     Maybe<Error> error_;
 };

@@ -106,11 +106,13 @@ public:
     }
     template <class T>
     [[nodiscard]] T* get_if() {
-        return holds<T>() ? as<T>() : nullptr;
+        static_assert(index_of<T> < sizeof...(Ts), "not a form of this node");
+        return index_ == index_of<T> ? as<T>() : nullptr;
     }
     template <class T>
     [[nodiscard]] const T* get_if() const {
-        return holds<T>() ? as<T>() : nullptr;
+        static_assert(index_of<T> < sizeof...(Ts), "not a form of this node");
+        return index_ == index_of<T> ? as<T>() : nullptr;
     }
     [[nodiscard]] const void* data() const { return bytes_; }
 
@@ -131,11 +133,17 @@ private:
     }
     template <std::size_t... I>
     void copy_from(const OneOf& other, std::index_sequence<I...>) {
-        (void)((other.index_ == I && (construct<Ts>(*other.as<Ts>()), true)) || ...);
+        (void)((other.index_ == I &&
+                (::new (static_cast<void*>(bytes_)) Ts(*other.template as<Ts>()), true)) ||
+               ...);
+        index_ = other.index_;
     }
     template <std::size_t... I>
     void move_from(OneOf& other, std::index_sequence<I...>) {
-        (void)((other.index_ == I && (construct<Ts>(std::move(*other.as<Ts>())), true)) || ...);
+        (void)((other.index_ == I &&
+                (::new (static_cast<void*>(bytes_)) Ts(std::move(*other.template as<Ts>())), true)) ||
+               ...);
+        index_ = other.index_;
     }
     template <std::size_t... I>
     void destroy(std::index_sequence<I...>) {
