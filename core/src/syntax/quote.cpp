@@ -24,11 +24,6 @@ Quote& Quote::add(const TokenStream& tokens) {
     return *this;
 }
 
-Quote& Quote::add(TokenStream&& tokens) {
-    out_.append(std::move(tokens));
-    return *this;
-}
-
 Quote& Quote::add(const Token& token) {
     if (token.kind == TokenKind::Open || token.kind == TokenKind::Close) {
         abandon("quorbet internal error: a lone delimiter token spliced into generated code");

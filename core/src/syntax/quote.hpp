@@ -8,7 +8,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "syntax/token.hpp"
 
@@ -26,8 +25,6 @@ public:
     Quote& add(const std::string& rust) { return add(std::string_view(rust)); }
     // Interpolated tokens, kept exactly (spans, and copies of input stay copies).
     Quote& add(const TokenStream& tokens);
-    // A temporary stream is moved in rather than copied token by token.
-    Quote& add(TokenStream&& tokens);
     Quote& add(const Token& token);
 
     // A new identifier or string literal with this builder's span.
@@ -44,16 +41,16 @@ private:
 };
 
 template <class... Parts>
-[[nodiscard]] TokenStream quote(Parts&&... parts) {
+[[nodiscard]] TokenStream quote(const Parts&... parts) {
     Quote q;
-    (q.add(std::forward<Parts>(parts)), ...);
+    (q.add(parts), ...);
     return std::move(q).finish();
 }
 
 template <class... Parts>
-[[nodiscard]] TokenStream quote_spanned(Span span, Parts&&... parts) {
+[[nodiscard]] TokenStream quote_spanned(Span span, const Parts&... parts) {
     Quote q(span);
-    (q.add(std::forward<Parts>(parts)), ...);
+    (q.add(parts), ...);
     return std::move(q).finish();
 }
 
