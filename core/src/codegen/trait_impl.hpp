@@ -24,7 +24,7 @@ struct TraitImpl {
     const syntax::GenericsNode* generics = nullptr;
     ast::Data<Variant, Field> data;
     Maybe<DefaultExpression> default_expression;  // `Explicit` or `Trait`
-    const PostfixTransform* post_transform = nullptr;
+    Maybe<PostfixTransform> post_transform;
     const Vec<syntax::WherePredicateNode>* bound = nullptr;
     bool allow_unknown_fields = false;
 

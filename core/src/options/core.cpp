@@ -90,7 +90,7 @@ codegen::TraitImpl Core::as_trait_impl() const {
         out.data = ast::Data<codegen::Variant, codegen::Field>::make_enum(std::move(views));
     }
     out.default_expression = as_codegen_default();
-    out.post_transform = post_transform ? &*post_transform : nullptr;
+    if (post_transform) out.post_transform.emplace(post_transform->transformer, post_transform->function);
     out.bound = bound ? &*bound : nullptr;
     out.allow_unknown_fields = allow_unknown_fields.is_present();
     return out;

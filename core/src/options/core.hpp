@@ -6,12 +6,12 @@
 
 #include "ast/data.hpp"
 #include "codegen/default_expr.hpp"
-#include "codegen/postfix_transform.hpp"
 #include "codegen/trait_impl.hpp"
 #include "maybe.hpp"
 #include "options/input_field.hpp"
 #include "options/input_variant.hpp"
 #include "options/mod.hpp"
+#include "options/postfix_transform.hpp"
 #include "options/rename_rule.hpp"
 #include "syntax/data.hpp"
 #include "syntax/generics.hpp"
@@ -34,7 +34,7 @@ public:
     Maybe<DefaultExpression> default_expr;
     // snake_case for an enum, none for a struct, until `rename_all` says otherwise.
     RenameRule rename_rule = RenameRule::None;
-    Maybe<codegen::PostfixTransform> post_transform;
+    Maybe<PostfixTransform> post_transform;
     // A struct's style and field records, or an enum's variant records.
     ast::Data<InputVariant, InputField> data;
     Maybe<Vec<syntax::WherePredicateNode>> bound;

@@ -60,7 +60,7 @@ codegen::Field InputField::as_codegen_field() const {
     field.ty = &ty;
     field.default_expression = as_codegen_default();
     field.with_path = with ? &*with : nullptr;
-    field.post_transform = post_transform ? &*post_transform : nullptr;
+    if (post_transform) field.post_transform.emplace(post_transform->transformer, post_transform->function);
     field.skip = skip.value_or(false);
     field.multiple = multiple.value_or(false);
     return field;

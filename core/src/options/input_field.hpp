@@ -5,9 +5,9 @@
 
 #include "codegen/default_expr.hpp"
 #include "codegen/field.hpp"
-#include "codegen/postfix_transform.hpp"
 #include "maybe.hpp"
 #include "options/mod.hpp"
+#include "options/postfix_transform.hpp"
 #include "syntax/data.hpp"
 #include "syntax/path.hpp"
 #include "syntax/ty.hpp"
@@ -34,7 +34,7 @@ public:
     Maybe<DefaultExpression> default_expr;
     Maybe<syntax::PathNode> with;
     Maybe<bool> skip;
-    Maybe<codegen::PostfixTransform> post_transform;
+    Maybe<PostfixTransform> post_transform;
     Maybe<bool> multiple;
 
     // Every option absent.
