@@ -1,7 +1,14 @@
 // Drivers: each builds its derive's option record from the input and emits either
-// the impl or every option error as compile errors, never both.
+// the impl or every option error as compile errors, never both. Here, and only here,
+// a record meets its generator.
 #include "derive.hpp"
 
+#include "codegen/from_attributes_impl.hpp"
+#include "codegen/from_derive_impl.hpp"
+#include "codegen/from_field.hpp"
+#include "codegen/from_meta_impl.hpp"
+#include "codegen/from_type_param.hpp"
+#include "codegen/from_variant_impl.hpp"
 #include "error/mod.hpp"
 #include "options/from_attributes.hpp"
 #include "options/from_derive.hpp"
@@ -15,11 +22,31 @@ namespace {
 
 using syntax::TokenStream;
 
+// Each record's impl, emitted by the generator built over it.
+void emit_impl(const options::FromMetaOptions& record, TokenStream& out) {
+    codegen::FromMetaImpl(record.base.as_trait_impl()).to_tokens(out);
+}
+void emit_impl(const options::FdiOptions& record, TokenStream& out) {
+    codegen::FromDeriveInputImpl(record).to_tokens(out);
+}
+void emit_impl(const options::FromFieldOptions& record, TokenStream& out) {
+    codegen::FromFieldImpl(record).to_tokens(out);
+}
+void emit_impl(const options::FromTypeParamOptions& record, TokenStream& out) {
+    codegen::FromTypeParamImpl(record).to_tokens(out);
+}
+void emit_impl(const options::FromVariantOptions& record, TokenStream& out) {
+    codegen::FromVariantImpl(record).to_tokens(out);
+}
+void emit_impl(const options::FromAttributesOptions& record, TokenStream& out) {
+    codegen::FromAttributesImpl(record).to_tokens(out);
+}
+
 template <class Record>
 TokenStream emit(error::Result<Record> record) {
     if (!record.ok()) return std::move(record).take_error().write_errors();
     TokenStream out;
-    record.value().to_tokens(out);
+    emit_impl(record.value(), out);
     return out;
 }
 
