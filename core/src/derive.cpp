@@ -3,6 +3,7 @@
 // a record meets its generator.
 #include "derive.hpp"
 
+#include "derive/views.hpp"
 #include "codegen/from_attributes_impl.hpp"
 #include "codegen/from_derive_impl.hpp"
 #include "codegen/from_field.hpp"
@@ -16,30 +17,61 @@
 #include "options/from_meta_options.hpp"
 #include "options/from_type_param.hpp"
 #include "options/from_variant.hpp"
+#include "options/shape.hpp"
+#include "syntax/token.hpp"
 
 namespace quorbet::derive {
 namespace {
 
 using syntax::TokenStream;
 
-// Each record's impl, emitted by the generator built over it.
+// The check functions of `supports(...)`, which the options layer emits.
+template <class Shape>
+TokenStream shape_tokens(const Shape& shape) {
+    TokenStream out;
+    options::to_tokens(shape, out);
+    return out;
+}
+
+// Each record's impl: its generator built over the generator's view of it.
 void emit_impl(const options::FromMetaOptions& record, TokenStream& out) {
-    codegen::FromMetaImpl(record.base.as_trait_impl()).to_tokens(out);
+    codegen::FromMetaImpl(as_trait_impl(record.base)).to_tokens(out);
 }
+
 void emit_impl(const options::FdiOptions& record, TokenStream& out) {
-    codegen::FromDeriveInputImpl(record).to_tokens(out);
+    codegen::FdiView view(as_outer_from_view(record.base));
+    view.vis = present(record.vis);
+    view.generics = present(record.generics);
+    view.data = present(record.data);
+    if (record.supports) view.supports = shape_tokens(*record.supports);
+    codegen::FromDeriveInputImpl(std::move(view)).to_tokens(out);
 }
+
 void emit_impl(const options::FromFieldOptions& record, TokenStream& out) {
-    codegen::FromFieldImpl(record).to_tokens(out);
+    codegen::FromFieldView view(as_outer_from_view(record.base));
+    view.vis = present(record.vis);
+    view.ty = present(record.ty);
+    codegen::FromFieldImpl(std::move(view)).to_tokens(out);
 }
+
 void emit_impl(const options::FromTypeParamOptions& record, TokenStream& out) {
-    codegen::FromTypeParamImpl(record).to_tokens(out);
+    codegen::FromTypeParamView view(as_outer_from_view(record.base));
+    view.bounds = present(record.bounds);
+    view.default_type = present(record.default_type);
+    codegen::FromTypeParamImpl(std::move(view)).to_tokens(out);
 }
+
 void emit_impl(const options::FromVariantOptions& record, TokenStream& out) {
-    codegen::FromVariantImpl(record).to_tokens(out);
+    codegen::FromVariantView view(as_outer_from_view(record.base));
+    view.fields = present(record.fields);
+    view.discriminant = present(record.discriminant);
+    if (record.supports) view.supports = shape_tokens(*record.supports);
+    codegen::FromVariantImpl(std::move(view)).to_tokens(out);
 }
+
+// Only the item and `attributes(...)`: the rest of the outer options has no effect here.
 void emit_impl(const options::FromAttributesOptions& record, TokenStream& out) {
-    codegen::FromAttributesImpl(record).to_tokens(out);
+    codegen::FromAttributesImpl(as_trait_impl(record.base.container), record.base.attr_names).to_tokens(out);
 }
 
 template <class Record>

@@ -5,8 +5,6 @@
 #include "vec.hpp"
 
 #include "ast/data.hpp"
-#include "codegen/default_expr.hpp"
-#include "codegen/trait_impl.hpp"
 #include "maybe.hpp"
 #include "options/input_field.hpp"
 #include "options/input_variant.hpp"
@@ -46,11 +44,6 @@ public:
     [[nodiscard]] Result<Unit> parse_nested(const syntax::MetaNode& meta) override;
     [[nodiscard]] Result<Unit> parse_field(const syntax::FieldNode& field) override;
     [[nodiscard]] Result<Unit> parse_variant(const syntax::VariantNode& variant) override;
-
-    // The generator's default: `Trait` and `Inherit` both give the trait default.
-    [[nodiscard]] Maybe<codegen::DefaultExpression> as_codegen_default() const;
-    // The generator's view of the whole input, borrowing from this record.
-    [[nodiscard]] codegen::TraitImpl as_trait_impl() const;
 
 private:
     Core(syntax::IdentNode id, syntax::GenericsNode gen, ast::Data<InputVariant, InputField> body);

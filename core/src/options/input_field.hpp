@@ -3,8 +3,6 @@
 
 #include <string>
 
-#include "codegen/default_expr.hpp"
-#include "codegen/field.hpp"
 #include "maybe.hpp"
 #include "options/mod.hpp"
 #include "options/postfix_transform.hpp"
@@ -48,10 +46,6 @@ public:
     // The name from the parent's rename rule unless renamed; the default resolved
     // from the field's own, the item's and `skip`, in that order.
     [[nodiscard]] InputField with_inherited(const Core& parent) &&;
-
-    // The generator's view, borrowing from this record.
-    [[nodiscard]] codegen::Field as_codegen_field() const;
-    [[nodiscard]] Maybe<codegen::DefaultExpression> as_codegen_default() const;
 };
 
 }  // namespace quorbet::options
