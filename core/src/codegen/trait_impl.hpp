@@ -1,5 +1,6 @@
 // `TraitImpl`: the generator's view of a whole input, shared by every derive's
 // generator as its `base`, with the pieces of the standard parser body.
+// Generators never include options: they read views of their own, which the drivers build.
 #pragma once
 
 #include "vec.hpp"
