@@ -1,15 +1,15 @@
 // Drivers: each builds its derive's option record from the input and emits either
-// the impl or every option error as compile errors, never both. Here, and only here,
-// a record meets its generator.
+// the impl or every option error as compile errors, never both. Here and in
+// derive/views, and nowhere else, a record meets its generator.
 #include "derive.hpp"
 
-#include "derive/views.hpp"
 #include "codegen/from_attributes_impl.hpp"
 #include "codegen/from_derive_impl.hpp"
 #include "codegen/from_field.hpp"
 #include "codegen/from_meta_impl.hpp"
 #include "codegen/from_type_param.hpp"
 #include "codegen/from_variant_impl.hpp"
+#include "derive/views.hpp"
 #include "error/mod.hpp"
 #include "options/from_attributes.hpp"
 #include "options/from_derive.hpp"
