@@ -18,6 +18,11 @@ unity=build/gcc/unity_check.cpp
 find "$PWD/core/src" -name '*.cpp' | sort | sed 's/.*/#include "&"/' >"$unity"
 g++ -std=c++17 -Wall -Wextra -Werror -fsyntax-only -Icore/src -Icore/include "$unity"
 
+echo "== engine includes run one way: option records and generators include nothing of each other"
+if grep -rn '#include "codegen/' core/src/options || grep -rn '#include "options/' core/src/codegen; then
+  exit 1
+fi
+
 echo "== engine unit tests under ASan+UBSan (clang)"
 cmake -S core -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
   -DQUORBET_SANITIZE=ON >/dev/null

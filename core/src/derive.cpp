@@ -1,7 +1,15 @@
 // Drivers: each builds its derive's option record from the input and emits either
-// the impl or every option error as compile errors, never both.
+// the impl or every option error as compile errors, never both. Here and in
+// derive/views, and nowhere else, a record meets its generator.
 #include "derive.hpp"
 
+#include "codegen/from_attributes_impl.hpp"
+#include "codegen/from_derive_impl.hpp"
+#include "codegen/from_field.hpp"
+#include "codegen/from_meta_impl.hpp"
+#include "codegen/from_type_param.hpp"
+#include "codegen/from_variant_impl.hpp"
+#include "derive/views.hpp"
 #include "error/mod.hpp"
 #include "options/from_attributes.hpp"
 #include "options/from_derive.hpp"
@@ -9,17 +17,68 @@
 #include "options/from_meta_options.hpp"
 #include "options/from_type_param.hpp"
 #include "options/from_variant.hpp"
+#include "options/shape.hpp"
+#include "syntax/token.hpp"
 
 namespace quorbet::derive {
 namespace {
 
 using syntax::TokenStream;
 
+// The check functions of `supports(...)`, which the options layer emits.
+template <class Shape>
+TokenStream shape_tokens(const Shape& shape) {
+    TokenStream out;
+    options::to_tokens(shape, out);
+    return out;
+}
+
+// Each record's impl: its generator built over the generator's view of it.
+void emit_impl(const options::FromMetaOptions& record, TokenStream& out) {
+    codegen::FromMetaImpl(as_trait_impl(record.base)).to_tokens(out);
+}
+
+void emit_impl(const options::FdiOptions& record, TokenStream& out) {
+    codegen::FdiView view(as_outer_from_view(record.base));
+    view.vis = present(record.vis);
+    view.generics = present(record.generics);
+    view.data = present(record.data);
+    if (record.supports) view.supports = shape_tokens(*record.supports);
+    codegen::FromDeriveInputImpl(std::move(view)).to_tokens(out);
+}
+
+void emit_impl(const options::FromFieldOptions& record, TokenStream& out) {
+    codegen::FromFieldView view(as_outer_from_view(record.base));
+    view.vis = present(record.vis);
+    view.ty = present(record.ty);
+    codegen::FromFieldImpl(std::move(view)).to_tokens(out);
+}
+
+void emit_impl(const options::FromTypeParamOptions& record, TokenStream& out) {
+    codegen::FromTypeParamView view(as_outer_from_view(record.base));
+    view.bounds = present(record.bounds);
+    view.default_type = present(record.default_type);
+    codegen::FromTypeParamImpl(std::move(view)).to_tokens(out);
+}
+
+void emit_impl(const options::FromVariantOptions& record, TokenStream& out) {
+    codegen::FromVariantView view(as_outer_from_view(record.base));
+    view.fields = present(record.fields);
+    view.discriminant = present(record.discriminant);
+    if (record.supports) view.supports = shape_tokens(*record.supports);
+    codegen::FromVariantImpl(std::move(view)).to_tokens(out);
+}
+
+// Only the item and `attributes(...)`: the rest of the outer options has no effect here.
+void emit_impl(const options::FromAttributesOptions& record, TokenStream& out) {
+    codegen::FromAttributesImpl(as_trait_impl(record.base.container), record.base.attr_names).to_tokens(out);
+}
+
 template <class Record>
 TokenStream emit(error::Result<Record> record) {
     if (!record.ok()) return std::move(record).take_error().write_errors();
     TokenStream out;
-    record.value().to_tokens(out);
+    emit_impl(record.value(), out);
     return out;
 }
 

@@ -25,16 +25,16 @@ TokenStream ExtractAttribute::declarations() const {
     return attr_names().paths().empty() ? immutable_declarations() : local_declarations();
 }
 
-TokenStream forwards_to_local(const options::ForwardAttrs& forward_attrs) {
+TokenStream forwards_to_local(const ForwardAttrs& forward_attrs) {
     constexpr const char* push = "__fwd_attrs . push ( __attr . clone ( ) )";
     if (forward_attrs.all) return quote("_ =>", push);
-    return quote(name_alternatives(forward_attrs.paths), "=>", push, ", _ => continue ,");
+    return quote(name_alternatives(*forward_attrs.paths), "=>", push, ", _ => continue ,");
 }
 
 TokenStream ExtractAttribute::extractor() const {
     TokenStream out = declarations();
     const bool parses = !attr_names().paths().empty();
-    const options::ForwardAttrs* forward = forwarded_attrs();
+    const ForwardAttrs* forward = forwarded_attrs();
     const bool forwards = forward != nullptr && !forward->is_empty();
     if (!parses && !forwards) {
         // No walk; an `attrs` field still gets the (empty) list it is built from.

@@ -3,18 +3,29 @@
 // collected into `__fwd_attrs`.
 #pragma once
 
-#include "options/forward_attrs.hpp"
 #include "syntax/token.hpp"
 #include "util/path_list.hpp"
 
 namespace quorbet::codegen {
+
+// Which attributes the walk hands over unparsed: all of them, or only those in
+// `paths`. Borrows from the option record.
+struct ForwardAttrs {
+    bool all;
+    const util::PathList* paths;  // for `Only`
+
+    ForwardAttrs(bool every, const util::PathList& only) : all(every), paths(&only) {}
+
+    // `All` is never empty; `Only` is empty when its list is.
+    [[nodiscard]] bool is_empty() const { return !all && paths->paths().empty(); }
+};
 
 class ExtractAttribute {
 public:
     virtual ~ExtractAttribute() = default;
 
     [[nodiscard]] virtual const util::PathList& attr_names() const = 0;
-    [[nodiscard]] virtual const options::ForwardAttrs* forwarded_attrs() const = 0;
+    [[nodiscard]] virtual const ForwardAttrs* forwarded_attrs() const = 0;
     // The generated function's parameter.
     [[nodiscard]] virtual syntax::TokenStream param_name() const = 0;
     // What `for __attr in` walks: `& «param» . attrs` by default.
@@ -38,6 +49,6 @@ protected:
 };
 
 // The match arms that push the forwarded attributes onto `__fwd_attrs`.
-[[nodiscard]] syntax::TokenStream forwards_to_local(const options::ForwardAttrs& forward_attrs);
+[[nodiscard]] syntax::TokenStream forwards_to_local(const ForwardAttrs& forward_attrs);
 
 }  // namespace quorbet::codegen

@@ -22,7 +22,7 @@ struct Field {
     const syntax::TypeNode* ty = nullptr;
     Maybe<DefaultExpression> default_expression;
     const syntax::PathNode* with_path = nullptr;  // absent: `::quorbet::FromMeta::from_meta`
-    const PostfixTransform* post_transform = nullptr;
+    Maybe<PostfixTransform> post_transform;
     bool skip = false;
     bool multiple = false;
 

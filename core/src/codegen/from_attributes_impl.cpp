@@ -14,12 +14,11 @@ constexpr NodeReaderKind kFromAttributesKind{
 
 }  // namespace
 
-FromAttributesImpl::FromAttributesImpl(const options::FromAttributesOptions& options)
-    : NodeReaderImpl(kFromAttributesKind, options.base.container.as_trait_impl(), options.base.attr_names, nullptr, false),
-      newtype_(options.is_newtype()) {}
+FromAttributesImpl::FromAttributesImpl(TraitImpl base, const util::PathList& attr_names)
+    : NodeReaderImpl(kFromAttributesKind, std::move(base), attr_names, nothing, false) {}
 
 void FromAttributesImpl::to_tokens(syntax::TokenStream& out) const {
-    if (newtype_) {
+    if (is_newtype()) {
         newtype_tokens("::quorbet::FromAttributes::from_attributes ( __di )", out);
         return;
     }

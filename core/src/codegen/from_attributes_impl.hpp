@@ -2,23 +2,22 @@
 #pragma once
 
 #include "codegen/node_reader.hpp"
-#include "options/from_attributes.hpp"
+#include "codegen/trait_impl.hpp"
+#include "util/path_list.hpp"
 
 namespace quorbet::codegen {
 
 class FromAttributesImpl final : public NodeReaderImpl {
 public:
-    // Borrows from `options`.
-    explicit FromAttributesImpl(const options::FromAttributesOptions& options);
+    // Nothing else of the outer options is read: no magic fields, no forwarding.
+    // Borrows `attr_names` and what `base` borrows.
+    FromAttributesImpl(TraitImpl base, const util::PathList& attr_names);
 
     // The parameter is itself the attribute slice.
     [[nodiscard]] syntax::TokenStream attrs_accessor() const override { return param_name(); }
 
     // A newtype delegates to the wrapped type; any other struct reads the attributes.
     void to_tokens(syntax::TokenStream& out) const;
-
-private:
-    bool newtype_;
 };
 
 }  // namespace quorbet::codegen

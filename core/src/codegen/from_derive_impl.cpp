@@ -1,7 +1,6 @@
 // The `FromDeriveInput` impl: templates D1 (newtype) and D2.
 #include "codegen/from_derive_impl.hpp"
 
-#include "codegen/tokens.hpp"
 #include "syntax/quote.hpp"
 
 namespace quorbet::codegen {
@@ -17,23 +16,19 @@ constexpr NodeReaderKind kFromDeriveInputKind{
 
 }  // namespace
 
-FromDeriveInputImpl::FromDeriveInputImpl(const options::FdiOptions& options)
-    : NodeReaderImpl(kFromDeriveInputKind, options.base.container.as_trait_impl(), options.base.attr_names,
-                     options.base.forward_attrs ? &*options.base.forward_attrs : nullptr, options.base.from_ident),
-      newtype_(options.base.container.data.as_struct() != nullptr &&
-               options.base.container.data.as_struct()->is_newtype()) {
-    add_magic(present(options.base.ident), "__di . ident . clone ( )");
-    add_magic(present(options.generics), "::quorbet::FromGenerics::from_generics ( & __di . generics ) ?");
-    add_magic(present(options.vis), "__di . vis . clone ( )");
-    add_attrs_magic(present(options.base.attrs));
-    add_magic(present(options.data), "::quorbet::ast::Data::try_from ( & __di . data ) ?");
-    if (options.supports) {
-        set_validation(syntax::quote(tokens_of(*options.supports), "__validate_body ( & __di . data ) ? ;"));
-    }
+FromDeriveInputImpl::FromDeriveInputImpl(FdiView view)
+    : NodeReaderImpl(kFromDeriveInputKind, std::move(view.base.container), *view.base.attr_names,
+                     view.base.forward_attrs, view.base.from_ident) {
+    add_magic(view.base.ident, "__di . ident . clone ( )");
+    add_magic(view.generics, "::quorbet::FromGenerics::from_generics ( & __di . generics ) ?");
+    add_magic(view.vis, "__di . vis . clone ( )");
+    add_attrs_magic(view.base.attrs);
+    add_magic(view.data, "::quorbet::ast::Data::try_from ( & __di . data ) ?");
+    if (view.supports) set_validation(syntax::quote(*view.supports, "__validate_body ( & __di . data ) ? ;"));
 }
 
 void FromDeriveInputImpl::to_tokens(syntax::TokenStream& out) const {
-    if (newtype_) {
+    if (is_newtype()) {
         newtype_tokens("::quorbet::FromDeriveInput::from_derive_input ( __di )", out);
         return;
     }

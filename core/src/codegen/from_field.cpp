@@ -14,13 +14,13 @@ constexpr NodeReaderKind kFromFieldKind{
 
 }  // namespace
 
-FromFieldImpl::FromFieldImpl(const options::FromFieldOptions& options)
-    : NodeReaderImpl(kFromFieldKind, options.base.container.as_trait_impl(), options.base.attr_names,
-                     options.base.forward_attrs ? &*options.base.forward_attrs : nullptr, options.base.from_ident) {
-    add_magic(present(options.base.ident), "__field . ident . clone ( )");
-    add_magic(present(options.ty), "__field . ty . clone ( )");
-    add_magic(present(options.vis), "__field . vis . clone ( )");
-    add_attrs_magic(present(options.base.attrs));
+FromFieldImpl::FromFieldImpl(FromFieldView view)
+    : NodeReaderImpl(kFromFieldKind, std::move(view.base.container), *view.base.attr_names, view.base.forward_attrs,
+                     view.base.from_ident) {
+    add_magic(view.base.ident, "__field . ident . clone ( )");
+    add_magic(view.ty, "__field . ty . clone ( )");
+    add_magic(view.vis, "__field . vis . clone ( )");
+    add_attrs_magic(view.base.attrs);
 }
 
 }  // namespace quorbet::codegen

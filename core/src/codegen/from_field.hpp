@@ -2,14 +2,24 @@
 #pragma once
 
 #include "codegen/node_reader.hpp"
-#include "options/from_field.hpp"
+#include "syntax/path.hpp"
 
 namespace quorbet::codegen {
 
+// The `FromField` options as the generator reads them; the magic fields are nullptr
+// where the receiving struct has none. Borrows from the record.
+struct FromFieldView {
+    OuterFromView base;
+    const syntax::IdentNode* vis = nullptr;
+    const syntax::IdentNode* ty = nullptr;
+
+    explicit FromFieldView(OuterFromView outer) : base(std::move(outer)) {}
+};
+
 class FromFieldImpl final : public NodeReaderImpl {
 public:
-    // Borrows from `options`.
-    explicit FromFieldImpl(const options::FromFieldOptions& options);
+    // Borrows what `view` borrows.
+    explicit FromFieldImpl(FromFieldView view);
 };
 
 }  // namespace quorbet::codegen

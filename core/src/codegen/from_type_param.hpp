@@ -2,14 +2,24 @@
 #pragma once
 
 #include "codegen/node_reader.hpp"
-#include "options/from_type_param.hpp"
+#include "syntax/path.hpp"
 
 namespace quorbet::codegen {
 
+// The `FromTypeParam` options as the generator reads them; the magic fields are
+// nullptr where the receiving struct has none. Borrows from the record.
+struct FromTypeParamView {
+    OuterFromView base;
+    const syntax::IdentNode* bounds = nullptr;
+    const syntax::IdentNode* default_type = nullptr;  // the magic field `default`
+
+    explicit FromTypeParamView(OuterFromView outer) : base(std::move(outer)) {}
+};
+
 class FromTypeParamImpl final : public NodeReaderImpl {
 public:
-    // Borrows from `options`.
-    explicit FromTypeParamImpl(const options::FromTypeParamOptions& options);
+    // Borrows what `view` borrows.
+    explicit FromTypeParamImpl(FromTypeParamView view);
 };
 
 }  // namespace quorbet::codegen

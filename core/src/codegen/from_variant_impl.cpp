@@ -1,7 +1,6 @@
 // The `FromVariant` impl: template V1.
 #include "codegen/from_variant_impl.hpp"
 
-#include "codegen/tokens.hpp"
 #include "syntax/quote.hpp"
 
 namespace quorbet::codegen {
@@ -17,16 +16,14 @@ constexpr NodeReaderKind kFromVariantKind{
 
 }  // namespace
 
-FromVariantImpl::FromVariantImpl(const options::FromVariantOptions& options)
-    : NodeReaderImpl(kFromVariantKind, options.base.container.as_trait_impl(), options.base.attr_names,
-                     options.base.forward_attrs ? &*options.base.forward_attrs : nullptr, options.base.from_ident) {
-    add_magic(present(options.base.ident), "__variant . ident . clone ( )");
-    add_magic(present(options.discriminant), "__variant . discriminant . as_ref ( ) . map ( | ( _ , expr ) | expr . clone ( ) )");
-    add_attrs_magic(present(options.base.attrs));
-    add_magic(present(options.fields), "::quorbet::ast::Fields::try_from ( & __variant . fields ) ?");
-    if (options.supports) {
-        set_validation(syntax::quote(tokens_of(*options.supports), "__validate_data ( & __variant . fields ) ? ;"));
-    }
+FromVariantImpl::FromVariantImpl(FromVariantView view)
+    : NodeReaderImpl(kFromVariantKind, std::move(view.base.container), *view.base.attr_names,
+                     view.base.forward_attrs, view.base.from_ident) {
+    add_magic(view.base.ident, "__variant . ident . clone ( )");
+    add_magic(view.discriminant, "__variant . discriminant . as_ref ( ) . map ( | ( _ , expr ) | expr . clone ( ) )");
+    add_attrs_magic(view.base.attrs);
+    add_magic(view.fields, "::quorbet::ast::Fields::try_from ( & __variant . fields ) ?");
+    if (view.supports) set_validation(syntax::quote(*view.supports, "__validate_data ( & __variant . fields ) ? ;"));
 }
 
 }  // namespace quorbet::codegen

@@ -2,14 +2,28 @@
 #pragma once
 
 #include "codegen/node_reader.hpp"
-#include "options/from_variant.hpp"
+#include "maybe.hpp"
+#include "syntax/path.hpp"
+#include "syntax/token.hpp"
 
 namespace quorbet::codegen {
 
+// The `FromVariant` options as the generator reads them; the magic fields are
+// nullptr where the receiving struct has none. Borrows from the record.
+struct FromVariantView {
+    OuterFromView base;
+    const syntax::IdentNode* fields = nullptr;
+    const syntax::IdentNode* discriminant = nullptr;
+    // The tokens of `supports(...)`, which define `__validate_data`.
+    Maybe<syntax::TokenStream> supports;
+
+    explicit FromVariantView(OuterFromView outer) : base(std::move(outer)) {}
+};
+
 class FromVariantImpl final : public NodeReaderImpl {
 public:
-    // Borrows from `options`.
-    explicit FromVariantImpl(const options::FromVariantOptions& options);
+    // Borrows what `view` borrows.
+    explicit FromVariantImpl(FromVariantView view);
 };
 
 }  // namespace quorbet::codegen

@@ -10,7 +10,7 @@ using syntax::quote;
 using syntax::TokenStream;
 
 NodeReaderImpl::NodeReaderImpl(const NodeReaderKind& kind, TraitImpl base, const util::PathList& attr_names,
-                               const options::ForwardAttrs* forward_attrs, bool from_ident)
+                               Maybe<ForwardAttrs> forward_attrs, bool from_ident)
     : kind_(kind), base_(std::move(base)), attr_names_(attr_names), forward_attrs_(forward_attrs),
       from_ident_(from_ident) {}
 
@@ -29,6 +29,11 @@ void NodeReaderImpl::add_attrs_magic(const syntax::IdentNode* name) {
     if (name == nullptr) return;
     has_attrs_field_ = true;
     add_magic(name, "__fwd_attrs");
+}
+
+bool NodeReaderImpl::is_newtype() const {
+    const ast::Fields<Field>* fields = base_.data.as_struct();
+    return fields != nullptr && fields->is_newtype();
 }
 
 TokenStream NodeReaderImpl::signature() const {

@@ -24,10 +24,19 @@ struct NodeReaderKind {
     bool self_constructor;        // the struct expression names `Self`, else the struct
 };
 
-// The identifier of a magic field the receiving struct has, else nullptr.
-[[nodiscard]] inline const syntax::IdentNode* present(const Maybe<syntax::IdentNode>& field) {
-    return field ? &*field : nullptr;
-}
+// The outer options of a node-reading derive as its generator reads them: the item's
+// view, `attributes(...)`, `forward_attrs`, `from_ident`, and the magic fields `ident`
+// and `attrs` (nullptr where the receiving struct has none). Borrows from the record.
+struct OuterFromView {
+    TraitImpl container;
+    const util::PathList* attr_names;
+    Maybe<ForwardAttrs> forward_attrs;
+    bool from_ident = false;
+    const syntax::IdentNode* ident = nullptr;
+    const syntax::IdentNode* attrs = nullptr;
+
+    OuterFromView(TraitImpl item, const util::PathList& names) : container(std::move(item)), attr_names(&names) {}
+};
 
 // A magic field and the Rust expression it is built from.
 struct MagicInit {
@@ -46,14 +55,16 @@ public:
     ~NodeReaderImpl();
 
     NodeReaderImpl(const NodeReaderKind& kind, TraitImpl base, const util::PathList& attr_names,
-                   const options::ForwardAttrs* forward_attrs, bool from_ident);
+                   Maybe<ForwardAttrs> forward_attrs, bool from_ident);
 
     [[nodiscard]] syntax::PathNode trait_path() const override;
     [[nodiscard]] syntax::PathNode trait_bound() const override;
     [[nodiscard]] const TraitImpl& base() const override { return base_; }
 
     [[nodiscard]] const util::PathList& attr_names() const override { return attr_names_; }
-    [[nodiscard]] const options::ForwardAttrs* forwarded_attrs() const override { return forward_attrs_; }
+    [[nodiscard]] const ForwardAttrs* forwarded_attrs() const override {
+        return forward_attrs_ ? &*forward_attrs_ : nullptr;
+    }
     [[nodiscard]] syntax::TokenStream param_name() const override;
     [[nodiscard]] syntax::TokenStream local_declarations() const override { return base_.local_declarations(); }
     [[nodiscard]] syntax::TokenStream immutable_declarations() const override {
@@ -70,6 +81,9 @@ public:
     // Placed after the walk: the shape check and its call.
     void set_validation(syntax::TokenStream validation) { validation_ = std::move(validation); }
 
+    // A tuple struct of one field, which hands the node to the wrapped type.
+    [[nodiscard]] bool is_newtype() const;
+
     // The whole impl: errors, walk, validation, missing checks, early return, default,
     // then the struct with the magic fields first. A tuple struct abandons.
     void to_tokens(syntax::TokenStream& out) const;
@@ -84,7 +98,7 @@ private:
     NodeReaderKind kind_;
     TraitImpl base_;
     const util::PathList& attr_names_;
-    const options::ForwardAttrs* forward_attrs_;
+    Maybe<ForwardAttrs> forward_attrs_;
     bool from_ident_;
     bool has_attrs_field_ = false;
     Vec<MagicInit> magic_;

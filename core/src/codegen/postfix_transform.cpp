@@ -8,9 +8,9 @@ namespace quorbet::codegen {
 
 void to_tokens(const PostfixTransform& transform, syntax::TokenStream& out) {
     syntax::TokenStream transformer;
-    syntax::to_tokens(transform.transformer, transformer);
+    syntax::to_tokens(*transform.transformer, transformer);
     syntax::TokenStream function;
-    syntax::to_tokens(transform.function, function);
+    syntax::to_tokens(*transform.function, function);
     out.append(syntax::quote(".", transformer, "(", function, ")"));
 }
 

@@ -6,12 +6,12 @@
 
 namespace quorbet::codegen {
 
+// Borrows from the option records.
 struct PostfixTransform {
-    syntax::IdentNode transformer;  // `map` or `and_then`, with the keyword's span
-    syntax::PathNode function;      // the user's function
+    const syntax::IdentNode* transformer;  // `map` or `and_then`, with the keyword's span
+    const syntax::PathNode* function;      // the user's function
 
-    PostfixTransform(syntax::IdentNode t, syntax::PathNode f)
-        : transformer(std::move(t)), function(std::move(f)) {}
+    PostfixTransform(const syntax::IdentNode& t, const syntax::PathNode& f) : transformer(&t), function(&f) {}
 };
 
 // `. map ( f )`: the dot and parentheses at the call site, the two parts with theirs.

@@ -43,7 +43,7 @@ TokenStream TraitImpl::fallback_decl() const {
 TokenStream TraitImpl::initializers() const { return make_field_ctx().initializers(); }
 
 Maybe<TokenStream> TraitImpl::post_transform_call() const {
-    if (post_transform == nullptr) return nothing;
+    if (!post_transform) return nothing;
     return tokens_of(*post_transform);
 }
 

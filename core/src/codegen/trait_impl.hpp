@@ -1,5 +1,6 @@
 // `TraitImpl`: the generator's view of a whole input, shared by every derive's
 // generator as its `base`, with the pieces of the standard parser body.
+// Generators never include options: they read views of their own, which the drivers build.
 #pragma once
 
 #include "vec.hpp"
@@ -24,7 +25,7 @@ struct TraitImpl {
     const syntax::GenericsNode* generics = nullptr;
     ast::Data<Variant, Field> data;
     Maybe<DefaultExpression> default_expression;  // `Explicit` or `Trait`
-    const PostfixTransform* post_transform = nullptr;
+    Maybe<PostfixTransform> post_transform;
     const Vec<syntax::WherePredicateNode>* bound = nullptr;
     bool allow_unknown_fields = false;
 

@@ -65,37 +65,6 @@ Result<Unit> Core::parse_variant(const syntax::VariantNode& variant) {
     return Unit{};
 }
 
-Maybe<codegen::DefaultExpression> Core::as_codegen_default() const {
-    if (!default_expr) return nothing;
-    if (default_expr->kind == DefaultExpression::Kind::Explicit) {
-        return codegen::DefaultExpression::explicit_path(default_expr->path);
-    }
-    return codegen::DefaultExpression::trait();
-}
-
-codegen::TraitImpl Core::as_trait_impl() const {
-    codegen::TraitImpl out;
-    out.ident = &ident;
-    out.generics = &generics;
-    if (const ast::Fields<InputField>* fields = data.as_struct()) {
-        Vec<codegen::Field> views;
-        views.reserve(fields->len());
-        for (const InputField& field : fields->fields) views.push_back(field.as_codegen_field());
-        out.data = ast::Data<codegen::Variant, codegen::Field>::make_struct(
-            ast::Fields<codegen::Field>(fields->style, std::move(views)));
-    } else {
-        Vec<codegen::Variant> views;
-        views.reserve(data.as_enum()->size());
-        for (const InputVariant& variant : *data.as_enum()) views.push_back(variant.as_codegen_variant(ident));
-        out.data = ast::Data<codegen::Variant, codegen::Field>::make_enum(std::move(views));
-    }
-    out.default_expression = as_codegen_default();
-    out.post_transform = post_transform ? &*post_transform : nullptr;
-    out.bound = bound ? &*bound : nullptr;
-    out.allow_unknown_fields = allow_unknown_fields.is_present();
-    return out;
-}
-
 Core::Core(Core&& other) noexcept = default;
 Core::~Core() = default;
 

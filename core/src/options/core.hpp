@@ -5,13 +5,11 @@
 #include "vec.hpp"
 
 #include "ast/data.hpp"
-#include "codegen/default_expr.hpp"
-#include "codegen/postfix_transform.hpp"
-#include "codegen/trait_impl.hpp"
 #include "maybe.hpp"
 #include "options/input_field.hpp"
 #include "options/input_variant.hpp"
 #include "options/mod.hpp"
+#include "options/postfix_transform.hpp"
 #include "options/rename_rule.hpp"
 #include "syntax/data.hpp"
 #include "syntax/generics.hpp"
@@ -34,7 +32,7 @@ public:
     Maybe<DefaultExpression> default_expr;
     // snake_case for an enum, none for a struct, until `rename_all` says otherwise.
     RenameRule rename_rule = RenameRule::None;
-    Maybe<codegen::PostfixTransform> post_transform;
+    Maybe<PostfixTransform> post_transform;
     // A struct's style and field records, or an enum's variant records.
     ast::Data<InputVariant, InputField> data;
     Maybe<Vec<syntax::WherePredicateNode>> bound;
@@ -46,11 +44,6 @@ public:
     [[nodiscard]] Result<Unit> parse_nested(const syntax::MetaNode& meta) override;
     [[nodiscard]] Result<Unit> parse_field(const syntax::FieldNode& field) override;
     [[nodiscard]] Result<Unit> parse_variant(const syntax::VariantNode& variant) override;
-
-    // The generator's default: `Trait` and `Inherit` both give the trait default.
-    [[nodiscard]] Maybe<codegen::DefaultExpression> as_codegen_default() const;
-    // The generator's view of the whole input, borrowing from this record.
-    [[nodiscard]] codegen::TraitImpl as_trait_impl() const;
 
 private:
     Core(syntax::IdentNode id, syntax::GenericsNode gen, ast::Data<InputVariant, InputField> body);

@@ -1,8 +1,6 @@
 // Reading the `FromAttributes` derive's options.
 #include "options/from_attributes.hpp"
 
-#include "codegen/from_attributes_impl.hpp"
-
 namespace quorbet::options {
 
 Result<FromAttributesOptions> FromAttributesOptions::new_from(const syntax::InputNode& input) {
@@ -20,10 +18,6 @@ Result<FromAttributesOptions> FromAttributesOptions::new_from(const syntax::Inpu
 bool FromAttributesOptions::is_newtype() const {
     const ast::Fields<InputField>* fields = base.container.data.as_struct();
     return fields != nullptr && fields->is_newtype();
-}
-
-void FromAttributesOptions::to_tokens(syntax::TokenStream& out) const {
-    codegen::FromAttributesImpl(*this).to_tokens(out);
 }
 
 FromAttributesOptions::FromAttributesOptions(FromAttributesOptions&& other) noexcept = default;

@@ -33,8 +33,6 @@ public:
         return base.container.parse_field(field);
     }
 
-    void to_tokens(syntax::TokenStream& out) const;
-
 private:
     explicit FromAttributesOptions(OuterFrom outer) : base(std::move(outer)) {}
 };

@@ -1,8 +1,6 @@
 // Reading the `FromDeriveInput` derive's options.
 #include "options/from_derive.hpp"
 
-#include "codegen/from_derive_impl.hpp"
-
 namespace quorbet::options {
 
 Result<FdiOptions> FdiOptions::new_from(const syntax::InputNode& input) {
@@ -35,8 +33,6 @@ Result<Unit> FdiOptions::parse_field(const syntax::FieldNode& field) {
     *slot = *field.ident;
     return Unit{};
 }
-
-void FdiOptions::to_tokens(syntax::TokenStream& out) const { codegen::FromDeriveInputImpl(*this).to_tokens(out); }
 
 FdiOptions::FdiOptions(FdiOptions&& other) noexcept = default;
 FdiOptions::~FdiOptions() = default;

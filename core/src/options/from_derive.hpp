@@ -32,8 +32,6 @@ public:
     // `vis`, `data` and `generics` by name, then the outer magic fields and `Core`.
     [[nodiscard]] Result<Unit> parse_field(const syntax::FieldNode& field) override;
 
-    void to_tokens(syntax::TokenStream& out) const;
-
 private:
     explicit FdiOptions(OuterFrom outer) : base(std::move(outer)) {}
 };

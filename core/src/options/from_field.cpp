@@ -1,8 +1,6 @@
 // Reading the `FromField` derive's options.
 #include "options/from_field.hpp"
 
-#include "codegen/from_field.hpp"
-
 namespace quorbet::options {
 
 Result<FromFieldOptions> FromFieldOptions::new_from(const syntax::InputNode& input) {
@@ -21,8 +19,6 @@ Result<Unit> FromFieldOptions::parse_field(const syntax::FieldNode& field) {
     *slot = *field.ident;
     return Unit{};
 }
-
-void FromFieldOptions::to_tokens(syntax::TokenStream& out) const { codegen::FromFieldImpl(*this).to_tokens(out); }
 
 FromFieldOptions::FromFieldOptions(FromFieldOptions&& other) noexcept = default;
 FromFieldOptions::~FromFieldOptions() = default;

@@ -30,8 +30,6 @@ public:
     // `vis` and `ty` by name, then the outer magic fields and `Core`.
     [[nodiscard]] Result<Unit> parse_field(const syntax::FieldNode& field) override;
 
-    void to_tokens(syntax::TokenStream& out) const;
-
 private:
     explicit FromFieldOptions(OuterFrom outer) : base(std::move(outer)) {}
 };

@@ -1,8 +1,6 @@
 // Building the `FromMeta` derive's option record.
 #include "options/from_meta_options.hpp"
 
-#include "codegen/from_meta_impl.hpp"
-
 namespace quorbet::options {
 
 Result<FromMetaOptions> FromMetaOptions::new_from(const syntax::InputNode& input) {
@@ -12,10 +10,6 @@ Result<FromMetaOptions> FromMetaOptions::new_from(const syntax::InputNode& input
     Result<Unit> read = read_input(record, input);
     if (!read.ok()) return std::move(read).take_error();
     return record;
-}
-
-void FromMetaOptions::to_tokens(syntax::TokenStream& out) const {
-    codegen::FromMetaImpl(base.as_trait_impl()).to_tokens(out);
 }
 
 FromMetaOptions::FromMetaOptions(FromMetaOptions&& other) noexcept = default;

@@ -33,9 +33,6 @@ public:
         return base.parse_variant(variant);
     }
 
-    // Appends the derive's impl.
-    void to_tokens(syntax::TokenStream& out) const;
-
 private:
     explicit FromMetaOptions(Core core) : base(std::move(core)) {}
 };

@@ -1,8 +1,6 @@
 // Reading the `FromTypeParam` derive's options.
 #include "options/from_type_param.hpp"
 
-#include "codegen/from_type_param.hpp"
-
 namespace quorbet::options {
 
 Result<FromTypeParamOptions> FromTypeParamOptions::new_from(const syntax::InputNode& input) {
@@ -20,10 +18,6 @@ Result<Unit> FromTypeParamOptions::parse_field(const syntax::FieldNode& field) {
     if (slot == nullptr) return base.parse_field(field);
     *slot = *field.ident;
     return Unit{};
-}
-
-void FromTypeParamOptions::to_tokens(syntax::TokenStream& out) const {
-    codegen::FromTypeParamImpl(*this).to_tokens(out);
 }
 
 FromTypeParamOptions::FromTypeParamOptions(FromTypeParamOptions&& other) noexcept = default;

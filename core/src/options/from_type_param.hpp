@@ -30,8 +30,6 @@ public:
     // `bounds` and `default` by name, then the outer magic fields and `Core`.
     [[nodiscard]] Result<Unit> parse_field(const syntax::FieldNode& field) override;
 
-    void to_tokens(syntax::TokenStream& out) const;
-
 private:
     explicit FromTypeParamOptions(OuterFrom outer) : base(std::move(outer)) {}
 };

@@ -1,8 +1,6 @@
 // Reading the `FromVariant` derive's options.
 #include "options/from_variant.hpp"
 
-#include "codegen/from_variant_impl.hpp"
-
 namespace quorbet::options {
 
 Result<FromVariantOptions> FromVariantOptions::new_from(const syntax::InputNode& input) {
@@ -32,10 +30,6 @@ Result<Unit> FromVariantOptions::parse_field(const syntax::FieldNode& field) {
     if (slot == nullptr) return base.parse_field(field);
     *slot = *field.ident;
     return Unit{};
-}
-
-void FromVariantOptions::to_tokens(syntax::TokenStream& out) const {
-    codegen::FromVariantImpl(*this).to_tokens(out);
 }
 
 FromVariantOptions::FromVariantOptions(FromVariantOptions&& other) noexcept = default;

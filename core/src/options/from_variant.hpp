@@ -31,8 +31,6 @@ public:
     // `discriminant` and `fields` by name, then the outer magic fields and `Core`.
     [[nodiscard]] Result<Unit> parse_field(const syntax::FieldNode& field) override;
 
-    void to_tokens(syntax::TokenStream& out) const;
-
 private:
     explicit FromVariantOptions(OuterFrom outer) : base(std::move(outer)) {}
 };

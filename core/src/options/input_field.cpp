@@ -43,29 +43,6 @@ InputField InputField::with_inherited(const Core& parent) && {
     return std::move(*this);
 }
 
-Maybe<codegen::DefaultExpression> InputField::as_codegen_default() const {
-    if (!default_expr) return nothing;
-    switch (default_expr->kind) {
-        case DefaultExpression::Kind::Inherit: return codegen::DefaultExpression::inherit(ident);
-        case DefaultExpression::Kind::Explicit: return codegen::DefaultExpression::explicit_path(default_expr->path);
-        case DefaultExpression::Kind::Trait: break;
-    }
-    return codegen::DefaultExpression::trait();
-}
-
-codegen::Field InputField::as_codegen_field() const {
-    codegen::Field field;
-    field.name_in_attr = attr_name ? *attr_name : ident.token.display_text();
-    field.ident = &ident;
-    field.ty = &ty;
-    field.default_expression = as_codegen_default();
-    field.with_path = with ? &*with : nullptr;
-    field.post_transform = post_transform ? &*post_transform : nullptr;
-    field.skip = skip.value_or(false);
-    field.multiple = multiple.value_or(false);
-    return field;
-}
-
 InputField::InputField(InputField&& other) noexcept = default;
 InputField::~InputField() = default;
 

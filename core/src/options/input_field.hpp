@@ -3,11 +3,9 @@
 
 #include <string>
 
-#include "codegen/default_expr.hpp"
-#include "codegen/field.hpp"
-#include "codegen/postfix_transform.hpp"
 #include "maybe.hpp"
 #include "options/mod.hpp"
+#include "options/postfix_transform.hpp"
 #include "syntax/data.hpp"
 #include "syntax/path.hpp"
 #include "syntax/ty.hpp"
@@ -34,7 +32,7 @@ public:
     Maybe<DefaultExpression> default_expr;
     Maybe<syntax::PathNode> with;
     Maybe<bool> skip;
-    Maybe<codegen::PostfixTransform> post_transform;
+    Maybe<PostfixTransform> post_transform;
     Maybe<bool> multiple;
 
     // Every option absent.
@@ -48,10 +46,6 @@ public:
     // The name from the parent's rename rule unless renamed; the default resolved
     // from the field's own, the item's and `skip`, in that order.
     [[nodiscard]] InputField with_inherited(const Core& parent) &&;
-
-    // The generator's view, borrowing from this record.
-    [[nodiscard]] codegen::Field as_codegen_field() const;
-    [[nodiscard]] Maybe<codegen::DefaultExpression> as_codegen_default() const;
 };
 
 }  // namespace quorbet::options

@@ -35,20 +35,6 @@ InputVariant InputVariant::with_inherited(const Core& parent) && {
     return std::move(*this);
 }
 
-codegen::Variant InputVariant::as_codegen_variant(const syntax::IdentNode& enum_ident) const {
-    codegen::Variant variant;
-    variant.name_in_attr = attr_name ? *attr_name : ident.token.display_text();
-    variant.variant_ident = &ident;
-    variant.ty_ident = &enum_ident;
-    Vec<codegen::Field> fields;
-    fields.reserve(data.len());
-    for (const InputField& field : data.fields) fields.push_back(field.as_codegen_field());
-    variant.data = ast::Fields<codegen::Field>(data.style, std::move(fields));
-    variant.skip = skip.value_or(false);
-    variant.allow_unknown_fields = allow_unknown_fields.value_or(false);
-    return variant;
-}
-
 InputVariant::InputVariant(InputVariant&& other) noexcept = default;
 InputVariant::~InputVariant() = default;
 

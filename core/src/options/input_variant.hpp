@@ -4,7 +4,6 @@
 #include <string>
 
 #include "ast/data.hpp"
-#include "codegen/variant.hpp"
 #include "maybe.hpp"
 #include "options/input_field.hpp"
 #include "options/mod.hpp"
@@ -41,9 +40,6 @@ public:
     [[nodiscard]] Result<Unit> parse_nested(const syntax::MetaNode& meta) override;
 
     [[nodiscard]] InputVariant with_inherited(const Core& parent) &&;
-
-    // The generator's view, borrowing from this record and `enum_ident`.
-    [[nodiscard]] codegen::Variant as_codegen_variant(const syntax::IdentNode& enum_ident) const;
 
 private:
     InputVariant(syntax::IdentNode id, ast::Fields<InputField> fields);

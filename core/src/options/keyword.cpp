@@ -9,7 +9,7 @@ bool is_post_transform_keyword(const syntax::MetaNode& meta) {
     return is_keyword(meta, "map") || is_keyword(meta, "and_then");
 }
 
-Result<Unit> set_post_transform(Maybe<codegen::PostfixTransform>& slot,
+Result<Unit> set_post_transform(Maybe<PostfixTransform>& slot,
                                 const syntax::MetaNode& meta) {
     const syntax::IdentNode& keyword = *meta.path().get_ident();
     if (slot) {

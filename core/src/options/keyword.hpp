@@ -3,10 +3,10 @@
 #pragma once
 
 
-#include "codegen/postfix_transform.hpp"
 #include "from_meta.hpp"
 #include "maybe.hpp"
 #include "options/mod.hpp"
+#include "options/postfix_transform.hpp"
 #include "util/path_to_string.hpp"
 
 namespace quorbet::options::detail {
@@ -24,7 +24,7 @@ template <class T>
 
 // `map = "f"` or `and_then = "f"` into the one slot both share: the same keyword
 // again is a duplicate, the other one is mutually exclusive with it.
-[[nodiscard]] Result<Unit> set_post_transform(Maybe<codegen::PostfixTransform>& slot,
+[[nodiscard]] Result<Unit> set_post_transform(Maybe<PostfixTransform>& slot,
                                               const syntax::MetaNode& meta);
 
 // Whether the item is `map` or `and_then`.

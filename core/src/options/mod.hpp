@@ -1,6 +1,7 @@
 // The option-parsing framework: which attributes count, how their arguments become
 // meta items, and the order in which an item, its fields and its variants are read.
 // Failures are gathered; only a malformed `quorbet` attribute abandons the expansion.
+// Records never include codegen: the drivers (derive/) turn them into the generators' views.
 #pragma once
 
 #include "vec.hpp"
