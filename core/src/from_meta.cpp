@@ -30,7 +30,38 @@ Error unexpected_string() { return Error::unexpected_type("string"); }
 Error unexpected_char() { return Error::unexpected_type("char"); }
 Error unexpected_bool() { return Error::unexpected_type("bool"); }
 
-Error undecodable_string(const syntax::LitNode& lit) { return Error::unknown_lit_str_value(lit); }
+LitValue decode_lit(const syntax::LitNode& lit) {
+    LitValue out;
+    switch (lit.kind) {
+        case syntax::LitKind::Str: {
+            Maybe<std::string> text = lit.string_value();
+            if (!text) {
+                out.refusal = Error::unknown_lit_str_value(lit);
+                return out;
+            }
+            out.kind = LitValue::Kind::String;
+            out.text = std::move(*text);
+            return out;
+        }
+        case syntax::LitKind::Char: {
+            const Maybe<char32_t> value = lit.char_value();
+            if (!value) break;
+            out.kind = LitValue::Kind::Char;
+            out.ch = *value;
+            return out;
+        }
+        case syntax::LitKind::Bool: {
+            const Maybe<bool> value = lit.bool_value();
+            if (!value) break;
+            out.kind = LitValue::Kind::Bool;
+            out.flag = *value;
+            return out;
+        }
+        default: break;
+    }
+    out.refusal = Error::unexpected_lit_type(lit);
+    return out;
+}
 
 }  // namespace detail
 

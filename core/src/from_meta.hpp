@@ -45,8 +45,17 @@ enum class Form { Word, List, NameValue };
 [[nodiscard]] Error unexpected_string();
 [[nodiscard]] Error unexpected_char();
 [[nodiscard]] Error unexpected_bool();
-// A string literal whose contents could not be decoded.
-[[nodiscard]] Error undecodable_string(const syntax::LitNode& lit);
+// A literal decoded for the conversions: which of from_string, from_char and from_bool
+// it goes to, with the value; or the error of a literal that goes to none. Decoded
+// out of line, so each conversion's dispatch is only the switch.
+struct LitValue {
+    enum class Kind { String, Char, Bool, Refused } kind = Kind::Refused;
+    std::string text;
+    char32_t ch = 0;
+    bool flag = false;
+    Maybe<Error> refusal;
+};
+[[nodiscard]] LitValue decode_lit(const syntax::LitNode& lit);
 
 }  // namespace detail
 
@@ -121,24 +130,14 @@ Result<T> FromMetaDefaults<T>::from_value(const syntax::LitNode& lit) {
 
 template <class T>
 Result<T> FromMetaDefaults<T>::dispatch_lit(const syntax::LitNode& lit) {
-    switch (lit.kind) {
-        case syntax::LitKind::Str: {
-            const Maybe<std::string> text = lit.string_value();
-            if (!text) return detail::undecodable_string(lit);
-            return FromMeta<T>::from_string(*text);
-        }
-        case syntax::LitKind::Char: {
-            const Maybe<char32_t> value = lit.char_value();
-            if (!value) return Error::unexpected_lit_type(lit);
-            return FromMeta<T>::from_char(*value);
-        }
-        case syntax::LitKind::Bool: {
-            const Maybe<bool> value = lit.bool_value();
-            if (!value) return Error::unexpected_lit_type(lit);
-            return FromMeta<T>::from_bool(*value);
-        }
-        default: return Error::unexpected_lit_type(lit);
+    detail::LitValue value = detail::decode_lit(lit);
+    switch (value.kind) {
+        case detail::LitValue::Kind::String: return FromMeta<T>::from_string(value.text);
+        case detail::LitValue::Kind::Char: return FromMeta<T>::from_char(value.ch);
+        case detail::LitValue::Kind::Bool: return FromMeta<T>::from_bool(value.flag);
+        case detail::LitValue::Kind::Refused: break;
     }
+    return std::move(*value.refusal);
 }
 
 template <class T>
