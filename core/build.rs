@@ -1,16 +1,54 @@
 // Compiles the C++ engine. Users need a C++17 compiler, never CMake.
 //
-// The engine is on every user's critical build path, so it is built as a few unity
-// units: the sources are split into as many chunks as cargo grants jobs, each chunk
-// one translation unit that includes its sources, compiled in parallel. Headers are
-// then parsed once per chunk rather than once per file. Chunks are balanced by each
-// source's measured compile cost (unity-weights.txt), not by its size. The `cc`
-// crate configures the compiler; this script runs the processes itself instead of
-// using cc's `parallel` feature, whose jobserver dependency (and its libc) would
-// lengthen the critical path. QUORBET_UNITY_CHUNKS overrides the number of chunks.
+// The engine is on every user's critical build path, and so is this script: it uses
+// std only on Unix-like hosts (it runs the compiler and the archiver itself) and the
+// `cc` crate only on MSVC hosts. The engine is only ever built for the host, as a
+// proc macro's dependency, so none of cc's cross-compiling machinery is needed.
+//
+// The sources are compiled as UNITS unity translation units, each a run of
+// neighbouring sources balanced by their measured compile cost (unity-weights.txt):
+// headers are parsed once per unit rather than once per file. The units do not
+// depend on the job count, so every machine compiles the same code; as many of them
+// compile at once as cargo's jobserver grants. QUORBET_UNITY_CHUNKS overrides UNITS.
+#![cfg_attr(target_env = "msvc", allow(dead_code))]
+#[cfg(unix)]
+use std::fs::File;
+#[cfg(unix)]
+use std::io::{Read, Write};
 use std::path::{Path, PathBuf};
-use std::sync::atomic::{AtomicUsize, Ordering};
-use std::sync::Mutex;
+use std::process::{Command, Output};
+use std::sync::{Condvar, Mutex, MutexGuard};
+
+/// The number of unity units. Each unit parses the headers again (about 1 s of g++
+/// -Og): 2 units compile in 3.4 s on two jobs or more, where 3 take 5.5 s on two
+/// jobs for 3.1 s on three (see the README).
+const UNITS: usize = 2;
+
+/// An environment variable the user may set: cargo reruns the script when it changes.
+fn user_var(name: &str) -> Option<String> {
+    println!("cargo:rerun-if-env-changed={name}");
+    std::env::var(name).ok()
+}
+
+/// A variable cargo sets for build scripts (TARGET, PROFILE, OUT_DIR and the like).
+fn cargo_var(name: &str) -> String {
+    std::env::var(name).unwrap_or_default()
+}
+
+/// `NAME_<target>`, `NAME_<target with underscores>`, `HOST_NAME`, `NAME`, most
+/// specific first, as cc reads them.
+fn target_names(name: &str) -> [String; 4] {
+    let target = cargo_var("TARGET");
+    let underscored = target.replace(['-', '.'], "_");
+    [format!("{name}_{target}"), format!("{name}_{underscored}"), format!("HOST_{name}"), name.to_string()]
+}
+
+/// The most specific of the target variants of `name` that is set.
+fn target_var(name: &str) -> Option<String> {
+    // Every variant is read, so that setting a more specific one reruns the script.
+    let values: Vec<Option<String>> = target_names(name).iter().map(|n| user_var(n)).collect();
+    values.into_iter().flatten().next()
+}
 
 /// Debug entries (`debug*.cpp`: node dumps for differential tests) are left out of
 /// users' builds; the `debug` feature, which only the workspace's tests enable, adds them.
@@ -19,43 +57,34 @@ fn wanted(path: &Path) -> bool {
     !debug || std::env::var_os("CARGO_FEATURE_DEBUG").is_some()
 }
 
-fn collect(dir: &Path, out: &mut Vec<PathBuf>) {
-    let mut entries: Vec<_> = std::fs::read_dir(dir)
+/// The `.cpp` files under `dir`, relative to `base`, sorted.
+fn collect(base: &Path, dir: &Path, out: &mut Vec<String>) {
+    let mut entries: Vec<PathBuf> = std::fs::read_dir(dir)
         .unwrap_or_else(|e| panic!("cannot read {}: {e}", dir.display()))
         .map(|e| e.expect("directory entry").path())
         .collect();
     entries.sort();
     for path in entries {
         if path.is_dir() {
-            collect(&path, out);
+            collect(base, &path, out);
         } else if path.extension().is_some_and(|x| x == "cpp") && wanted(&path) {
-            out.push(path);
+            let relative = path.strip_prefix(base).expect("under src");
+            out.push(relative.to_string_lossy().replace('\\', "/"));
         }
     }
 }
 
-fn jobs() -> usize {
-    std::env::var("QUORBET_UNITY_CHUNKS")
-        .or_else(|_| std::env::var("NUM_JOBS"))
-        .ok()
-        .and_then(|n| n.parse().ok())
-        .or_else(|| std::thread::available_parallelism().ok().map(|n| n.get()))
-        .unwrap_or(1)
-        .max(1)
-}
-
 /// What a source costs to compile, in ms: its own code, and its headers alone.
-#[derive(Clone, Copy)]
+#[derive(Clone, Copy, Debug, PartialEq)]
 struct Cost {
     own: u64,
     headers: u64,
 }
 
-/// The costs of `sources` from unity-weights.txt (written by scripts/unity-weights.py);
-/// a source missing from it costs the median.
-fn costs(root: &Path, sources: &[PathBuf]) -> Vec<Cost> {
-    let table = std::fs::read_to_string(root.join("unity-weights.txt")).unwrap_or_default();
-    let known: std::collections::HashMap<&str, Cost> = table
+/// The costs of `sources` (paths relative to src) in `table` (unity-weights.txt, written
+/// by scripts/unity-weights.py); a source missing from it costs the median.
+fn costs(table: &str, sources: &[String]) -> Vec<Cost> {
+    let known: Vec<(&str, Cost)> = table
         .lines()
         .filter(|l| !l.starts_with('#'))
         .filter_map(|l| {
@@ -66,14 +95,8 @@ fn costs(root: &Path, sources: &[PathBuf]) -> Vec<Cost> {
             Some((path, Cost { own, headers }))
         })
         .collect();
-    let src = root.join("src");
-    let found: Vec<Option<Cost>> = sources
-        .iter()
-        .map(|s| {
-            let rel = s.strip_prefix(&src).ok()?.to_string_lossy().replace('\\', "/");
-            known.get(rel.as_str()).copied()
-        })
-        .collect();
+    let found: Vec<Option<Cost>> =
+        sources.iter().map(|s| known.iter().find(|(p, _)| p == s).map(|(_, c)| *c)).collect();
     let median = |pick: fn(&Cost) -> u64| {
         let mut all: Vec<u64> = found.iter().flatten().map(pick).collect();
         all.sort_unstable();
@@ -83,11 +106,11 @@ fn costs(root: &Path, sources: &[PathBuf]) -> Vec<Cost> {
     found.into_iter().map(|c| c.unwrap_or(fallback)).collect()
 }
 
-/// Splits the sorted sources into at most `chunks` runs of neighbours whose costliest
+/// Splits the sorted sources into at most `units` runs of neighbours whose costliest
 /// run is as cheap as it can be. A run costs its sources' own code plus its heaviest
 /// headers, parsed once. Neighbours share headers and the inline code those bring,
-/// so a chunk of one directory compiles less than a mix.
-fn partition(costs: &[Cost], chunks: usize) -> Vec<std::ops::Range<usize>> {
+/// so a unit of one directory compiles less than a mix.
+fn partition(costs: &[Cost], units: usize) -> Vec<std::ops::Range<usize>> {
     let split = |bound: u64| {
         let mut runs = vec![0..0];
         let (mut own, mut headers) = (0, 0);
@@ -107,7 +130,7 @@ fn partition(costs: &[Cost], chunks: usize) -> Vec<std::ops::Range<usize>> {
     let (mut lo, mut hi) = (0, costs.iter().map(|c| c.own + c.headers).sum::<u64>());
     while lo < hi {
         let mid = lo + (hi - lo) / 2;
-        if split(mid).len() <= chunks {
+        if split(mid).len() <= units {
             hi = mid;
         } else {
             lo = mid + 1;
@@ -116,136 +139,746 @@ fn partition(costs: &[Cost], chunks: usize) -> Vec<std::ops::Range<usize>> {
     split(lo)
 }
 
-/// Writes the unity files of `sources` (sorted) to `out_dir`, at most `chunks` of them
-/// balanced by cost; returns their paths.
-fn unity_units(root: &Path, sources: &[PathBuf], chunks: usize, out_dir: &Path) -> Vec<PathBuf> {
-    partition(&costs(root, sources), chunks.max(1))
+/// Writes the unity files of `sources` to `out_dir`; returns their names. They include
+/// the sources relative to src, which is on the include path, so that neither they
+/// nor the objects name the directories of the build machine.
+fn unity_units(root: &Path, sources: &[String], units: usize, out_dir: &Path) -> Vec<String> {
+    let table = std::fs::read_to_string(root.join("unity-weights.txt")).unwrap_or_default();
+    partition(&costs(&table, sources), units.max(1))
         .into_iter()
         .enumerate()
         .map(|(i, run)| {
-            let text: String = sources[run]
-                .iter()
-                .map(|f| format!("#include \"{}\"\n", f.display()))
-                .collect();
-            let path = out_dir.join(format!("quorbet_unity_{i}.cpp"));
-            // Rewriting an unchanged file would force a recompile for nothing.
-            if std::fs::read_to_string(&path).ok().as_deref() != Some(text.as_str()) {
-                std::fs::write(&path, text).expect("write unity file");
-            }
-            path
+            let text: String = sources[run].iter().map(|f| format!("#include \"{f}\"\n")).collect();
+            let name = format!("quorbet_unity_{i}.cpp");
+            std::fs::write(out_dir.join(&name), text).expect("write unity file");
+            name
         })
         .collect()
 }
 
-/// The compiler command cc configured (wrapper such as sccache, environment and all),
-/// without the flags that put every function and datum in a section of its own: they
-/// let a linker drop unused code, which the engine has little of, and they make the
-/// objects larger and slower to write and to archive.
-fn compile_command(compiler: &cc::Tool) -> std::process::Command {
-    let configured = compiler.to_command();
-    let mut cmd = std::process::Command::new(configured.get_program());
-    cmd.args(
-        configured
-            .get_args()
-            .filter(|a| *a != "-ffunction-sections" && *a != "-fdata-sections"),
-    );
-    for (key, value) in configured.get_envs() {
-        match value {
-            Some(value) => cmd.env(key, value),
-            None => cmd.env_remove(key),
-        };
-    }
-    cmd
+/// Compile-only wrappers that may lead a `CXX` value, as cc knows them.
+const WRAPPERS: &[&str] = &["ccache", "distcc", "sccache", "icecc", "cachepot", "buildcache", "kache"];
+
+/// Whether the file name of `program`, without its extension, is one of `names`.
+fn named(program: &str, names: &[&str]) -> bool {
+    let stem = Path::new(program).file_stem().map(|s| s.to_string_lossy().to_lowercase());
+    stem.is_some_and(|s| names.contains(&s.as_str()))
 }
 
-/// Archives the objects in one pass of the archiver, members and symbol index
-/// together, where cc runs it twice; an archiver that refuses the flags, and MSVC's,
-/// go through cc.
-fn archive(build: &cc::Build, compiler: &cc::Tool, objects: &[PathBuf], out_dir: &Path) {
-    if !compiler.is_like_msvc() {
-        let library = out_dir.join("libquorbet_engine.a");
-        let _ = std::fs::remove_file(&library);
-        if let Ok(mut ar) = build.try_get_archiver() {
-            let done = ar.arg("crsD").arg(&library).args(objects).status();
-            if done.is_ok_and(|status| status.success()) {
-                cc::emit_link_directives(build, &library);
-                return;
+/// A program with its leading arguments, optionally run through a wrapper.
+#[derive(Debug, PartialEq)]
+struct Tool {
+    wrapper: Option<String>,
+    program: String,
+    args: Vec<String>,
+}
+
+/// Reads a `CXX` or `AR` value: a wrapper such as `sccache`, then the program and its
+/// arguments, split on whitespace; `whole_is_file` (the value names a file) keeps it
+/// whole, spaces and all. `rustc_wrapper` (RUSTC_WRAPPER) wraps the program when it
+/// is sccache, cachepot or buildcache and the value names no wrapper itself.
+fn parse_tool(value: &str, whole_is_file: bool, rustc_wrapper: Option<&str>) -> Tool {
+    let value = value.trim();
+    let rustc_wrapper = rustc_wrapper
+        .filter(|w| named(w, &["sccache", "cachepot", "buildcache", "kache"]))
+        .map(str::to_string);
+    let mut words = value.split_whitespace();
+    match (words.next(), whole_is_file) {
+        (Some(first), false) => {
+            let mut rest: Vec<String> = words.map(str::to_string).collect();
+            if named(first, WRAPPERS) && !rest.is_empty() {
+                let program = rest.remove(0);
+                Tool { wrapper: Some(first.to_string()), program, args: rest }
+            } else {
+                Tool { wrapper: rustc_wrapper, program: first.to_string(), args: rest }
+            }
+        }
+        _ => Tool { wrapper: rustc_wrapper, program: value.to_string(), args: Vec::new() },
+    }
+}
+
+/// The tool the user names in `var` (or its target variants), else `default`.
+fn user_tool(var: &str, default: &str, rustc_wrapper: Option<&str>) -> Tool {
+    match target_var(var).filter(|v| !v.trim().is_empty()) {
+        Some(value) => parse_tool(&value, Path::new(value.trim()).is_file(), rustc_wrapper),
+        None => parse_tool(default, false, rustc_wrapper),
+    }
+}
+
+/// The compiler family, which decides the optimisation level and a few flags.
+#[derive(Clone, Copy, Debug, PartialEq)]
+enum Family {
+    Clang,
+    Gnu,
+    Other,
+}
+
+/// What preprocessing a small file tells of the compiler.
+struct Probe {
+    family: Family,
+    /// The compiler accepts `-ffile-prefix-map` (g++ 8, clang 10, Apple clang 12).
+    prefix_map: bool,
+    /// It compiles against libc++.
+    libcxx: bool,
+}
+
+const PROBE: &str = "#include <cstddef>
+#if defined(__clang__) && defined(__apple_build_version__)
+quorbet-probe apple-clang __clang_major__
+#elif defined(__clang__)
+quorbet-probe clang __clang_major__
+#elif defined(__GNUC__)
+quorbet-probe gnu __GNUC__
+#endif
+#ifdef _LIBCPP_VERSION
+quorbet-probe libc++
+#endif
+";
+
+/// Preprocesses PROBE with the compiler (without its wrapper: no cache is worth
+/// starting for this), about 10 ms; a compiler that cannot run fails the build here.
+fn probe(cxx: &Tool, flags: &[String], out_dir: &Path) -> Probe {
+    let input = out_dir.join("quorbet_probe.cpp");
+    std::fs::write(&input, PROBE).expect("write probe");
+    let mut cmd = Command::new(&cxx.program);
+    cmd.args(&cxx.args).args(flags).arg("-E").arg(&input);
+    let output = cmd.output().unwrap_or_else(|e| {
+        panic!("cannot run the C++ compiler `{}` ({e}); set CXX to a C++17 compiler", cxx.program)
+    });
+    parse_probe(&String::from_utf8_lossy(&output.stdout))
+}
+
+fn parse_probe(text: &str) -> Probe {
+    let mut probe = Probe { family: Family::Other, prefix_map: false, libcxx: false };
+    for line in text.lines() {
+        let words: Vec<&str> = line.split_whitespace().collect();
+        let major = || words.get(2).and_then(|m| m.parse::<u32>().ok()).unwrap_or(0);
+        match words.get(..2) {
+            Some(["quorbet-probe", "clang"]) => {
+                probe.family = Family::Clang;
+                probe.prefix_map = major() >= 10;
+            }
+            // Apple numbers its clang releases on their own.
+            Some(["quorbet-probe", "apple-clang"]) => {
+                probe.family = Family::Clang;
+                probe.prefix_map = major() >= 12;
+            }
+            Some(["quorbet-probe", "gnu"]) => {
+                probe.family = Family::Gnu;
+                probe.prefix_map = major() >= 8;
+            }
+            Some(["quorbet-probe", "libc++"]) => probe.libcxx = true,
+            _ => {}
+        }
+    }
+    probe
+}
+
+/// The optimisation flag. The engine runs once per derive, so a debug build favours
+/// compile time: the level that compiles fastest while a derive stays well under a
+/// millisecond. That is -Og for g++ (a third less time than -O1, and -O0 is no
+/// faster) and -O0 for clang (its -Og is -O1, three times slower to compile); other
+/// compilers get -O1. Other profiles get what OPT_LEVEL asks.
+fn opt_level(family: Family, debug_profile: bool, opt_level: &str) -> &'static str {
+    match (debug_profile, opt_level) {
+        (true, _) if family == Family::Gnu => "-Og",
+        (true, _) if family == Family::Clang => "-O0",
+        (true, _) => "-O1",
+        (false, "0") => "-O0",
+        (false, "1") => "-O1",
+        (false, "s") => "-Os",
+        (false, "z") if family == Family::Clang => "-Oz",
+        (false, "z") => "-Os",
+        (false, "3") => "-O3",
+        (false, _) => "-O2",
+    }
+}
+
+/// The flags that put the host's architecture in the objects whatever the
+/// compiler's default, as cc does.
+fn arch_flags(arch: &str, vendor: &str) -> &'static [&'static str] {
+    match (vendor, arch) {
+        ("apple", "aarch64") => &["-arch", "arm64"],
+        ("apple", "x86_64") => &["-arch", "x86_64"],
+        (_, "x86_64") => &["-m64"],
+        (_, "x86") => &["-m32"],
+        _ => &[],
+    }
+}
+
+/// The flags the user adds: CXXFLAGS, HOST_CXXFLAGS and the target's, in that order,
+/// after ours, so that they win.
+fn user_flags() -> Vec<String> {
+    let names = target_names("CXXFLAGS");
+    let values: Vec<Option<String>> = names.iter().rev().map(|n| user_var(n)).collect();
+    values.iter().flatten().flat_map(|v| v.split_whitespace()).map(str::to_string).collect()
+}
+
+/// The C++ standard library to link: CXXSTDLIB (empty for none), else the platform's.
+fn cxx_stdlib(libcxx: bool) -> Option<String> {
+    if let Some(name) = target_var("CXXSTDLIB") {
+        return (!name.is_empty()).then_some(name);
+    }
+    let (os, vendor, env) =
+        (cargo_var("CARGO_CFG_TARGET_OS"), cargo_var("CARGO_CFG_TARGET_VENDOR"), cargo_var("CARGO_CFG_TARGET_ENV"));
+    let name = if env == "msvc" {
+        return None;
+    } else if vendor == "apple" || os == "freebsd" || os == "openbsd" || libcxx {
+        "c++"
+    } else if os == "android" {
+        "c++_shared"
+    } else {
+        "stdc++"
+    };
+    Some(name.to_string())
+}
+
+/// Job tokens: cargo's jobserver, or a count of our own when there is none. The
+/// script holds one token implicitly; each extra compiler takes one and gives it back.
+enum Tokens {
+    /// A jobserver pipe or fifo: a token is a byte read from it.
+    #[cfg(unix)]
+    Pipe(File, File),
+    /// A Windows jobserver: a token is a count of its semaphore.
+    #[cfg(windows)]
+    Semaphore(isize),
+    Local(Mutex<usize>, Condvar),
+}
+
+impl Tokens {
+    fn local(count: usize) -> Self {
+        Tokens::Local(Mutex::new(count), Condvar::new())
+    }
+
+    /// Waits for a token; `None` when the jobserver fails.
+    fn acquire(&self) -> Option<u8> {
+        match self {
+            #[cfg(unix)]
+            Tokens::Pipe(read, _) => loop {
+                let mut byte = [0];
+                match (&*read).read(&mut byte) {
+                    Ok(1) => return Some(byte[0]),
+                    Err(e) if e.kind() == std::io::ErrorKind::Interrupted => {}
+                    // A pipe that make left non-blocking.
+                    Err(e) if e.kind() == std::io::ErrorKind::WouldBlock => {
+                        std::thread::sleep(std::time::Duration::from_millis(5))
+                    }
+                    _ => return None,
+                }
+            },
+            #[cfg(windows)]
+            Tokens::Semaphore(handle) => {
+                // SAFETY: the handle is open for the life of the process.
+                let waited = unsafe { windows::WaitForSingleObject(*handle, u32::MAX) };
+                (waited == 0).then_some(b'+')
+            }
+            Tokens::Local(count, freed) => {
+                let mut count = lock(count);
+                while *count == 0 {
+                    count = freed.wait(count).unwrap_or_else(|e| e.into_inner());
+                }
+                *count -= 1;
+                Some(b'+')
             }
         }
     }
-    build.clone().objects(objects).compile("quorbet_engine");
+
+    /// Gives a token back; false if the jobserver refused it.
+    fn release(&self, token: u8) -> bool {
+        match self {
+            #[cfg(unix)]
+            Tokens::Pipe(_, write) => (&*write).write_all(&[token]).is_ok(),
+            #[cfg(windows)]
+            Tokens::Semaphore(handle) => {
+                let _ = token;
+                // SAFETY: as above; the previous count is not asked for.
+                unsafe { windows::ReleaseSemaphore(*handle, 1, std::ptr::null_mut()) != 0 }
+            }
+            Tokens::Local(count, freed) => {
+                *lock(count) += 1;
+                freed.notify_one();
+                true
+            }
+        }
+    }
+}
+
+#[cfg(windows)]
+mod windows {
+    #[link(name = "kernel32")]
+    extern "system" {
+        pub fn OpenSemaphoreA(access: u32, inherit: i32, name: *const std::ffi::c_char) -> isize;
+        pub fn WaitForSingleObject(handle: isize, milliseconds: u32) -> u32;
+        pub fn ReleaseSemaphore(handle: isize, count: i32, previous: *mut i32) -> i32;
+    }
+}
+
+/// The jobserver named in CARGO_MAKEFLAGS: `R,W` (inherited fds), `fifo:PATH`, or a
+/// semaphore's name on Windows.
+fn jobserver_auth(makeflags: &str) -> Option<&str> {
+    let (_, rest) =
+        makeflags.rsplit_once("--jobserver-auth=").or_else(|| makeflags.rsplit_once("--jobserver-fds="))?;
+    rest.split(char::is_whitespace).next().filter(|auth| !auth.is_empty())
+}
+
+#[cfg(unix)]
+fn open_jobserver(auth: &str) -> Option<Tokens> {
+    use std::os::unix::{fs::FileTypeExt, io::FromRawFd};
+    if let Some(path) = auth.strip_prefix("fifo:") {
+        let fifo = std::fs::OpenOptions::new().read(true).write(true).open(path).ok()?;
+        return Some(Tokens::Pipe(fifo.try_clone().ok()?, fifo));
+    }
+    extern "C" {
+        fn fcntl(fd: i32, cmd: i32, ...) -> i32;
+    }
+    const F_GETFD: i32 = 1;
+    let (read, write) = auth.split_once(',')?;
+    let fds = [read.parse::<i32>().ok()?, write.parse::<i32>().ok()?];
+    for fd in fds {
+        // SAFETY: F_GETFD only reads the descriptor's flags; -1 means it is not open.
+        if fd < 0 || unsafe { fcntl(fd, F_GETFD) } == -1 {
+            return None;
+        }
+        // SAFETY: the descriptor is open; ManuallyDrop leaves it open.
+        let file = std::mem::ManuallyDrop::new(unsafe { File::from_raw_fd(fd) });
+        if !file.metadata().is_ok_and(|m| m.file_type().is_fifo()) {
+            return None;
+        }
+    }
+    // SAFETY: both are open pipes that cargo passed to this process, used by nothing else.
+    Some(unsafe { Tokens::Pipe(File::from_raw_fd(fds[0]), File::from_raw_fd(fds[1])) })
+}
+
+#[cfg(windows)]
+fn open_jobserver(auth: &str) -> Option<Tokens> {
+    const SYNCHRONIZE: u32 = 0x0010_0000;
+    const SEMAPHORE_MODIFY_STATE: u32 = 0x0002;
+    let name = std::ffi::CString::new(auth).ok()?;
+    // SAFETY: a valid C string; a failure returns 0.
+    let handle = unsafe { windows::OpenSemaphoreA(SYNCHRONIZE | SEMAPHORE_MODIFY_STATE, 0, name.as_ptr()) };
+    (handle != 0).then_some(Tokens::Semaphore(handle))
+}
+
+#[cfg(not(any(unix, windows)))]
+fn open_jobserver(_: &str) -> Option<Tokens> {
+    None
+}
+
+/// Cargo's jobserver when it passes one (compiling serially if it cannot be used),
+/// else NUM_JOBS.
+fn tokens() -> Tokens {
+    if let Some(auth) = jobserver_auth(&cargo_var("CARGO_MAKEFLAGS")) {
+        return open_jobserver(auth).unwrap_or_else(|| Tokens::local(0));
+    }
+    let jobs = cargo_var("NUM_JOBS").parse().ok();
+    let jobs = jobs.or_else(|| std::thread::available_parallelism().ok().map(|n| n.get()));
+    Tokens::local(jobs.unwrap_or(1).max(1) - 1)
+}
+
+fn lock<T>(mutex: &Mutex<T>) -> MutexGuard<'_, T> {
+    mutex.lock().unwrap_or_else(|e| e.into_inner())
+}
+
+/// What the units left to start wait for.
+struct Queue {
+    /// Units not started yet, the next one last.
+    todo: Vec<usize>,
+    /// The helper waits for a token, for one of the units in `todo`.
+    waiting: bool,
+    /// The implicit token was lent to the jobserver and compiles nothing more.
+    lent: bool,
+    /// A token is owed for the lent one: the first compiler to finish on a taken
+    /// token keeps it in its stead, so that as many tokens go back as came.
+    owed: bool,
+}
+
+/// Runs `compile` on units 0..count, one on the implicit token and one more on each
+/// token taken. A helper thread waits for tokens, one at a time, only while units are
+/// left for it, and the implicit token never takes the unit the helper waits for:
+/// every token taken is used, so none is ever abandoned. When only that unit is left,
+/// the implicit token is lent to the jobserver instead, and kept back from the first
+/// compiler to finish; the helper cannot wait forever, as that token is there to take.
+fn run_units(count: usize, tokens: &Tokens, compile: &(dyn Fn(usize) + Sync)) {
+    let queue = Mutex::new(Queue { todo: (0..count).rev().collect(), waiting: false, lent: false, owed: false });
+    std::thread::scope(|scope| {
+        let queue = &queue;
+        scope.spawn(move || loop {
+            {
+                let mut q = lock(queue);
+                if q.todo.is_empty() {
+                    return;
+                }
+                q.waiting = true;
+            }
+            let token = tokens.acquire();
+            let mut q = lock(queue);
+            q.waiting = false;
+            let Some(token) = token else {
+                // No jobserver after all: the implicit token, lent or not, compiles
+                // what is left, here if it was lent.
+                if q.lent {
+                    let rest = std::mem::take(&mut q.todo);
+                    drop(q);
+                    rest.into_iter().rev().for_each(compile);
+                }
+                return;
+            };
+            let unit = q.todo.pop().expect("the unit waited for");
+            drop(q);
+            scope.spawn(move || {
+                compile(unit);
+                let keep = std::mem::take(&mut lock(queue).owed);
+                if !keep {
+                    tokens.release(token);
+                }
+            });
+        });
+        loop {
+            let mut q = lock(queue);
+            if q.todo.len() == 1 && q.waiting && !q.lent {
+                (q.lent, q.owed) = (true, true);
+                drop(q);
+                if tokens.release(b'+') {
+                    return;
+                }
+                q = lock(queue);
+                (q.lent, q.owed) = (false, false);
+            }
+            let Some(unit) = q.todo.pop() else { return };
+            drop(q);
+            compile(unit);
+        }
+    });
+}
+
+/// A command as a shell would read it, for messages.
+fn shown(cmd: &Command) -> String {
+    let mut words = vec![cmd.get_program().to_string_lossy().into_owned()];
+    words.extend(cmd.get_args().map(|a| a.to_string_lossy().into_owned()));
+    words.join(" ")
+}
+
+/// Compiles every unit with the command `command` makes for it; the compiler's
+/// warnings reach the user through cargo's build-script output (all on stderr, where
+/// no line can be taken for a `cargo:` directive), a failure panics with the command
+/// and what the compiler said.
+fn compile_units(units: &[String], command: &(dyn Fn(&str) -> Command + Sync)) {
+    let failures = Mutex::new(Vec::new());
+    run_units(units.len(), &tokens(), &|i| {
+        let mut cmd = command(&units[i]);
+        match cmd.output() {
+            Ok(Output { status, stdout, stderr }) if status.success() => {
+                eprint!("{}{}", String::from_utf8_lossy(&stdout), String::from_utf8_lossy(&stderr));
+            }
+            Ok(Output { status, stdout, stderr }) => lock(&failures).push(format!(
+                "{}\n{status}\n{}{}",
+                shown(&cmd),
+                String::from_utf8_lossy(&stdout),
+                String::from_utf8_lossy(&stderr)
+            )),
+            Err(e) => lock(&failures).push(format!("{}\ncannot run it: {e}", shown(&cmd))),
+        }
+    });
+    let failures = failures.into_inner().unwrap_or_else(|e| e.into_inner());
+    if !failures.is_empty() {
+        panic!("the C++ compiler failed:\n{}", failures.join("\n"));
+    }
+}
+
+/// Compiles and archives the engine with the compiler the user names, else `c++`.
+#[cfg(not(target_env = "msvc"))]
+fn build(root: &Path, out_dir: &Path, units: &[String]) {
+    let rustc_wrapper = user_var("RUSTC_WRAPPER");
+    let cxx = user_tool("CXX", "c++", rustc_wrapper.as_deref());
+    let (arch, vendor, os) =
+        (cargo_var("CARGO_CFG_TARGET_ARCH"), cargo_var("CARGO_CFG_TARGET_VENDOR"), cargo_var("CARGO_CFG_TARGET_OS"));
+    let arch_flags: Vec<String> = arch_flags(&arch, &vendor).iter().map(|f| f.to_string()).collect();
+    let extra = user_flags();
+    let probe = probe(&cxx, &[&arch_flags[..], &extra[..]].concat(), out_dir);
+
+    let debug_profile = cargo_var("PROFILE") == "debug";
+    let mut flags = vec!["-std=c++17".to_string(), opt_level(probe.family, debug_profile, &cargo_var("OPT_LEVEL")).into()];
+    if !debug_profile && !matches!(cargo_var("DEBUG").as_str(), "" | "false" | "0" | "none") {
+        flags.push("-g".into());
+    }
+    if os != "windows" {
+        flags.push("-fPIC".into());
+    }
+    flags.extend(arch_flags);
+    for dir in ["src", "include"] {
+        flags.push(format!("-I{}", root.join(dir).display()));
+    }
+    flags.extend(["-Wall".into(), "-Wextra".into()]);
+    // The objects name neither the sources' nor the build's directory (in debug
+    // information, or in __FILE__).
+    let map = if probe.prefix_map { "-ffile-prefix-map" } else { "-fdebug-prefix-map" };
+    for dir in [root, out_dir] {
+        flags.push(format!("{map}={}=.", dir.display()));
+    }
+    flags.extend(extra);
+
+    compile_units(units, &|unit| {
+        let mut cmd = Command::new(cxx.wrapper.as_ref().unwrap_or(&cxx.program));
+        if cxx.wrapper.is_some() {
+            cmd.arg(&cxx.program);
+        }
+        let object = unit.replace(".cpp", ".o");
+        cmd.args(&cxx.args).args(&flags).args(["-c", unit, "-o", &object]).current_dir(out_dir);
+        cmd
+    });
+
+    // Members and symbol index in one pass. Apple's ar has no D (deterministic)
+    // modifier; elsewhere it is only dropped if the archiver refuses it.
+    let ar = user_tool("AR", "ar", None);
+    let library = "libquorbet_engine.a";
+    let objects: Vec<String> = units.iter().map(|u| u.replace(".cpp", ".o")).collect();
+    let modes: &[&str] = if vendor == "apple" { &["crs"] } else { &["crsD", "crs"] };
+    let mut last = None;
+    for mode in modes {
+        let _ = std::fs::remove_file(out_dir.join(library));
+        let mut cmd = Command::new(ar.wrapper.as_ref().unwrap_or(&ar.program));
+        if ar.wrapper.is_some() {
+            cmd.arg(&ar.program);
+        }
+        cmd.args(&ar.args).arg(mode).arg(library).args(&objects).current_dir(out_dir);
+        match cmd.output() {
+            Ok(output) if output.status.success() => {
+                last = None;
+                break;
+            }
+            Ok(output) => last = Some(format!("{}\n{}", shown(&cmd), String::from_utf8_lossy(&output.stderr))),
+            Err(e) => last = Some(format!("{}\ncannot run it: {e}", shown(&cmd))),
+        }
+    }
+    if let Some(failure) = last {
+        panic!("the archiver failed:\n{failure}");
+    }
+    println!("cargo:rustc-link-search=native={}", out_dir.display());
+    println!("cargo:rustc-link-lib=static=quorbet_engine");
+    if let Some(stdlib) = cxx_stdlib(probe.libcxx) {
+        println!("cargo:rustc-link-lib={stdlib}");
+    }
+}
+
+/// MSVC: cc finds and configures cl.exe and lib.exe.
+#[cfg(target_env = "msvc")]
+fn build(root: &Path, out_dir: &Path, units: &[String]) {
+    let mut build = cc::Build::new();
+    build.cpp(true).std("c++17").include(root.join("src")).include(root.join("include"));
+    build.warnings(true).extra_warnings(true);
+    if cargo_var("PROFILE") == "debug" {
+        // See opt_level: cl's fastest level to compile that still keeps a derive fast.
+        build.opt_level_str("1").debug(false);
+    }
+    let compiler = build.get_compiler();
+    compile_units(units, &|unit| {
+        let mut cmd = compiler.to_command();
+        let object = unit.replace(".cpp", ".obj");
+        cmd.args(["/c", unit]).arg(format!("/Fo{object}")).current_dir(out_dir);
+        cmd
+    });
+    let objects: Vec<PathBuf> = units.iter().map(|u| out_dir.join(u.replace(".cpp", ".obj"))).collect();
+    build.objects(objects).compile("quorbet_engine");
 }
 
 fn main() {
-    let root = PathBuf::from(std::env::var_os("CARGO_MANIFEST_DIR").expect("manifest dir"));
-    let out_dir = PathBuf::from(std::env::var_os("OUT_DIR").expect("out dir"));
+    let root = PathBuf::from(cargo_var("CARGO_MANIFEST_DIR"));
+    let out_dir = PathBuf::from(cargo_var("OUT_DIR"));
     let src = root.join("src");
     let mut sources = Vec::new();
-    collect(&src, &mut sources);
-
-    let mut build = cc::Build::new();
-    build
-        .cpp(true)
-        .std("c++17")
-        .include(&src)
-        .include(root.join("include"))
-        .warnings(true)
-        .extra_warnings(true)
-        .pic(true);
-    // The engine runs once per derive, so a debug build favours compile time: no
-    // debug info, and the level that compiles fastest while a derive stays well under
-    // a millisecond. That is -Og for g++ (a third less time than -O1, and -O0 is no
-    // faster) and -O0 for clang (its -Og is -O1, three times slower to compile).
-    // Other compilers keep -O1.
-    if std::env::var("PROFILE").as_deref() == Ok("debug") {
-        let probe = build.get_compiler();
-        let level = if probe.is_like_clang() {
-            "0"
-        } else if probe.is_like_gnu() {
-            "g"
-        } else {
-            "1"
-        };
-        build.opt_level_str(level).debug(false);
-    }
-    let compiler = build.get_compiler();
-
-    let units = unity_units(&root, &sources, jobs(), &out_dir);
-    let objects: Vec<PathBuf> = units.iter().map(|u| u.with_extension("o")).collect();
-    let sources = units;
-    let next = AtomicUsize::new(0);
-    let failures = Mutex::new(Vec::new());
-    std::thread::scope(|scope| {
-        for _ in 0..jobs().min(sources.len()) {
-            scope.spawn(|| loop {
-                let i = next.fetch_add(1, Ordering::Relaxed);
-                let Some(source) = sources.get(i) else { break };
-                let mut cmd = compile_command(&compiler);
-                if compiler.is_like_msvc() {
-                    cmd.arg("/c").arg(source).arg(format!("/Fo{}", objects[i].display()));
-                } else {
-                    cmd.arg("-c").arg(source).arg("-o").arg(&objects[i]);
-                }
-                let output = cmd.output().unwrap_or_else(|e| panic!("cannot run {cmd:?}: {e}"));
-                // Warnings and errors reach the user through cargo's build-script output.
-                print!("{}", String::from_utf8_lossy(&output.stdout));
-                eprint!("{}", String::from_utf8_lossy(&output.stderr));
-                if !output.status.success() {
-                    failures.lock().expect("lock").push(source.display().to_string());
-                }
-            });
-        }
-    });
-    let failures = failures.into_inner().expect("lock");
-    if !failures.is_empty() {
-        panic!("the C++ compiler failed on {}", failures.join(", "));
-    }
-
-    archive(&build, &compiler, &objects, &out_dir);
+    collect(&src, &src, &mut sources);
+    let units = user_var("QUORBET_UNITY_CHUNKS").and_then(|n| n.parse().ok()).unwrap_or(UNITS);
+    let units = unity_units(&root, &sources, units, &out_dir);
+    build(&root, &out_dir, &units);
 
     println!("cargo:rerun-if-changed=src");
     println!("cargo:rerun-if-changed=include");
     println!("cargo:rerun-if-changed=build.rs");
     println!("cargo:rerun-if-changed=unity-weights.txt");
-    println!("cargo:rerun-if-env-changed=QUORBET_UNITY_CHUNKS");
+}
+
+#[cfg(test)]
+mod tests {
+    use super::*;
+    use std::sync::atomic::{AtomicUsize, Ordering};
+
+    #[test]
+    fn tool_values_split_into_wrapper_program_and_arguments() {
+        type Case = (&'static str, bool, Option<&'static str>, Option<&'static str>, &'static str, &'static [&'static str]);
+        // value, names a file, RUSTC_WRAPPER; wrapper, program, arguments
+        let cases: &[Case] = &[
+            ("g++", false, None, None, "g++", &[]),
+            ("  sccache g++ ", false, None, Some("sccache"), "g++", &[]),
+            ("ccache clang++ -m64", false, None, Some("ccache"), "clang++", &["-m64"]),
+            ("/usr/lib/ccache/ccache g++", false, None, Some("/usr/lib/ccache/ccache"), "g++", &[]),
+            ("clang++ -m64 -stdlib=libc++", false, None, None, "clang++", &["-m64", "-stdlib=libc++"]),
+            ("ccache", false, None, None, "ccache", &[]),
+            ("/opt/my tools/g++", true, None, None, "/opt/my tools/g++", &[]),
+            ("g++", false, Some("/opt/bin/sccache"), Some("/opt/bin/sccache"), "g++", &[]),
+            ("g++ -m64", false, Some("/opt/SCCACHE.EXE"), Some("/opt/SCCACHE.EXE"), "g++", &["-m64"]),
+            ("g++", false, Some("clippy-driver"), None, "g++", &[]),
+            ("g++", false, Some("ccache"), None, "g++", &[]),
+            ("ccache g++", false, Some("sccache"), Some("ccache"), "g++", &[]),
+        ];
+        for &(value, file, rustc_wrapper, wrapper, program, args) in cases {
+            let want = Tool {
+                wrapper: wrapper.map(str::to_string),
+                program: program.to_string(),
+                args: args.iter().map(|a| a.to_string()).collect(),
+            };
+            assert_eq!(parse_tool(value, file, rustc_wrapper), want, "{value:?} with {rustc_wrapper:?}");
+        }
+    }
+
+    #[test]
+    fn jobserver_is_found_in_makeflags() {
+        let cases = [
+            ("-j --jobserver-fds=6,7 --jobserver-auth=6,7", Some("6,7")),
+            ("-j --jobserver-fds=3,4", Some("3,4")),
+            (" -j4 --jobserver-auth=fifo:/tmp/GMfifo12 -- X=1", Some("fifo:/tmp/GMfifo12")),
+            ("--jobserver-auth=__rust_jobserver_semaphore_42", Some("__rust_jobserver_semaphore_42")),
+            ("--jobserver-auth=3,4 --jobserver-auth=8,9", Some("8,9")),
+            ("--jobserver-auth= -j", None),
+            ("-j8", None),
+            ("", None),
+        ];
+        for (flags, want) in cases {
+            assert_eq!(jobserver_auth(flags), want, "{flags:?}");
+        }
+    }
+
+    #[test]
+    fn probe_output_names_family_and_features() {
+        let cases = [
+            ("# 1 \"quorbet_probe.cpp\"\n\nquorbet-probe gnu 12\n", Family::Gnu, true, false),
+            ("quorbet-probe gnu 7", Family::Gnu, false, false),
+            ("quorbet-probe clang 16\nquorbet-probe libc++", Family::Clang, true, true),
+            ("quorbet-probe clang 9", Family::Clang, false, false),
+            ("quorbet-probe apple-clang 11\nquorbet-probe libc++", Family::Clang, false, true),
+            ("quorbet-probe apple-clang 15", Family::Clang, true, false),
+            ("", Family::Other, false, false),
+        ];
+        for (text, family, prefix_map, libcxx) in cases {
+            let probe = parse_probe(text);
+            assert_eq!((probe.family, probe.prefix_map, probe.libcxx), (family, prefix_map, libcxx), "{text:?}");
+        }
+    }
+
+    #[test]
+    fn optimisation_follows_profile_then_opt_level() {
+        let cases = [
+            (Family::Gnu, true, "3", "-Og"),
+            (Family::Clang, true, "0", "-O0"),
+            (Family::Other, true, "0", "-O1"),
+            (Family::Gnu, false, "0", "-O0"),
+            (Family::Gnu, false, "2", "-O2"),
+            (Family::Gnu, false, "3", "-O3"),
+            (Family::Gnu, false, "s", "-Os"),
+            (Family::Gnu, false, "z", "-Os"),
+            (Family::Clang, false, "z", "-Oz"),
+        ];
+        for (family, debug, level, want) in cases {
+            assert_eq!(opt_level(family, debug, level), want, "{family:?} debug={debug} {level}");
+        }
+    }
+
+    #[test]
+    fn costs_come_from_the_table_else_the_median() {
+        let table = "# comment 1 2\na.cpp 10 100\nb.cpp 30 300\nc.cpp 20 200\nbad line\n";
+        let sources = ["a.cpp", "new.cpp", "c.cpp"].map(String::from);
+        let want = [Cost { own: 10, headers: 100 }, Cost { own: 20, headers: 200 }, Cost { own: 20, headers: 200 }];
+        assert_eq!(costs(table, &sources), want);
+    }
+
+    /// Every way to cut `costs` into at most `units` runs of neighbours, by brute force.
+    fn best_bound(costs: &[Cost], units: usize) -> u64 {
+        let run = |r: &[Cost]| r.iter().map(|c| c.own).sum::<u64>() + r.iter().map(|c| c.headers).max().unwrap_or(0);
+        if units == 1 || costs.len() <= 1 {
+            return run(costs);
+        }
+        (1..costs.len()).map(|cut| run(&costs[..cut]).max(best_bound(&costs[cut..], units - 1))).min().unwrap().min(run(costs))
+    }
+
+    #[test]
+    fn partition_is_contiguous_complete_and_optimal() {
+        let mut seed = 7u64;
+        let mut next = |limit: u64| {
+            seed = seed.wrapping_mul(6364136223846793005).wrapping_add(1442695040888963407);
+            (seed >> 33) % limit
+        };
+        for _ in 0..200 {
+            let len = 1 + next(8) as usize;
+            let costs: Vec<Cost> = (0..len).map(|_| Cost { own: next(50), headers: next(40) }).collect();
+            let units = 1 + next(4) as usize;
+            let runs = partition(&costs, units);
+            assert!(runs.len() <= units);
+            let covered: Vec<usize> = runs.iter().flat_map(|r| r.clone()).collect();
+            assert_eq!(covered, (0..len).collect::<Vec<_>>(), "{runs:?}");
+            assert!(runs.iter().all(|r| !r.is_empty()), "{runs:?}");
+            let worst = runs
+                .iter()
+                .map(|r| costs[r.clone()].iter().map(|c| c.own).sum::<u64>() + costs[r.clone()].iter().map(|c| c.headers).max().unwrap())
+                .max()
+                .unwrap();
+            assert_eq!(worst, best_bound(&costs, units), "{costs:?} in {units}");
+        }
+    }
+
+    /// Runs `count` units on `tokens`, each long enough for others to start meanwhile;
+    /// returns how often each ran and the most that ran at once.
+    fn run_counted(count: usize, tokens: &Tokens) -> (Vec<usize>, usize) {
+        let runs: Vec<AtomicUsize> = (0..count).map(|_| AtomicUsize::new(0)).collect();
+        let (running, most) = (AtomicUsize::new(0), AtomicUsize::new(0));
+        run_units(count, tokens, &|unit| {
+            let now = running.fetch_add(1, Ordering::SeqCst) + 1;
+            most.fetch_max(now, Ordering::SeqCst);
+            std::thread::sleep(std::time::Duration::from_millis(3));
+            running.fetch_sub(1, Ordering::SeqCst);
+            runs[unit].fetch_add(1, Ordering::SeqCst);
+        });
+        (runs.iter().map(|r| r.load(Ordering::SeqCst)).collect(), most.load(Ordering::SeqCst))
+    }
+
+    #[test]
+    fn units_run_once_within_the_tokens_and_all_tokens_come_back() {
+        for spare in [0, 1, 2, 8] {
+            for count in [0, 1, 2, 3, 7] {
+                let tokens = Tokens::local(spare);
+                let (runs, most) = run_counted(count, &tokens);
+                assert_eq!(runs, vec![1; count], "{count} units, {spare} tokens");
+                assert!(most <= spare + 1, "{most} compilers at once on {spare} tokens");
+                let Tokens::Local(left, _) = &tokens else { unreachable!() };
+                assert_eq!(*lock(left), spare, "{count} units, {spare} tokens");
+            }
+        }
+    }
+
+    #[cfg(unix)]
+    #[test]
+    fn jobserver_pipes_are_checked_and_lose_no_token() {
+        use std::os::unix::io::{AsRawFd, IntoRawFd};
+        assert!(open_jobserver("999,998").is_none());
+        assert!(open_jobserver("-1,4").is_none());
+        let file = File::open(file!()).unwrap();
+        assert!(open_jobserver(&format!("{0},{0}", file.as_raw_fd())).is_none(), "a file is no jobserver");
+
+        for spare in [0, 1, 3] {
+            let (mut reader, mut writer) = std::io::pipe().unwrap();
+            writer.write_all(&vec![b'+'; spare]).unwrap();
+            let fds = format!("{},{}", reader.try_clone().unwrap().into_raw_fd(), writer.try_clone().unwrap().into_raw_fd());
+            let tokens = open_jobserver(&fds).expect("a pipe is a jobserver");
+            // Another client holds a token all along, when there is one.
+            let mut held = vec![0; spare.min(1)];
+            reader.read_exact(&mut held).unwrap();
+            let (runs, most) = run_counted(5, &tokens);
+            writer.write_all(&held).unwrap();
+            assert_eq!(runs, vec![1; 5]);
+            let free = spare - held.len();
+            assert!(most <= free + 1, "{most} compilers at once on {free} free tokens");
+            drop((tokens, writer));
+            let mut left = Vec::new();
+            reader.read_to_end(&mut left).unwrap();
+            assert_eq!(left.len(), spare, "tokens in the pipe after the build");
+        }
+    }
 }
