@@ -39,15 +39,30 @@ fn cargo_var(name: &str) -> String {
 /// specific first, as cc reads them.
 fn target_names(name: &str) -> [String; 4] {
     let target = cargo_var("TARGET");
-    let underscored = target.replace(['-', '.'], "_");
+    // Two char patterns: the same code as the other replace, where an array is more.
+    #[allow(clippy::collapsible_str_replace)]
+    let underscored = target.replace('-', "_").replace('.', "_");
     [format!("{name}_{target}"), format!("{name}_{underscored}"), format!("HOST_{name}"), name.to_string()]
 }
 
 /// The most specific of the target variants of `name` that is set.
 fn target_var(name: &str) -> Option<String> {
     // Every variant is read, so that setting a more specific one reruns the script.
-    let values: Vec<Option<String>> = target_names(name).iter().map(|n| user_var(n)).collect();
-    values.into_iter().flatten().next()
+    let mut found = None;
+    for name in &target_names(name) {
+        let value = user_var(name);
+        found = found.or(value);
+    }
+    found
+}
+
+/// The words of `text`.
+fn words(text: &str) -> Vec<String> {
+    let mut words = Vec::new();
+    for word in text.split_whitespace() {
+        words.push(word.to_string());
+    }
+    words
 }
 
 /// Debug entries (`debug*.cpp`: node dumps for differential tests) are left out of
@@ -59,11 +74,11 @@ fn wanted(path: &Path) -> bool {
 
 /// The `.cpp` files under `dir`, relative to `base`, sorted.
 fn collect(base: &Path, dir: &Path, out: &mut Vec<String>) {
-    let mut entries: Vec<PathBuf> = std::fs::read_dir(dir)
-        .unwrap_or_else(|e| panic!("cannot read {}: {e}", dir.display()))
-        .map(|e| e.expect("directory entry").path())
-        .collect();
-    entries.sort();
+    let mut entries = Vec::new();
+    for entry in std::fs::read_dir(dir).unwrap_or_else(|e| panic!("cannot read {}: {e}", dir.display())) {
+        entries.push(entry.expect("directory entry").path());
+    }
+    entries.sort_unstable();
     for path in entries {
         if path.is_dir() {
             collect(base, &path, out);
@@ -77,33 +92,41 @@ fn collect(base: &Path, dir: &Path, out: &mut Vec<String>) {
 /// What a source costs to compile, in ms: its own code, and its headers alone.
 #[derive(Clone, Copy, Debug, PartialEq)]
 struct Cost {
-    own: u64,
-    headers: u64,
+    own: usize,
+    headers: usize,
 }
 
 /// The costs of `sources` (paths relative to src) in `table` (unity-weights.txt, written
 /// by scripts/unity-weights.py); a source missing from it costs the median.
 fn costs(table: &str, sources: &[String]) -> Vec<Cost> {
-    let known: Vec<(&str, Cost)> = table
-        .lines()
-        .filter(|l| !l.starts_with('#'))
-        .filter_map(|l| {
-            let mut words = l.split_whitespace();
-            let path = words.next()?;
-            let own = words.next()?.parse().ok()?;
-            let headers = words.next()?.parse().ok()?;
-            Some((path, Cost { own, headers }))
-        })
-        .collect();
-    let found: Vec<Option<Cost>> =
-        sources.iter().map(|s| known.iter().find(|(p, _)| p == s).map(|(_, c)| *c)).collect();
-    let median = |pick: fn(&Cost) -> u64| {
-        let mut all: Vec<u64> = found.iter().flatten().map(pick).collect();
+    let mut known = Vec::new();
+    for line in table.lines().filter(|l| !l.starts_with('#')) {
+        let words: Vec<&str> = line.split_whitespace().collect();
+        if let [path, own, headers, ..] = words[..] {
+            if let (Ok(own), Ok(headers)) = (own.parse(), headers.parse()) {
+                known.push((path, Cost { own, headers }));
+            }
+        }
+    }
+    let (mut found, mut owns, mut headers) = (Vec::new(), Vec::new(), Vec::new());
+    for source in sources {
+        let cost = known.iter().find(|(path, _)| path == source).map(|&(_, cost)| cost);
+        if let Some(cost) = cost {
+            owns.push(cost.own);
+            headers.push(cost.headers);
+        }
+        found.push(cost);
+    }
+    let median = |mut all: Vec<usize>| {
         all.sort_unstable();
         all.get(all.len() / 2).copied().unwrap_or(1)
     };
-    let fallback = Cost { own: median(|c| c.own), headers: median(|c| c.headers) };
-    found.into_iter().map(|c| c.unwrap_or(fallback)).collect()
+    let fallback = Cost { own: median(owns), headers: median(headers) };
+    let mut costs = Vec::new();
+    for cost in found {
+        costs.push(cost.unwrap_or(fallback));
+    }
+    costs
 }
 
 /// Splits the sorted sources into at most `units` runs of neighbours whose costliest
@@ -111,8 +134,9 @@ fn costs(table: &str, sources: &[String]) -> Vec<Cost> {
 /// headers, parsed once. Neighbours share headers and the inline code those bring,
 /// so a unit of one directory compiles less than a mix.
 fn partition(costs: &[Cost], units: usize) -> Vec<std::ops::Range<usize>> {
-    let split = |bound: u64| {
-        let mut runs = vec![0..0];
+    let split = |bound: usize| {
+        let mut runs = Vec::new();
+        runs.push(0..0);
         let (mut own, mut headers) = (0, 0);
         for (i, c) in costs.iter().enumerate() {
             let run = runs.last_mut().expect("one run");
@@ -127,7 +151,10 @@ fn partition(costs: &[Cost], units: usize) -> Vec<std::ops::Range<usize>> {
         }
         runs
     };
-    let (mut lo, mut hi) = (0, costs.iter().map(|c| c.own + c.headers).sum::<u64>());
+    let (mut lo, mut hi) = (0, 0);
+    for c in costs {
+        hi += c.own + c.headers;
+    }
     while lo < hi {
         let mid = lo + (hi - lo) / 2;
         if split(mid).len() <= units {
@@ -139,21 +166,23 @@ fn partition(costs: &[Cost], units: usize) -> Vec<std::ops::Range<usize>> {
     split(lo)
 }
 
-/// Writes the unity files of `sources` to `out_dir`; returns their names. They include
+/// Writes the unity files of `sources` to `out_dir`; returns their names without the
+/// extension (`quorbet_unity_0` for `quorbet_unity_0.cpp`). They include
 /// the sources relative to src, which is on the include path, so that neither they
 /// nor the objects name the directories of the build machine.
 fn unity_units(root: &Path, sources: &[String], units: usize, out_dir: &Path) -> Vec<String> {
     let table = std::fs::read_to_string(root.join("unity-weights.txt")).unwrap_or_default();
-    partition(&costs(&table, sources), units.max(1))
-        .into_iter()
-        .enumerate()
-        .map(|(i, run)| {
-            let text: String = sources[run].iter().map(|f| format!("#include \"{f}\"\n")).collect();
-            let name = format!("quorbet_unity_{i}.cpp");
-            std::fs::write(out_dir.join(&name), text).expect("write unity file");
-            name
-        })
-        .collect()
+    let mut names = Vec::new();
+    for (i, run) in partition(&costs(&table, sources), units.max(1)).into_iter().enumerate() {
+        let mut text = String::new();
+        for source in &sources[run] {
+            text.push_str(&format!("#include \"{source}\"\n"));
+        }
+        let name = format!("quorbet_unity_{i}");
+        std::fs::write(out_dir.join(format!("{name}.cpp")), text).expect("write unity file");
+        names.push(name);
+    }
+    names
 }
 
 /// Compile-only wrappers that may lead a `CXX` value, as cc knows them.
@@ -179,22 +208,14 @@ struct Tool {
 /// is sccache, cachepot or buildcache and the value names no wrapper itself.
 fn parse_tool(value: &str, whole_is_file: bool, rustc_wrapper: Option<&str>) -> Tool {
     let value = value.trim();
-    let rustc_wrapper = rustc_wrapper
-        .filter(|w| named(w, &["sccache", "cachepot", "buildcache", "kache"]))
-        .map(str::to_string);
-    let mut words = value.split_whitespace();
-    match (words.next(), whole_is_file) {
-        (Some(first), false) => {
-            let mut rest: Vec<String> = words.map(str::to_string).collect();
-            if named(first, WRAPPERS) && !rest.is_empty() {
-                let program = rest.remove(0);
-                Tool { wrapper: Some(first.to_string()), program, args: rest }
-            } else {
-                Tool { wrapper: rustc_wrapper, program: first.to_string(), args: rest }
-            }
-        }
-        _ => Tool { wrapper: rustc_wrapper, program: value.to_string(), args: Vec::new() },
+    let mut args = if whole_is_file { vec![value.to_string()] } else { words(value) };
+    let caches = ["sccache", "cachepot", "buildcache", "kache"];
+    let mut wrapper = rustc_wrapper.filter(|w| named(w, &caches)).map(str::to_string);
+    if args.len() > 1 && named(&args[0], WRAPPERS) {
+        wrapper = Some(args.remove(0));
     }
+    let program = if args.is_empty() { String::new() } else { args.remove(0) };
+    Tool { wrapper, program, args }
 }
 
 /// The tool the user names in `var` (or its target variants), else `default`.
@@ -237,11 +258,11 @@ quorbet-probe libc++
 
 /// Preprocesses PROBE with the compiler (without its wrapper: no cache is worth
 /// starting for this), about 10 ms; a compiler that cannot run fails the build here.
-fn probe(cxx: &Tool, flags: &[String], out_dir: &Path) -> Probe {
+fn probe(cxx: &Tool, arch: &[&str], flags: &[String], out_dir: &Path) -> Probe {
     let input = out_dir.join("quorbet_probe.cpp");
     std::fs::write(&input, PROBE).expect("write probe");
     let mut cmd = Command::new(&cxx.program);
-    cmd.args(&cxx.args).args(flags).arg("-E").arg(&input);
+    cmd.args(&cxx.args).args(arch).args(flags).arg("-E").arg(&input);
     let output = cmd.output().unwrap_or_else(|e| {
         panic!("cannot run the C++ compiler `{}` ({e}); set CXX to a C++17 compiler", cxx.program)
     });
@@ -252,7 +273,7 @@ fn parse_probe(text: &str) -> Probe {
     let mut probe = Probe { family: Family::Other, prefix_map: false, libcxx: false };
     for line in text.lines() {
         let words: Vec<&str> = line.split_whitespace().collect();
-        let major = || words.get(2).and_then(|m| m.parse::<u32>().ok()).unwrap_or(0);
+        let major = || words.get(2).and_then(|m| m.parse::<usize>().ok()).unwrap_or(0);
         match words.get(..2) {
             Some(["quorbet-probe", "clang"]) => {
                 probe.family = Family::Clang;
@@ -309,9 +330,13 @@ fn arch_flags(arch: &str, vendor: &str) -> &'static [&'static str] {
 /// The flags the user adds: CXXFLAGS, HOST_CXXFLAGS and the target's, in that order,
 /// after ours, so that they win.
 fn user_flags() -> Vec<String> {
-    let names = target_names("CXXFLAGS");
-    let values: Vec<Option<String>> = names.iter().rev().map(|n| user_var(n)).collect();
-    values.iter().flatten().flat_map(|v| v.split_whitespace()).map(str::to_string).collect()
+    let mut flags = Vec::new();
+    for name in target_names("CXXFLAGS").iter().rev() {
+        if let Some(value) = user_var(name) {
+            flags.extend(words(&value));
+        }
+    }
+    flags
 }
 
 /// The C++ standard library to link: CXXSTDLIB (empty for none), else the platform's.
@@ -433,10 +458,11 @@ fn open_jobserver(auth: &str) -> Option<Tokens> {
     }
     const F_GETFD: i32 = 1;
     let (read, write) = auth.split_once(',')?;
-    let fds = [read.parse::<i32>().ok()?, write.parse::<i32>().ok()?];
+    let fd = |text: &str| text.parse::<usize>().ok().and_then(|fd| i32::try_from(fd).ok());
+    let fds = [fd(read)?, fd(write)?];
     for fd in fds {
         // SAFETY: F_GETFD only reads the descriptor's flags; -1 means it is not open.
-        if fd < 0 || unsafe { fcntl(fd, F_GETFD) } == -1 {
+        if unsafe { fcntl(fd, F_GETFD) } == -1 {
             return None;
         }
         // SAFETY: the descriptor is open; ManuallyDrop leaves it open.
@@ -553,9 +579,12 @@ fn run_units(count: usize, tokens: &Tokens, compile: &(dyn Fn(usize) + Sync)) {
 
 /// A command as a shell would read it, for messages.
 fn shown(cmd: &Command) -> String {
-    let mut words = vec![cmd.get_program().to_string_lossy().into_owned()];
-    words.extend(cmd.get_args().map(|a| a.to_string_lossy().into_owned()));
-    words.join(" ")
+    let mut text = cmd.get_program().to_string_lossy().into_owned();
+    for arg in cmd.get_args() {
+        text.push(' ');
+        text.push_str(&arg.to_string_lossy());
+    }
+    text
 }
 
 /// Compiles every unit with the command `command` makes for it; the compiler's
@@ -563,25 +592,26 @@ fn shown(cmd: &Command) -> String {
 /// no line can be taken for a `cargo:` directive), a failure panics with the command
 /// and what the compiler said.
 fn compile_units(units: &[String], command: &(dyn Fn(&str) -> Command + Sync)) {
-    let failures = Mutex::new(Vec::new());
+    let failures = Mutex::new(String::new());
     run_units(units.len(), &tokens(), &|i| {
         let mut cmd = command(&units[i]);
+        eprintln!("running: {}", shown(&cmd));
         match cmd.output() {
             Ok(Output { status, stdout, stderr }) if status.success() => {
                 eprint!("{}{}", String::from_utf8_lossy(&stdout), String::from_utf8_lossy(&stderr));
             }
-            Ok(Output { status, stdout, stderr }) => lock(&failures).push(format!(
-                "{}\n{status}\n{}{}",
+            Ok(Output { status, stdout, stderr }) => lock(&failures).push_str(&format!(
+                "\n{}\n{status}\n{}{}",
                 shown(&cmd),
                 String::from_utf8_lossy(&stdout),
                 String::from_utf8_lossy(&stderr)
             )),
-            Err(e) => lock(&failures).push(format!("{}\ncannot run it: {e}", shown(&cmd))),
+            Err(e) => lock(&failures).push_str(&format!("\n{}\ncannot run it: {e}", shown(&cmd))),
         }
     });
     let failures = failures.into_inner().unwrap_or_else(|e| e.into_inner());
     if !failures.is_empty() {
-        panic!("the C++ compiler failed:\n{}", failures.join("\n"));
+        panic!("the C++ compiler failed:{failures}");
     }
 }
 
@@ -592,9 +622,9 @@ fn build(root: &Path, out_dir: &Path, units: &[String]) {
     let cxx = user_tool("CXX", "c++", rustc_wrapper.as_deref());
     let (arch, vendor, os) =
         (cargo_var("CARGO_CFG_TARGET_ARCH"), cargo_var("CARGO_CFG_TARGET_VENDOR"), cargo_var("CARGO_CFG_TARGET_OS"));
-    let arch_flags: Vec<String> = arch_flags(&arch, &vendor).iter().map(|f| f.to_string()).collect();
+    let arch = arch_flags(&arch, &vendor);
     let extra = user_flags();
-    let probe = probe(&cxx, &[&arch_flags[..], &extra[..]].concat(), out_dir);
+    let probe = probe(&cxx, arch, &extra, out_dir);
 
     let debug_profile = cargo_var("PROFILE") == "debug";
     let mut flags = vec!["-std=c++17".to_string(), opt_level(probe.family, debug_profile, &cargo_var("OPT_LEVEL")).into()];
@@ -604,11 +634,14 @@ fn build(root: &Path, out_dir: &Path, units: &[String]) {
     if os != "windows" {
         flags.push("-fPIC".into());
     }
-    flags.extend(arch_flags);
+    for flag in arch {
+        flags.push(flag.to_string());
+    }
     for dir in ["src", "include"] {
         flags.push(format!("-I{}", root.join(dir).display()));
     }
-    flags.extend(["-Wall".into(), "-Wextra".into()]);
+    flags.push("-Wall".into());
+    flags.push("-Wextra".into());
     // The objects name neither the sources' nor the build's directory (in debug
     // information, or in __FILE__).
     let map = if probe.prefix_map { "-ffile-prefix-map" } else { "-fdebug-prefix-map" };
@@ -622,8 +655,8 @@ fn build(root: &Path, out_dir: &Path, units: &[String]) {
         if cxx.wrapper.is_some() {
             cmd.arg(&cxx.program);
         }
-        let object = unit.replace(".cpp", ".o");
-        cmd.args(&cxx.args).args(&flags).args(["-c", unit, "-o", &object]).current_dir(out_dir);
+        let (source, object) = (format!("{unit}.cpp"), format!("{unit}.o"));
+        cmd.args(&cxx.args).args(&flags).args(["-c", &source, "-o", &object]).current_dir(out_dir);
         cmd
     });
 
@@ -631,7 +664,10 @@ fn build(root: &Path, out_dir: &Path, units: &[String]) {
     // modifier; elsewhere it is only dropped if the archiver refuses it.
     let ar = user_tool("AR", "ar", None);
     let library = "libquorbet_engine.a";
-    let objects: Vec<String> = units.iter().map(|u| u.replace(".cpp", ".o")).collect();
+    let mut objects = Vec::new();
+    for unit in units {
+        objects.push(format!("{unit}.o"));
+    }
     let modes: &[&str] = if vendor == "apple" { &["crs"] } else { &["crsD", "crs"] };
     let mut last = None;
     for mode in modes {
@@ -641,6 +677,7 @@ fn build(root: &Path, out_dir: &Path, units: &[String]) {
             cmd.arg(&ar.program);
         }
         cmd.args(&ar.args).arg(mode).arg(library).args(&objects).current_dir(out_dir);
+        eprintln!("running: {}", shown(&cmd));
         match cmd.output() {
             Ok(output) if output.status.success() => {
                 last = None;
@@ -673,12 +710,13 @@ fn build(root: &Path, out_dir: &Path, units: &[String]) {
     let compiler = build.get_compiler();
     compile_units(units, &|unit| {
         let mut cmd = compiler.to_command();
-        let object = unit.replace(".cpp", ".obj");
-        cmd.args(["/c", unit]).arg(format!("/Fo{object}")).current_dir(out_dir);
+        cmd.arg("/c").arg(format!("{unit}.cpp")).arg(format!("/Fo{unit}.obj")).current_dir(out_dir);
         cmd
     });
-    let objects: Vec<PathBuf> = units.iter().map(|u| out_dir.join(u.replace(".cpp", ".obj"))).collect();
-    build.objects(objects).compile("quorbet_engine");
+    for unit in units {
+        build.object(out_dir.join(format!("{unit}.obj")));
+    }
+    build.compile("quorbet_engine");
 }
 
 fn main() {
@@ -791,8 +829,8 @@ mod tests {
     }
 
     /// Every way to cut `costs` into at most `units` runs of neighbours, by brute force.
-    fn best_bound(costs: &[Cost], units: usize) -> u64 {
-        let run = |r: &[Cost]| r.iter().map(|c| c.own).sum::<u64>() + r.iter().map(|c| c.headers).max().unwrap_or(0);
+    fn best_bound(costs: &[Cost], units: usize) -> usize {
+        let run = |r: &[Cost]| r.iter().map(|c| c.own).sum::<usize>() + r.iter().map(|c| c.headers).max().unwrap_or(0);
         if units == 1 || costs.len() <= 1 {
             return run(costs);
         }
@@ -804,12 +842,12 @@ mod tests {
         let mut seed = 7u64;
         let mut next = |limit: u64| {
             seed = seed.wrapping_mul(6364136223846793005).wrapping_add(1442695040888963407);
-            (seed >> 33) % limit
+            ((seed >> 33) % limit) as usize
         };
         for _ in 0..200 {
-            let len = 1 + next(8) as usize;
+            let len = 1 + next(8);
             let costs: Vec<Cost> = (0..len).map(|_| Cost { own: next(50), headers: next(40) }).collect();
-            let units = 1 + next(4) as usize;
+            let units = 1 + next(4);
             let runs = partition(&costs, units);
             assert!(runs.len() <= units);
             let covered: Vec<usize> = runs.iter().flat_map(|r| r.clone()).collect();
@@ -817,7 +855,7 @@ mod tests {
             assert!(runs.iter().all(|r| !r.is_empty()), "{runs:?}");
             let worst = runs
                 .iter()
-                .map(|r| costs[r.clone()].iter().map(|c| c.own).sum::<u64>() + costs[r.clone()].iter().map(|c| c.headers).max().unwrap())
+                .map(|r| costs[r.clone()].iter().map(|c| c.own).sum::<usize>() + costs[r.clone()].iter().map(|c| c.headers).max().unwrap())
                 .max()
                 .unwrap();
             assert_eq!(worst, best_bound(&costs, units), "{costs:?} in {units}");
@@ -859,7 +897,7 @@ mod tests {
         use std::os::unix::io::{AsRawFd, IntoRawFd};
         assert!(open_jobserver("999,998").is_none());
         assert!(open_jobserver("-1,4").is_none());
-        let file = File::open(file!()).unwrap();
+        let file = File::open(std::env::current_exe().unwrap()).unwrap();
         assert!(open_jobserver(&format!("{0},{0}", file.as_raw_fd())).is_none(), "a file is no jobserver");
 
         for spare in [0, 1, 3] {
