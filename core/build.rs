@@ -361,49 +361,77 @@ fn cxx_stdlib(libcxx: bool) -> Option<String> {
 /// Job tokens: cargo's jobserver, or a count of our own when there is none. The
 /// script holds one token implicitly; each extra compiler takes one and gives it back.
 enum Tokens {
-    /// A jobserver pipe or fifo: a token is a byte read from it.
+    /// A jobserver pipe or fifo: a token is a byte read from it. `read` is a
+    /// non-blocking description of our own when `blocks` is false.
     #[cfg(unix)]
-    Pipe(File, File),
+    Pipe { read: File, write: File, blocks: bool },
     /// A Windows jobserver: a token is a count of its semaphore.
     #[cfg(windows)]
     Semaphore(isize),
     Local(Mutex<usize>, Condvar),
 }
 
+/// What waiting for a token gave.
+enum Wait {
+    Token(u8),
+    /// None yet: ask again (the wait is over after WAIT_MS, unless the jobserver
+    /// only has blocking reads).
+    Later,
+    Failed,
+}
+
+const WAIT_MS: u32 = 20;
+
 impl Tokens {
     fn local(count: usize) -> Self {
         Tokens::Local(Mutex::new(count), Condvar::new())
     }
 
-    /// Waits for a token; `None` when the jobserver fails.
-    fn acquire(&self) -> Option<u8> {
+    /// Whether a wait for a token can only end with one (or a failure).
+    fn blocks(&self) -> bool {
         match self {
             #[cfg(unix)]
-            Tokens::Pipe(read, _) => loop {
+            Tokens::Pipe { blocks, .. } => *blocks,
+            _ => false,
+        }
+    }
+
+    fn acquire(&self) -> Wait {
+        match self {
+            #[cfg(unix)]
+            Tokens::Pipe { read, .. } => {
                 let mut byte = [0];
                 match (&*read).read(&mut byte) {
-                    Ok(1) => return Some(byte[0]),
-                    Err(e) if e.kind() == std::io::ErrorKind::Interrupted => {}
-                    // A pipe that make left non-blocking.
+                    Ok(1) => Wait::Token(byte[0]),
+                    Err(e) if e.kind() == std::io::ErrorKind::Interrupted => Wait::Later,
+                    // Ours, or one that make left non-blocking.
                     Err(e) if e.kind() == std::io::ErrorKind::WouldBlock => {
-                        std::thread::sleep(std::time::Duration::from_millis(5))
+                        unix::wait_readable(read, WAIT_MS);
+                        Wait::Later
                     }
-                    _ => return None,
+                    _ => Wait::Failed,
                 }
-            },
+            }
             #[cfg(windows)]
             Tokens::Semaphore(handle) => {
                 // SAFETY: the handle is open for the life of the process.
-                let waited = unsafe { windows::WaitForSingleObject(*handle, u32::MAX) };
-                (waited == 0).then_some(b'+')
+                match unsafe { windows::WaitForSingleObject(*handle, WAIT_MS) } {
+                    0 => Wait::Token(b'+'),
+                    0x102 => Wait::Later,
+                    _ => Wait::Failed,
+                }
             }
             Tokens::Local(count, freed) => {
                 let mut count = lock(count);
-                while *count == 0 {
-                    count = freed.wait(count).unwrap_or_else(|e| e.into_inner());
+                if *count == 0 {
+                    let wait = std::time::Duration::from_millis(WAIT_MS.into());
+                    count = freed.wait_timeout(count, wait).unwrap_or_else(|e| e.into_inner()).0;
+                }
+                if *count == 0 {
+                    return Wait::Later;
                 }
                 *count -= 1;
-                Some(b'+')
+                Wait::Token(b'+')
             }
         }
     }
@@ -412,7 +440,7 @@ impl Tokens {
     fn release(&self, token: u8) -> bool {
         match self {
             #[cfg(unix)]
-            Tokens::Pipe(_, write) => (&*write).write_all(&[token]).is_ok(),
+            Tokens::Pipe { write, .. } => (&*write).write_all(&[token]).is_ok(),
             #[cfg(windows)]
             Tokens::Semaphore(handle) => {
                 let _ = token;
@@ -447,33 +475,94 @@ fn jobserver_auth(makeflags: &str) -> Option<&str> {
 }
 
 #[cfg(unix)]
-fn open_jobserver(auth: &str) -> Option<Tokens> {
-    use std::os::unix::{fs::FileTypeExt, io::FromRawFd};
-    if let Some(path) = auth.strip_prefix("fifo:") {
-        let fifo = std::fs::OpenOptions::new().read(true).write(true).open(path).ok()?;
-        return Some(Tokens::Pipe(fifo.try_clone().ok()?, fifo));
-    }
+mod unix {
+    use std::fs::File;
+    use std::os::unix::{fs::FileTypeExt, fs::OpenOptionsExt, io::AsRawFd, io::FromRawFd};
+
     extern "C" {
         fn fcntl(fd: i32, cmd: i32, ...) -> i32;
+        fn poll(fds: *mut PollFd, count: Count, timeout_ms: i32) -> i32;
     }
+    #[repr(C)]
+    struct PollFd {
+        fd: i32,
+        events: i16,
+        revents: i16,
+    }
+    #[cfg(any(target_os = "linux", target_os = "android"))]
+    type Count = std::os::raw::c_ulong;
+    #[cfg(not(any(target_os = "linux", target_os = "android")))]
+    type Count = std::os::raw::c_uint;
     const F_GETFD: i32 = 1;
-    let (read, write) = auth.split_once(',')?;
-    let fd = |text: &str| text.parse::<usize>().ok().and_then(|fd| i32::try_from(fd).ok());
-    let fds = [fd(read)?, fd(write)?];
-    for fd in fds {
-        // SAFETY: F_GETFD only reads the descriptor's flags; -1 means it is not open.
-        if unsafe { fcntl(fd, F_GETFD) } == -1 {
-            return None;
-        }
-        // SAFETY: the descriptor is open; ManuallyDrop leaves it open.
-        let file = std::mem::ManuallyDrop::new(unsafe { File::from_raw_fd(fd) });
-        if !file.metadata().is_ok_and(|m| m.file_type().is_fifo()) {
-            return None;
-        }
+    const POLLIN: i16 = 1;
+    /// O_NONBLOCK, where its value is known.
+    const NONBLOCK: Option<i32> = if cfg!(any(target_os = "linux", target_os = "android")) {
+        Some(if cfg!(any(target_arch = "mips", target_arch = "mips64")) {
+            0o200
+        } else if cfg!(any(target_arch = "sparc", target_arch = "sparc64")) {
+            0x4000
+        } else {
+            0o4000
+        })
+    } else if cfg!(any(target_vendor = "apple", target_os = "freebsd", target_os = "openbsd", target_os = "netbsd")) {
+        Some(4)
+    } else {
+        None
+    };
+
+    /// Waits until `file` may be read, or `ms` have passed.
+    pub fn wait_readable(file: &File, ms: u32) {
+        let mut fd = PollFd { fd: file.as_raw_fd(), events: POLLIN, revents: 0 };
+        // SAFETY: one valid pollfd; a failure or a signal only ends the wait early.
+        unsafe { poll(&mut fd, 1, ms as i32) };
     }
-    // SAFETY: both are open pipes that cargo passed to this process, used by nothing else.
-    Some(unsafe { Tokens::Pipe(File::from_raw_fd(fds[0]), File::from_raw_fd(fds[1])) })
+
+    /// Opens `path` for reading, without blocking if it can (else also for writing, as
+    /// a fifo opened to read only waits for a writer); tells whether reads block.
+    fn open(path: &str) -> Option<(File, bool)> {
+        let mut options = std::fs::OpenOptions::new();
+        match NONBLOCK {
+            Some(flag) => options.read(true).custom_flags(flag),
+            None => options.read(true).write(true),
+        };
+        Some((options.open(path).ok()?, NONBLOCK.is_none()))
+    }
+
+    pub fn open_jobserver(auth: &str) -> Option<super::Tokens> {
+        if let Some(path) = auth.strip_prefix("fifo:") {
+            let (read, blocks) = open(path)?;
+            let write = std::fs::OpenOptions::new().write(true).open(path).ok()?;
+            return Some(super::Tokens::Pipe { read, write, blocks });
+        }
+        let (read, write) = auth.split_once(',')?;
+        let fd = |text: &str| text.parse::<usize>().ok().and_then(|fd| i32::try_from(fd).ok());
+        let fds = [fd(read)?, fd(write)?];
+        for fd in fds {
+            // SAFETY: F_GETFD only reads the descriptor's flags; -1 means it is not open.
+            if unsafe { fcntl(fd, F_GETFD) } == -1 {
+                return None;
+            }
+            // SAFETY: the descriptor is open; ManuallyDrop leaves it open.
+            let file = std::mem::ManuallyDrop::new(unsafe { File::from_raw_fd(fd) });
+            if !file.metadata().is_ok_and(|m| m.file_type().is_fifo()) {
+                return None;
+            }
+        }
+        // SAFETY: both are open pipes that cargo passed to this process, used by nothing else.
+        let (read, write) = unsafe { (File::from_raw_fd(fds[0]), File::from_raw_fd(fds[1])) };
+        // Linux opens the pipe again as a description of our own, which can be
+        // non-blocking without changing the one other clients share.
+        if cfg!(any(target_os = "linux", target_os = "android")) {
+            if let Some((own, blocks)) = open(&format!("/proc/self/fd/{}", fds[0])) {
+                return Some(super::Tokens::Pipe { read: own, write, blocks });
+            }
+        }
+        Some(super::Tokens::Pipe { read, write, blocks: true })
+    }
 }
+
+#[cfg(unix)]
+use unix::open_jobserver;
 
 #[cfg(windows)]
 fn open_jobserver(auth: &str) -> Option<Tokens> {
@@ -505,74 +594,70 @@ fn lock<T>(mutex: &Mutex<T>) -> MutexGuard<'_, T> {
     mutex.lock().unwrap_or_else(|e| e.into_inner())
 }
 
-/// What the units left to start wait for.
+/// The units left to start, and the helper's state.
 struct Queue {
     /// Units not started yet, the next one last.
     todo: Vec<usize>,
-    /// The helper waits for a token, for one of the units in `todo`.
+    /// The helper waits for a token.
     waiting: bool,
-    /// The implicit token was lent to the jobserver and compiles nothing more.
-    lent: bool,
-    /// A token is owed for the lent one: the first compiler to finish on a taken
-    /// token keeps it in its stead, so that as many tokens go back as came.
+    /// The implicit token was put in the jobserver for a wait that only a token can
+    /// end: the helper keeps the next token it takes in its stead.
     owed: bool,
 }
 
-/// Runs `compile` on units 0..count, one on the implicit token and one more on each
-/// token taken. A helper thread waits for tokens, one at a time, only while units are
-/// left for it, and the implicit token never takes the unit the helper waits for:
-/// every token taken is used, so none is ever abandoned. When only that unit is left,
-/// the implicit token is lent to the jobserver instead, and kept back from the first
-/// compiler to finish; the helper cannot wait forever, as that token is there to take.
+/// Runs `compile` on units 0..count, one at a time on the implicit token, and one
+/// more on each token a helper thread takes (one at a time, while units are left).
+/// The implicit token takes the next unit whenever it is free. A wait for a token
+/// ends after WAIT_MS, so that the helper stops soon after the last unit starts;
+/// where a jobserver only has blocking reads, the implicit token, done, is put in
+/// the jobserver, and the helper keeps the token that ends its wait in its stead.
+/// Every token taken is given back, and none is held but to compile.
 fn run_units(count: usize, tokens: &Tokens, compile: &(dyn Fn(usize) + Sync)) {
-    let queue = Mutex::new(Queue { todo: (0..count).rev().collect(), waiting: false, lent: false, owed: false });
+    let queue = Mutex::new(Queue { todo: (0..count).rev().collect(), waiting: false, owed: false });
     std::thread::scope(|scope| {
         let queue = &queue;
         scope.spawn(move || loop {
             {
                 let mut q = lock(queue);
-                if q.todo.is_empty() {
+                if q.todo.is_empty() && !q.owed {
                     return;
                 }
                 q.waiting = true;
             }
-            let token = tokens.acquire();
+            let wait = tokens.acquire();
             let mut q = lock(queue);
             q.waiting = false;
-            let Some(token) = token else {
-                // No jobserver after all: the implicit token, lent or not, compiles
-                // what is left, here if it was lent.
-                if q.lent {
-                    let rest = std::mem::take(&mut q.todo);
-                    drop(q);
-                    rest.into_iter().rev().for_each(compile);
-                }
-                return;
-            };
-            let unit = q.todo.pop().expect("the unit waited for");
-            drop(q);
-            scope.spawn(move || {
-                compile(unit);
-                let keep = std::mem::take(&mut lock(queue).owed);
-                if !keep {
-                    tokens.release(token);
-                }
-            });
+            match wait {
+                Wait::Later => {}
+                Wait::Failed => return,
+                Wait::Token(token) => match q.todo.pop() {
+                    Some(unit) => {
+                        drop(q);
+                        scope.spawn(move || {
+                            compile(unit);
+                            tokens.release(token);
+                        });
+                    }
+                    None => {
+                        if !std::mem::take(&mut q.owed) {
+                            tokens.release(token);
+                        }
+                        return;
+                    }
+                },
+            }
         });
         loop {
-            let mut q = lock(queue);
-            if q.todo.len() == 1 && q.waiting && !q.lent {
-                (q.lent, q.owed) = (true, true);
-                drop(q);
-                if tokens.release(b'+') {
-                    return;
-                }
-                q = lock(queue);
-                (q.lent, q.owed) = (false, false);
-            }
-            let Some(unit) = q.todo.pop() else { return };
-            drop(q);
+            let Some(unit) = lock(queue).todo.pop() else { break };
             compile(unit);
+        }
+        let mut q = lock(queue);
+        if q.waiting && tokens.blocks() {
+            q.owed = true;
+            drop(q);
+            if !tokens.release(b'+') {
+                lock(queue).owed = false;
+            }
         }
     });
 }
@@ -900,11 +985,33 @@ mod tests {
         let file = File::open(std::env::current_exe().unwrap()).unwrap();
         assert!(open_jobserver(&format!("{0},{0}", file.as_raw_fd())).is_none(), "a file is no jobserver");
 
+        // Pipes read through a non-blocking description of our own, through the
+        // blocking one cargo shares, and through one taken for blocking that make
+        // left non-blocking.
+        #[derive(Clone, Copy, Debug, PartialEq)]
+        enum Read {
+            Own,
+            Blocking,
+            LeftNonBlocking,
+        }
         for spare in [0, 1, 3] {
+            for mode in [Read::Own, Read::Blocking, Read::LeftNonBlocking] {
+                pipe_case(spare, mode == Read::Own, mode != Read::Blocking);
+            }
+        }
+        fn pipe_case(spare: usize, own: bool, nonblocking: bool) {
             let (mut reader, mut writer) = std::io::pipe().unwrap();
             writer.write_all(&vec![b'+'; spare]).unwrap();
-            let fds = format!("{},{}", reader.try_clone().unwrap().into_raw_fd(), writer.try_clone().unwrap().into_raw_fd());
-            let tokens = open_jobserver(&fds).expect("a pipe is a jobserver");
+            let (read, write) = (reader.try_clone().unwrap(), writer.try_clone().unwrap());
+            let tokens = if nonblocking {
+                let fds = format!("{},{}", read.into_raw_fd(), write.into_raw_fd());
+                let Some(Tokens::Pipe { read, write, blocks }) = open_jobserver(&fds) else { panic!("no jobserver") };
+                assert!(!blocks, "Linux reads a pipe of its own without blocking");
+                Tokens::Pipe { read, write, blocks: !own }
+            } else {
+                let read = File::from(std::os::fd::OwnedFd::from(read));
+                Tokens::Pipe { read, write: File::from(std::os::fd::OwnedFd::from(write)), blocks: true }
+            };
             // Another client holds a token all along, when there is one.
             let mut held = vec![0; spare.min(1)];
             reader.read_exact(&mut held).unwrap();
@@ -916,7 +1023,7 @@ mod tests {
             drop((tokens, writer));
             let mut left = Vec::new();
             reader.read_to_end(&mut left).unwrap();
-            assert_eq!(left.len(), spare, "tokens in the pipe after the build");
+            assert_eq!(left.len(), spare, "tokens in the pipe after the build ({own}, {nonblocking})");
         }
     }
 }
