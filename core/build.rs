@@ -20,9 +20,10 @@ use std::process::{Command, Output};
 use std::sync::{Condvar, Mutex, MutexGuard};
 
 /// The number of unity units. Each unit parses the headers again (about 1 s of g++
-/// -Og): 2 units compile in 3.4 s on two jobs or more, where 3 take 5.5 s on two
-/// jobs for 3.1 s on three (see the README).
-const UNITS: usize = 2;
+/// -Og), but a clean build of a macro crate compiles syn meanwhile, and finer units
+/// fill the jobs better around it: examples/retry-macro finished 0.7 s sooner with
+/// 3 units than with 2 on two jobs, 1.4 s sooner on four and fifteen (see the README).
+const UNITS: usize = 3;
 
 /// An environment variable the user may set: cargo reruns the script when it changes.
 fn user_var(name: &str) -> Option<String> {
@@ -728,10 +729,12 @@ fn build(root: &Path, out_dir: &Path, units: &[String]) {
     flags.push("-Wall".into());
     flags.push("-Wextra".into());
     // The objects name neither the sources' nor the build's directory (in debug
-    // information, or in __FILE__).
+    // information, or in __FILE__), with g++ or clang.
     let map = if probe.prefix_map { "-ffile-prefix-map" } else { "-fdebug-prefix-map" };
     for dir in [root, out_dir] {
-        flags.push(format!("{map}={}=.", dir.display()));
+        if probe.family != Family::Other {
+            flags.push(format!("{map}={}=.", dir.display()));
+        }
     }
     flags.extend(extra);
 
