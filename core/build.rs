@@ -21,8 +21,8 @@ use std::sync::{Condvar, Mutex, MutexGuard};
 
 /// The number of unity units. Each unit parses the headers again (about 1 s of g++
 /// -Og), but a clean build of a macro crate compiles syn meanwhile, and finer units
-/// fill the jobs better around it: examples/retry-macro finished 0.7 s sooner with
-/// 3 units than with 2 on two jobs, 1.4 s sooner on four and fifteen (see the README).
+/// fill the jobs better around it: examples/retry-macro finished 1.2 s sooner with
+/// 3 units than with 2 on two jobs and two CPUs, 1.6 s sooner on four (see the README).
 const UNITS: usize = 3;
 
 /// An environment variable the user may set: cargo reruns the script when it changes.
