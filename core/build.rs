@@ -1,16 +1,70 @@
 // Compiles the C++ engine. Users need a C++17 compiler, never CMake.
 //
-// The engine is on every user's critical build path, so it is built as a few unity
-// units: the sources are split into as many chunks as cargo grants jobs, each chunk
-// one translation unit that includes its sources, compiled in parallel. Headers are
-// then parsed once per chunk rather than once per file. Chunks are balanced by each
-// source's measured compile cost (unity-weights.txt), not by its size. The `cc`
-// crate configures the compiler; this script runs the processes itself instead of
-// using cc's `parallel` feature, whose jobserver dependency (and its libc) would
-// lengthen the critical path. QUORBET_UNITY_CHUNKS overrides the number of chunks.
+// The engine is on every user's critical build path, and so is this script: it uses
+// std only on Unix-like hosts (it runs the compiler and the archiver itself) and the
+// `cc` crate only on MSVC hosts. The engine is only ever built for the host, as a
+// proc macro's dependency, so none of cc's cross-compiling machinery is needed.
+//
+// The sources are compiled as UNITS unity translation units, each a run of
+// neighbouring sources balanced by their measured compile cost (unity-weights.txt):
+// headers are parsed once per unit rather than once per file. The units do not
+// depend on the job count, so every machine compiles the same code; as many of them
+// compile at once as cargo's jobserver grants. QUORBET_UNITY_CHUNKS overrides UNITS.
+#![cfg_attr(target_env = "msvc", allow(dead_code))]
+#[cfg(unix)]
+use std::fs::File;
+#[cfg(unix)]
+use std::io::{Read, Write};
 use std::path::{Path, PathBuf};
-use std::sync::atomic::{AtomicUsize, Ordering};
-use std::sync::Mutex;
+use std::process::{Command, Output};
+use std::sync::{Condvar, Mutex, MutexGuard};
+
+/// The number of unity units. Each unit parses the headers again (about 1 s of g++
+/// -Og), but a clean build of a macro crate compiles syn meanwhile, and finer units
+/// fill the jobs better around it: examples/retry-macro finished 1.2 s sooner with
+/// 3 units than with 2 on two jobs and two CPUs, 1.6 s sooner on four (see the README).
+const UNITS: usize = 3;
+
+/// An environment variable the user may set: cargo reruns the script when it changes.
+fn user_var(name: &str) -> Option<String> {
+    println!("cargo:rerun-if-env-changed={name}");
+    std::env::var(name).ok()
+}
+
+/// A variable cargo sets for build scripts (TARGET, PROFILE, OUT_DIR and the like).
+fn cargo_var(name: &str) -> String {
+    std::env::var(name).unwrap_or_default()
+}
+
+/// `NAME_<target>`, `NAME_<target with underscores>`, `HOST_NAME`, `NAME`, most
+/// specific first, as cc reads them.
+fn target_names(name: &str) -> [String; 4] {
+    let target = cargo_var("TARGET");
+    // Two char patterns: the same code as the other replace, where an array is more.
+    #[allow(clippy::collapsible_str_replace)]
+    let underscored = target.replace('-', "_").replace('.', "_");
+    [format!("{name}_{target}"), format!("{name}_{underscored}"), format!("HOST_{name}"), name.to_string()]
+}
+
+/// The most specific of the target variants of `name` that is set.
+fn target_var(name: &str) -> Option<String> {
+    // Every variant is read, so that setting a more specific one reruns the script.
+    let mut found = None;
+    for name in &target_names(name) {
+        let value = user_var(name);
+        found = found.or(value);
+    }
+    found
+}
+
+/// The words of `text`.
+fn words(text: &str) -> Vec<String> {
+    let mut words = Vec::new();
+    for word in text.split_whitespace() {
+        words.push(word.to_string());
+    }
+    words
+}
 
 /// Debug entries (`debug*.cpp`: node dumps for differential tests) are left out of
 /// users' builds; the `debug` feature, which only the workspace's tests enable, adds them.
@@ -19,77 +73,71 @@ fn wanted(path: &Path) -> bool {
     !debug || std::env::var_os("CARGO_FEATURE_DEBUG").is_some()
 }
 
-fn collect(dir: &Path, out: &mut Vec<PathBuf>) {
-    let mut entries: Vec<_> = std::fs::read_dir(dir)
-        .unwrap_or_else(|e| panic!("cannot read {}: {e}", dir.display()))
-        .map(|e| e.expect("directory entry").path())
-        .collect();
-    entries.sort();
+/// The `.cpp` files under `dir`, relative to `base`, sorted.
+fn collect(base: &Path, dir: &Path, out: &mut Vec<String>) {
+    let mut entries = Vec::new();
+    for entry in std::fs::read_dir(dir).unwrap_or_else(|e| panic!("cannot read {}: {e}", dir.display())) {
+        entries.push(entry.expect("directory entry").path());
+    }
+    entries.sort_unstable();
     for path in entries {
         if path.is_dir() {
-            collect(&path, out);
+            collect(base, &path, out);
         } else if path.extension().is_some_and(|x| x == "cpp") && wanted(&path) {
-            out.push(path);
+            let relative = path.strip_prefix(base).expect("under src");
+            out.push(relative.to_string_lossy().replace('\\', "/"));
         }
     }
 }
 
-fn jobs() -> usize {
-    std::env::var("QUORBET_UNITY_CHUNKS")
-        .or_else(|_| std::env::var("NUM_JOBS"))
-        .ok()
-        .and_then(|n| n.parse().ok())
-        .or_else(|| std::thread::available_parallelism().ok().map(|n| n.get()))
-        .unwrap_or(1)
-        .max(1)
-}
-
 /// What a source costs to compile, in ms: its own code, and its headers alone.
-#[derive(Clone, Copy)]
+#[derive(Clone, Copy, Debug, PartialEq)]
 struct Cost {
-    own: u64,
-    headers: u64,
+    own: usize,
+    headers: usize,
 }
 
-/// The costs of `sources` from unity-weights.txt (written by scripts/unity-weights.py);
-/// a source missing from it costs the median.
-fn costs(root: &Path, sources: &[PathBuf]) -> Vec<Cost> {
-    let table = std::fs::read_to_string(root.join("unity-weights.txt")).unwrap_or_default();
-    let known: std::collections::HashMap<&str, Cost> = table
-        .lines()
-        .filter(|l| !l.starts_with('#'))
-        .filter_map(|l| {
-            let mut words = l.split_whitespace();
-            let path = words.next()?;
-            let own = words.next()?.parse().ok()?;
-            let headers = words.next()?.parse().ok()?;
-            Some((path, Cost { own, headers }))
-        })
-        .collect();
-    let src = root.join("src");
-    let found: Vec<Option<Cost>> = sources
-        .iter()
-        .map(|s| {
-            let rel = s.strip_prefix(&src).ok()?.to_string_lossy().replace('\\', "/");
-            known.get(rel.as_str()).copied()
-        })
-        .collect();
-    let median = |pick: fn(&Cost) -> u64| {
-        let mut all: Vec<u64> = found.iter().flatten().map(pick).collect();
+/// The costs of `sources` (paths relative to src) in `table` (unity-weights.txt, written
+/// by scripts/unity-weights.py); a source missing from it costs the median.
+fn costs(table: &str, sources: &[String]) -> Vec<Cost> {
+    let mut known = Vec::new();
+    for line in table.lines().filter(|l| !l.starts_with('#')) {
+        let words: Vec<&str> = line.split_whitespace().collect();
+        if let [path, own, headers, ..] = words[..] {
+            if let (Ok(own), Ok(headers)) = (own.parse(), headers.parse()) {
+                known.push((path, Cost { own, headers }));
+            }
+        }
+    }
+    let (mut found, mut owns, mut headers) = (Vec::new(), Vec::new(), Vec::new());
+    for source in sources {
+        let cost = known.iter().find(|(path, _)| path == source).map(|&(_, cost)| cost);
+        if let Some(cost) = cost {
+            owns.push(cost.own);
+            headers.push(cost.headers);
+        }
+        found.push(cost);
+    }
+    let median = |mut all: Vec<usize>| {
         all.sort_unstable();
         all.get(all.len() / 2).copied().unwrap_or(1)
     };
-    let fallback = Cost { own: median(|c| c.own), headers: median(|c| c.headers) };
-    found.into_iter().map(|c| c.unwrap_or(fallback)).collect()
+    let fallback = Cost { own: median(owns), headers: median(headers) };
+    let mut costs = Vec::new();
+    for cost in found {
+        costs.push(cost.unwrap_or(fallback));
+    }
+    costs
 }
 
-/// Splits the sorted sources into at most `chunks` runs of neighbours whose costliest
+/// Splits the sorted sources into at most `units` runs of neighbours whose costliest
 /// run is as cheap as it can be. A run costs its sources' own code plus its heaviest
 /// headers, parsed once. Neighbours share headers and the inline code those bring,
-/// so a chunk of one directory compiles less than a mix.
-fn partition(costs: &[Cost], chunks: usize) -> Vec<std::ops::Range<usize>> {
-    let split = |bound: u64| {
-        let mut runs = vec![0..0];
+/// so a unit of one directory compiles less than a mix.
+fn partition(costs: &[Cost], units: usize) -> Vec<std::ops::Range<usize>> {
+    let split = |bound: usize| {
+        let mut runs = Vec::new();
+        runs.push(0..0);
         let (mut own, mut headers) = (0, 0);
         for (i, c) in costs.iter().enumerate() {
             let run = runs.last_mut().expect("one run");
@@ -104,10 +152,13 @@ fn partition(costs: &[Cost], chunks: usize) -> Vec<std::ops::Range<usize>> {
         }
         runs
     };
-    let (mut lo, mut hi) = (0, costs.iter().map(|c| c.own + c.headers).sum::<u64>());
+    let (mut lo, mut hi) = (0, 0);
+    for c in costs {
+        hi += c.own + c.headers;
+    }
     while lo < hi {
         let mid = lo + (hi - lo) / 2;
-        if split(mid).len() <= chunks {
+        if split(mid).len() <= units {
             hi = mid;
         } else {
             lo = mid + 1;
@@ -116,136 +167,866 @@ fn partition(costs: &[Cost], chunks: usize) -> Vec<std::ops::Range<usize>> {
     split(lo)
 }
 
-/// Writes the unity files of `sources` (sorted) to `out_dir`, at most `chunks` of them
-/// balanced by cost; returns their paths.
-fn unity_units(root: &Path, sources: &[PathBuf], chunks: usize, out_dir: &Path) -> Vec<PathBuf> {
-    partition(&costs(root, sources), chunks.max(1))
-        .into_iter()
-        .enumerate()
-        .map(|(i, run)| {
-            let text: String = sources[run]
-                .iter()
-                .map(|f| format!("#include \"{}\"\n", f.display()))
-                .collect();
-            let path = out_dir.join(format!("quorbet_unity_{i}.cpp"));
-            // Rewriting an unchanged file would force a recompile for nothing.
-            if std::fs::read_to_string(&path).ok().as_deref() != Some(text.as_str()) {
-                std::fs::write(&path, text).expect("write unity file");
-            }
-            path
-        })
-        .collect()
-}
-
-/// The compiler command cc configured (wrapper such as sccache, environment and all),
-/// without the flags that put every function and datum in a section of its own: they
-/// let a linker drop unused code, which the engine has little of, and they make the
-/// objects larger and slower to write and to archive.
-fn compile_command(compiler: &cc::Tool) -> std::process::Command {
-    let configured = compiler.to_command();
-    let mut cmd = std::process::Command::new(configured.get_program());
-    cmd.args(
-        configured
-            .get_args()
-            .filter(|a| *a != "-ffunction-sections" && *a != "-fdata-sections"),
-    );
-    for (key, value) in configured.get_envs() {
-        match value {
-            Some(value) => cmd.env(key, value),
-            None => cmd.env_remove(key),
-        };
+/// Writes the unity files of `sources` to `out_dir`; returns their names without the
+/// extension (`quorbet_unity_0` for `quorbet_unity_0.cpp`). They include
+/// the sources relative to src, which is on the include path, so that neither they
+/// nor the objects name the directories of the build machine.
+fn unity_units(root: &Path, sources: &[String], units: usize, out_dir: &Path) -> Vec<String> {
+    let table = std::fs::read_to_string(root.join("unity-weights.txt")).unwrap_or_default();
+    let mut names = Vec::new();
+    for (i, run) in partition(&costs(&table, sources), units.max(1)).into_iter().enumerate() {
+        let mut text = String::new();
+        for source in &sources[run] {
+            text.push_str(&format!("#include \"{source}\"\n"));
+        }
+        let name = format!("quorbet_unity_{i}");
+        std::fs::write(out_dir.join(format!("{name}.cpp")), text).expect("write unity file");
+        names.push(name);
     }
-    cmd
+    names
 }
 
-/// Archives the objects in one pass of the archiver, members and symbol index
-/// together, where cc runs it twice; an archiver that refuses the flags, and MSVC's,
-/// go through cc.
-fn archive(build: &cc::Build, compiler: &cc::Tool, objects: &[PathBuf], out_dir: &Path) {
-    if !compiler.is_like_msvc() {
-        let library = out_dir.join("libquorbet_engine.a");
-        let _ = std::fs::remove_file(&library);
-        if let Ok(mut ar) = build.try_get_archiver() {
-            let done = ar.arg("crsD").arg(&library).args(objects).status();
-            if done.is_ok_and(|status| status.success()) {
-                cc::emit_link_directives(build, &library);
-                return;
+/// Compile-only wrappers that may lead a `CXX` value, as cc knows them.
+const WRAPPERS: &[&str] = &["ccache", "distcc", "sccache", "icecc", "cachepot", "buildcache", "kache"];
+
+/// Whether the file name of `program`, without its extension, is one of `names`.
+fn named(program: &str, names: &[&str]) -> bool {
+    let stem = Path::new(program).file_stem().map(|s| s.to_string_lossy().to_lowercase());
+    stem.is_some_and(|s| names.contains(&s.as_str()))
+}
+
+/// A program with its leading arguments, optionally run through a wrapper.
+#[derive(Debug, PartialEq)]
+struct Tool {
+    wrapper: Option<String>,
+    program: String,
+    args: Vec<String>,
+}
+
+/// Reads a `CXX` or `AR` value: a wrapper such as `sccache`, then the program and its
+/// arguments, split on whitespace; `whole_is_file` (the value names a file) keeps it
+/// whole, spaces and all. `rustc_wrapper` (RUSTC_WRAPPER) wraps the program when it
+/// is sccache, cachepot or buildcache and the value names no wrapper itself.
+fn parse_tool(value: &str, whole_is_file: bool, rustc_wrapper: Option<&str>) -> Tool {
+    let value = value.trim();
+    let mut args = if whole_is_file { vec![value.to_string()] } else { words(value) };
+    let caches = ["sccache", "cachepot", "buildcache", "kache"];
+    let mut wrapper = rustc_wrapper.filter(|w| named(w, &caches)).map(str::to_string);
+    if args.len() > 1 && named(&args[0], WRAPPERS) {
+        wrapper = Some(args.remove(0));
+    }
+    let program = if args.is_empty() { String::new() } else { args.remove(0) };
+    Tool { wrapper, program, args }
+}
+
+/// The tool the user names in `var` (or its target variants), else `default`.
+fn user_tool(var: &str, default: &str, rustc_wrapper: Option<&str>) -> Tool {
+    match target_var(var).filter(|v| !v.trim().is_empty()) {
+        Some(value) => parse_tool(&value, Path::new(value.trim()).is_file(), rustc_wrapper),
+        None => parse_tool(default, false, rustc_wrapper),
+    }
+}
+
+/// The compiler family, which decides the optimisation level and a few flags.
+#[derive(Clone, Copy, Debug, PartialEq)]
+enum Family {
+    Clang,
+    Gnu,
+    Other,
+}
+
+/// What preprocessing a small file tells of the compiler.
+struct Probe {
+    family: Family,
+    /// The compiler accepts `-ffile-prefix-map` (g++ 8, clang 10, Apple clang 12).
+    prefix_map: bool,
+    /// It compiles against libc++.
+    libcxx: bool,
+}
+
+const PROBE: &str = "#include <cstddef>
+#if defined(__clang__) && defined(__apple_build_version__)
+quorbet-probe apple-clang __clang_major__
+#elif defined(__clang__)
+quorbet-probe clang __clang_major__
+#elif defined(__GNUC__)
+quorbet-probe gnu __GNUC__
+#endif
+#ifdef _LIBCPP_VERSION
+quorbet-probe libc++
+#endif
+";
+
+/// Preprocesses PROBE with the compiler (without its wrapper: no cache is worth
+/// starting for this), about 10 ms; a compiler that cannot run fails the build here.
+fn probe(cxx: &Tool, arch: &[&str], flags: &[String], out_dir: &Path) -> Probe {
+    let input = out_dir.join("quorbet_probe.cpp");
+    std::fs::write(&input, PROBE).expect("write probe");
+    let mut cmd = Command::new(&cxx.program);
+    cmd.args(&cxx.args).args(arch).args(flags).arg("-E").arg(&input);
+    let output = cmd.output().unwrap_or_else(|e| {
+        panic!("cannot run the C++ compiler `{}` ({e}); set CXX to a C++17 compiler", cxx.program)
+    });
+    parse_probe(&String::from_utf8_lossy(&output.stdout))
+}
+
+fn parse_probe(text: &str) -> Probe {
+    let mut probe = Probe { family: Family::Other, prefix_map: false, libcxx: false };
+    for line in text.lines() {
+        let words: Vec<&str> = line.split_whitespace().collect();
+        let major = || words.get(2).and_then(|m| m.parse::<usize>().ok()).unwrap_or(0);
+        match words.get(..2) {
+            Some(["quorbet-probe", "clang"]) => {
+                probe.family = Family::Clang;
+                probe.prefix_map = major() >= 10;
+            }
+            // Apple numbers its clang releases on their own.
+            Some(["quorbet-probe", "apple-clang"]) => {
+                probe.family = Family::Clang;
+                probe.prefix_map = major() >= 12;
+            }
+            Some(["quorbet-probe", "gnu"]) => {
+                probe.family = Family::Gnu;
+                probe.prefix_map = major() >= 8;
+            }
+            Some(["quorbet-probe", "libc++"]) => probe.libcxx = true,
+            _ => {}
+        }
+    }
+    probe
+}
+
+/// The optimisation flag. The engine runs once per derive, so a debug build favours
+/// compile time: the level that compiles fastest while a derive stays well under a
+/// millisecond. That is -Og for g++ (a third less time than -O1, and -O0 is no
+/// faster) and -O0 for clang (its -Og is -O1, three times slower to compile); other
+/// compilers get -O1. Other profiles get what OPT_LEVEL asks.
+fn opt_level(family: Family, debug_profile: bool, opt_level: &str) -> &'static str {
+    match (debug_profile, opt_level) {
+        (true, _) if family == Family::Gnu => "-Og",
+        (true, _) if family == Family::Clang => "-O0",
+        (true, _) => "-O1",
+        (false, "0") => "-O0",
+        (false, "1") => "-O1",
+        (false, "s") => "-Os",
+        (false, "z") if family == Family::Clang => "-Oz",
+        (false, "z") => "-Os",
+        (false, "3") => "-O3",
+        (false, _) => "-O2",
+    }
+}
+
+/// The flags that put the host's architecture in the objects whatever the
+/// compiler's default, as cc does.
+fn arch_flags(arch: &str, vendor: &str) -> &'static [&'static str] {
+    match (vendor, arch) {
+        ("apple", "aarch64") => &["-arch", "arm64"],
+        ("apple", "x86_64") => &["-arch", "x86_64"],
+        (_, "x86_64") => &["-m64"],
+        (_, "x86") => &["-m32"],
+        _ => &[],
+    }
+}
+
+/// The flags the user adds: CXXFLAGS, HOST_CXXFLAGS and the target's, in that order,
+/// after ours, so that they win.
+fn user_flags() -> Vec<String> {
+    let mut flags = Vec::new();
+    for name in target_names("CXXFLAGS").iter().rev() {
+        if let Some(value) = user_var(name) {
+            flags.extend(words(&value));
+        }
+    }
+    flags
+}
+
+/// The C++ standard library to link: CXXSTDLIB (empty for none), else the platform's.
+fn cxx_stdlib(libcxx: bool) -> Option<String> {
+    if let Some(name) = target_var("CXXSTDLIB") {
+        return (!name.is_empty()).then_some(name);
+    }
+    let (os, vendor, env) =
+        (cargo_var("CARGO_CFG_TARGET_OS"), cargo_var("CARGO_CFG_TARGET_VENDOR"), cargo_var("CARGO_CFG_TARGET_ENV"));
+    let name = if env == "msvc" {
+        return None;
+    } else if vendor == "apple" || os == "freebsd" || os == "openbsd" || libcxx {
+        "c++"
+    } else if os == "android" {
+        "c++_shared"
+    } else {
+        "stdc++"
+    };
+    Some(name.to_string())
+}
+
+/// Job tokens: cargo's jobserver, or a count of our own when there is none. The
+/// script holds one token implicitly; each extra compiler takes one and gives it back.
+enum Tokens {
+    /// A jobserver pipe or fifo: a token is a byte read from it. `read` is a
+    /// non-blocking description of our own when `blocks` is false.
+    #[cfg(unix)]
+    Pipe { read: File, write: File, blocks: bool },
+    /// A Windows jobserver: a token is a count of its semaphore.
+    #[cfg(windows)]
+    Semaphore(isize),
+    Local(Mutex<usize>, Condvar),
+}
+
+/// What waiting for a token gave.
+enum Wait {
+    Token(u8),
+    /// None yet: ask again (the wait is over after WAIT_MS, unless the jobserver
+    /// only has blocking reads).
+    Later,
+    Failed,
+}
+
+const WAIT_MS: u32 = 20;
+
+impl Tokens {
+    fn local(count: usize) -> Self {
+        Tokens::Local(Mutex::new(count), Condvar::new())
+    }
+
+    /// Whether a wait for a token can only end with one (or a failure).
+    fn blocks(&self) -> bool {
+        match self {
+            #[cfg(unix)]
+            Tokens::Pipe { blocks, .. } => *blocks,
+            _ => false,
+        }
+    }
+
+    fn acquire(&self) -> Wait {
+        match self {
+            #[cfg(unix)]
+            Tokens::Pipe { read, .. } => {
+                let mut byte = [0];
+                match (&*read).read(&mut byte) {
+                    Ok(1) => Wait::Token(byte[0]),
+                    Err(e) if e.kind() == std::io::ErrorKind::Interrupted => Wait::Later,
+                    // Ours, or one that make left non-blocking.
+                    Err(e) if e.kind() == std::io::ErrorKind::WouldBlock => {
+                        unix::wait_readable(read, WAIT_MS);
+                        Wait::Later
+                    }
+                    _ => Wait::Failed,
+                }
+            }
+            #[cfg(windows)]
+            Tokens::Semaphore(handle) => {
+                // SAFETY: the handle is open for the life of the process.
+                match unsafe { windows::WaitForSingleObject(*handle, WAIT_MS) } {
+                    0 => Wait::Token(b'+'),
+                    0x102 => Wait::Later,
+                    _ => Wait::Failed,
+                }
+            }
+            Tokens::Local(count, freed) => {
+                let mut count = lock(count);
+                if *count == 0 {
+                    let wait = std::time::Duration::from_millis(WAIT_MS.into());
+                    count = freed.wait_timeout(count, wait).unwrap_or_else(|e| e.into_inner()).0;
+                }
+                if *count == 0 {
+                    return Wait::Later;
+                }
+                *count -= 1;
+                Wait::Token(b'+')
             }
         }
     }
-    build.clone().objects(objects).compile("quorbet_engine");
+
+    /// Gives a token back; false if the jobserver refused it.
+    fn release(&self, token: u8) -> bool {
+        match self {
+            #[cfg(unix)]
+            Tokens::Pipe { write, .. } => (&*write).write_all(&[token]).is_ok(),
+            #[cfg(windows)]
+            Tokens::Semaphore(handle) => {
+                let _ = token;
+                // SAFETY: as above; the previous count is not asked for.
+                unsafe { windows::ReleaseSemaphore(*handle, 1, std::ptr::null_mut()) != 0 }
+            }
+            Tokens::Local(count, freed) => {
+                *lock(count) += 1;
+                freed.notify_one();
+                true
+            }
+        }
+    }
+}
+
+#[cfg(windows)]
+mod windows {
+    #[link(name = "kernel32")]
+    extern "system" {
+        pub fn OpenSemaphoreA(access: u32, inherit: i32, name: *const std::ffi::c_char) -> isize;
+        pub fn WaitForSingleObject(handle: isize, milliseconds: u32) -> u32;
+        pub fn ReleaseSemaphore(handle: isize, count: i32, previous: *mut i32) -> i32;
+    }
+}
+
+/// The jobserver named in CARGO_MAKEFLAGS: `R,W` (inherited fds), `fifo:PATH`, or a
+/// semaphore's name on Windows.
+fn jobserver_auth(makeflags: &str) -> Option<&str> {
+    let (_, rest) =
+        makeflags.rsplit_once("--jobserver-auth=").or_else(|| makeflags.rsplit_once("--jobserver-fds="))?;
+    rest.split(char::is_whitespace).next().filter(|auth| !auth.is_empty())
+}
+
+#[cfg(unix)]
+mod unix {
+    use std::fs::File;
+    use std::os::unix::{fs::FileTypeExt, fs::OpenOptionsExt, io::AsRawFd, io::FromRawFd};
+
+    extern "C" {
+        fn fcntl(fd: i32, cmd: i32, ...) -> i32;
+        fn poll(fds: *mut PollFd, count: Count, timeout_ms: i32) -> i32;
+    }
+    #[repr(C)]
+    struct PollFd {
+        fd: i32,
+        events: i16,
+        revents: i16,
+    }
+    #[cfg(any(target_os = "linux", target_os = "android"))]
+    type Count = std::os::raw::c_ulong;
+    #[cfg(not(any(target_os = "linux", target_os = "android")))]
+    type Count = std::os::raw::c_uint;
+    const F_GETFD: i32 = 1;
+    const POLLIN: i16 = 1;
+    /// O_NONBLOCK, where its value is known.
+    const NONBLOCK: Option<i32> = if cfg!(any(target_os = "linux", target_os = "android")) {
+        Some(if cfg!(any(target_arch = "mips", target_arch = "mips64")) {
+            0o200
+        } else if cfg!(any(target_arch = "sparc", target_arch = "sparc64")) {
+            0x4000
+        } else {
+            0o4000
+        })
+    } else if cfg!(any(target_vendor = "apple", target_os = "freebsd", target_os = "openbsd", target_os = "netbsd")) {
+        Some(4)
+    } else {
+        None
+    };
+
+    /// Waits until `file` may be read, or `ms` have passed.
+    pub fn wait_readable(file: &File, ms: u32) {
+        let mut fd = PollFd { fd: file.as_raw_fd(), events: POLLIN, revents: 0 };
+        // SAFETY: one valid pollfd; a failure or a signal only ends the wait early.
+        unsafe { poll(&mut fd, 1, ms as i32) };
+    }
+
+    /// Opens `path` for reading, without blocking if it can (else also for writing, as
+    /// a fifo opened to read only waits for a writer); tells whether reads block.
+    fn open(path: &str) -> Option<(File, bool)> {
+        let mut options = std::fs::OpenOptions::new();
+        match NONBLOCK {
+            Some(flag) => options.read(true).custom_flags(flag),
+            None => options.read(true).write(true),
+        };
+        Some((options.open(path).ok()?, NONBLOCK.is_none()))
+    }
+
+    pub fn open_jobserver(auth: &str) -> Option<super::Tokens> {
+        if let Some(path) = auth.strip_prefix("fifo:") {
+            let (read, blocks) = open(path)?;
+            let write = std::fs::OpenOptions::new().write(true).open(path).ok()?;
+            return Some(super::Tokens::Pipe { read, write, blocks });
+        }
+        let (read, write) = auth.split_once(',')?;
+        let fd = |text: &str| text.parse::<usize>().ok().and_then(|fd| i32::try_from(fd).ok());
+        let fds = [fd(read)?, fd(write)?];
+        for fd in fds {
+            // SAFETY: F_GETFD only reads the descriptor's flags; -1 means it is not open.
+            if unsafe { fcntl(fd, F_GETFD) } == -1 {
+                return None;
+            }
+            // SAFETY: the descriptor is open; ManuallyDrop leaves it open.
+            let file = std::mem::ManuallyDrop::new(unsafe { File::from_raw_fd(fd) });
+            if !file.metadata().is_ok_and(|m| m.file_type().is_fifo()) {
+                return None;
+            }
+        }
+        // SAFETY: both are open pipes that cargo passed to this process, used by nothing else.
+        let (read, write) = unsafe { (File::from_raw_fd(fds[0]), File::from_raw_fd(fds[1])) };
+        // Linux opens the pipe again as a description of our own, which can be
+        // non-blocking without changing the one other clients share.
+        if cfg!(any(target_os = "linux", target_os = "android")) {
+            if let Some((own, blocks)) = open(&format!("/proc/self/fd/{}", fds[0])) {
+                return Some(super::Tokens::Pipe { read: own, write, blocks });
+            }
+        }
+        Some(super::Tokens::Pipe { read, write, blocks: true })
+    }
+}
+
+#[cfg(unix)]
+use unix::open_jobserver;
+
+#[cfg(windows)]
+fn open_jobserver(auth: &str) -> Option<Tokens> {
+    const SYNCHRONIZE: u32 = 0x0010_0000;
+    const SEMAPHORE_MODIFY_STATE: u32 = 0x0002;
+    let name = std::ffi::CString::new(auth).ok()?;
+    // SAFETY: a valid C string; a failure returns 0.
+    let handle = unsafe { windows::OpenSemaphoreA(SYNCHRONIZE | SEMAPHORE_MODIFY_STATE, 0, name.as_ptr()) };
+    (handle != 0).then_some(Tokens::Semaphore(handle))
+}
+
+#[cfg(not(any(unix, windows)))]
+fn open_jobserver(_: &str) -> Option<Tokens> {
+    None
+}
+
+/// Cargo's jobserver when it passes one (compiling serially if it cannot be used),
+/// else NUM_JOBS.
+fn tokens() -> Tokens {
+    if let Some(auth) = jobserver_auth(&cargo_var("CARGO_MAKEFLAGS")) {
+        return open_jobserver(auth).unwrap_or_else(|| Tokens::local(0));
+    }
+    let jobs = cargo_var("NUM_JOBS").parse().ok();
+    let jobs = jobs.or_else(|| std::thread::available_parallelism().ok().map(|n| n.get()));
+    Tokens::local(jobs.unwrap_or(1).max(1) - 1)
+}
+
+fn lock<T>(mutex: &Mutex<T>) -> MutexGuard<'_, T> {
+    mutex.lock().unwrap_or_else(|e| e.into_inner())
+}
+
+/// The units left to start, and the helper's state.
+struct Queue {
+    /// Units not started yet, the next one last.
+    todo: Vec<usize>,
+    /// The helper waits for a token.
+    waiting: bool,
+    /// The implicit token was put in the jobserver for a wait that only a token can
+    /// end: the helper keeps the next token it takes in its stead.
+    owed: bool,
+}
+
+/// Runs `compile` on units 0..count, one at a time on the implicit token, and one
+/// more on each token a helper thread takes (one at a time, while units are left).
+/// The implicit token takes the next unit whenever it is free. A wait for a token
+/// ends after WAIT_MS, so that the helper stops soon after the last unit starts;
+/// where a jobserver only has blocking reads, the implicit token, done, is put in
+/// the jobserver, and the helper keeps the token that ends its wait in its stead.
+/// Every token taken is given back, and none is held but to compile.
+fn run_units(count: usize, tokens: &Tokens, compile: &(dyn Fn(usize) + Sync)) {
+    let queue = Mutex::new(Queue { todo: (0..count).rev().collect(), waiting: false, owed: false });
+    std::thread::scope(|scope| {
+        let queue = &queue;
+        scope.spawn(move || loop {
+            {
+                let mut q = lock(queue);
+                if q.todo.is_empty() && !q.owed {
+                    return;
+                }
+                q.waiting = true;
+            }
+            let wait = tokens.acquire();
+            let mut q = lock(queue);
+            q.waiting = false;
+            match wait {
+                Wait::Later => {}
+                Wait::Failed => return,
+                Wait::Token(token) => match q.todo.pop() {
+                    Some(unit) => {
+                        drop(q);
+                        scope.spawn(move || {
+                            compile(unit);
+                            tokens.release(token);
+                        });
+                    }
+                    None => {
+                        if !std::mem::take(&mut q.owed) {
+                            tokens.release(token);
+                        }
+                        return;
+                    }
+                },
+            }
+        });
+        loop {
+            let Some(unit) = lock(queue).todo.pop() else { break };
+            compile(unit);
+        }
+        let mut q = lock(queue);
+        if q.waiting && tokens.blocks() {
+            q.owed = true;
+            drop(q);
+            if !tokens.release(b'+') {
+                lock(queue).owed = false;
+            }
+        }
+    });
+}
+
+/// A command as a shell would read it, for messages.
+fn shown(cmd: &Command) -> String {
+    let mut text = cmd.get_program().to_string_lossy().into_owned();
+    for arg in cmd.get_args() {
+        text.push(' ');
+        text.push_str(&arg.to_string_lossy());
+    }
+    text
+}
+
+/// Compiles every unit with the command `command` makes for it; the compiler's
+/// warnings reach the user through cargo's build-script output (all on stderr, where
+/// no line can be taken for a `cargo:` directive), a failure panics with the command
+/// and what the compiler said.
+fn compile_units(units: &[String], command: &(dyn Fn(&str) -> Command + Sync)) {
+    let failures = Mutex::new(String::new());
+    run_units(units.len(), &tokens(), &|i| {
+        let mut cmd = command(&units[i]);
+        eprintln!("running: {}", shown(&cmd));
+        match cmd.output() {
+            Ok(Output { status, stdout, stderr }) if status.success() => {
+                eprint!("{}{}", String::from_utf8_lossy(&stdout), String::from_utf8_lossy(&stderr));
+            }
+            Ok(Output { status, stdout, stderr }) => lock(&failures).push_str(&format!(
+                "\n{}\n{status}\n{}{}",
+                shown(&cmd),
+                String::from_utf8_lossy(&stdout),
+                String::from_utf8_lossy(&stderr)
+            )),
+            Err(e) => lock(&failures).push_str(&format!("\n{}\ncannot run it: {e}", shown(&cmd))),
+        }
+    });
+    let failures = failures.into_inner().unwrap_or_else(|e| e.into_inner());
+    if !failures.is_empty() {
+        panic!("the C++ compiler failed:{failures}");
+    }
+}
+
+/// Compiles and archives the engine with the compiler the user names, else `c++`.
+#[cfg(not(target_env = "msvc"))]
+fn build(root: &Path, out_dir: &Path, units: &[String]) {
+    let rustc_wrapper = user_var("RUSTC_WRAPPER");
+    let cxx = user_tool("CXX", "c++", rustc_wrapper.as_deref());
+    let (arch, vendor, os) =
+        (cargo_var("CARGO_CFG_TARGET_ARCH"), cargo_var("CARGO_CFG_TARGET_VENDOR"), cargo_var("CARGO_CFG_TARGET_OS"));
+    let arch = arch_flags(&arch, &vendor);
+    let extra = user_flags();
+    let probe = probe(&cxx, arch, &extra, out_dir);
+
+    let debug_profile = cargo_var("PROFILE") == "debug";
+    let mut flags = vec!["-std=c++17".to_string(), opt_level(probe.family, debug_profile, &cargo_var("OPT_LEVEL")).into()];
+    if !debug_profile && !matches!(cargo_var("DEBUG").as_str(), "" | "false" | "0" | "none") {
+        flags.push("-g".into());
+    }
+    if os != "windows" {
+        flags.push("-fPIC".into());
+    }
+    for flag in arch {
+        flags.push(flag.to_string());
+    }
+    for dir in ["src", "include"] {
+        flags.push(format!("-I{}", root.join(dir).display()));
+    }
+    flags.push("-Wall".into());
+    flags.push("-Wextra".into());
+    // The objects name neither the sources' nor the build's directory (in debug
+    // information, or in __FILE__), with g++ or clang.
+    let map = if probe.prefix_map { "-ffile-prefix-map" } else { "-fdebug-prefix-map" };
+    for dir in [root, out_dir] {
+        if probe.family != Family::Other {
+            flags.push(format!("{map}={}=.", dir.display()));
+        }
+    }
+    flags.extend(extra);
+
+    compile_units(units, &|unit| {
+        let mut cmd = Command::new(cxx.wrapper.as_ref().unwrap_or(&cxx.program));
+        if cxx.wrapper.is_some() {
+            cmd.arg(&cxx.program);
+        }
+        let (source, object) = (format!("{unit}.cpp"), format!("{unit}.o"));
+        cmd.args(&cxx.args).args(&flags).args(["-c", &source, "-o", &object]).current_dir(out_dir);
+        cmd
+    });
+
+    // Members and symbol index in one pass. Apple's ar has no D (deterministic)
+    // modifier; elsewhere it is only dropped if the archiver refuses it.
+    let ar = user_tool("AR", "ar", None);
+    let library = "libquorbet_engine.a";
+    let mut objects = Vec::new();
+    for unit in units {
+        objects.push(format!("{unit}.o"));
+    }
+    let modes: &[&str] = if vendor == "apple" { &["crs"] } else { &["crsD", "crs"] };
+    let mut last = None;
+    for mode in modes {
+        let _ = std::fs::remove_file(out_dir.join(library));
+        let mut cmd = Command::new(ar.wrapper.as_ref().unwrap_or(&ar.program));
+        if ar.wrapper.is_some() {
+            cmd.arg(&ar.program);
+        }
+        cmd.args(&ar.args).arg(mode).arg(library).args(&objects).current_dir(out_dir);
+        eprintln!("running: {}", shown(&cmd));
+        match cmd.output() {
+            Ok(output) if output.status.success() => {
+                last = None;
+                break;
+            }
+            Ok(output) => last = Some(format!("{}\n{}", shown(&cmd), String::from_utf8_lossy(&output.stderr))),
+            Err(e) => last = Some(format!("{}\ncannot run it: {e}", shown(&cmd))),
+        }
+    }
+    if let Some(failure) = last {
+        panic!("the archiver failed:\n{failure}");
+    }
+    println!("cargo:rustc-link-search=native={}", out_dir.display());
+    println!("cargo:rustc-link-lib=static=quorbet_engine");
+    if let Some(stdlib) = cxx_stdlib(probe.libcxx) {
+        println!("cargo:rustc-link-lib={stdlib}");
+    }
+}
+
+/// MSVC: cc finds and configures cl.exe and lib.exe.
+#[cfg(target_env = "msvc")]
+fn build(root: &Path, out_dir: &Path, units: &[String]) {
+    let mut build = cc::Build::new();
+    build.cpp(true).std("c++17").include(root.join("src")).include(root.join("include"));
+    build.warnings(true).extra_warnings(true);
+    if cargo_var("PROFILE") == "debug" {
+        // See opt_level: cl's fastest level to compile that still keeps a derive fast.
+        build.opt_level_str("1").debug(false);
+    }
+    let compiler = build.get_compiler();
+    compile_units(units, &|unit| {
+        let mut cmd = compiler.to_command();
+        cmd.arg("/c").arg(format!("{unit}.cpp")).arg(format!("/Fo{unit}.obj")).current_dir(out_dir);
+        cmd
+    });
+    for unit in units {
+        build.object(out_dir.join(format!("{unit}.obj")));
+    }
+    build.compile("quorbet_engine");
 }
 
 fn main() {
-    let root = PathBuf::from(std::env::var_os("CARGO_MANIFEST_DIR").expect("manifest dir"));
-    let out_dir = PathBuf::from(std::env::var_os("OUT_DIR").expect("out dir"));
+    let root = PathBuf::from(cargo_var("CARGO_MANIFEST_DIR"));
+    let out_dir = PathBuf::from(cargo_var("OUT_DIR"));
     let src = root.join("src");
     let mut sources = Vec::new();
-    collect(&src, &mut sources);
-
-    let mut build = cc::Build::new();
-    build
-        .cpp(true)
-        .std("c++17")
-        .include(&src)
-        .include(root.join("include"))
-        .warnings(true)
-        .extra_warnings(true)
-        .pic(true);
-    // The engine runs once per derive, so a debug build favours compile time: no
-    // debug info, and the level that compiles fastest while a derive stays well under
-    // a millisecond. That is -Og for g++ (a third less time than -O1, and -O0 is no
-    // faster) and -O0 for clang (its -Og is -O1, three times slower to compile).
-    // Other compilers keep -O1.
-    if std::env::var("PROFILE").as_deref() == Ok("debug") {
-        let probe = build.get_compiler();
-        let level = if probe.is_like_clang() {
-            "0"
-        } else if probe.is_like_gnu() {
-            "g"
-        } else {
-            "1"
-        };
-        build.opt_level_str(level).debug(false);
-    }
-    let compiler = build.get_compiler();
-
-    let units = unity_units(&root, &sources, jobs(), &out_dir);
-    let objects: Vec<PathBuf> = units.iter().map(|u| u.with_extension("o")).collect();
-    let sources = units;
-    let next = AtomicUsize::new(0);
-    let failures = Mutex::new(Vec::new());
-    std::thread::scope(|scope| {
-        for _ in 0..jobs().min(sources.len()) {
-            scope.spawn(|| loop {
-                let i = next.fetch_add(1, Ordering::Relaxed);
-                let Some(source) = sources.get(i) else { break };
-                let mut cmd = compile_command(&compiler);
-                if compiler.is_like_msvc() {
-                    cmd.arg("/c").arg(source).arg(format!("/Fo{}", objects[i].display()));
-                } else {
-                    cmd.arg("-c").arg(source).arg("-o").arg(&objects[i]);
-                }
-                let output = cmd.output().unwrap_or_else(|e| panic!("cannot run {cmd:?}: {e}"));
-                // Warnings and errors reach the user through cargo's build-script output.
-                print!("{}", String::from_utf8_lossy(&output.stdout));
-                eprint!("{}", String::from_utf8_lossy(&output.stderr));
-                if !output.status.success() {
-                    failures.lock().expect("lock").push(source.display().to_string());
-                }
-            });
-        }
-    });
-    let failures = failures.into_inner().expect("lock");
-    if !failures.is_empty() {
-        panic!("the C++ compiler failed on {}", failures.join(", "));
-    }
-
-    archive(&build, &compiler, &objects, &out_dir);
+    collect(&src, &src, &mut sources);
+    let units = user_var("QUORBET_UNITY_CHUNKS").and_then(|n| n.parse().ok()).unwrap_or(UNITS);
+    let units = unity_units(&root, &sources, units, &out_dir);
+    build(&root, &out_dir, &units);
 
     println!("cargo:rerun-if-changed=src");
     println!("cargo:rerun-if-changed=include");
     println!("cargo:rerun-if-changed=build.rs");
     println!("cargo:rerun-if-changed=unity-weights.txt");
-    println!("cargo:rerun-if-env-changed=QUORBET_UNITY_CHUNKS");
+}
+
+#[cfg(test)]
+mod tests {
+    use super::*;
+    use std::sync::atomic::{AtomicUsize, Ordering};
+
+    #[test]
+    fn tool_values_split_into_wrapper_program_and_arguments() {
+        type Case = (&'static str, bool, Option<&'static str>, Option<&'static str>, &'static str, &'static [&'static str]);
+        // value, names a file, RUSTC_WRAPPER; wrapper, program, arguments
+        let cases: &[Case] = &[
+            ("g++", false, None, None, "g++", &[]),
+            ("  sccache g++ ", false, None, Some("sccache"), "g++", &[]),
+            ("ccache clang++ -m64", false, None, Some("ccache"), "clang++", &["-m64"]),
+            ("/usr/lib/ccache/ccache g++", false, None, Some("/usr/lib/ccache/ccache"), "g++", &[]),
+            ("clang++ -m64 -stdlib=libc++", false, None, None, "clang++", &["-m64", "-stdlib=libc++"]),
+            ("ccache", false, None, None, "ccache", &[]),
+            ("/opt/my tools/g++", true, None, None, "/opt/my tools/g++", &[]),
+            ("g++", false, Some("/opt/bin/sccache"), Some("/opt/bin/sccache"), "g++", &[]),
+            ("g++ -m64", false, Some("/opt/SCCACHE.EXE"), Some("/opt/SCCACHE.EXE"), "g++", &["-m64"]),
+            ("g++", false, Some("clippy-driver"), None, "g++", &[]),
+            ("g++", false, Some("ccache"), None, "g++", &[]),
+            ("ccache g++", false, Some("sccache"), Some("ccache"), "g++", &[]),
+        ];
+        for &(value, file, rustc_wrapper, wrapper, program, args) in cases {
+            let want = Tool {
+                wrapper: wrapper.map(str::to_string),
+                program: program.to_string(),
+                args: args.iter().map(|a| a.to_string()).collect(),
+            };
+            assert_eq!(parse_tool(value, file, rustc_wrapper), want, "{value:?} with {rustc_wrapper:?}");
+        }
+    }
+
+    #[test]
+    fn jobserver_is_found_in_makeflags() {
+        let cases = [
+            ("-j --jobserver-fds=6,7 --jobserver-auth=6,7", Some("6,7")),
+            ("-j --jobserver-fds=3,4", Some("3,4")),
+            (" -j4 --jobserver-auth=fifo:/tmp/GMfifo12 -- X=1", Some("fifo:/tmp/GMfifo12")),
+            ("--jobserver-auth=__rust_jobserver_semaphore_42", Some("__rust_jobserver_semaphore_42")),
+            ("--jobserver-auth=3,4 --jobserver-auth=8,9", Some("8,9")),
+            ("--jobserver-auth= -j", None),
+            ("-j8", None),
+            ("", None),
+        ];
+        for (flags, want) in cases {
+            assert_eq!(jobserver_auth(flags), want, "{flags:?}");
+        }
+    }
+
+    #[test]
+    fn probe_output_names_family_and_features() {
+        let cases = [
+            ("# 1 \"quorbet_probe.cpp\"\n\nquorbet-probe gnu 12\n", Family::Gnu, true, false),
+            ("quorbet-probe gnu 7", Family::Gnu, false, false),
+            ("quorbet-probe clang 16\nquorbet-probe libc++", Family::Clang, true, true),
+            ("quorbet-probe clang 9", Family::Clang, false, false),
+            ("quorbet-probe apple-clang 11\nquorbet-probe libc++", Family::Clang, false, true),
+            ("quorbet-probe apple-clang 15", Family::Clang, true, false),
+            ("", Family::Other, false, false),
+        ];
+        for (text, family, prefix_map, libcxx) in cases {
+            let probe = parse_probe(text);
+            assert_eq!((probe.family, probe.prefix_map, probe.libcxx), (family, prefix_map, libcxx), "{text:?}");
+        }
+    }
+
+    #[test]
+    fn optimisation_follows_profile_then_opt_level() {
+        let cases = [
+            (Family::Gnu, true, "3", "-Og"),
+            (Family::Clang, true, "0", "-O0"),
+            (Family::Other, true, "0", "-O1"),
+            (Family::Gnu, false, "0", "-O0"),
+            (Family::Gnu, false, "2", "-O2"),
+            (Family::Gnu, false, "3", "-O3"),
+            (Family::Gnu, false, "s", "-Os"),
+            (Family::Gnu, false, "z", "-Os"),
+            (Family::Clang, false, "z", "-Oz"),
+        ];
+        for (family, debug, level, want) in cases {
+            assert_eq!(opt_level(family, debug, level), want, "{family:?} debug={debug} {level}");
+        }
+    }
+
+    #[test]
+    fn costs_come_from_the_table_else_the_median() {
+        let table = "# comment 1 2\na.cpp 10 100\nb.cpp 30 300\nc.cpp 20 200\nbad line\n";
+        let sources = ["a.cpp", "new.cpp", "c.cpp"].map(String::from);
+        let want = [Cost { own: 10, headers: 100 }, Cost { own: 20, headers: 200 }, Cost { own: 20, headers: 200 }];
+        assert_eq!(costs(table, &sources), want);
+    }
+
+    /// Every way to cut `costs` into at most `units` runs of neighbours, by brute force.
+    fn best_bound(costs: &[Cost], units: usize) -> usize {
+        let run = |r: &[Cost]| r.iter().map(|c| c.own).sum::<usize>() + r.iter().map(|c| c.headers).max().unwrap_or(0);
+        if units == 1 || costs.len() <= 1 {
+            return run(costs);
+        }
+        (1..costs.len()).map(|cut| run(&costs[..cut]).max(best_bound(&costs[cut..], units - 1))).min().unwrap().min(run(costs))
+    }
+
+    #[test]
+    fn partition_is_contiguous_complete_and_optimal() {
+        let mut seed = 7u64;
+        let mut next = |limit: u64| {
+            seed = seed.wrapping_mul(6364136223846793005).wrapping_add(1442695040888963407);
+            ((seed >> 33) % limit) as usize
+        };
+        for _ in 0..200 {
+            let len = 1 + next(8);
+            let costs: Vec<Cost> = (0..len).map(|_| Cost { own: next(50), headers: next(40) }).collect();
+            let units = 1 + next(4);
+            let runs = partition(&costs, units);
+            assert!(runs.len() <= units);
+            let covered: Vec<usize> = runs.iter().flat_map(|r| r.clone()).collect();
+            assert_eq!(covered, (0..len).collect::<Vec<_>>(), "{runs:?}");
+            assert!(runs.iter().all(|r| !r.is_empty()), "{runs:?}");
+            let worst = runs
+                .iter()
+                .map(|r| costs[r.clone()].iter().map(|c| c.own).sum::<usize>() + costs[r.clone()].iter().map(|c| c.headers).max().unwrap())
+                .max()
+                .unwrap();
+            assert_eq!(worst, best_bound(&costs, units), "{costs:?} in {units}");
+        }
+    }
+
+    /// Runs `count` units on `tokens`, each long enough for others to start meanwhile;
+    /// returns how often each ran and the most that ran at once.
+    fn run_counted(count: usize, tokens: &Tokens) -> (Vec<usize>, usize) {
+        let runs: Vec<AtomicUsize> = (0..count).map(|_| AtomicUsize::new(0)).collect();
+        let (running, most) = (AtomicUsize::new(0), AtomicUsize::new(0));
+        run_units(count, tokens, &|unit| {
+            let now = running.fetch_add(1, Ordering::SeqCst) + 1;
+            most.fetch_max(now, Ordering::SeqCst);
+            std::thread::sleep(std::time::Duration::from_millis(3));
+            running.fetch_sub(1, Ordering::SeqCst);
+            runs[unit].fetch_add(1, Ordering::SeqCst);
+        });
+        (runs.iter().map(|r| r.load(Ordering::SeqCst)).collect(), most.load(Ordering::SeqCst))
+    }
+
+    #[test]
+    fn units_run_once_within_the_tokens_and_all_tokens_come_back() {
+        for spare in [0, 1, 2, 8] {
+            for count in [0, 1, 2, 3, 7] {
+                let tokens = Tokens::local(spare);
+                let (runs, most) = run_counted(count, &tokens);
+                assert_eq!(runs, vec![1; count], "{count} units, {spare} tokens");
+                assert!(most <= spare + 1, "{most} compilers at once on {spare} tokens");
+                let Tokens::Local(left, _) = &tokens else { unreachable!() };
+                assert_eq!(*lock(left), spare, "{count} units, {spare} tokens");
+            }
+        }
+    }
+
+    #[cfg(unix)]
+    #[test]
+    fn jobserver_pipes_are_checked_and_lose_no_token() {
+        use std::os::unix::io::{AsRawFd, IntoRawFd};
+        assert!(open_jobserver("999,998").is_none());
+        assert!(open_jobserver("-1,4").is_none());
+        let file = File::open(std::env::current_exe().unwrap()).unwrap();
+        assert!(open_jobserver(&format!("{0},{0}", file.as_raw_fd())).is_none(), "a file is no jobserver");
+
+        // Pipes read through a non-blocking description of our own, through the
+        // blocking one cargo shares, and through one taken for blocking that make
+        // left non-blocking.
+        #[derive(Clone, Copy, Debug, PartialEq)]
+        enum Read {
+            Own,
+            Blocking,
+            LeftNonBlocking,
+        }
+        for spare in [0, 1, 3] {
+            for mode in [Read::Own, Read::Blocking, Read::LeftNonBlocking] {
+                pipe_case(spare, mode == Read::Own, mode != Read::Blocking);
+            }
+        }
+        fn pipe_case(spare: usize, own: bool, nonblocking: bool) {
+            let (mut reader, mut writer) = std::io::pipe().unwrap();
+            writer.write_all(&vec![b'+'; spare]).unwrap();
+            let (read, write) = (reader.try_clone().unwrap(), writer.try_clone().unwrap());
+            let tokens = if nonblocking {
+                let fds = format!("{},{}", read.into_raw_fd(), write.into_raw_fd());
+                let Some(Tokens::Pipe { read, write, blocks }) = open_jobserver(&fds) else { panic!("no jobserver") };
+                assert!(!blocks, "Linux reads a pipe of its own without blocking");
+                Tokens::Pipe { read, write, blocks: !own }
+            } else {
+                let read = File::from(std::os::fd::OwnedFd::from(read));
+                Tokens::Pipe { read, write: File::from(std::os::fd::OwnedFd::from(write)), blocks: true }
+            };
+            // Another client holds a token all along, when there is one.
+            let mut held = vec![0; spare.min(1)];
+            reader.read_exact(&mut held).unwrap();
+            let (runs, most) = run_counted(5, &tokens);
+            writer.write_all(&held).unwrap();
+            assert_eq!(runs, vec![1; 5]);
+            let free = spare - held.len();
+            assert!(most <= free + 1, "{most} compilers at once on {free} free tokens");
+            drop((tokens, writer));
+            let mut left = Vec::new();
+            reader.read_to_end(&mut left).unwrap();
+            assert_eq!(left.len(), spare, "tokens in the pipe after the build ({own}, {nonblocking})");
+        }
+    }
 }
