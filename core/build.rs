@@ -726,8 +726,9 @@ fn build(root: &Path, out_dir: &Path, units: &[String]) {
     for dir in ["src", "include"] {
         flags.push(format!("-I{}", root.join(dir).display()));
     }
-    flags.push("-Wall".into());
-    flags.push("-Wextra".into());
+    // No warning flags: the engine's own CMake build and tests compile it with -Wall
+    // -Wextra -Werror, and the analyses behind them cost a user's build a tenth of the
+    // engine's compile time for warnings nobody downstream could act on.
     // The objects name neither the sources' nor the build's directory (in debug
     // information, or in __FILE__), with g++ or clang.
     let map = if probe.prefix_map { "-ffile-prefix-map" } else { "-fdebug-prefix-map" };
