@@ -30,8 +30,10 @@ pub use quorbet_runtime::{ast, error, syntax, util};
 #[doc(hidden)]
 pub use quorbet_runtime::export;
 
+#[doc(no_inline)]
+pub use error::{Error, Result};
 #[doc(inline)]
-pub use quorbet_runtime::{EmitTokens, Error, FromMeta, Result};
+pub use quorbet_runtime::{EmitTokens, FromMeta};
 #[doc(inline)]
 pub use quorbet_runtime::{
     FromAttributes, FromDeriveInput, FromField, FromGenerics, FromTypeParam, FromVariant,

@@ -1,25 +1,12 @@
-//! Option parsing for procedural macros.
+//! The runtime of quorbet: what the code that quorbet's derives generate calls, and
+//! what a macro built on them calls itself. [`Error`] with its accumulator,
+//! [`FromMeta`] and its conversions, the traits that read syntax nodes, the body model
+//! in [`ast`], [`util`] and the [`syntax`] facade over `syn`.
 //!
-//! Describe the options of your macro as a struct, derive one of the parsers
-//! ([`FromMeta`], [`FromDeriveInput`], [`FromField`], [`FromTypeParam`],
-//! [`FromVariant`], [`FromAttributes`]) and get back either the filled-in struct or
-//! an [`Error`] that holds every problem found, each with its span. Emit it with
-//! [`Error::write_errors`]:
-//!
-//! ```
-//! use quorbet::Error;
-//!
-//! let mut errors = Error::accumulator();
-//! errors.push(Error::unknown_field_with_alts("nmae", &["name", "value"]));
-//! errors.push(Error::missing_field("value").at("opts"));
-//! let error = errors.finish().unwrap_err();
-//! assert_eq!(
-//!     error.to_string(),
-//!     "Multiple errors: (Unknown field: `nmae`. Did you mean `name`?, Missing field `value` at opts)"
-//! );
-//! let tokens = error.write_errors(); // two `::core::compile_error! { ... }`
-//! # assert_eq!(tokens.into_iter().count(), 16);
-//! ```
+//! Depend on `quorbet` instead, which re-exports every item of this crate under the
+//! same path, next to the derives; generated code names them as `::quorbet::...`.
+//! The runtime is a package of its own so that it compiles beside the derives' engine,
+//! which it does not need, instead of after it.
 
 pub mod ast;
 mod emit;
