@@ -3,6 +3,7 @@
 
 mod accumulator;
 mod kind;
+mod similarity;
 
 use core::fmt;
 
@@ -85,7 +86,7 @@ impl Error {
     pub fn unknown_field_with_alts<T: AsRef<str>>(field: &str, alternates: &[T]) -> Self {
         let suggestion = alternates
             .iter()
-            .map(|alt| (strsim::jaro_winkler(field, alt.as_ref()), alt.as_ref()))
+            .map(|alt| (similarity::jaro_winkler(field, alt.as_ref()), alt.as_ref()))
             .filter(|(score, _)| *score > SUGGESTION_THRESHOLD)
             .fold(None, |best: Option<(f64, &str)>, candidate| match best {
                 Some(best) if best.0 >= candidate.0 => Some(best),
