@@ -6,22 +6,37 @@
 /// of `strsim::jaro_winkler` 0.11, so that a suggestion never depends on which of the
 /// two computed it.
 pub(super) fn jaro_winkler(a: &str, b: &str) -> f64 {
-    let a: Vec<char> = a.chars().collect();
-    let b: Vec<char> = b.chars().collect();
-    let sim = jaro(&a, &b);
+    let (mut a, mut b) = (chars(a), chars(b));
+    let sim = jaro(&mut a, &mut b);
     if sim > 0.7 {
         // A common prefix of up to four chars lifts the score.
-        let prefix = a.iter().take(4).zip(&b).take_while(|(x, y)| x == y).count();
+        let mut prefix = 0;
+        while prefix < 4 && prefix < a.len() && prefix < b.len() && a[prefix].0 == b[prefix].0 {
+            prefix += 1;
+        }
         sim + 0.1 * prefix as f64 * (1.0 - sim)
     } else {
         sim
     }
 }
 
+// Plain loops over one vector per name: iterator adapters, their closures and a
+// second vector type would each be more code to compile, for a computation that
+// runs only when a name is unknown.
+
+/// The chars of `text`, each with whether it matched a char of the other name.
+fn chars(text: &str) -> Vec<(char, bool)> {
+    let mut chars = Vec::with_capacity(text.len());
+    for ch in text.chars() {
+        chars.push((ch, false));
+    }
+    chars
+}
+
 /// The Jaro similarity: a char of `a` matches the first unmatched equal char of `b`
 /// no further away than half the longer length, less one; matched chars that come
 /// in a different order count as half a transposition each.
-fn jaro(a: &[char], b: &[char]) -> f64 {
+fn jaro(a: &mut [(char, bool)], b: &mut [(char, bool)]) -> f64 {
     if a.is_empty() && b.is_empty() {
         return 1.0;
     }
@@ -29,26 +44,38 @@ fn jaro(a: &[char], b: &[char]) -> f64 {
         return 0.0;
     }
     let reach = (a.len().max(b.len()) / 2).saturating_sub(1);
-    let mut a_matched = vec![false; a.len()];
-    let mut b_matched = vec![false; b.len()];
     let mut matches = 0_usize;
-    for (i, ch) in a.iter().enumerate() {
-        let window = i.saturating_sub(reach)..(i + reach + 1).min(b.len());
-        if let Some(j) = window.into_iter().find(|&j| !b_matched[j] && b[j] == *ch) {
-            a_matched[i] = true;
-            b_matched[j] = true;
-            matches += 1;
+    for i in 0..a.len() {
+        let end = (i + reach + 1).min(b.len());
+        let mut j = i.saturating_sub(reach);
+        while j < end {
+            if !b[j].1 && b[j].0 == a[i].0 {
+                a[i].1 = true;
+                b[j].1 = true;
+                matches += 1;
+                break;
+            }
+            j += 1;
         }
     }
     if matches == 0 {
         return 0.0;
     }
-    let in_order = |chars: &[char], matched: &[bool]| {
-        let pairs = chars.iter().zip(matched).filter(|(_, m)| **m);
-        pairs.map(|(ch, _)| *ch).collect::<Vec<char>>()
-    };
-    let (a_order, b_order) = (in_order(a, &a_matched), in_order(b, &b_matched));
-    let transpositions = a_order.iter().zip(&b_order).filter(|(x, y)| x != y).count() / 2;
+    // The n-th matched char of `a` against the n-th matched char of `b`.
+    let mut transpositions = 0_usize;
+    let mut j = 0;
+    for (ch, matched) in a.iter() {
+        if *matched {
+            while !b[j].1 {
+                j += 1;
+            }
+            if *ch != b[j].0 {
+                transpositions += 1;
+            }
+            j += 1;
+        }
+    }
+    transpositions /= 2;
     let m = matches as f64;
     ((m / a.len() as f64) + (m / b.len() as f64) + ((matches - transpositions) as f64 / m)) / 3.0
 }
