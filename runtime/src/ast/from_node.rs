@@ -1,11 +1,14 @@
 //! `Data::try_from` and `Fields::try_from`: a body filled from a syntax node, one
 //! payload read per variant or field, with the errors of all of them gathered.
 
+use proc_macro2::Span;
 use syn::ext::IdentExt;
+use syn::punctuated::Punctuated;
+use syn::Token;
 
 use super::data::UNIONS_UNSUPPORTED;
-use super::{Data, Fields};
-use crate::syntax::{DataNode, FieldsNode};
+use super::{Data, Fields, Style};
+use crate::syntax::{DataNode, FieldNode, FieldsNode, VariantNode};
 use crate::{Error, FromField, FromVariant, Result};
 
 impl<F: FromField> Fields<F> {
@@ -24,28 +27,53 @@ impl<F: FromField> Fields<F> {
     /// assert_eq!((fields.style, fields.len()), (Style::Tuple, 2));
     /// ```
     pub fn try_from(fields: &FieldsNode) -> Result<Self> {
-        let mut errors = Error::accumulator();
-        let read = fields
-            .iter()
-            .enumerate()
-            .filter_map(|(index, field)| {
-                let value = F::from_field(field).map_err(|error| match &field.ident {
-                    Some(ident) => error.at(ident.unraw()),
-                    None => error.at(index),
-                });
-                errors.handle(value)
-            })
-            .collect();
-        let span = match fields {
-            FieldsNode::Named(named) => Some(named.brace_token.span.join()),
-            FieldsNode::Unnamed(unnamed) => Some(unnamed.paren_token.span.join()),
-            FieldsNode::Unit => None,
-        };
-        errors.finish_with(Fields {
+        let mut read = Vec::new();
+        let (style, span) = read_fields(fields, &mut |field| {
+            read.push(F::from_field(field)?);
+            Ok(())
+        })?;
+        Ok(Fields {
+            style,
+            fields: read,
             span,
-            ..Fields::new(fields.into(), read)
         })
     }
+}
+
+// The loops live in functions that are not generic, so each user crate compiles only
+// the call of its own `from_field` or `from_variant`, not the walk and the gathering.
+
+/// Reads each field with `read`, gathering every error at the field's location, and
+/// gives the list's style and the span of its parentheses or braces.
+fn read_fields(
+    fields: &FieldsNode,
+    read: &mut dyn FnMut(&FieldNode) -> Result<()>,
+) -> Result<(Style, Option<Span>)> {
+    let mut errors = Error::accumulator();
+    for (index, field) in fields.iter().enumerate() {
+        errors.handle(read(field).map_err(|error| match &field.ident {
+            Some(ident) => error.at(ident.unraw()),
+            None => error.at(index),
+        }));
+    }
+    let span = match fields {
+        FieldsNode::Named(named) => Some(named.brace_token.span.join()),
+        FieldsNode::Unnamed(unnamed) => Some(unnamed.paren_token.span.join()),
+        FieldsNode::Unit => None,
+    };
+    errors.finish_with((fields.into(), span))
+}
+
+/// Reads each variant with `read`, gathering every error at the variant's name.
+fn read_variants(
+    variants: &Punctuated<VariantNode, Token![,]>,
+    read: &mut dyn FnMut(&VariantNode) -> Result<()>,
+) -> Result<()> {
+    let mut errors = Error::accumulator();
+    for variant in variants {
+        errors.handle(read(variant).map_err(|error| error.at(variant.ident.unraw())));
+    }
+    errors.finish()
 }
 
 impl<V: FromVariant, F: FromField> Data<V, F> {
@@ -66,19 +94,14 @@ impl<V: FromVariant, F: FromField> Data<V, F> {
     /// ```
     pub fn try_from(data: &DataNode) -> Result<Self> {
         match data {
-            DataNode::Struct(body) => Fields::try_from(&body.fields).map(Data::Struct),
+            DataNode::Struct(body) => Ok(Data::Struct(Fields::try_from(&body.fields)?)),
             DataNode::Enum(body) => {
-                let mut errors = Error::accumulator();
-                let read = body
-                    .variants
-                    .iter()
-                    .filter_map(|variant| {
-                        let value = V::from_variant(variant)
-                            .map_err(|error| error.at(variant.ident.unraw()));
-                        errors.handle(value)
-                    })
-                    .collect();
-                errors.finish_with(Data::Enum(read))
+                let mut read = Vec::new();
+                read_variants(&body.variants, &mut |variant| {
+                    read.push(V::from_variant(variant)?);
+                    Ok(())
+                })?;
+                Ok(Data::Enum(read))
             }
             DataNode::Union(_) => Err(Error::custom(UNIONS_UNSUPPORTED)),
         }
