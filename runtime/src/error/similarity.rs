@@ -20,9 +20,9 @@ pub(super) fn jaro_winkler(a: &str, b: &str) -> f64 {
     }
 }
 
-// Plain loops over one vector per name: iterator adapters, their closures and a
-// second vector type would each be more code to compile, for a computation that
-// runs only when a name is unknown.
+// Plain loops over one vector per name: chains of iterator adapters with their
+// closures, or a second vector type, would each be more code to compile, for a
+// computation that runs only when a name is unknown.
 
 /// The chars of `text`, each with whether it matched a char of the other name.
 fn chars(text: &str) -> Vec<(char, bool)> {
@@ -45,12 +45,12 @@ fn jaro(a: &mut [(char, bool)], b: &mut [(char, bool)]) -> f64 {
     }
     let reach = (a.len().max(b.len()) / 2).saturating_sub(1);
     let mut matches = 0_usize;
-    for i in 0..a.len() {
+    for (i, (ch, matched)) in a.iter_mut().enumerate() {
         let end = (i + reach + 1).min(b.len());
         let mut j = i.saturating_sub(reach);
         while j < end {
-            if !b[j].1 && b[j].0 == a[i].0 {
-                a[i].1 = true;
+            if !b[j].1 && b[j].0 == *ch {
+                *matched = true;
                 b[j].1 = true;
                 matches += 1;
                 break;
