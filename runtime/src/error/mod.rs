@@ -245,9 +245,9 @@ impl Error {
             ErrorKind::Multiple(members) => {
                 for mut member in members {
                     if !self.locations.is_empty() {
-                        member
-                            .locations
-                            .splice(0..0, self.locations.iter().cloned());
+                        let mut locations = self.locations.clone();
+                        locations.append(&mut member.locations);
+                        member.locations = locations;
                     }
                     member.collect_leaves(leaves);
                 }
