@@ -53,8 +53,8 @@ impl Error {
         Error::custom_text(&msg)
     }
 
-    // The generic methods that generated code calls hand their argument on as a trait
-    // object: each user crate then compiles a call, not the whole method, per type.
+    // `custom`, `at` and `unknown_field_with_alts` hand their argument on as a trait
+    // object: a crate that calls them compiles a call per argument type, not the body.
     fn custom_text(msg: &dyn fmt::Display) -> Self {
         Error::new(ErrorKind::Custom(msg.to_string()))
     }
