@@ -25,10 +25,10 @@
 // generated code calls as `::quorbet::...`, lives in `quorbet_runtime` so that it
 // compiles beside the engine of the derives instead of after it.
 
-#[doc(inline)]
-pub use quorbet_runtime::{ast, error, syntax, util};
 #[doc(hidden)]
 pub use quorbet_runtime::export;
+#[doc(inline)]
+pub use quorbet_runtime::{ast, error, syntax, util};
 
 #[doc(no_inline)]
 pub use error::{Error, Result};
