@@ -2,8 +2,11 @@
 # Benchmarks (commands, never tests). Each reports against a baseline measured in
 # the same run:
 #   - lexer throughput (MB/s) and bridge decode/encode throughput (tokens/s);
-#   - build cost: clean `cargo build --timings` of the runtime, with the time of
-#     quorbet_core + quorbet_macro against syn's own build.
+#   - build cost: clean builds of a consumer of a derive written on quorbet against the
+#     same derive hand-written on syn, as a user pays them (../shared/bench/build-cost.sh,
+#     BENCH_RUNS runs per side, default 3, at 15, 4 and 2 jobs), with the quorbet side's
+#     critical path;
+#   - engine parse against syn.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -16,11 +19,13 @@ echo "== lexer"
 echo "== bridge"
 ./build/release/bridge_bench
 
-echo "== build cost (clean cargo build --timings, debug profile)"
-target="$root/target/bench-timings"
-rm -rf "$target"
-CARGO_TARGET_DIR="$target" cargo build -p quorbet --timings --quiet 2>/dev/null
-python3 scripts/timings.py "$target"/cargo-timings/cargo-timing.html
+echo "== build cost (a consumer of a derive on quorbet against the same derive on syn alone, clean)"
+build_cost="$root/../shared/bench/build-cost.sh"
+if [ -f "$build_cost" ]; then
+  bash "$build_cost" "$root" "${BENCH_RUNS:-3}"
+else
+  echo "skipped: no $build_cost beside the checkout"
+fi
 
 echo "== engine parse against syn (derive corpus and generated declarations, lexed and parsed from text)"
 cargo run --release --quiet --example parse_bench

@@ -44,8 +44,8 @@ for target in lexer_fuzz expand_fuzz parse_fuzz; do
   echo "$target: $(grep -c . <(ls "$work")) corpus entries, no findings"
 done
 
-echo "== runtime as users build it (syn without the features tests add)"
-cargo check -p quorbet --quiet
+echo "== runtime and facade as users build them (syn without the features tests add)"
+cargo check -p quorbet_runtime -p quorbet --quiet
 
 echo "== Rust workspace tests (unit, integration, UI)"
 cargo test --workspace --quiet

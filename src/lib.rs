@@ -21,24 +21,25 @@
 //! # assert_eq!(tokens.into_iter().count(), 16);
 //! ```
 
-pub mod ast;
-mod emit;
-pub mod error;
-#[doc(hidden)]
-pub mod export;
-mod from_meta;
-pub mod syntax;
-mod traits;
-pub mod util;
+// This crate only gathers the two halves under one name. The runtime, which
+// generated code calls as `::quorbet::...`, lives in `quorbet_runtime` so that it
+// compiles beside the engine of the derives instead of after it.
 
-pub use emit::EmitTokens;
+#[doc(hidden)]
+pub use quorbet_runtime::export;
+#[doc(inline)]
+pub use quorbet_runtime::{ast, error, syntax, util};
+
+#[doc(no_inline)]
 pub use error::{Error, Result};
-pub use from_meta::FromMeta;
+#[doc(inline)]
+pub use quorbet_runtime::{EmitTokens, FromMeta};
+#[doc(inline)]
+pub use quorbet_runtime::{
+    FromAttributes, FromDeriveInput, FromField, FromGenerics, FromTypeParam, FromVariant,
+};
 // Each derive shares its name with the trait it implements: a trait and a derive
 // macro live in different namespaces, so `quorbet::FromField` names both.
 pub use quorbet_macro::{
     FromAttributes, FromDeriveInput, FromField, FromMeta, FromMetaItem, FromTypeParam, FromVariant,
-};
-pub use traits::{
-    FromAttributes, FromDeriveInput, FromField, FromGenerics, FromTypeParam, FromVariant,
 };

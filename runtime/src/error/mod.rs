@@ -3,6 +3,7 @@
 
 mod accumulator;
 mod kind;
+mod similarity;
 
 use core::fmt;
 
@@ -49,6 +50,12 @@ impl Error {
 
     /// An error whose message is the display of `msg`.
     pub fn custom<T: fmt::Display>(msg: T) -> Self {
+        Error::custom_text(&msg)
+    }
+
+    // `custom`, `at` and `unknown_field_with_alts` hand their argument on as a trait
+    // object: a crate that calls them compiles a call per argument type, not the body.
+    fn custom_text(msg: &dyn fmt::Display) -> Self {
         Error::new(ErrorKind::Custom(msg.to_string()))
     }
 
@@ -83,9 +90,12 @@ impl Error {
     /// the first one on a tie, provided the similarity exceeds 0.8; otherwise the
     /// error has no suggestion.
     pub fn unknown_field_with_alts<T: AsRef<str>>(field: &str, alternates: &[T]) -> Self {
+        Error::unknown_field_among(field, &mut alternates.iter().map(|alt| alt.as_ref()))
+    }
+
+    fn unknown_field_among(field: &str, alternates: &mut dyn Iterator<Item = &str>) -> Self {
         let suggestion = alternates
-            .iter()
-            .map(|alt| (strsim::jaro_winkler(field, alt.as_ref()), alt.as_ref()))
+            .map(|alt| (similarity::jaro_winkler(field, alt), alt))
             .filter(|(score, _)| *score > SUGGESTION_THRESHOLD)
             .fold(None, |best: Option<(f64, &str)>, candidate| match best {
                 Some(best) if best.0 >= candidate.0 => Some(best),
@@ -208,7 +218,11 @@ impl Error {
     }
 
     /// Adds `location` as the first, outermost entry of the locations.
-    pub fn at<T: fmt::Display>(mut self, location: T) -> Self {
+    pub fn at<T: fmt::Display>(self, location: T) -> Self {
+        self.at_text(&location)
+    }
+
+    fn at_text(mut self, location: &dyn fmt::Display) -> Self {
         self.locations.insert(0, location.to_string());
         self
     }
@@ -231,9 +245,9 @@ impl Error {
             ErrorKind::Multiple(members) => {
                 for mut member in members {
                     if !self.locations.is_empty() {
-                        member
-                            .locations
-                            .splice(0..0, self.locations.iter().cloned());
+                        let mut locations = self.locations.clone();
+                        locations.append(&mut member.locations);
+                        member.locations = locations;
                     }
                     member.collect_leaves(leaves);
                 }

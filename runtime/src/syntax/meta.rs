@@ -117,7 +117,9 @@ impl NestedNode {
     }
 }
 
-fn parse_nested_list(input: ParseStream) -> syn::Result<Vec<NestedNode>> {
+/// The items of a meta list, as `Punctuated::parse_terminated` reads them, straight
+/// into a vector.
+pub(crate) fn parse_nested_list(input: ParseStream) -> syn::Result<Vec<NestedNode>> {
     let mut nested = Vec::new();
     while !input.is_empty() {
         nested.push(input.parse()?);

@@ -1,10 +1,7 @@
 //! `parse_attribute_to_meta_list`: the arguments of an attribute in list form, as
 //! the meta items that generated code reads into fields.
 
-use syn::punctuated::Punctuated;
-use syn::Token;
-
-use crate::syntax::{MetaList, NestedNode};
+use crate::syntax::{parse_nested_list, MetaList};
 use crate::{Error, Result};
 
 /// The items of an attribute in list form, `#[name(item, ...)]`.
@@ -38,10 +35,10 @@ pub fn parse_attribute_to_meta_list(attr: &syn::Attribute) -> Result<MetaList> {
     };
     // Parsing through the list, not its bare tokens, puts an end-of-input error at
     // the closing parenthesis instead of the call site.
-    let nested = list.parse_args_with(Punctuated::<NestedNode, Token![,]>::parse_terminated)?;
+    let nested = list.parse_args_with(parse_nested_list)?;
     Ok(MetaList {
         path: list.path.clone(),
         paren_token,
-        nested: nested.into_iter().collect(),
+        nested,
     })
 }

@@ -69,12 +69,7 @@ use crate::{Error, Result};
 pub trait FromMeta: Sized {
     /// Reads the value from a whole argument.
     fn from_meta(item: &MetaNode) -> Result<Self> {
-        match item {
-            MetaNode::Path(_) => Self::from_word(),
-            MetaNode::List(list) => Self::from_list(&list.nested),
-            MetaNode::NameValue { lit, .. } => value_of(lit),
-        }
-        .map_err(|error| error.with_span(item))
+        by_form(item)
     }
 
     /// Reads the value from a bare word, as in `skip`.
@@ -112,31 +107,61 @@ pub trait FromMeta: Sized {
     }
 }
 
+/// The default of `from_meta`: `from_word`, `from_list` or `from_value` by form.
+///
+/// A default method is compiled in each crate that calls it, for each type. `bool`
+/// and `String`, which nearly every options struct reads, name this function and
+/// [`dispatch_value`] in their own impls instead: the same defaults, compiled once,
+/// in the runtime.
+fn by_form<T: FromMeta>(item: &MetaNode) -> Result<T> {
+    let value = match item {
+        MetaNode::Path(_) => T::from_word(),
+        MetaNode::List(list) => T::from_list(&list.nested),
+        MetaNode::NameValue { lit, .. } => value_of(lit),
+    };
+    // A match, not `map_err` with a closure: every type read compiles this body
+    // in the crate that reads it, and a closure would be one more function there.
+    match value {
+        Ok(value) => Ok(value),
+        Err(error) => Err(error.with_span(item)),
+    }
+}
+
 /// `T::from_value` of a meta item's literal. The conversion sees one literal token,
 /// which for a negative number covers only its `-` where the compiler cannot join
 /// spans; the errors it spanned there are moved to run from the `-` to the number.
 pub(crate) fn value_of<T: FromMeta>(lit: &MetaLit) -> Result<T> {
-    let value = T::from_value(lit);
-    if lit.is_negative() {
-        value.map_err(|error| error.respan(lit))
-    } else {
-        value
+    match T::from_value(lit) {
+        Err(error) if lit.is_negative() => Err(error.respan(lit)),
+        value => value,
     }
 }
 
 /// The default of `from_value`, for overrides that take one more kind of literal and
 /// leave the others to it.
 fn dispatch_value<T: FromMeta>(lit: &Lit) -> Result<T> {
-    match lit {
+    let value = match lit {
         Lit::Str(text) => T::from_string(&text.value()),
         Lit::Char(ch) => T::from_char(ch.value()),
         Lit::Bool(b) => T::from_bool(b.value),
-        _ => Err(Error::unexpected_lit_type(lit)),
+        _ => return Err(Error::unexpected_lit_type(lit)),
+    };
+    match value {
+        Ok(value) => Ok(value),
+        Err(error) => Err(error.with_span(lit)),
     }
-    .map_err(|error| error.with_span(lit))
 }
 
 impl FromMeta for bool {
+    // The defaults, compiled here: see `by_form`.
+    fn from_meta(item: &MetaNode) -> Result<Self> {
+        by_form(item)
+    }
+
+    fn from_value(value: &Lit) -> Result<Self> {
+        dispatch_value(value)
+    }
+
     fn from_word() -> Result<Self> {
         Ok(true)
     }
@@ -161,6 +186,15 @@ impl FromMeta for () {
 }
 
 impl FromMeta for String {
+    // The defaults, compiled here: see `by_form`.
+    fn from_meta(item: &MetaNode) -> Result<Self> {
+        by_form(item)
+    }
+
+    fn from_value(value: &Lit) -> Result<Self> {
+        dispatch_value(value)
+    }
+
     fn from_string(value: &str) -> Result<Self> {
         Ok(value.to_owned())
     }

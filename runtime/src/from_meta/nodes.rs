@@ -1,7 +1,7 @@
 //! Syntax nodes from literals: paths, where clauses, identifiers, types and
 //! expressions parsed from a string's contents, and literals of a given kind.
 
-use syn::parse::Parse;
+use syn::parse::{Parse, ParseStream};
 use syn::{Lit, LitStr};
 
 use super::FromMeta;
@@ -10,10 +10,26 @@ use crate::{Error, Result};
 /// The string's contents parsed as exactly one `T`. Whatever the parser says, a
 /// failure is "Unknown literal value" of the text, at the literal.
 fn parse_string<T: Parse>(lit: &Lit) -> Result<T> {
-    match lit {
-        Lit::Str(text) => text.parse().map_err(|_| Error::unknown_lit_str_value(text)),
-        _ => Err(Error::unexpected_lit_type(lit)),
+    let Lit::Str(text) = lit else {
+        return Err(Error::unexpected_lit_type(lit));
+    };
+    let mut node = None;
+    let parsed = parse_contents(text, &mut |input| {
+        node = Some(input.parse()?);
+        Ok(())
+    });
+    match node {
+        Some(node) if parsed => Ok(node),
+        _ => Err(Error::unknown_lit_str_value(text)),
     }
+}
+
+/// Runs `parse` on the string's contents as `LitStr::parse` runs a node's parser, and
+/// says whether all of it parsed: the parser succeeded, nothing was left over and the
+/// literal has no suffix. One parser type serves every node type, so syn's parsing of
+/// string contents is compiled once instead of once per type.
+fn parse_contents(text: &LitStr, parse: &mut dyn FnMut(ParseStream) -> syn::Result<()>) -> bool {
+    text.parse_with(|input: ParseStream| parse(input)).is_ok()
 }
 
 macro_rules! parsed_from_string {

@@ -43,19 +43,23 @@ impl Accumulator {
         self.handle(f())
     }
 
-    /// `Ok(())` when nothing was gathered, otherwise the gathered errors as one.
+    /// `Ok(())` when nothing was gathered, otherwise the gathered errors as one, as
+    /// [`finish_with`](Self::finish_with) gives them.
     pub fn finish(self) -> Result<()> {
-        self.finish_with(())
+        let errors = self.into_inner();
+        if errors.is_empty() {
+            Ok(())
+        } else {
+            Err(Error::multiple(errors))
+        }
     }
 
     /// `Ok(value)` when nothing was gathered, otherwise [`Error::multiple`] of the
     /// gathered errors: one error comes back as itself.
     pub fn finish_with<T>(self, value: T) -> Result<T> {
-        let errors = self.into_inner();
-        if errors.is_empty() {
-            Ok(value)
-        } else {
-            Err(Error::multiple(errors))
+        match self.finish() {
+            Ok(()) => Ok(value),
+            Err(error) => Err(error),
         }
     }
 

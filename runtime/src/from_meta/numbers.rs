@@ -1,0 +1,139 @@
+//! Numbers from number literals: integers from integer literals, floats from float
+//! or integer literals, with an error that names a value the type cannot hold.
+
+use syn::{Lit, LitInt};
+
+use super::FromMeta;
+use crate::{Error, Result};
+
+/// "Value `digits` is out of range for `ty`", at the literal. The value is shown in
+/// base 10 without suffix or underscores, so `0x1_00u16` shows as `256`.
+fn out_of_range(digits: &str, ty: &str, lit: &Lit) -> Error {
+    Error::custom(format_args!("Value `{digits}` is out of range for `{ty}`")).with_span(lit)
+}
+
+// The digits are parsed as the widest integer of the type's signedness and then
+// narrowed, so the standard parser is compiled twice instead of once per type. Each
+// type holds exactly the values that parse as it: a `-` fails for unsigned types
+// whatever follows, as it does when they parse the digits themselves.
+fn widest_unsigned(int: &LitInt) -> Option<u128> {
+    int.base10_digits().parse().ok()
+}
+
+fn widest_signed(int: &LitInt) -> Option<i128> {
+    int.base10_digits().parse().ok()
+}
+
+macro_rules! integers {
+    ($widest:ident: $($ty:ident)*) => {$(
+        impl FromMeta for $ty {
+            fn from_value(value: &Lit) -> Result<Self> {
+                // Any failure of the digits is a range error, `-1` for an unsigned type
+                // included. A number reads no string, char or bool, so any other literal
+                // gets what the default `from_value` would give it: the refusal of its
+                // kind, at the literal.
+                let Lit::Int(int) = value else {
+                    return Err(Error::unexpected_lit_type(value));
+                };
+                if let Some(widest) = $widest(int) {
+                    // Infallible, so irrefutable, for `u128` and `i128` themselves.
+                    #[allow(irrefutable_let_patterns)]
+                    if let Ok(number) = $ty::try_from(widest) {
+                        return Ok(number);
+                    }
+                }
+                Err(out_of_range(int.base10_digits(), stringify!($ty), value))
+            }
+        }
+    )*};
+}
+
+integers!(widest_unsigned: u8 u16 u32 u64 u128 usize);
+integers!(widest_signed: i8 i16 i32 i64 i128 isize);
+
+macro_rules! floats {
+    ($($ty:ident)*) => {$(
+        impl FromMeta for $ty {
+            fn from_value(value: &Lit) -> Result<Self> {
+                let digits = match value {
+                    Lit::Float(float) => float.base10_digits(),
+                    Lit::Int(int) => int.base10_digits(),
+                    _ => return Err(Error::unexpected_lit_type(value)),
+                };
+                // A finite literal that rounds to infinity does not fit the type.
+                match digits.parse::<$ty>() {
+                    Ok(number) if number.is_finite() => Ok(number),
+                    _ => Err(out_of_range(digits, stringify!($ty), value)),
+                }
+            }
+        }
+    )*};
+}
+
+floats!(f32 f64);
+
+#[cfg(test)]
+mod tests {
+    use proc_macro2::Span;
+    use syn::{Lit, LitInt};
+
+    use crate::FromMeta;
+
+    // Every type against the standard parser of that very type, at the edges of
+    // every range: the widest parse and the narrowing must accept the same digits.
+    #[test]
+    fn integers_read_the_digits_that_their_own_parser_reads() {
+        let digits = [
+            "0",
+            "-0",
+            "1",
+            "-1",
+            "127",
+            "128",
+            "-128",
+            "-129",
+            "255",
+            "256",
+            "32767",
+            "32768",
+            "-32768",
+            "-32769",
+            "65535",
+            "65536",
+            "2147483647",
+            "2147483648",
+            "-2147483648",
+            "-2147483649",
+            "4294967295",
+            "4294967296",
+            "9223372036854775807",
+            "9223372036854775808",
+            "-9223372036854775808",
+            "-9223372036854775809",
+            "18446744073709551615",
+            "18446744073709551616",
+            "170141183460469231731687303715884105727",
+            "170141183460469231731687303715884105728",
+            "-170141183460469231731687303715884105728",
+            "-170141183460469231731687303715884105729",
+            "340282366920938463463374607431768211455",
+            "340282366920938463463374607431768211456",
+            "-340282366920938463463374607431768211455",
+            "1000000000000000000000000000000000000000000",
+        ];
+        macro_rules! check {
+            ($($ty:ident)*) => {$(
+                for text in digits {
+                    let lit = Lit::Int(LitInt::new(text, Span::call_site()));
+                    assert_eq!(
+                        $ty::from_value(&lit).ok(),
+                        text.parse::<$ty>().ok(),
+                        "{text} as {}",
+                        stringify!($ty)
+                    );
+                }
+            )*};
+        }
+        check!(u8 u16 u32 u64 u128 usize i8 i16 i32 i64 i128 isize);
+    }
+}
