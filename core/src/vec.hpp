@@ -122,10 +122,8 @@ public:
     void push_back(T&& item) { emplace_back(std::move(item)); }
     template <class... Args>
     T& emplace_back(Args&&... args) {
-        // Built before any growth, so an argument that refers into this Vec stays valid.
-        T made(std::forward<Args>(args)...);
-        if (size_ == capacity_) grow_by_one(type());
-        T* slot = ::new (static_cast<void*>(data() + size_)) T(std::move(made));
+        if (size_ == capacity_) return emplace_back_growing(std::forward<Args>(args)...);
+        T* slot = ::new (static_cast<void*>(data() + size_)) T(std::forward<Args>(args)...);
         ++size_;
         return *slot;
     }
@@ -179,6 +177,16 @@ public:
     friend bool operator!=(const Vec& a, const Vec& b) { return !(a == b); }
 
 private:
+    // The element is built before the storage grows, so an argument that refers into
+    // this Vec stays valid.
+    template <class... Args>
+    T& emplace_back_growing(Args&&... args) {
+        T made(std::forward<Args>(args)...);
+        grow_by_one(type());
+        T* slot = ::new (static_cast<void*>(data() + size_)) T(std::move(made));
+        ++size_;
+        return *slot;
+    }
     template <class It>
     void append_copies(It first, It last) {
         reserve_for(size_ + static_cast<std::size_t>(last - first), type());
