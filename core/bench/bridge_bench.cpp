@@ -3,10 +3,10 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
-#include "vec.hpp"
 
 #include "bridge/format.hpp"
 #include "syntax/token.hpp"
+#include "vec.hpp"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include "vec.hpp"
 
 #include "syntax/lexer.hpp"
+#include "vec.hpp"
 
 namespace {
 

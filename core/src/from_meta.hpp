@@ -4,7 +4,6 @@
 
 #include <string>
 #include <string_view>
-#include "vec.hpp"
 
 #include "error/mod.hpp"
 #include "error/result.hpp"
@@ -13,6 +12,7 @@
 #include "syntax/lit.hpp"
 #include "syntax/meta.hpp"
 #include "syntax/path.hpp"
+#include "vec.hpp"
 
 namespace quorbet::from_meta {
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include "vec.hpp"
 
 #include "ast/data.hpp"
 #include "syntax/derive_input.hpp"
+#include "vec.hpp"
 
 #include "type_test_support.hpp"
 

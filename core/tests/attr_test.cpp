@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include "vec.hpp"
 
 #include "item_test_support.hpp"
 #include "syntax/attr.hpp"
 #include "syntax/debug.hpp"
 #include "syntax/node.hpp"
+#include "vec.hpp"
 
 namespace quorbet::syntax {
 namespace {

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include "vec.hpp"
 
 #include "bridge/format.hpp"
 #include "quorbet/bridge.h"
 #include "syntax/token.hpp"
+#include "vec.hpp"
 
 namespace quorbet::bridge {
 namespace {

@@ -15,7 +15,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include "vec.hpp"
 
 #include "error/mod.hpp"
 #include "error/result.hpp"
@@ -28,6 +27,7 @@
 #include "syntax/node.hpp"
 #include "util/flag.hpp"
 #include "util/path_list.hpp"
+#include "vec.hpp"
 
 namespace quorbet::from_meta {
 namespace {

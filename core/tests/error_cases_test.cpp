@@ -8,11 +8,11 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include "vec.hpp"
 
 #include "error/mod.hpp"
 #include "error_test_support.hpp"
 #include "maybe.hpp"
+#include "vec.hpp"
 
 namespace quorbet::error {
 namespace {

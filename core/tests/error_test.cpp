@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include "vec.hpp"
 
 #include "abandon.hpp"
 #include "error/accumulator.hpp"
@@ -12,6 +11,7 @@
 #include "error_test_support.hpp"
 #include "maybe.hpp"
 #include "syntax/lit.hpp"
+#include "vec.hpp"
 
 namespace quorbet::error {
 namespace {

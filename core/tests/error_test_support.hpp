@@ -6,13 +6,13 @@
 
 #include <string>
 #include <utility>
-#include "vec.hpp"
 
 #include "abandon.hpp"
 #include "error/mod.hpp"
 #include "maybe.hpp"
 #include "syntax/lit.hpp"
 #include "syntax/token.hpp"
+#include "vec.hpp"
 
 namespace quorbet::error {
 

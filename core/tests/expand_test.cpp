@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include "vec.hpp"
 
 #include "error_test_support.hpp"
 #include "expand.hpp"
 #include "syntax/derive_input.hpp"
 #include "syntax/lexer.hpp"
+#include "vec.hpp"
 
 namespace quorbet {
 namespace {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include "vec.hpp"
 
 #include "error_test_support.hpp"
 #include "expand.hpp"
 #include "golden_test_support.hpp"
+#include "vec.hpp"
 
 namespace quorbet::golden {
 namespace {

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include "vec.hpp"
 
 #include "error/mod.hpp"
 #include "error/result.hpp"
@@ -20,6 +19,7 @@
 #include "util/flag.hpp"
 #include "util/path_list.hpp"
 #include "util/path_to_string.hpp"
+#include "vec.hpp"
 
 namespace quorbet::from_meta {
 namespace {

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include "vec.hpp"
 
 #include "maybe.hpp"
 #include "syntax/generics.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/node.hpp"
+#include "vec.hpp"
 
 #include "type_test_support.hpp"
 

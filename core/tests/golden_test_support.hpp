@@ -7,11 +7,11 @@
 
 #include <string>
 #include <utility>
-#include "vec.hpp"
 
 #include "expand.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/token.hpp"
+#include "vec.hpp"
 
 namespace quorbet::golden {
 

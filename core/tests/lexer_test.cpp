@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include "vec.hpp"
 
 #include "syntax/dump.hpp"
 #include "syntax/lexer.hpp"
+#include "vec.hpp"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include "vec.hpp"
 
 #include "item_test_support.hpp"
 #include "syntax/meta.hpp"
+#include "vec.hpp"
 
 namespace quorbet::syntax {
 namespace {

@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include "vec.hpp"
 
 #include "abandon.hpp"
 #include "error/mod.hpp"
 #include "error/result.hpp"
 #include "item_test_support.hpp"
 #include "syntax/derive_input.hpp"
+#include "vec.hpp"
 
 namespace quorbet::options::option_testing {
 

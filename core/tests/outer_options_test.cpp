@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include "vec.hpp"
 
 #include "error/mod.hpp"
 #include "error_test_support.hpp"
@@ -19,6 +18,7 @@
 #include "options/shape.hpp"
 #include "syntax/derive_input.hpp"
 #include "util/path_to_string.hpp"
+#include "vec.hpp"
 
 namespace quorbet::options {
 namespace {

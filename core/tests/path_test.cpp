@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include "vec.hpp"
 
 #include "syntax/lexer.hpp"
 #include "syntax/node.hpp"
 #include "syntax/path.hpp"
+#include "vec.hpp"
 
 #include "type_test_support.hpp"
 

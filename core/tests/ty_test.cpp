@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include "vec.hpp"
 
 #include "item_test_support.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/node.hpp"
 #include "syntax/ty.hpp"
+#include "vec.hpp"
 
 #include "type_test_support.hpp"
 

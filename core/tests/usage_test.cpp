@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include "vec.hpp"
 
 #include "maybe.hpp"
 #include "syntax/cursor.hpp"
@@ -13,6 +12,7 @@
 #include "syntax/ty.hpp"
 #include "usage/options.hpp"
 #include "usage/type_params.hpp"
+#include "vec.hpp"
 
 #include "type_test_support.hpp"
 

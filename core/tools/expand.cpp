@@ -8,13 +8,13 @@
 #include <iterator>
 #include <sstream>
 #include <string>
-#include "vec.hpp"
 
 #include "abandon.hpp"
 #include "expand.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/lit.hpp"
 #include "syntax/token.hpp"
+#include "vec.hpp"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <cstddef>
 #include <utility>
-#include "vec.hpp"
 
 #include "error/result.hpp"
 #include "maybe.hpp"
 #include "syntax/one_of.hpp"
 #include "syntax/token.hpp"
+#include "vec.hpp"
 
 namespace quorbet::syntax {
 struct FieldsNode;

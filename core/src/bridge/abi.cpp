@@ -1,6 +1,5 @@
 // The C ABI entries the proc macro uses.
 #include <string>
-#include "vec.hpp"
 
 #include "bridge/format.hpp"
 #include "bridge/guard.hpp"
@@ -8,6 +7,7 @@
 #include "quorbet/bridge.h"
 #include "syntax/dump.hpp"
 #include "syntax/lexer.hpp"
+#include "vec.hpp"
 
 using quorbet::bridge::detail::guarded;
 using quorbet::bridge::detail::reply;

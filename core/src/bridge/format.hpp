@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include "vec.hpp"
 
 #include "syntax/token.hpp"
+#include "vec.hpp"
 
 namespace quorbet::bridge {
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string_view>
-#include "vec.hpp"
 
 #include "codegen/attr_extractor.hpp"
 #include "codegen/outer_from_impl.hpp"
@@ -12,6 +11,7 @@
 #include "maybe.hpp"
 #include "syntax/path.hpp"
 #include "syntax/token.hpp"
+#include "vec.hpp"
 
 namespace quorbet::codegen {
 

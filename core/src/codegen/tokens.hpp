@@ -4,9 +4,9 @@
 
 #include <string>
 #include <string_view>
-#include "vec.hpp"
 
 #include "syntax/token.hpp"
+#include "vec.hpp"
 
 namespace quorbet::codegen {
 

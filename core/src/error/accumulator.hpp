@@ -3,11 +3,11 @@
 #pragma once
 
 #include <utility>
-#include "vec.hpp"
 
 #include "error/mod.hpp"
 #include "error/result.hpp"
 #include "maybe.hpp"
+#include "vec.hpp"
 
 namespace quorbet::error {
 

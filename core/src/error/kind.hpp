@@ -7,9 +7,9 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
-#include "vec.hpp"
 
 #include "maybe.hpp"
+#include "vec.hpp"
 
 namespace quorbet::error {
 

@@ -9,11 +9,11 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
-#include "vec.hpp"
 
 #include "error/kind.hpp"
 #include "maybe.hpp"
 #include "syntax/token.hpp"
+#include "vec.hpp"
 
 namespace quorbet::syntax {
 struct LitNode;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include "vec.hpp"
 
 #include "maybe.hpp"
 #include "syntax/cursor.hpp"
@@ -12,6 +11,7 @@
 #include "syntax/path.hpp"
 #include "syntax/ty.hpp"  // completes the types that paths hold; declares their printers
 #include "syntax/token.hpp"
+#include "vec.hpp"
 
 namespace quorbet::syntax {
 

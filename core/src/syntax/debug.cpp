@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include "vec.hpp"
 
 #include "syntax/generics.hpp"
+#include "vec.hpp"
 
 namespace quorbet::syntax {
 namespace detail {

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <cstddef>
-#include "vec.hpp"
 
 #include "syntax/cursor.hpp"
 #include "syntax/data.hpp"
 #include "syntax/token.hpp"
+#include "vec.hpp"
 
 namespace quorbet::syntax {
 

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include "vec.hpp"
 
 #include "maybe.hpp"
 #include "syntax/token.hpp"
+#include "vec.hpp"
 
 namespace quorbet::syntax {
 

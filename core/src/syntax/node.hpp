@@ -6,10 +6,10 @@
 #include <cstddef>
 #include <exception>
 #include <utility>
-#include "vec.hpp"
 
 #include "syntax/cursor.hpp"
 #include "syntax/token.hpp"
+#include "vec.hpp"
 
 namespace quorbet::syntax {
 

@@ -3,13 +3,13 @@
 #pragma once
 
 #include <string_view>
-#include "vec.hpp"
 
 #include "maybe.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/generics.hpp"
 #include "syntax/lit.hpp"
 #include "syntax/path.hpp"
+#include "vec.hpp"
 
 namespace quorbet::syntax {
 

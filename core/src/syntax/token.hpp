@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+
 #include "vec.hpp"
 
 namespace quorbet::syntax {

@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <initializer_list>
 #include <utility>
-#include "vec.hpp"
 
 #include "syntax/path.hpp"
+#include "vec.hpp"
 
 namespace quorbet::usage {
 namespace detail {

@@ -3,10 +3,10 @@
 
 #include <string>
 #include <utility>
-#include "vec.hpp"
 
 #include "from_meta.hpp"
 #include "syntax/path.hpp"
+#include "vec.hpp"
 
 namespace quorbet::util {
 
