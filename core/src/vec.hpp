@@ -1,4 +1,4 @@
-// `Vec`, the engine's growable array: the part of Vec the engine uses. Every
+// `Vec`, the engine's growable array: the part of std::vector the engine uses. Every
 // element type instantiates only a handful of small functions; the storage, its
 // growth and everything that does not depend on the element type are compiled once.
 #pragma once
@@ -73,17 +73,19 @@ public:
     using iterator = T*;
     using const_iterator = const T*;
 
+    // The constructors that fill delegate to the empty one: once it has run, a
+    // throwing element copy destroys the elements already built.
     Vec() = default;
-    Vec(std::initializer_list<T> items) { append_copies(items.begin(), items.end()); }
-    explicit Vec(std::size_t n, const T& value = T()) {
+    Vec(std::initializer_list<T> items) : Vec() { append_copies(items.begin(), items.end()); }
+    explicit Vec(std::size_t n, const T& value = T()) : Vec() {
         reserve(n);
         for (std::size_t i = 0; i < n; ++i) emplace_back(value);
     }
     template <class It, class = decltype(*std::declval<It&>()), class = decltype(++std::declval<It&>())>
-    Vec(It first, It last) {
+    Vec(It first, It last) : Vec() {
         for (; first != last; ++first) emplace_back(*first);
     }
-    Vec(const Vec& other) : VecBase() { append_copies(other.begin(), other.end()); }
+    Vec(const Vec& other) : Vec() { append_copies(other.begin(), other.end()); }
     Vec(Vec&& other) noexcept = default;
     Vec& operator=(const Vec& other) {
         if (this != &other) {

@@ -1,0 +1,100 @@
+// The engine's growable array: order after inserts and erases, growth that keeps the
+// elements (and an argument taken from the array itself), checked access, and that
+// every element built is destroyed exactly once, also when a copy throws half-way.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "vec.hpp"
+
+namespace quorbet {
+namespace {
+
+// Counts its live instances in a counter the test owns; copying throws when asked to.
+struct Tracked {
+    int* live;
+    int value;
+    bool throw_on_copy = false;
+
+    Tracked(int* counter, int v, bool fail = false) : live(counter), value(v), throw_on_copy(fail) {
+        ++*live;
+    }
+    Tracked(const Tracked& other)
+        : live(other.live), value(other.value), throw_on_copy(other.throw_on_copy) {
+        if (throw_on_copy) throw std::runtime_error("copy");
+        ++*live;
+    }
+    Tracked(Tracked&& other) noexcept
+        : live(other.live), value(other.value), throw_on_copy(other.throw_on_copy) {
+        ++*live;
+    }
+    Tracked& operator=(const Tracked&) = default;
+    Tracked& operator=(Tracked&&) noexcept = default;
+    ~Tracked() { --*live; }
+};
+
+TEST(Vec, InsertAndEraseKeepTheOrderOfTheRest) {
+    Vec<std::string> v{"a", "d"};
+    v.insert(v.begin() + 1, {"b", "c"});
+    v.insert(v.end(), std::string("e"));
+    v.insert(v.begin(), std::string("_"));
+    EXPECT_EQ(v, (Vec<std::string>{"_", "a", "b", "c", "d", "e"}));
+    v.erase(v.begin() + 1, v.begin() + 3);
+    v.erase(v.begin());
+    EXPECT_EQ(v, (Vec<std::string>{"c", "d", "e"}));
+    EXPECT_NE(v, (Vec<std::string>{"c", "d"}));
+}
+
+TEST(Vec, GrowthKeepsTheElementsAndAnArgumentTakenFromTheVec) {
+    Vec<std::string> v;
+    for (int i = 0; i < 100; ++i) {
+        // At every growth the argument lives in the storage being replaced.
+        if (v.size() == v.capacity() && !v.empty()) {
+            v.push_back(v.back());
+            v.back() += "+";
+        } else {
+            v.push_back(std::to_string(i));
+        }
+    }
+    ASSERT_EQ(v.size(), 100u);
+    EXPECT_EQ(v[0], "0");
+    EXPECT_EQ(v[4], "3+");  // grown at size 4: a copy of element 3
+    EXPECT_EQ(v[99], "99");
+}
+
+TEST(Vec, CheckedAccessThrowsPastTheEnd) {
+    const Vec<int> v(3, 7);
+    EXPECT_EQ(v.at(2), 7);
+    EXPECT_THROW((void)v.at(3), std::out_of_range);
+    EXPECT_THROW((void)Vec<int>().at(0), std::out_of_range);
+}
+
+TEST(Vec, EveryElementIsDestroyedOnceThroughCopiesMovesAndAFailedCopy) {
+    int live = 0;
+    {
+        Vec<Tracked> v;
+        for (int i = 0; i < 9; ++i) v.emplace_back(&live, i);
+        Vec<Tracked> copy(v);
+        Vec<Tracked> moved(std::move(copy));
+        copy = moved;
+        moved.pop_back();
+        moved.erase(moved.begin());
+        EXPECT_EQ(live, 9 + 9 + 7);
+        copy.clear();
+        EXPECT_EQ(live, 9 + 7);
+
+        // The third copy throws: the two already built are destroyed with it.
+        Vec<Tracked> failing;
+        failing.emplace_back(&live, 0);
+        failing.emplace_back(&live, 1);
+        failing.emplace_back(&live, 2, true);
+        EXPECT_THROW({ const Vec<Tracked> c(failing); }, std::runtime_error);
+        EXPECT_EQ(live, 9 + 7 + 3);
+    }
+    EXPECT_EQ(live, 0);
+}
+
+}  // namespace
+}  // namespace quorbet
