@@ -17,8 +17,7 @@ constexpr NodeReaderKind kFromDeriveInputKind{
 }  // namespace
 
 FromDeriveInputImpl::FromDeriveInputImpl(FdiView view)
-    : NodeReaderImpl(kFromDeriveInputKind, std::move(view.base.container), *view.base.attr_names,
-                     view.base.forward_attrs, view.base.from_ident) {
+    : NodeReaderImpl(kFromDeriveInputKind, std::move(view.base)) {
     add_magic(view.base.ident, "__di . ident . clone ( )");
     add_magic(view.generics, "::quorbet::FromGenerics::from_generics ( & __di . generics ) ?");
     add_magic(view.vis, "__di . vis . clone ( )");

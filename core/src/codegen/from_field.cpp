@@ -15,8 +15,7 @@ constexpr NodeReaderKind kFromFieldKind{
 }  // namespace
 
 FromFieldImpl::FromFieldImpl(FromFieldView view)
-    : NodeReaderImpl(kFromFieldKind, std::move(view.base.container), *view.base.attr_names, view.base.forward_attrs,
-                     view.base.from_ident) {
+    : NodeReaderImpl(kFromFieldKind, std::move(view.base)) {
     add_magic(view.base.ident, "__field . ident . clone ( )");
     add_magic(view.ty, "__field . ty . clone ( )");
     add_magic(view.vis, "__field . vis . clone ( )");

@@ -15,8 +15,7 @@ constexpr NodeReaderKind kFromTypeParamKind{
 }  // namespace
 
 FromTypeParamImpl::FromTypeParamImpl(FromTypeParamView view)
-    : NodeReaderImpl(kFromTypeParamKind, std::move(view.base.container), *view.base.attr_names,
-                     view.base.forward_attrs, view.base.from_ident) {
+    : NodeReaderImpl(kFromTypeParamKind, std::move(view.base)) {
     add_magic(view.base.ident, "__type_param . ident . clone ( )");
     add_magic(view.bounds, "__type_param . bounds . clone ( ) . into_iter ( ) . collect :: < Vec < _ >> ( )");
     // The runtime's type parameter keeps its default with the `=` before it.

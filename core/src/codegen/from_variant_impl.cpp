@@ -17,8 +17,7 @@ constexpr NodeReaderKind kFromVariantKind{
 }  // namespace
 
 FromVariantImpl::FromVariantImpl(FromVariantView view)
-    : NodeReaderImpl(kFromVariantKind, std::move(view.base.container), *view.base.attr_names,
-                     view.base.forward_attrs, view.base.from_ident) {
+    : NodeReaderImpl(kFromVariantKind, std::move(view.base)) {
     add_magic(view.base.ident, "__variant . ident . clone ( )");
     add_magic(view.discriminant, "__variant . discriminant . as_ref ( ) . map ( | ( _ , expr ) | expr . clone ( ) )");
     add_attrs_magic(view.base.attrs);

@@ -14,6 +14,10 @@ NodeReaderImpl::NodeReaderImpl(const NodeReaderKind& kind, TraitImpl base, const
     : kind_(kind), base_(std::move(base)), attr_names_(attr_names), forward_attrs_(forward_attrs),
       from_ident_(from_ident) {}
 
+NodeReaderImpl::NodeReaderImpl(const NodeReaderKind& kind, OuterFromView&& outer)
+    : NodeReaderImpl(kind, std::move(outer.container), *outer.attr_names, std::move(outer.forward_attrs),
+                     outer.from_ident) {}
+
 syntax::PathNode NodeReaderImpl::trait_path() const { return fixed_path(kind_.trait_path); }
 
 syntax::PathNode NodeReaderImpl::trait_bound() const { return fixed_path("::quorbet::FromMeta"); }

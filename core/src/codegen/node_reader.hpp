@@ -56,6 +56,9 @@ public:
 
     NodeReaderImpl(const NodeReaderKind& kind, TraitImpl base, const util::PathList& attr_names,
                    Maybe<ForwardAttrs> forward_attrs, bool from_ident);
+    // The item, `attributes(...)`, forwarding and `from_ident` of the outer options; the
+    // generator adds their magic fields in its own order.
+    NodeReaderImpl(const NodeReaderKind& kind, OuterFromView&& outer);
 
     [[nodiscard]] syntax::PathNode trait_path() const override;
     [[nodiscard]] syntax::PathNode trait_bound() const override;
