@@ -19,10 +19,12 @@ use std::path::{Path, PathBuf};
 use std::process::{Command, Output};
 use std::sync::{Condvar, Mutex, MutexGuard};
 
-/// The number of unity units. Each unit parses the headers again (about 1 s of g++
-/// -Og), but a clean build of a macro crate compiles syn meanwhile, and finer units
-/// fill the jobs better around it: examples/retry-macro finished 1.2 s sooner with
-/// 3 units than with 2 on two jobs and two CPUs, 1.6 s sooner on four (see the README).
+/// The number of unity units. Each unit compiles the headers and the inline code it
+/// uses again, so more units cost more CPU in all, but a clean build of a macro crate
+/// compiles syn meanwhile, and finer units fill the jobs better around it. A clean
+/// build of a consumer of a derive (../shared/bench/build-cost.sh), at 15 / 4 / 2
+/// jobs, took 2.40 / 2.45 / 2.28 times the hand-written one with 1 unit, 1.67 / 1.44 /
+/// 2.16 with 2, and 1.37 / 1.46 / 2.46 with 3.
 const UNITS: usize = 3;
 
 /// An environment variable the user may set: cargo reruns the script when it changes.
@@ -298,9 +300,10 @@ fn parse_probe(text: &str) -> Probe {
 
 /// The optimisation flag. The engine runs once per derive, so a debug build favours
 /// compile time: the level that compiles fastest while a derive stays well under a
-/// millisecond. That is -Og for g++ (a third less time than -O1, and -O0 is no
-/// faster) and -O0 for clang (its -Og is -O1, three times slower to compile); other
-/// compilers get -O1. Other profiles get what OPT_LEVEL asks.
+/// millisecond. That is -Og for g++ (a third less time than -O1; -O0 compiles a
+/// quarter faster but runs the engine at half the speed) and -O0 for clang (its -Og
+/// is -O1, three times slower to compile); other compilers get -O1. Other profiles
+/// get what OPT_LEVEL asks.
 fn opt_level(family: Family, debug_profile: bool, opt_level: &str) -> &'static str {
     match (debug_profile, opt_level) {
         (true, _) if family == Family::Gnu => "-Og",
