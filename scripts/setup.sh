@@ -30,3 +30,12 @@ if ! command -v cargo >/dev/null; then
   echo "setup: cargo not found; install Rust (rustup or Debian's cargo)" >&2
   exit 1
 fi
+# clippy checks that generated code is clean under clippy::pedantic
+if ! cargo clippy --version >/dev/null 2>&1; then
+  if command -v rustup >/dev/null; then
+    rustup component add clippy
+  else
+    echo "setup: cargo clippy not found; install it (rustup component add clippy, or Debian's rust-clippy)" >&2
+    exit 1
+  fi
+fi

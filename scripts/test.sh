@@ -51,5 +51,8 @@ rustc --edition 2021 --test core/build.rs -o build/build_rs_tests
 echo "== runtime and facade as users build them (syn without the features tests add)"
 cargo check -p quorbet_runtime -p quorbet --quiet
 
+echo "== generated code under clippy::pedantic, beside user items that shadow its names"
+cargo clippy -p quorbet_hygiene --all-targets --quiet -- -D warnings
+
 echo "== Rust workspace tests (unit, integration, UI)"
 cargo test --workspace --quiet

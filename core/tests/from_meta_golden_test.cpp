@@ -37,28 +37,28 @@ TEST(FromMetaGolden, WorkedExampleCompleteOutput) {
     const std::string expected =
         "impl ::quorbet::FromMeta for Opts {"
         " fn from_list ( __items : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {"
-        " let mut a : ( bool , ::quorbet::export::Option < bool > ) = ( false , None ) ;"
-        " let mut b : ( bool , ::quorbet::export::Option < Option < String > > ) = ( false , None ) ;"
+        " let mut __field_a : ( ::quorbet::export::bool , ::quorbet::export::Option < bool > ) = ( false , ::quorbet::export::None ) ;"
+        " let mut __field_b : ( ::quorbet::export::bool , ::quorbet::export::Option < Option < String > > ) = ( false , ::quorbet::export::None ) ;"
         " let mut __errors = ::quorbet::export::Vec::new ( ) ;"
         " for __item in __items { if let ::quorbet::syntax::NestedNode::Meta ( ref __inner ) = * __item {"
         " let __name = ::quorbet::util::path_to_string ( __inner . path ( ) ) ; match __name . as_str ( ) {"
-        " \"a\" => { if ! a . 0 { match ::quorbet::FromMeta::from_meta ( __inner ) . map_err ( | e | e ."
-        " with_span ( & __inner ) . at ( \"a\" ) ) { ::quorbet::export::Ok ( __val ) => { a = ( true ,"
-        " ::quorbet::export::Some ( __val ) ) ; } ::quorbet::export::Err ( __err ) => { a = ( true , None ) ;"
+        " \"a\" => { if ! __field_a . 0 { match ::quorbet::FromMeta::from_meta ( __inner ) . map_err ( | __e | __e ."
+        " with_span ( & __inner ) . at ( \"a\" ) ) { ::quorbet::export::Ok ( __val ) => { __field_a = ( true ,"
+        " ::quorbet::export::Some ( __val ) ) ; } ::quorbet::export::Err ( __err ) => { __field_a = ( true , ::quorbet::export::None ) ;"
         " __errors . push ( __err ) ; } } } else { __errors . push ( ::quorbet::Error::duplicate_field ( \"a\" )"
         " . with_span ( & __inner ) ) ; } }"
-        " \"b\" => { if ! b . 0 { match ::quorbet::FromMeta::from_meta ( __inner ) . map_err ( | e | e ."
-        " with_span ( & __inner ) . at ( \"b\" ) ) { ::quorbet::export::Ok ( __val ) => { b = ( true ,"
-        " ::quorbet::export::Some ( __val ) ) ; } ::quorbet::export::Err ( __err ) => { b = ( true , None ) ;"
+        " \"b\" => { if ! __field_b . 0 { match ::quorbet::FromMeta::from_meta ( __inner ) . map_err ( | __e | __e ."
+        " with_span ( & __inner ) . at ( \"b\" ) ) { ::quorbet::export::Ok ( __val ) => { __field_b = ( true ,"
+        " ::quorbet::export::Some ( __val ) ) ; } ::quorbet::export::Err ( __err ) => { __field_b = ( true , ::quorbet::export::None ) ;"
         " __errors . push ( __err ) ; } } } else { __errors . push ( ::quorbet::Error::duplicate_field ( \"b\" )"
         " . with_span ( & __inner ) ) ; } }"
         " __other => { __errors . push ( ::quorbet::Error::unknown_field_with_alts ( __other , & [ \"a\" , \"b\" ]"
         " ) . with_span ( __inner ) ) ; }"
         " } } }"
-        " if ! a . 0 { __errors . push ( ::quorbet::Error::missing_field ( \"a\" ) ) ; }"
+        " if ! __field_a . 0 { __errors . push ( ::quorbet::Error::missing_field ( \"a\" ) ) ; }"
         " if ! __errors . is_empty ( ) { return ::quorbet::export::Err ( ::quorbet::Error::multiple ( __errors ) ) ; }"
-        " ::quorbet::export::Ok ( Self { a : a . 1 . expect ( \"Uninitialized fields without defaults were already"
-        " checked\" ) , b : match b . 1 { ::quorbet::export::Some ( __val ) => __val , ::quorbet::export::None =>"
+        " ::quorbet::export::Ok ( Self { a : __field_a . 1 . expect ( \"Uninitialized fields without defaults were already"
+        " checked\" ) , b : match __field_b . 1 { ::quorbet::export::Some ( __val ) => __val , ::quorbet::export::None =>"
         " ::quorbet::export::Default::default ( ) , } } )"
         " } }";
     expect_tokens(
@@ -98,18 +98,18 @@ TEST(FromMetaGolden, NamedStructOptions) {
           init_with_default("a", kTraitDefault) + " , " + init_required("b"), ""}},
         {"multiple, with and without default",
          "struct S { #[quorbet(multiple)] names: Vec<String>, #[quorbet(multiple, default = \"make\")] more: Vec<u8> }",
-         {"let mut names : Vec < String > = " + kTraitDefault + " ; let mut more : Vec < u8 > = " + kTraitDefault +
+         {"let mut __field_names : Vec < String > = " + kTraitDefault + " ; let mut __field_more : Vec < u8 > = " + kTraitDefault +
               " ;",
-          "\"names\" => { let __len = names . len ( ) ; match " + kFromMeta +
-              " . map_err ( | e | e . with_span ( & __inner ) . at ( & format ! ( \"{}[{}]\" , \"names\" , __len ) ) )"
-              " { ::quorbet::export::Ok ( __val ) => { names . push ( __val ) }"
+          "\"names\" => { let __len = __field_names . len ( ) ; match " + kFromMeta +
+              " . map_err ( | __e | __e . with_span ( & __inner ) . at ( & ::quorbet::export::format ! ( \"{}[{}]\" , \"names\" , __len ) ) )"
+              " { ::quorbet::export::Ok ( __val ) => { __field_names . push ( __val ) }"
               " ::quorbet::export::Err ( __err ) => { __errors . push ( __err ) } } }"
-              " \"more\" => { let __len = more . len ( ) ; match " + kFromMeta +
-              " . map_err ( | e | e . with_span ( & __inner ) . at ( & format ! ( \"{}[{}]\" , \"more\" , __len ) ) )"
-              " { ::quorbet::export::Ok ( __val ) => { more . push ( __val ) }"
+              " \"more\" => { let __len = __field_more . len ( ) ; match " + kFromMeta +
+              " . map_err ( | __e | __e . with_span ( & __inner ) . at ( & ::quorbet::export::format ! ( \"{}[{}]\" , \"more\" , __len ) ) )"
+              " { ::quorbet::export::Ok ( __val ) => { __field_more . push ( __val ) }"
               " ::quorbet::export::Err ( __err ) => { __errors . push ( __err ) } } }",
           unknown_with_alts("\"names\" , \"more\""), "", "",
-          "names : names , more : if ! more . is_empty ( ) { more } else { make ( ) }", ""}},
+          "names : __field_names , more : if ! __field_more . is_empty ( ) { __field_more } else { make ( ) }", ""}},
         {"with, alone and before map",
          "struct S { #[quorbet(with = \"parse_x\")] a: u8, #[quorbet(with = \"m::p\", map = \"f\")] b: u8 }",
          {declaration("a", "u8") + " " + declaration("b", "u8"),
@@ -144,7 +144,7 @@ TEST(FromMetaGolden, UnitAndNewtypeStructsIgnoreOptions) {
     const std::string newtype =
         "impl ::quorbet::FromMeta for Label {"
         " fn from_meta ( __item : & ::quorbet::syntax::MetaNode ) -> ::quorbet::Result < Self > {"
-        " ::quorbet::FromMeta::from_meta ( __item ) . map_err ( | e | e . with_span ( & __item ) ) . map ( Label ) } }";
+        " ::quorbet::FromMeta::from_meta ( __item ) . map_err ( | __e | __e . with_span ( & __item ) ) . map ( Label ) } }";
     const struct {
         const char* src;
         const std::string& expected;
@@ -173,7 +173,7 @@ std::string enum_impl(const std::string& ident, const std::string& data_arms, co
            " . with_span ( __nested ) ) }"
            " } else { ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) } }"
            " _ => ::quorbet::export::Err ( ::quorbet::Error::too_many_items ( 1 ) ) , } }"
-           " fn from_string ( lit : & str ) -> ::quorbet::Result < Self > { match lit { " +
+           " fn from_string ( __lit : & str ) -> ::quorbet::Result < Self > { match __lit { " +
            unit_arms + " __other => ::quorbet::export::Err ( ::quorbet::Error::unknown_value ( __other ) ) } } }";
 }
 
@@ -200,7 +200,7 @@ TEST(FromMetaGolden, EnumWithEveryVariantKind) {
         "Mode",
         "\"fast\" => " + kUnsupportedList + " " + tuned +
             " \"label\" => { ::quorbet::export::Ok ( Mode :: Label ( ::quorbet::FromMeta::from_meta ( __nested )"
-            " . map_err ( | e | e . at ( \"label\" ) ) ? ) ) }",
+            " . map_err ( | __e | __e . at ( \"label\" ) ) ? ) ) }",
         "unknown_field_with_alts ( __other , & [ \"fast\" , \"tuned\" , \"label\" , \"pair\" ] )",
         "\"fast\" => ::quorbet::export::Ok ( Mode :: Fast ) , \"tuned\" => " + kUnsupportedLiteral +
             " \"label\" => " + kUnsupportedLiteral);
@@ -288,12 +288,12 @@ TEST(FromMetaGolden, CopiedTokensKeepTheirSpansAndFixedOnesAreAtTheCallSite) {
         const char* spanned;  // every token not at the call site, as text@span
     } cases[] = {
         // struct1 S2 {3 a4 :5 u8 6
-        {"struct S { a: u8 }", "S@2 a@4 u8@6 a@4 a@4 a@4 a@4 a@4 a@4"},
+        {"struct S { a: u8 }", "S@2 u8@6 a@4"},
         // struct1 S2 <3 T4 >5 {6 #7 [8 quorbet9 (10 map11 =12 "f"13 a14 :15 Vec16 <17 T18 >19:
         // the generics' angle brackets are the input's; the transform's method is the
         // user's `map` keyword, its function parsed from "f".
         {"struct S<T> { #[quorbet(map = \"f\")] a: Vec<T> }",
-         "<@3 T@4 >@5 S@2 <@3 T@4 >@5 a@14 Vec@16 <@17 T@18 >@19 a@14 map@11 f@13 a@14 a@14 a@14 a@14 a@14"},
+         "<@3 T@4 >@5 S@2 <@3 T@4 >@5 Vec@16 <@17 T@18 >@19 map@11 f@13 a@14"},
         // enum1 M2 {3 A4 ,5 B6 (7 u8 8
         {"enum M { A, B(u8) }", "M@2 M@2 B@6 M@2 A@4"},
         // struct1 L2 (3 u8 4

@@ -128,18 +128,25 @@ inline const std::string kCheckErrors =
 inline const std::string kFromMeta = "::quorbet::FromMeta::from_meta ( __inner )";
 inline const std::string kTraitDefault = "::quorbet::export::Default::default ( )";
 
+// The local that gathers field `ident`'s value (`r#type` gathers into `__field_type`).
+inline std::string local(const std::string& ident) {
+    return "__field_" + (ident.rfind("r#", 0) == 0 ? ident.substr(2) : ident);
+}
+
 inline std::string declaration(const std::string& ident, const std::string& ty, bool mut = true) {
-    return "let " + std::string(mut ? "mut " : "") + ident + " : ( bool , ::quorbet::export::Option < " + ty +
-           " > ) = ( false , None ) ;";
+    return "let " + std::string(mut ? "mut " : "") + local(ident) + " : ( ::quorbet::export::bool , " +
+           "::quorbet::export::Option < " + ty + " > ) = ( false , ::quorbet::export::None ) ;";
 }
 
 // The arm of a field that is read once; `convert` is the conversion call before `map_err`.
 inline std::string arm(const std::string& name, const std::string& ident, const std::string& convert = kFromMeta) {
     const std::string lit = "\"" + name + "\"";
-    return lit + " => { if ! " + ident + " . 0 { match " + convert +
-           " . map_err ( | e | e . with_span ( & __inner ) . at ( " + lit + " ) ) { "
-           "::quorbet::export::Ok ( __val ) => { " + ident + " = ( true , ::quorbet::export::Some ( __val ) ) ; } "
-           "::quorbet::export::Err ( __err ) => { " + ident + " = ( true , None ) ; __errors . push ( __err ) ; } "
+    const std::string var = local(ident);
+    return lit + " => { if ! " + var + " . 0 { match " + convert +
+           " . map_err ( | __e | __e . with_span ( & __inner ) . at ( " + lit + " ) ) { "
+           "::quorbet::export::Ok ( __val ) => { " + var + " = ( true , ::quorbet::export::Some ( __val ) ) ; } "
+           "::quorbet::export::Err ( __err ) => { " + var +
+           " = ( true , ::quorbet::export::None ) ; __errors . push ( __err ) ; } "
            "} } else { __errors . push ( ::quorbet::Error::duplicate_field ( " + lit +
            " ) . with_span ( & __inner ) ) ; } }";
 }
@@ -163,16 +170,16 @@ inline std::string field_loop(const std::string& arms, const std::string& unknow
 }
 
 inline std::string check_missing(const std::string& name, const std::string& ident) {
-    return "if ! " + ident + " . 0 { __errors . push ( ::quorbet::Error::missing_field ( \"" + name + "\" ) ) ; }";
+    return "if ! " + local(ident) + " . 0 { __errors . push ( ::quorbet::Error::missing_field ( \"" + name + "\" ) ) ; }";
 }
 
 inline std::string init_required(const std::string& ident) {
-    return ident + " : " + ident +
+    return ident + " : " + local(ident) +
            " . 1 . expect ( \"Uninitialized fields without defaults were already checked\" )";
 }
 
 inline std::string init_with_default(const std::string& ident, const std::string& fallback) {
-    return ident + " : match " + ident + " . 1 { ::quorbet::export::Some ( __val ) => __val , " +
+    return ident + " : match " + local(ident) + " . 1 { ::quorbet::export::Some ( __val ) => __val , " +
            "::quorbet::export::None => " + fallback + " , }";
 }
 
@@ -180,7 +187,7 @@ inline std::string init_with_default(const std::string& ident, const std::string
 
 inline const std::string kFwdPush = "__fwd_attrs . push ( __attr . clone ( ) )";
 inline const std::string kEmptyFwdAttrs =
-    "let __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > = vec ! [ ] ;";
+    "let __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > = ::quorbet::export::Vec::new ( ) ;";
 
 // The parse arm: `names` is the `"a" | "b"` alternatives, `loop` the field loop.
 inline std::string parse_arm(const std::string& names, const std::string& loop) {
@@ -193,7 +200,8 @@ inline std::string parse_arm(const std::string& names, const std::string& loop) 
 // The loop over the attributes after the declarations.
 inline std::string walk(const std::string& accessor, const std::string& arms) {
     return "use ::quorbet::EmitTokens ;"
-           " let mut __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > = vec ! [ ] ;"
+           " let mut __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > ="
+           " ::quorbet::export::Vec::new ( ) ;"
            " for __attr in " +
            accessor +
            " { match ::quorbet::export::ToString::to_string ( & __attr . path ( ) . clone ( ) . into_tokens ( ) )"

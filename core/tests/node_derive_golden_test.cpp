@@ -67,9 +67,9 @@ TEST(FromDeriveInputGolden, AssembledExample) {
         "impl ::quorbet::FromDeriveInput for Opts {"
         " fn from_derive_input ( __di : & ::quorbet::syntax::InputNode ) -> ::quorbet::Result < Self > {"
         " let mut __errors = ::quorbet::export::Vec::new ( ) ;"
-        " let mut name : ( bool , ::quorbet::export::Option < String > ) = ( false , None ) ;"
+        " let mut __field_name : ( ::quorbet::export::bool , ::quorbet::export::Option < String > ) = ( false , ::quorbet::export::None ) ;"
         " use ::quorbet::EmitTokens ;"
-        " let mut __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > = vec ! [ ] ;"
+        " let mut __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > = ::quorbet::export::Vec::new ( ) ;"
         " for __attr in & __di . attrs {"
         " match ::quorbet::export::ToString::to_string ( & __attr . path ( ) . clone ( ) . into_tokens ( ) )"
         " . as_str ( ) {"
@@ -78,21 +78,21 @@ TEST(FromDeriveInputGolden, AssembledExample) {
         " let __items = & __data . nested ;"
         " for __item in __items { if let ::quorbet::syntax::NestedNode::Meta ( ref __inner ) = * __item {"
         " let __name = ::quorbet::util::path_to_string ( __inner . path ( ) ) ; match __name . as_str ( ) {"
-        " \"name\" => { if ! name . 0 { match ::quorbet::FromMeta::from_meta ( __inner ) . map_err ( | e | e ."
-        " with_span ( & __inner ) . at ( \"name\" ) ) { ::quorbet::export::Ok ( __val ) => { name = ( true ,"
-        " ::quorbet::export::Some ( __val ) ) ; } ::quorbet::export::Err ( __err ) => { name = ( true , None ) ;"
+        " \"name\" => { if ! __field_name . 0 { match ::quorbet::FromMeta::from_meta ( __inner ) . map_err ( | __e | __e ."
+        " with_span ( & __inner ) . at ( \"name\" ) ) { ::quorbet::export::Ok ( __val ) => { __field_name = ( true ,"
+        " ::quorbet::export::Some ( __val ) ) ; } ::quorbet::export::Err ( __err ) => { __field_name = ( true , ::quorbet::export::None ) ;"
         " __errors . push ( __err ) ; } } } else { __errors . push ( ::quorbet::Error::duplicate_field ( \"name\" )"
         " . with_span ( & __inner ) ) ; } }"
         " __other => { __errors . push ( ::quorbet::Error::unknown_field_with_alts ( __other , & [ \"name\" ] )"
         " . with_span ( __inner ) ) ; }"
         " } } }"
         " } ::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ; } } }"
-        " \"allow\" => __fwd_attrs . push ( __attr . clone ( ) ) , _ => continue ,"
+        " \"allow\" => __fwd_attrs . push ( __attr . clone ( ) ) , _ => { }"
         " } }"
-        " if ! name . 0 { __errors . push ( ::quorbet::Error::missing_field ( \"name\" ) ) ; }"
+        " if ! __field_name . 0 { __errors . push ( ::quorbet::Error::missing_field ( \"name\" ) ) ; }"
         " if ! __errors . is_empty ( ) { return ::quorbet::export::Err ( ::quorbet::Error::multiple ( __errors ) ) ; }"
         " ::quorbet::export::Ok ( Opts { ident : __di . ident . clone ( ) , attrs : __fwd_attrs ,"
-        " name : name . 1 . expect ( \"Uninitialized fields without defaults were already checked\" ) } )"
+        " name : __field_name . 1 . expect ( \"Uninitialized fields without defaults were already checked\" ) } )"
         " } }";
     expect_tokens(expand_checked(DeriveKind::FromDeriveInput,
                                  "#[quorbet(attributes(my), forward_attrs(allow))]"
@@ -121,18 +121,18 @@ TEST(FromDeriveInputGolden, StructBodies) {
           init_with_default("x", "__default . x"), ""}},
         {"item default, map, and supports(any)",
          "#[quorbet(default, map = \"f\", attributes(a), supports(any))] struct S { x: u8 }",
-         {declaration("x", "u8", true) + " " + walk("& __di . attrs", parse_arm("\"a\"", loop_x) + " _ => continue"),
+         {declaration("x", "u8", true) + " " + walk("& __di . attrs", parse_arm("\"a\"", loop_x) + " _ => { }"),
           "# [ allow ( unused_variables ) ] fn __validate_body ( __body : & ::quorbet::syntax::DataNode ) ->"
           " ::quorbet::Result < ( ) > { ::quorbet::export::Ok ( ( ) ) } __validate_body ( & __di . data ) ? ;",
           "", "let __default : Self = " + kTraitDefault + " ;", "", init_with_default("x", "__default . x"),
           ". map ( f )"}},
         {"a default of its own path, and_then",
          "#[quorbet(default = \"mk\", and_then = \"g\", attributes(a))] struct S { x: u8 }",
-         {declaration("x", "u8", true) + " " + walk("& __di . attrs", parse_arm("\"a\"", loop_x) + " _ => continue"),
+         {declaration("x", "u8", true) + " " + walk("& __di . attrs", parse_arm("\"a\"", loop_x) + " _ => { }"),
           "", "", "let __default : Self = mk ( ) ;", "", init_with_default("x", "__default . x"),
           ". and_then ( g )"}},
         {"a unit struct", "#[quorbet(attributes(a))] struct S;",
-         {walk("& __di . attrs", parse_arm("\"a\"", field_loop("", kUnknownNoAlts)) + " _ => continue"), "", "", "", "",
+         {walk("& __di . attrs", parse_arm("\"a\"", field_loop("", kUnknownNoAlts)) + " _ => { }"), "", "", "", "",
           "", ""}},
         {"raw identifiers are ordinary fields", "struct S { r#data: u8, r#ident: u8 }",
          {declaration("r#data", "u8", false) + " " + declaration("r#ident", "u8", false), "",
@@ -185,7 +185,7 @@ TEST(FromFieldGolden, MagicFieldsThenOrdinaryOnes) {
         expand_checked(DeriveKind::FromField,
                        "#[quorbet(attributes(my))] struct S { ty: T, ident: I, vis: V, flag: bool }"),
         field_impl("S", body("Self", {declaration("flag", "bool", true) + " " +
-                                          walk("& __field . attrs", parse_arm("\"my\"", flag_loop) + " _ => continue"),
+                                          walk("& __field . attrs", parse_arm("\"my\"", flag_loop) + " _ => { }"),
                                       "", check_missing("flag", "flag"), "",
                                       "ident : __field . ident . clone ( ) , ty : __field . ty . clone ( ) ,"
                                       " vis : __field . vis . clone ( ) ,",
@@ -206,13 +206,13 @@ TEST(FromTypeParamGolden, MagicFieldsInFixedOrder) {
     // parameter's default with its `=`, so only the type is taken.
     const std::string magic =
         "ident : __type_param . ident . clone ( ) ,"
-        " bounds : __type_param . bounds . clone ( ) . into_iter ( ) . collect :: < Vec < _ >> ( ) ,"
-        " default : __type_param . default . clone ( ) . map ( | ( _ , ty ) | ty ) , attrs : __fwd_attrs ,";
+        " bounds : __type_param . bounds . clone ( ) . into_iter ( ) . collect :: < ::quorbet::export::Vec < _ >> ( ) ,"
+        " default : __type_param . default . clone ( ) . map ( | ( _ , __ty ) | __ty ) , attrs : __fwd_attrs ,";
     expect_tokens(expand_checked(DeriveKind::FromTypeParam,
                                  "#[quorbet(forward_attrs(doc), map = \"f\")] struct S { attrs: A,"
                                  " #[quorbet(default, nonsense)] default: D, bounds: B, ident: I }"),
                   type_param_impl("S", body("Self", {walk("& __type_param . attrs",
-                                                          "\"doc\" => " + kFwdPush + " , _ => continue ,"),
+                                                          "\"doc\" => " + kFwdPush + " , _ => { }"),
                                                      "", "", "", magic, "", ". map ( f )"})));
     expect_tokens(expand_checked(DeriveKind::FromTypeParam, "#[quorbet(from_ident)] struct S { x: u8 }"),
                   type_param_impl("S", body("Self", {declaration("x", "u8", false), "", "",
@@ -230,19 +230,19 @@ std::string shape_err(const std::string& name) {
 // The match of a field list's check; each argument is an arm's result.
 std::string data_match(const std::string& unit, const std::string& newtype, const std::string& tuple,
                        const std::string& named) {
-    return "match * data { ::quorbet::syntax::FieldsNode::Unit => " + unit +
-           " , ::quorbet::syntax::FieldsNode::Unnamed ( ref fields ) if fields . unnamed . len ( ) == 1 => " +
+    return "match * __fields { ::quorbet::syntax::FieldsNode::Unit => " + unit +
+           " , ::quorbet::syntax::FieldsNode::Unnamed ( ref __unnamed ) if __unnamed . unnamed . len ( ) == 1 => " +
            newtype + " , ::quorbet::syntax::FieldsNode::Unnamed ( _ ) => " + tuple +
            " , ::quorbet::syntax::FieldsNode::Named ( _ ) => " + named + " , }";
 }
 
 TEST(FromVariantGolden, MagicFieldsAndTheFieldListCheck) {
     const std::string validate =
-        "fn __validate_data ( data : & ::quorbet::syntax::FieldsNode ) -> ::quorbet::Result < ( ) > { " +
+        "fn __validate_data ( __fields : & ::quorbet::syntax::FieldsNode ) -> ::quorbet::Result < ( ) > { " +
         data_match(shape_err("unit"), kOk, shape_err("tuple"), kOk) + " } __validate_data ( & __variant . fields ) ? ;";
     const std::string magic =
         "ident : __variant . ident . clone ( ) ,"
-        " discriminant : __variant . discriminant . as_ref ( ) . map ( | ( _ , expr ) | expr . clone ( ) ) ,"
+        " discriminant : __variant . discriminant . as_ref ( ) . map ( | ( _ , __expr ) | __expr . clone ( ) ) ,"
         " attrs : __fwd_attrs , fields : ::quorbet::ast::Fields::try_from ( & __variant . fields ) ? ,";
     expect_tokens(
         expand_checked(DeriveKind::FromVariant,
@@ -264,7 +264,7 @@ TEST(FromAttributesGolden, ReadsTheSliceAndNeverForwards) {
                                 "struct Outer { ident: u8, attrs: u8 }")),
         attributes_impl("Outer",
                         body("Outer", {declaration("ident", "u8", true) + " " + declaration("attrs", "u8", true) + " " +
-                                           walk("__di", parse_arm("\"my\" | \"other\"", loop) + " _ => continue"),
+                                           walk("__di", parse_arm("\"my\" | \"other\"", loop) + " _ => { }"),
                                        "", "", "let __default : Self = " + kTraitDefault + " ;", "",
                                        init_with_default("ident", "__default . ident") + " , " +
                                            init_with_default("attrs", "__default . attrs"),
@@ -275,8 +275,8 @@ TEST(AttributeWalkGolden, EveryCombinationOfNamesAndForwarding) {
     const std::string loop = field_loop(arm("a", "a"), unknown_with_alts("\"a\""));
     const std::string mut_a = declaration("a", "u8", true) + " ";
     const std::string fixed_a = declaration("a", "u8", false) + " ";
-    const std::string only_ab = "\"a\" | \"b\" => " + kFwdPush + " , _ => continue ,";
-    const std::string parse_a = parse_arm("\"a\"", loop) + " _ => continue";
+    const std::string only_ab = "\"a\" | \"b\" => " + kFwdPush + " , _ => { }";
+    const std::string parse_a = parse_arm("\"a\"", loop) + " _ => { }";
     const struct {
         const char* options;
         std::string walk;
@@ -313,11 +313,12 @@ std::string validate_body(const std::string& inner) {
 }
 
 std::string body_match(const std::string& enum_check, const std::string& struct_check) {
-    return "match * __body { ::quorbet::syntax::DataNode::Enum ( ref data ) => {"
-           " fn validate_variant ( data : & ::quorbet::syntax::FieldsNode ) -> ::quorbet::Result < ( ) > { " +
+    return "match * __body { ::quorbet::syntax::DataNode::Enum ( ref __enum ) => {"
+           " fn __validate_variant ( __fields : & ::quorbet::syntax::FieldsNode ) -> ::quorbet::Result < ( ) > { " +
            enum_check +
-           " } for variant in & data . variants { validate_variant ( & variant . fields ) ? ; } Ok ( ( ) ) }"
-           " ::quorbet::syntax::DataNode::Struct ( ref struct_data ) => { let data = & struct_data . fields ; " +
+           " } for __variant in & __enum . variants { __validate_variant ( & __variant . fields ) ? ; }"
+           " ::quorbet::export::Ok ( ( ) ) }"
+           " ::quorbet::syntax::DataNode::Struct ( ref __struct ) => { let __fields = & __struct . fields ; " +
            struct_check + " } ::quorbet::syntax::DataNode::Union ( _ ) => " + shape_err("union") + " , }";
 }
 
@@ -365,7 +366,7 @@ TEST(ShapeGolden, FieldListChecks) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.supports);
         const std::string validate =
-            "fn __validate_data ( data : & ::quorbet::syntax::FieldsNode ) -> ::quorbet::Result < ( ) > { " + c.check +
+            "fn __validate_data ( __fields : & ::quorbet::syntax::FieldsNode ) -> ::quorbet::Result < ( ) > { " + c.check +
             " } __validate_data ( & __variant . fields ) ? ;";
         expect_tokens(expand_checked(DeriveKind::FromVariant, declared(c.supports, "struct S {}")),
                       variant_impl("S", body("Self", {"", validate, "", "", "", "", ""})));
@@ -405,7 +406,7 @@ TEST(NodeReaderGolden, CopiedTokensKeepTheirSpans) {
     // fields' identifiers are the user's.
     EXPECT_EQ(spanned_tokens(expand_checked(DeriveKind::FromDeriveInput,
                                             "#[quorbet(attributes(my))] struct S { vis: V, x: u8 }")),
-              "S@9 x@15 u8@17 x@15 x@15 x@15 x@15 S@9 vis@11 x@15 x@15");
+              "S@9 u8@17 S@9 vis@11 x@15");
     // struct1 Outer2 (3 Inner4
     EXPECT_EQ(spanned_tokens(expand_checked(DeriveKind::FromAttributes, "struct Outer(Inner);")), "Outer@2 Outer@2");
     EXPECT_EQ(spanned_tokens(expand_checked(DeriveKind::FromVariant, "struct S { ident: I }")), "S@2 ident@4");

@@ -12,7 +12,7 @@ using syntax::TokenStream;
 namespace {
 
 constexpr const char* kFwdDecl =
-    "let mut __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > = vec ! [ ] ;";
+    "let mut __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > = ::quorbet::export::Vec::new ( ) ;";
 
 // `"a" | "b::c"`
 TokenStream name_alternatives(const util::PathList& names) { return string_literals(names.to_strings(), "|"); }
@@ -28,7 +28,7 @@ TokenStream ExtractAttribute::declarations() const {
 TokenStream forwards_to_local(const ForwardAttrs& forward_attrs) {
     constexpr const char* push = "__fwd_attrs . push ( __attr . clone ( ) )";
     if (forward_attrs.all) return quote("_ =>", push);
-    return quote(name_alternatives(*forward_attrs.paths), "=>", push, ", _ => continue ,");
+    return quote(name_alternatives(*forward_attrs.paths), "=>", push, ", _ => { }");
 }
 
 TokenStream ExtractAttribute::extractor() const {
@@ -39,7 +39,7 @@ TokenStream ExtractAttribute::extractor() const {
     if (!parses && !forwards) {
         // No walk; an `attrs` field still gets the (empty) list it is built from.
         if (has_attrs_field()) {
-            out.append(quote("let __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > = vec ! [ ] ;"));
+            out.append(quote("let __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > = ::quorbet::export::Vec::new ( ) ;"));
         }
         return out;
     }
@@ -51,7 +51,7 @@ TokenStream ExtractAttribute::extractor() const {
                        core_loop(), "}", "::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ; }",
                        "} }")
                : TokenStream();
-    const TokenStream forward_arms = forwards ? forwards_to_local(*forward) : quote("_ => continue");
+    const TokenStream forward_arms = forwards ? forwards_to_local(*forward) : quote("_ => { }");
     // The path is read with `path()`: the runtime's attribute node keeps it inside
     // its meta item, not as a field.
     out.append(quote("use ::quorbet::EmitTokens ;", kFwdDecl, "for __attr in", attrs_accessor(), "{",

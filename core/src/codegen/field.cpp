@@ -12,16 +12,23 @@ using syntax::TokenStream;
 
 TokenStream name_lit(const Field& f) { return string_literal(f.name_in_attr); }
 
-// `«with» ( __inner ) «transform» . map_err ( | e | e . with_span ( & __inner ) . at ( «location» ) )`
+// The local that gathers the field's value: `__field_` and the field's name. No path
+// of the user's (a `with` function named like the field) and no other name of the
+// generated code (`__errors`) can be it.
+syntax::Token local(const Field& f) {
+    return syntax::Token::ident("__field_" + f.ident->token.text, syntax::Span::call_site());
+}
+
+// `«with» ( __inner ) «transform» . map_err ( | __e | __e . with_span ( & __inner ) . at ( «location» ) )`
 TokenStream extractor(const Field& f) {
     const TokenStream name = name_lit(f);
     const TokenStream location =
-        f.multiple ? quote("& format ! ( \"{}[{}]\" ,", name, ", __len )") : name;
+        f.multiple ? quote("& ::quorbet::export::format ! ( \"{}[{}]\" ,", name, ", __len )") : name;
     const TokenStream with =
         f.with_path ? tokens_of(*f.with_path) : quote("::quorbet::FromMeta::from_meta");
     const TokenStream transform = f.post_transform ? tokens_of(*f.post_transform) : TokenStream();
     return quote(with, "( __inner )", transform,
-                 ". map_err ( | e | e . with_span ( & __inner ) . at (", location, ") )");
+                 ". map_err ( | __e | __e . with_span ( & __inner ) . at (", location, ") )");
 }
 
 }  // namespace
@@ -29,11 +36,12 @@ TokenStream extractor(const Field& f) {
 void to_tokens(const Declaration& piece, TokenStream& out) {
     const Field& f = piece.field;
     const TokenStream ty = tokens_of(*f.ty);
-    out.append(quote("let", piece.is_mutable ? "mut" : "", f.ident->token, ":"));
+    out.append(quote("let", piece.is_mutable ? "mut" : "", local(f), ":"));
     if (f.multiple) {
         out.append(quote(ty, "= ::quorbet::export::Default::default ( ) ;"));
     } else {
-        out.append(quote("( bool , ::quorbet::export::Option <", ty, "> ) = ( false , None ) ;"));
+        out.append(quote("( ::quorbet::export::bool , ::quorbet::export::Option <", ty,
+                         "> ) = ( false , ::quorbet::export::None ) ;"));
     }
 }
 
@@ -41,7 +49,7 @@ void to_tokens(const MatchArm& piece, TokenStream& out) {
     const Field& f = piece.field;
     if (f.skip) return;
     const TokenStream name = name_lit(f);
-    const syntax::Token& id = f.ident->token;
+    const syntax::Token id = local(f);
     if (f.multiple) {
         out.append(quote(name, "=> { let __len =", id, ". len ( ) ; match", extractor(f), "{",
                          "::quorbet::export::Ok ( __val ) => {", id, ". push ( __val ) }",
@@ -50,7 +58,7 @@ void to_tokens(const MatchArm& piece, TokenStream& out) {
     }
     out.append(quote(name, "=> { if !", id, ". 0 { match", extractor(f), "{",
                      "::quorbet::export::Ok ( __val ) => {", id, "= ( true , ::quorbet::export::Some ( __val ) ) ; }",
-                     "::quorbet::export::Err ( __err ) => {", id, "= ( true , None ) ; __errors . push ( __err ) ; }",
+                     "::quorbet::export::Err ( __err ) => {", id, "= ( true , ::quorbet::export::None ) ; __errors . push ( __err ) ; }",
                      "} } else {",
                      "__errors . push ( ::quorbet::Error::duplicate_field (", name,
                      ") . with_span ( & __inner ) ) ;", "} }"));
@@ -58,8 +66,8 @@ void to_tokens(const MatchArm& piece, TokenStream& out) {
 
 void to_tokens(const Initializer& piece, TokenStream& out) {
     const Field& f = piece.field;
-    const syntax::Token& id = f.ident->token;
-    out.append(quote(id, ":"));
+    const syntax::Token id = local(f);
+    out.append(quote(f.ident->token, ":"));
     if (!f.default_expression) {
         if (f.multiple) {
             out.append(quote(id));
@@ -80,7 +88,7 @@ void to_tokens(const Initializer& piece, TokenStream& out) {
 void to_tokens(const CheckMissing& piece, TokenStream& out) {
     const Field& f = piece.field;
     if (f.multiple || f.default_expression) return;
-    out.append(quote("if !", f.ident->token, ". 0 { __errors . push ( ::quorbet::Error::missing_field (",
+    out.append(quote("if !", local(f), ". 0 { __errors . push ( ::quorbet::Error::missing_field (",
                      name_lit(f), ") ) ; }"));
 }
 

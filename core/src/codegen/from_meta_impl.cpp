@@ -29,7 +29,7 @@ TokenStream named_body(const TraitImpl& b) {
 // T: a newtype struct delegating every form to its field's type.
 TokenStream newtype_body(const TraitImpl& b) {
     return quote("fn from_meta ( __item : & ::quorbet::syntax::MetaNode ) -> ::quorbet::Result < Self > {",
-                 "::quorbet::FromMeta::from_meta ( __item ) . map_err ( | e | e . with_span ( & __item ) ) . map (",
+                 "::quorbet::FromMeta::from_meta ( __item ) . map_err ( | __e | __e . with_span ( & __item ) ) . map (",
                  b.ident->token, ")", "}");
 }
 
@@ -52,7 +52,7 @@ TokenStream enum_body(const Vec<Variant>& variants) {
                  ". with_span ( __nested ) )", "}",
                  "} else { ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) }", "}",
                  "_ => ::quorbet::export::Err ( ::quorbet::Error::too_many_items ( 1 ) ) ,", "} }",
-                 "fn from_string ( lit : & str ) -> ::quorbet::Result < Self > {", "match lit {", unit_arms,
+                 "fn from_string ( __lit : & str ) -> ::quorbet::Result < Self > {", "match __lit {", unit_arms,
                  "__other => ::quorbet::export::Err ( ::quorbet::Error::unknown_value ( __other ) )", "} }");
 }
 

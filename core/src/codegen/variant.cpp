@@ -52,7 +52,7 @@ void to_tokens(const DataMatchArm& piece, TokenStream& out) {
         out.append(struct_arm(v, name));
     } else if (v.data.is_newtype()) {
         out.append(quote(name, "=> {", "::quorbet::export::Ok (", constructor(v),
-                         "( ::quorbet::FromMeta::from_meta ( __nested ) . map_err ( | e | e . at (", name,
+                         "( ::quorbet::FromMeta::from_meta ( __nested ) . map_err ( | __e | __e . at (", name,
                          ") ) ? ) )", "}"));
     } else {
         abandon("Match arms aren't supported for tuple variants yet");

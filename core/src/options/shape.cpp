@@ -50,9 +50,9 @@ TokenStream check(const DataShape& shape) {
         while (!kind.empty() && kind.back() == '_') kind.remove_suffix(1);
         return unsupported(kind);
     }
-    return quote("match * data {",
+    return quote("match * __fields {",
                  "::quorbet::syntax::FieldsNode::Unit =>", match_arm("unit", shape.unit), ",",
-                 "::quorbet::syntax::FieldsNode::Unnamed ( ref fields ) if fields . unnamed . len ( ) == 1 =>",
+                 "::quorbet::syntax::FieldsNode::Unnamed ( ref __unnamed ) if __unnamed . unnamed . len ( ) == 1 =>",
                  match_arm("newtype", shape.newtype), ",",
                  "::quorbet::syntax::FieldsNode::Unnamed ( _ ) =>", match_arm("tuple", shape.tuple), ",",
                  "::quorbet::syntax::FieldsNode::Named ( _ ) =>", match_arm("named", shape.named), ",", "}");
@@ -65,7 +65,7 @@ void to_tokens(const DataShape& shape, TokenStream& out) {
         out.append(check(shape));
         return;
     }
-    out.append(quote("fn __validate_data ( data : & ::quorbet::syntax::FieldsNode ) -> ::quorbet::Result < ( ) > {",
+    out.append(quote("fn __validate_data ( __fields : & ::quorbet::syntax::FieldsNode ) -> ::quorbet::Result < ( ) > {",
                      check(shape), "}"));
 }
 
@@ -74,13 +74,13 @@ void to_tokens(const Shape& shape, TokenStream& out) {
     // shape like the others rather than stopping the user's macro.
     const TokenStream body =
         shape.any ? ok_unit()
-                  : quote("match * __body {", "::quorbet::syntax::DataNode::Enum ( ref data ) => {",
-                          "fn validate_variant ( data : & ::quorbet::syntax::FieldsNode ) -> ::quorbet::Result < ( ) > {",
+                  : quote("match * __body {", "::quorbet::syntax::DataNode::Enum ( ref __enum ) => {",
+                          "fn __validate_variant ( __fields : & ::quorbet::syntax::FieldsNode ) -> ::quorbet::Result < ( ) > {",
                           check(shape.enum_values), "}",
-                          "for variant in & data . variants { validate_variant ( & variant . fields ) ? ; }",
-                          "Ok ( ( ) ) }",
-                          "::quorbet::syntax::DataNode::Struct ( ref struct_data ) => {",
-                          "let data = & struct_data . fields ;", check(shape.struct_values), "}",
+                          "for __variant in & __enum . variants { __validate_variant ( & __variant . fields ) ? ; }",
+                          "::quorbet::export::Ok ( ( ) ) }",
+                          "::quorbet::syntax::DataNode::Struct ( ref __struct ) => {",
+                          "let __fields = & __struct . fields ;", check(shape.struct_values), "}",
                           "::quorbet::syntax::DataNode::Union ( _ ) =>", unsupported("union"), ",", "}");
     out.append(quote("# [ allow ( unused_variables ) ]",
                      "fn __validate_body ( __body : & ::quorbet::syntax::DataNode ) -> ::quorbet::Result < ( ) > {",

@@ -40,7 +40,7 @@ struct Shape {
     bool any = false;
 };
 
-// `fn __validate_data ( data : & FieldsNode ) -> ...`, or the bare check when embedded.
+// `fn __validate_data ( __fields : & FieldsNode ) -> ...`, or the bare check when embedded.
 void to_tokens(const DataShape& shape, syntax::TokenStream& out);
 // `#[allow(unused_variables)] fn __validate_body ( __body : & DataNode ) -> ...`
 void to_tokens(const Shape& shape, syntax::TokenStream& out);
