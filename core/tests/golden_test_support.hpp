@@ -45,10 +45,10 @@ inline quorbet::Vec<Token> by_id(const TokenStream& input) {
     return tokens;
 }
 
-// Every token at an input span is that input token, or was made from the string
-// literal there (a path parsed from "f"). One with an origin is sent back as the
-// input token itself, so its origin must name it. Every other token is at the call
-// site with no origin.
+// A token with an origin is sent back as the input token itself, so its origin must
+// name it and its text be that token's. A made token has no origin: it is at the call
+// site, or at an input span that it only borrows (a path parsed from the string "f",
+// or fixed code placed at a field so that rustc reports there).
 inline void expect_faithful_copies(const TokenStream& out, const TokenStream& input) {
     const quorbet::Vec<Token> ids = by_id(input);
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -65,10 +65,6 @@ inline void expect_faithful_copies(const TokenStream& out, const TokenStream& in
             EXPECT_EQ(t.origin, t.span.id) << "token " << i;
             EXPECT_TRUE(same) << "token " << i << " `" << t.display_text() << "` claims input `"
                               << source.display_text() << "`";
-        } else {
-            EXPECT_TRUE(same || source.kind == TokenKind::Literal)
-                << "token " << i << " `" << t.display_text() << "` has the span of `" << source.display_text()
-                << "`";
         }
     }
 }

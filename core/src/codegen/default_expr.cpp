@@ -18,7 +18,7 @@ void to_tokens(const DefaultExpression& expression, syntax::TokenStream& out) {
             return;
         }
         case DefaultExpression::Kind::Trait:
-            out.append(syntax::quote("::quorbet::export::Default::default ( )"));
+            out.append(syntax::quote_spanned(expression.span, "::quorbet::export::Default::default ( )"));
             return;
     }
 }

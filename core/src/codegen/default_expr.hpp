@@ -16,12 +16,18 @@ struct DefaultExpression {
     Kind kind = Kind::Trait;
     const syntax::IdentNode* field = nullptr;  // for `Inherit`
     const syntax::PathNode* path = nullptr;    // for `Explicit`
+    // For `Trait`: where rustc reports a type without `Default` (a field's type).
+    syntax::Span span;
 
-    [[nodiscard]] static DefaultExpression inherit(const syntax::IdentNode& f) { return {Kind::Inherit, &f, nullptr}; }
-    [[nodiscard]] static DefaultExpression explicit_path(const syntax::PathNode& p) {
-        return {Kind::Explicit, nullptr, &p};
+    [[nodiscard]] static DefaultExpression inherit(const syntax::IdentNode& f) {
+        return {Kind::Inherit, &f, nullptr, {}};
     }
-    [[nodiscard]] static DefaultExpression trait() { return {Kind::Trait, nullptr, nullptr}; }
+    [[nodiscard]] static DefaultExpression explicit_path(const syntax::PathNode& p) {
+        return {Kind::Explicit, nullptr, &p, {}};
+    }
+    [[nodiscard]] static DefaultExpression trait(syntax::Span at = syntax::Span::call_site()) {
+        return {Kind::Trait, nullptr, nullptr, at};
+    }
 };
 
 // `let __default : Self = «default» ;`

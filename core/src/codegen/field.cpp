@@ -8,6 +8,7 @@ namespace quorbet::codegen {
 namespace {
 
 using syntax::quote;
+using syntax::quote_spanned;
 using syntax::TokenStream;
 
 TokenStream name_lit(const Field& f) { return string_literal(f.name_in_attr); }
@@ -19,15 +20,21 @@ syntax::Token local(const Field& f) {
     return syntax::Token::ident("__field_" + f.ident->token.text, syntax::Span::call_site());
 }
 
+// Where rustc reports what the field's type lacks (no `FromMeta`, no `Default`, not a
+// collection for `multiple`): fixed code that needs it is spanned at the type's first
+// token, so the error points at the field instead of the derive.
+syntax::Span type_span(const Field& f) { return f.ty->span_range().first; }
+
 // `«with» ( __inner ) «transform» . map_err ( | __e | __e . with_span ( & __inner ) . at ( «location» ) )`
 TokenStream extractor(const Field& f) {
     const TokenStream name = name_lit(f);
     const TokenStream location =
         f.multiple ? quote("& ::quorbet::export::format ! ( \"{}[{}]\" ,", name, ", __len )") : name;
-    const TokenStream with =
-        f.with_path ? tokens_of(*f.with_path) : quote("::quorbet::FromMeta::from_meta");
+    // The whole call is at the type: rustc reports the missing `FromMeta` at the call.
+    const TokenStream call = f.with_path ? quote(tokens_of(*f.with_path), "( __inner )")
+                                         : quote_spanned(type_span(f), "::quorbet::FromMeta::from_meta ( __inner )");
     const TokenStream transform = f.post_transform ? tokens_of(*f.post_transform) : TokenStream();
-    return quote(with, "( __inner )", transform,
+    return quote(call, transform,
                  ". map_err ( | __e | __e . with_span ( & __inner ) . at (", location, ") )");
 }
 
@@ -38,7 +45,7 @@ void to_tokens(const Declaration& piece, TokenStream& out) {
     const TokenStream ty = tokens_of(*f.ty);
     out.append(quote("let", piece.is_mutable ? "mut" : "", local(f), ":"));
     if (f.multiple) {
-        out.append(quote(ty, "= ::quorbet::export::Default::default ( ) ;"));
+        out.append(quote(ty, "=", quote_spanned(type_span(f), "::quorbet::export::Default::default ( )"), ";"));
     } else {
         out.append(quote("( ::quorbet::export::bool , ::quorbet::export::Option <", ty,
                          "> ) = ( false , ::quorbet::export::None ) ;"));
@@ -51,8 +58,10 @@ void to_tokens(const MatchArm& piece, TokenStream& out) {
     const TokenStream name = name_lit(f);
     const syntax::Token id = local(f);
     if (f.multiple) {
-        out.append(quote(name, "=> { let __len =", id, ". len ( ) ; match", extractor(f), "{",
-                         "::quorbet::export::Ok ( __val ) => {", id, ". push ( __val ) }",
+        const TokenStream len = quote_spanned(type_span(f), "len");
+        const TokenStream push = quote_spanned(type_span(f), "push");
+        out.append(quote(name, "=> { let __len =", id, ".", len, "( ) ; match", extractor(f), "{",
+                         "::quorbet::export::Ok ( __val ) => {", id, ".", push, "( __val ) }",
                          "::quorbet::export::Err ( __err ) => { __errors . push ( __err ) }", "} }"));
         return;
     }
@@ -78,7 +87,8 @@ void to_tokens(const Initializer& piece, TokenStream& out) {
     }
     const TokenStream fallback = tokens_of(*f.default_expression);
     if (f.multiple) {
-        out.append(quote("if !", id, ". is_empty ( ) {", id, "} else {", fallback, "}"));
+        out.append(quote("if !", id, ".", quote_spanned(type_span(f), "is_empty"), "( ) {", id, "} else {", fallback,
+                         "}"));
     } else {
         out.append(quote("match", id, ". 1 { ::quorbet::export::Some ( __val ) => __val , ::quorbet::export::None =>",
                          fallback, ", }"));

@@ -59,7 +59,11 @@ void NodeReaderImpl::to_tokens(TokenStream& out) const {
                             ". ident . clone ( ) ) ;")
                     : base_.fallback_decl();
     TokenStream magic;
-    for (const MagicInit& m : magic_) magic.append(quote(m.name->token, ":", m.expression, ","));
+    // A magic field of the wrong type is reported at its name: the expression that
+    // fills it carries the name's span.
+    for (const MagicInit& m : magic_) {
+        magic.append(quote(m.name->token, ":", syntax::quote_spanned(m.name->token.span, m.expression), ","));
+    }
     const TokenStream constructor = kind_.self_constructor ? quote("Self") : quote(base_.ident->token);
     const TokenStream body = quote(signature(), "{", base_.declare_errors(), extractor(), validation_,
                                    base_.require_fields(), base_.check_errors(), fallback,
