@@ -41,5 +41,11 @@ pub use quorbet_runtime::{
 // Each derive shares its name with the trait it implements: a trait and a derive
 // macro live in different namespaces, so `quorbet::FromField` names both.
 pub use quorbet_macro::{
-    FromAttributes, FromDeriveInput, FromField, FromMeta, FromMetaItem, FromTypeParam, FromVariant,
+    FromAttributes, FromDeriveInput, FromField, FromMetaItem, FromTypeParam, FromVariant,
 };
+
+#[doc = include_str!("../docs/from_meta.md")]
+#[doc = include_str!("../docs/item-options.md")]
+#[doc = include_str!("../docs/field-options.md")]
+#[doc = include_str!("../docs/from_meta-examples.md")]
+pub use quorbet_macro::FromMeta;
