@@ -40,9 +40,13 @@ pub use quorbet_runtime::{
 };
 // Each derive shares its name with the trait it implements: a trait and a derive
 // macro live in different namespaces, so `quorbet::FromField` names both.
-pub use quorbet_macro::{
-    FromAttributes, FromDeriveInput, FromField, FromMetaItem, FromTypeParam, FromVariant,
-};
+pub use quorbet_macro::{FromAttributes, FromField, FromMetaItem, FromTypeParam, FromVariant};
+
+#[doc = include_str!("../docs/from_derive_input.md")]
+#[doc = include_str!("../docs/node-options.md")]
+#[doc = include_str!("../docs/item-options.md")]
+#[doc = include_str!("../docs/field-options.md")]
+pub use quorbet_macro::FromDeriveInput;
 
 #[doc = include_str!("../docs/from_meta.md")]
 #[doc = include_str!("../docs/item-options.md")]
