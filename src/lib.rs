@@ -40,7 +40,32 @@ pub use quorbet_runtime::{
 };
 // Each derive shares its name with the trait it implements: a trait and a derive
 // macro live in different namespaces, so `quorbet::FromField` names both.
-pub use quorbet_macro::{FromAttributes, FromField, FromMetaItem, FromTypeParam, FromVariant};
+#[doc = include_str!("../docs/from_field.md")]
+#[doc = include_str!("../docs/node-options.md")]
+#[doc = include_str!("../docs/item-options.md")]
+#[doc = include_str!("../docs/field-options.md")]
+pub use quorbet_macro::FromField;
+
+#[doc = include_str!("../docs/from_type_param.md")]
+#[doc = include_str!("../docs/node-options.md")]
+#[doc = include_str!("../docs/item-options.md")]
+#[doc = include_str!("../docs/field-options.md")]
+pub use quorbet_macro::FromTypeParam;
+
+#[doc = include_str!("../docs/from_variant.md")]
+#[doc = include_str!("../docs/node-options.md")]
+#[doc = include_str!("../docs/item-options.md")]
+#[doc = include_str!("../docs/field-options.md")]
+pub use quorbet_macro::FromVariant;
+
+#[doc = include_str!("../docs/from_attributes.md")]
+#[doc = include_str!("../docs/node-options.md")]
+#[doc = include_str!("../docs/item-options.md")]
+#[doc = include_str!("../docs/field-options.md")]
+pub use quorbet_macro::FromAttributes;
+
+#[doc = include_str!("../docs/from_meta_item.md")]
+pub use quorbet_macro::FromMetaItem;
 
 #[doc = include_str!("../docs/from_derive_input.md")]
 #[doc = include_str!("../docs/node-options.md")]
