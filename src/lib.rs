@@ -1,10 +1,124 @@
 //! Option parsing for procedural macros.
 //!
-//! Describe the options of your macro as a struct, derive one of the parsers
-//! ([`FromMeta`], [`FromDeriveInput`], [`FromField`], [`FromTypeParam`],
-//! [`FromVariant`], [`FromAttributes`]) and get back either the filled-in struct or
-//! an [`Error`] that holds every problem found, each with its span. Emit it with
-//! [`Error::write_errors`]:
+//! Describe the options of your macro as a struct, derive one of quorbet's parsers,
+//! and get back either the filled-in struct or an [`Error`] that holds every problem
+//! found, each with its span, ready to be emitted as compile errors.
+//!
+//! # A derive macro in full
+//!
+//! A `#[derive(Builder)]` whose users write `#[builder(name = "...", limits(...))]`
+//! on their struct. The options are plain types: `Limits` derives
+//! [`FromMeta`](derive@FromMeta) to read one argument, `BuilderOpts` derives
+//! [`FromDeriveInput`](derive@FromDeriveInput) to read the whole input, its
+//! `#[builder(...)]` attribute included. The entry function turns every problem into
+//! compile errors with [`Error::write_errors`]:
+//!
+//! ```
+//! use proc_macro2::TokenStream;
+//! use quorbet::{FromDeriveInput, FromMeta};
+//! use quote::{format_ident, quote};
+//!
+//! #[derive(FromMeta)]
+//! struct Limits {
+//!     max: u32,
+//!     #[quorbet(default)]
+//!     min: u32,
+//! }
+//!
+//! #[derive(FromDeriveInput)]
+//! #[quorbet(attributes(builder), supports(struct_named))]
+//! struct BuilderOpts {
+//!     ident: syn::Ident,
+//!     #[quorbet(default)]
+//!     name: Option<String>,
+//!     #[quorbet(default)]
+//!     limits: Option<Limits>,
+//! }
+//!
+//! /// The body of `#[proc_macro_derive(Builder, attributes(builder))]`.
+//! pub fn derive_builder(input: TokenStream) -> TokenStream {
+//!     let input = match syn::parse2::<syn::DeriveInput>(input) {
+//!         Ok(input) => input,
+//!         Err(error) => return error.to_compile_error(),
+//!     };
+//!     let opts = match BuilderOpts::from_derive_input(&input) {
+//!         Ok(opts) => opts,
+//!         // One `::core::compile_error!` per problem, each at its tokens.
+//!         Err(error) => return error.write_errors(),
+//!     };
+//!     let ident = &opts.ident;
+//!     let builder = match &opts.name {
+//!         Some(name) => format_ident!("{}", name),
+//!         None => format_ident!("{}Builder", ident),
+//!     };
+//!     let max = opts.limits.map_or(u32::MAX, |limits| limits.max);
+//!     quote! {
+//!         pub struct #builder;
+//!         impl #ident {
+//!             pub const MAX: u32 = #max;
+//!             pub fn builder() -> #builder { #builder }
+//!         }
+//!     }
+//! }
+//!
+//! let output = derive_builder(quote! {
+//!     #[builder(name = "Make", limits(max = 8))]
+//!     struct Point { x: u8 }
+//! });
+//! assert!(output.to_string().contains("pub const MAX : u32 = 8u32"));
+//!
+//! // Two mistakes, two compile errors.
+//! let output = derive_builder(quote! {
+//!     #[builder(nmae = "Make", limits(min = 1))]
+//!     struct Point { x: u8 }
+//! });
+//! let output = output.to_string();
+//! assert!(output.contains(r#"compile_error ! { "Unknown field: `nmae`. Did you mean `name`?" }"#));
+//! assert!(output.contains(r#"compile_error ! { "Missing field `max`" }"#));
+//! ```
+//!
+//! In the proc-macro crate, the entry point only converts the token streams:
+//!
+//! ```ignore
+//! #[proc_macro_derive(Builder, attributes(builder))]
+//! pub fn derive(input: proc_macro::TokenStream) -> proc_macro::TokenStream {
+//!     derive_builder(input.into()).into()
+//! }
+//! ```
+//!
+//! An attribute macro reads its arguments the same way: parse them into
+//! [`syntax::NestedNode`] items with
+//! [`NestedNode::parse_meta_list`](syntax::NestedNode::parse_meta_list) and call
+//! [`FromMeta::from_list`] of the options struct.
+//!
+//! # The derives
+//!
+//! Each derive's page lists its options, with examples:
+//!
+//! | derive | reads | from |
+//! |---|---|---|
+//! | [`FromMeta`](derive@FromMeta) | the options of one attribute argument: a list, a word or a value | [`syntax::MetaNode`] |
+//! | [`FromDeriveInput`](derive@FromDeriveInput) | the whole input of a derive macro, its attributes, name, generics and body | [`syn::DeriveInput`](syntax::InputNode) |
+//! | [`FromField`](derive@FromField) | one field | [`syn::Field`](syntax::FieldNode) |
+//! | [`FromVariant`](derive@FromVariant) | one enum variant | [`syn::Variant`](syntax::VariantNode) |
+//! | [`FromTypeParam`](derive@FromTypeParam) | one type parameter | [`syn::TypeParam`](syntax::TypeParamNode) |
+//! | [`FromAttributes`](derive@FromAttributes) | a list of attributes | `&[syn::Attribute]` |
+//! | [`FromMetaItem`](derive@FromMetaItem) | nothing: retired, use `FromMeta` | |
+//!
+//! Each derive implements the trait of the same name; the derive and the trait are
+//! both `quorbet::FromMeta` and so on, in the two namespaces of the language.
+//!
+//! # The crate
+//!
+//! | module | holds |
+//! |---|---|
+//! | [`error`] | [`Error`], its kinds and messages, [`Result`], and the [`error::Accumulator`] that gathers many errors before they are returned together |
+//! | crate root | [`FromMeta`](trait@FromMeta) and its conversions for standard and `syn` types; the node traits [`FromDeriveInput`](trait@FromDeriveInput), [`FromField`](trait@FromField), [`FromVariant`](trait@FromVariant), [`FromTypeParam`](trait@FromTypeParam), [`FromAttributes`](trait@FromAttributes), [`FromGenerics`]; the derives |
+//! | [`util`] | small option values: [`util::Flag`], [`util::PathList`], [`util::path_to_string`], and the attribute helpers generated code calls |
+//! | [`ast`] | the body model that the `data` and `fields` magic fields receive: [`ast::Data`], [`ast::Fields`], [`ast::Style`] |
+//! | [`syntax`] | the syntax nodes under the names quorbet uses (`syn` types) and its own meta items [`syntax::MetaNode`] and [`syntax::NestedNode`] |
+//!
+//! Gathering errors yourself, for the checks your macro adds to the derived ones:
 //!
 //! ```
 //! use quorbet::Error;
@@ -20,6 +134,23 @@
 //! let tokens = error.write_errors(); // two `::core::compile_error! { ... }`
 //! # assert_eq!(tokens.into_iter().count(), 16);
 //! ```
+//!
+//! # Requirements
+//!
+//! - Rust 1.75 or later.
+//! - syn 3, the syntax model of the runtime: a macro crate on syn 2 would build two
+//!   syns and fail with "multiple different versions of crate syn".
+//! - A C++17 compiler (g++ or clang++, `c++` by default, `CXX` to choose; MSVC on
+//!   Windows): the derives' engine is C++ and compiles on the user's machine.
+//!
+//! # Examples
+//!
+//! The repository's `examples/retry-macro` is a real attribute macro and derive on
+//! quorbet (`#[retry(...)]` and `#[derive(Retryable)]`), and `examples/retry` a
+//! program that uses them; `examples/retry/README.md` lists their options and the
+//! compiler's output for bad uses.
+
+#![warn(missing_docs)]
 
 // This crate only gathers the two halves under one name. The runtime, which
 // generated code calls as `::quorbet::...`, lives in `quorbet_runtime` so that it
@@ -40,6 +171,41 @@ pub use quorbet_runtime::{
 };
 // Each derive shares its name with the trait it implements: a trait and a derive
 // macro live in different namespaces, so `quorbet::FromField` names both.
-pub use quorbet_macro::{
-    FromAttributes, FromDeriveInput, FromField, FromMeta, FromMetaItem, FromTypeParam, FromVariant,
-};
+#[doc = include_str!("../docs/from_field.md")]
+#[doc = include_str!("../docs/node-options.md")]
+#[doc = include_str!("../docs/item-options.md")]
+#[doc = include_str!("../docs/field-options.md")]
+pub use quorbet_macro::FromField;
+
+#[doc = include_str!("../docs/from_type_param.md")]
+#[doc = include_str!("../docs/node-options.md")]
+#[doc = include_str!("../docs/item-options.md")]
+#[doc = include_str!("../docs/field-options.md")]
+pub use quorbet_macro::FromTypeParam;
+
+#[doc = include_str!("../docs/from_variant.md")]
+#[doc = include_str!("../docs/node-options.md")]
+#[doc = include_str!("../docs/item-options.md")]
+#[doc = include_str!("../docs/field-options.md")]
+pub use quorbet_macro::FromVariant;
+
+#[doc = include_str!("../docs/from_attributes.md")]
+#[doc = include_str!("../docs/node-options.md")]
+#[doc = include_str!("../docs/item-options.md")]
+#[doc = include_str!("../docs/field-options.md")]
+pub use quorbet_macro::FromAttributes;
+
+#[doc = include_str!("../docs/from_meta_item.md")]
+pub use quorbet_macro::FromMetaItem;
+
+#[doc = include_str!("../docs/from_derive_input.md")]
+#[doc = include_str!("../docs/node-options.md")]
+#[doc = include_str!("../docs/item-options.md")]
+#[doc = include_str!("../docs/field-options.md")]
+pub use quorbet_macro::FromDeriveInput;
+
+#[doc = include_str!("../docs/from_meta.md")]
+#[doc = include_str!("../docs/item-options.md")]
+#[doc = include_str!("../docs/field-options.md")]
+#[doc = include_str!("../docs/from_meta-examples.md")]
+pub use quorbet_macro::FromMeta;

@@ -4,6 +4,9 @@
 //! stream as bridge records, lets the engine expand it, and rebuilds the output
 //! tokens, taking spans and copied tokens from a table of the input's tokens. All
 //! parsing and code generation happen in the engine (`quorbet_core`).
+//!
+//! Use these derives through `quorbet`, which re-exports each of them next to the
+//! runtime their generated code calls, and documents their options.
 
 extern crate proc_macro;
 
@@ -12,11 +15,21 @@ mod shim;
 use proc_macro::TokenStream;
 use quorbet_core::Derive;
 
+// Only this crate's own pages show the line: `quorbet` documents each derive on
+// its re-export, and compiles this crate without `cfg(doc)` when it is documented.
+#[cfg_attr(
+    doc,
+    doc = "The `FromMeta` derive: use it as `quorbet::FromMeta`, whose page lists its options."
+)]
 #[proc_macro_derive(FromMeta, attributes(quorbet))]
 pub fn derive_from_meta(input: TokenStream) -> TokenStream {
     shim::expand(Derive::FromMeta, input)
 }
 
+#[cfg_attr(
+    doc,
+    doc = "The retired `FromMetaItem` derive, which only reports that `quorbet::FromMeta` replaces it."
+)]
 #[proc_macro_derive(FromMetaItem, attributes(quorbet))]
 pub fn derive_from_meta_item(input: TokenStream) -> TokenStream {
     // Retired: the input is dropped unread and the engine reports the replacement.
@@ -24,26 +37,46 @@ pub fn derive_from_meta_item(input: TokenStream) -> TokenStream {
     shim::expand(Derive::FromMetaItem, TokenStream::new())
 }
 
+#[cfg_attr(
+    doc,
+    doc = "The `FromAttributes` derive: use it as `quorbet::FromAttributes`, whose page lists its options."
+)]
 #[proc_macro_derive(FromAttributes, attributes(quorbet))]
 pub fn derive_from_attributes(input: TokenStream) -> TokenStream {
     shim::expand(Derive::FromAttributes, input)
 }
 
+#[cfg_attr(
+    doc,
+    doc = "The `FromDeriveInput` derive: use it as `quorbet::FromDeriveInput`, whose page lists its options."
+)]
 #[proc_macro_derive(FromDeriveInput, attributes(quorbet))]
 pub fn derive_from_input(input: TokenStream) -> TokenStream {
     shim::expand(Derive::FromDeriveInput, input)
 }
 
+#[cfg_attr(
+    doc,
+    doc = "The `FromField` derive: use it as `quorbet::FromField`, whose page lists its options."
+)]
 #[proc_macro_derive(FromField, attributes(quorbet))]
 pub fn derive_field(input: TokenStream) -> TokenStream {
     shim::expand(Derive::FromField, input)
 }
 
+#[cfg_attr(
+    doc,
+    doc = "The `FromTypeParam` derive: use it as `quorbet::FromTypeParam`, whose page lists its options."
+)]
 #[proc_macro_derive(FromTypeParam, attributes(quorbet))]
 pub fn derive_type_param(input: TokenStream) -> TokenStream {
     shim::expand(Derive::FromTypeParam, input)
 }
 
+#[cfg_attr(
+    doc,
+    doc = "The `FromVariant` derive: use it as `quorbet::FromVariant`, whose page lists its options."
+)]
 #[proc_macro_derive(FromVariant, attributes(quorbet))]
 pub fn derive_variant(input: TokenStream) -> TokenStream {
     shim::expand(Derive::FromVariant, input)

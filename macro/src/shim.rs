@@ -96,28 +96,44 @@ fn decode(bytes: &[u8], table: &[TokenTree]) -> Result<TokenStream, String> {
         let tree = match record {
             Record::Ident { text, raw, span } => {
                 let span = span_of(table, span)?;
-                TokenTree::Ident(if raw { Ident::new_raw(text, span) } else { Ident::new(text, span) })
+                TokenTree::Ident(if raw {
+                    Ident::new_raw(text, span)
+                } else {
+                    Ident::new(text, span)
+                })
             }
             Record::Punct { ch, joint, span } => {
-                let mut p = Punct::new(ch, if joint { Spacing::Joint } else { Spacing::Alone });
+                let mut p = Punct::new(
+                    ch,
+                    if joint {
+                        Spacing::Joint
+                    } else {
+                        Spacing::Alone
+                    },
+                );
                 p.set_span(span_of(table, span)?);
                 TokenTree::Punct(p)
             }
             Record::Literal { text, span } => {
-                let mut lit: Literal =
-                    text.parse().map_err(|_| format!("engine produced an invalid literal {text}"))?;
+                let mut lit: Literal = text
+                    .parse()
+                    .map_err(|_| format!("engine produced an invalid literal {text}"))?;
                 lit.set_span(span_of(table, span)?);
                 TokenTree::Literal(lit)
             }
             Record::Copy { id } => match table.get((id as usize).wrapping_sub(1)) {
-                Some(tree @ (TokenTree::Ident(_) | TokenTree::Punct(_) | TokenTree::Literal(_))) => {
-                    tree.clone()
-                }
+                Some(
+                    tree @ (TokenTree::Ident(_) | TokenTree::Punct(_) | TokenTree::Literal(_)),
+                ) => tree.clone(),
                 _ => return Err(format!("copy of {id}, which is not an input leaf")),
             },
             Record::Open { delimiter, span } => {
                 let parent = std::mem::take(&mut top);
-                stack.push((delimiter_from_bridge(delimiter), span_of(table, span)?, parent));
+                stack.push((
+                    delimiter_from_bridge(delimiter),
+                    span_of(table, span)?,
+                    parent,
+                ));
                 continue;
             }
             Record::Close => {
