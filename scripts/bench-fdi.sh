@@ -6,4 +6,4 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 bash scripts/setup.sh >&2
-cargo run --release --quiet --example fdi_bench
+cargo run --release --quiet -p quorbet-bench --example fdi_bench

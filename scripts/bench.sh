@@ -28,4 +28,4 @@ else
 fi
 
 echo "== engine parse against syn (derive corpus and generated declarations, lexed and parsed from text)"
-cargo run --release --quiet --example parse_bench
+cargo run --release --quiet -p quorbet-bench --example parse_bench

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test: the engine's unit tests (g++, -Werror), the same tests under
-# ASan+UBSan (clang), a short fuzz smoke run, and the Rust workspace tests including
-# the UI tests.
+# ASan+UBSan (clang), a short fuzz smoke run, the Rust workspace tests including
+# the UI tests, and the published packages: packaged, then used by a consumer crate.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -56,3 +56,45 @@ cargo clippy -p quorbet_hygiene --all-targets --quiet -- -D warnings
 
 echo "== Rust workspace tests (unit, integration, UI)"
 cargo test --workspace --quiet
+
+echo "== the published packages: cargo package, then a consumer built on the .crate files alone"
+# Every package but the unpublished ones, which cargo package --workspace would also
+# package, and could not resolve one on another. Each package is verified: it builds
+# from its .crate contents.
+unpublished=(quorbet-bench quorbet_hygiene retry-macro retry-support retry)
+package_dir="${CARGO_TARGET_DIR:-target}/package"
+rm -f "$package_dir"/*.crate
+cargo package --workspace --allow-dirty --quiet "${unpublished[@]/#/--exclude=}"
+# The consumer (tests/packaged/consumer, a workspace of its own) is copied beside the
+# unpacked crates and its dependencies on them are patched to them, so it sees nothing
+# of the workspace's sources. A crate is unpacked again only when it changed, and the
+# target dir and lock file are kept, so reruns are incremental.
+packaged=build/packaged
+consumer="$packaged/consumer"
+mkdir -p "$packaged/crates" "$consumer"
+names=()
+patches=$'\n[patch.crates-io]\n'
+for crate in "$package_dir"/*.crate; do
+  base=$(basename "$crate" .crate)
+  unpacked="$packaged/crates/$base"
+  if ! cmp -s "$crate" "$unpacked.crate"; then
+    rm -rf "$unpacked"
+    tar -xzf "$crate" -C "$packaged/crates"
+    cp "$crate" "$unpacked.crate"
+  fi
+  name=$(sed -n 's/^name = "\(.*\)"$/\1/p' "$unpacked/Cargo.toml" | head -1)
+  names+=("$name")
+  patches+="$name = { path = \"$PWD/$unpacked\" }"$'\n'
+done
+find "$consumer" -mindepth 1 -maxdepth 1 ! -name Cargo.lock -exec rm -rf {} +
+cp -a tests/packaged/consumer/. "$consumer/"
+printf '%s' "$patches" >>"$consumer/Cargo.toml"
+CARGO_TARGET_DIR="$PWD/$packaged/target" cargo test --quiet --manifest-path "$consumer/Cargo.toml"
+# A patched crate that resolved to the registry instead would have a source in the lock.
+for name in "${names[@]}"; do
+  if ! grep -A2 -x "name = \"$name\"" "$consumer/Cargo.lock" | grep -q '^version' ||
+    grep -A2 -x "name = \"$name\"" "$consumer/Cargo.lock" | grep -q '^source'; then
+    echo "the consumer did not build on the packaged $name" >&2
+    exit 1
+  fi
+done

@@ -40,7 +40,6 @@ mod ffi {
 
     extern "C" {
         pub fn quorbet_expand(derive: u32, input: *const u8, len: usize, out: *mut Buffer) -> i32;
-        pub fn quorbet_lex_dump(text: *const u8, len: usize, out: *mut Buffer) -> i32;
         pub fn quorbet_free(buffer: Buffer);
     }
 }
@@ -74,14 +73,6 @@ pub fn expand(derive: Derive, input: &[u8]) -> Result<Vec<u8>, Abandoned> {
     call(|out| unsafe { ffi::quorbet_expand(derive as u32, input.as_ptr(), input.len(), out) })
 }
 
-/// Lexes Rust source with the engine's lexer and returns its textual token dump
-/// (one token per line), or the lexer's error.
-pub fn lex_dump(source: &str) -> Result<String, Abandoned> {
-    // SAFETY: `source` is valid for its length; `out` is a valid buffer slot.
-    let bytes = call(|out| unsafe { ffi::quorbet_lex_dump(source.as_ptr(), source.len(), out) })?;
-    Ok(String::from_utf8_lossy(&bytes).into_owned())
-}
-
 pub mod bridge;
 
 #[cfg(feature = "debug")]
@@ -89,9 +80,20 @@ mod debug_ffi {
     use super::ffi::Buffer;
 
     extern "C" {
+        pub fn quorbet_lex_dump(text: *const u8, len: usize, out: *mut Buffer) -> i32;
         pub fn quorbet_parse_dump(input: *const u8, len: usize, out: *mut Buffer) -> i32;
         pub fn quorbet_parse_check(text: *const u8, len: usize, out: *mut Buffer) -> i32;
     }
+}
+
+#[cfg(feature = "debug")]
+/// Lexes Rust source with the engine's lexer and returns its textual token dump
+/// (one token per line), or the lexer's error. A debug entry for the lexer's
+/// differential test.
+pub fn lex_dump(source: &str) -> Result<String, Abandoned> {
+    // SAFETY: `source` is valid for its length; `out` is a valid buffer slot.
+    let bytes = call(|out| unsafe { debug_ffi::quorbet_lex_dump(source.as_ptr(), source.len(), out) })?;
+    Ok(String::from_utf8_lossy(&bytes).into_owned())
 }
 
 #[cfg(feature = "debug")]

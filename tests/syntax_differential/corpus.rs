@@ -25,8 +25,13 @@ fn is_comment_only(chunk: &str) -> bool {
 
 /// Every declaration of the corpus, in file order.
 pub fn load() -> Vec<Declaration> {
-    let dir = dir();
-    let mut files: Vec<_> = std::fs::read_dir(&dir)
+    load_from(&dir())
+}
+
+/// Every declaration of the corpus at `dir`, in file order: for crates whose manifest
+/// is not at the workspace root.
+pub fn load_from(dir: &Path) -> Vec<Declaration> {
+    let mut files: Vec<_> = std::fs::read_dir(dir)
         .unwrap_or_else(|e| panic!("cannot read {}: {e}", dir.display()))
         .map(|entry| entry.expect("directory entry").path())
         .filter(|path| path.extension().is_some_and(|x| x == "rs"))

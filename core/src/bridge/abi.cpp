@@ -5,8 +5,6 @@
 #include "bridge/guard.hpp"
 #include "expand.hpp"
 #include "quorbet/bridge.h"
-#include "syntax/dump.hpp"
-#include "syntax/lexer.hpp"
 #include "vec.hpp"
 
 using quorbet::bridge::detail::guarded;
@@ -31,20 +29,6 @@ extern "C" int32_t quorbet_expand(uint32_t derive, const uint8_t* in, size_t in_
             quorbet::bridge::encode_output(quorbet::expand(*kind, input.tokens));
         return reply(out, QUORBET_OK,
                      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    });
-}
-
-extern "C" int32_t quorbet_lex_dump(const uint8_t* text, size_t len, quorbet_buffer* out) {
-    return guarded(out, [&]() -> int32_t {
-        const std::string_view source(reinterpret_cast<const char*>(text), text ? len : 0);
-        const quorbet::syntax::LexOutput lexed = quorbet::syntax::lex(source);
-        if (lexed.error) {
-            const auto at = quorbet::syntax::line_column(source, lexed.error->offset);
-            return reply(out, QUORBET_ABANDONED,
-                         std::to_string(at.line) + ":" + std::to_string(at.column) + ": " +
-                             lexed.error->message);
-        }
-        return reply(out, QUORBET_OK, quorbet::syntax::dump_tokens(lexed.tokens));
     });
 }
 

@@ -1,5 +1,6 @@
-// Debug entries of the C ABI, for the differential test and the parse benchmark: a
-// dump of a parsed derive input, and a parse of source text that only reports.
+// Debug entries of the C ABI, for the differential tests and the parse benchmark: a
+// dump of lexed tokens, a dump of a parsed derive input, and a parse of source text
+// that only reports.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "quorbet/bridge.h"
 #include "syntax/debug.hpp"
 #include "syntax/derive_input.hpp"
+#include "syntax/dump.hpp"
 #include "syntax/lexer.hpp"
 
 namespace {
@@ -29,6 +31,20 @@ std::string describe(const syntax::ParseInputResult& parsed) {
 }
 
 }  // namespace
+
+extern "C" int32_t quorbet_lex_dump(const uint8_t* text, size_t len, quorbet_buffer* out) {
+    return guarded(out, [&]() -> int32_t {
+        const std::string_view source(reinterpret_cast<const char*>(text), text ? len : 0);
+        const syntax::LexOutput lexed = syntax::lex(source);
+        if (lexed.error) {
+            const auto at = syntax::line_column(source, lexed.error->offset);
+            return reply(out, QUORBET_ABANDONED,
+                         std::to_string(at.line) + ":" + std::to_string(at.column) + ": " +
+                             lexed.error->message);
+        }
+        return reply(out, QUORBET_OK, syntax::dump_tokens(lexed.tokens));
+    });
+}
 
 extern "C" int32_t quorbet_parse_dump(const uint8_t* in, size_t in_len, quorbet_buffer* out) {
     return guarded(out, [&]() -> int32_t {

@@ -1,6 +1,6 @@
 //! Benchmark of a derived `FromDeriveInput` receiver against hand-written syn code that
 //! reads the same ten options with `parse_nested_meta`, on the same derive inputs in
-//! one run. Run: `cargo run --release --example fdi_bench`.
+//! one run. Run: `cargo run --release -p quorbet-bench --example fdi_bench`.
 
 use std::hint::black_box;
 use std::time::{Duration, Instant};

@@ -1,20 +1,23 @@
 //! Benchmark of the engine's derive-input parser against syn's: both lex and parse the
 //! same texts (the derive corpus and generated declarations) from source, in one run,
-//! and the ratio of their times is printed. Run: `cargo run --release --example parse_bench`.
+//! and the ratio of their times is printed.
+//! Run: `cargo run --release -p quorbet-bench --example parse_bench`.
 
 use std::hint::black_box;
+use std::path::Path;
 use std::time::{Duration, Instant};
 
 #[allow(dead_code)]
-#[path = "../tests/syntax_differential/corpus.rs"]
+#[path = "../../tests/syntax_differential/corpus.rs"]
 mod corpus;
 #[allow(dead_code)]
-#[path = "../tests/syntax_differential/generator.rs"]
+#[path = "../../tests/syntax_differential/generator.rs"]
 mod generator;
 
 /// The corpus texts that are plain Rust (no invisible-group marks), then generated ones.
 fn texts() -> Vec<String> {
-    let mut texts: Vec<String> = corpus::load()
+    let root = Path::new(env!("CARGO_MANIFEST_DIR")).parent().expect("workspace root");
+    let mut texts: Vec<String> = corpus::load_from(&root.join("tests/corpus/derive"))
         .into_iter()
         .map(|d| d.text)
         .filter(|t| !t.contains("$$("))
