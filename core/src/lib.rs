@@ -1,27 +1,43 @@
-//! The safe Rust face of the quorbet engine.
+//! The engine of quorbet's derives and its safe Rust face. An implementation detail
+//! of `quorbet_macro`: depend on `quorbet` instead.
+//!
+//! Nothing here is public API. Every item is hidden from the documentation and may
+//! change or go away in any release, patch releases included; only `quorbet_macro`
+//! and quorbet's own tests call it, and they are released together with it.
 //!
 //! The engine is C++ behind a small C ABI (`include/quorbet/bridge.h`). This crate
 //! compiles it, and offers the calls and the byte format of the bridge without any
 //! dependency on `proc_macro`, so the shim and tests can share one codec.
 
 #![deny(unsafe_op_in_unsafe_fn)]
+#![warn(missing_docs)]
 
 use std::fmt;
 
-/// The seven derives, numbered as the engine numbers them.
+/// The seven derives, numbered as the engine numbers them (`enum quorbet_derive` in
+/// the C header).
+#[doc(hidden)]
 #[derive(Clone, Copy, Debug, PartialEq, Eq)]
 #[repr(u32)]
 pub enum Derive {
+    /// `#[derive(FromMeta)]`.
     FromMeta = 1,
+    /// `#[derive(FromMetaItem)]`, retired: it only reports its replacement.
     FromMetaItem = 2,
+    /// `#[derive(FromAttributes)]`.
     FromAttributes = 3,
+    /// `#[derive(FromDeriveInput)]`.
     FromDeriveInput = 4,
+    /// `#[derive(FromField)]`.
     FromField = 5,
+    /// `#[derive(FromTypeParam)]`.
     FromTypeParam = 6,
+    /// `#[derive(FromVariant)]`.
     FromVariant = 7,
 }
 
 /// An expansion the engine gave up on, with the message the derive fails with.
+#[doc(hidden)]
 #[derive(Clone, Debug, PartialEq, Eq)]
 pub struct Abandoned(pub String);
 
@@ -69,6 +85,7 @@ fn call(f: impl FnOnce(*mut ffi::Buffer) -> i32) -> Result<Vec<u8>, Abandoned> {
 
 /// Runs one derive on input records (see [`bridge::Encoder`]) and returns output
 /// records (see [`bridge::Decoder`]).
+#[doc(hidden)]
 pub fn expand(derive: Derive, input: &[u8]) -> Result<Vec<u8>, Abandoned> {
     // SAFETY: `input` is valid for its length; `out` is a valid buffer slot.
     call(|out| unsafe { ffi::quorbet_expand(derive as u32, input.as_ptr(), input.len(), out) })
@@ -82,6 +99,7 @@ pub fn lex_dump(source: &str) -> Result<String, Abandoned> {
     Ok(String::from_utf8_lossy(&bytes).into_owned())
 }
 
+#[doc(hidden)]
 pub mod bridge;
 
 #[cfg(feature = "debug")]
@@ -95,6 +113,7 @@ mod debug_ffi {
 }
 
 #[cfg(feature = "debug")]
+#[doc(hidden)]
 /// Parses input records (see [`bridge::Encoder`]) as a derive input and returns the
 /// engine's textual dump of the node (format in `src/syntax/debug.hpp`), or the parse
 /// errors. A debug entry for differential tests.
@@ -105,6 +124,7 @@ pub fn parse_dump(input: &[u8]) -> Result<String, Abandoned> {
 }
 
 #[cfg(feature = "debug")]
+#[doc(hidden)]
 /// Lexes and parses Rust source as a derive input and only reports whether it
 /// parsed; for the parse benchmark.
 pub fn parse_check(source: &str) -> Result<(), Abandoned> {

@@ -5,6 +5,8 @@
 //! tokens, taking spans and copied tokens from a table of the input's tokens. All
 //! parsing and code generation happen in the engine (`quorbet_core`).
 
+#![warn(missing_docs)]
+
 extern crate proc_macro;
 
 mod shim;

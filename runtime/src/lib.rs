@@ -8,6 +8,8 @@
 //! The runtime is a package of its own so that it compiles beside the derives' engine,
 //! which it does not need, instead of after it.
 
+#![warn(missing_docs)]
+
 pub mod ast;
 mod emit;
 pub mod error;
