@@ -24,6 +24,10 @@ use crate::{Error, Result};
 /// tokens), so [`Error::with_span`](crate::Error::with_span) on a meta item underlines
 /// it from its first token to its last: `a::b = "x"` from `a` to `"x"`, `n = -1`
 /// from `n` to `1`.
+///
+/// The three forms are the whole meta model, so a `match` covers them exhaustively.
+/// It parses with `syn::parse2` and friends, and from an attribute with
+/// [`from_attribute`](Self::from_attribute).
 #[derive(Clone)]
 pub enum MetaNode {
     /// A word: a bare path, as in `skip`.
@@ -52,7 +56,10 @@ pub struct MetaList {
     pub nested: Vec<NestedNode>,
 }
 
-/// One item of a meta list: a meta item or a literal.
+/// One item of a meta list: a meta item or a literal; there is no third kind.
+///
+/// An identifier starts a meta item, except `true` or `false` standing alone, which is
+/// a literal (`true = 1` names a keyword `true`).
 #[derive(Clone)]
 pub enum NestedNode {
     /// A word, list or name-value.
