@@ -1,9 +1,10 @@
 //! The engine of quorbet's derives and its safe Rust face. An implementation detail
 //! of `quorbet_macro`: depend on `quorbet` instead.
 //!
-//! Nothing here is public API. Every item is hidden from the documentation and may
-//! change or go away in any release, patch releases included; only `quorbet_macro`
-//! and quorbet's own tests call it, and they are released together with it.
+//! Nothing here is public API, and the items are hidden from the documentation: any
+//! of them may change or go away in any release, patch releases included. Only
+//! `quorbet_macro` and quorbet's own tests call them, and they are released together
+//! with this crate.
 //!
 //! The engine is C++ behind a small C ABI (`include/quorbet/bridge.h`). This crate
 //! compiles it, and offers the calls and the byte format of the bridge without any
