@@ -160,18 +160,16 @@ impl NestedNode {
     /// the call site.
     ///
     /// ```
-    /// use quorbet::syntax::{MetaNode, NestedNode};
-    /// use quorbet::Error;
+    /// use quorbet::syntax::NestedNode;
     ///
-    /// # fn read(args: proc_macro2::TokenStream) -> quorbet::Result<usize> {
-    /// // In `#[proc_macro_attribute] fn my_macro(args: TokenStream, item: TokenStream)`:
-    /// let items = NestedNode::parse_meta_list(args)?;
-    /// # Ok(items.len())
-    /// # }
-    /// assert_eq!(read(quote::quote!(a, b = 1, c(d),))?, 3);
-    /// assert_eq!(read(quote::quote!())?, 0);
-    /// assert_eq!(read(quote::quote!(a b)).unwrap_err().to_string(), "expected `,`");
-    /// # Ok::<(), Error>(())
+    /// // The `args` of `#[proc_macro_attribute] fn my_macro(args, item)`, as a
+    /// // `proc_macro2::TokenStream`:
+    /// let args = quote::quote!(a, b = 1, c(d),);
+    /// assert_eq!(NestedNode::parse_meta_list(args)?.len(), 3);
+    /// assert!(NestedNode::parse_meta_list(quote::quote!())?.is_empty());
+    /// let error = NestedNode::parse_meta_list(quote::quote!(a b)).unwrap_err();
+    /// assert_eq!(error.to_string(), "expected `,`");
+    /// # Ok::<(), quorbet::Error>(())
     /// ```
     pub fn parse_meta_list(tokens: TokenStream) -> Result<Vec<NestedNode>> {
         Ok(parse_nested_list.parse2(tokens)?)
