@@ -163,8 +163,11 @@ pub use quorbet_runtime::{ast, error, syntax, util};
 
 #[doc(no_inline)]
 pub use error::{Error, Result};
+// Named by generated code only.
+#[doc(hidden)]
+pub use quorbet_runtime::EmitTokens;
 #[doc(inline)]
-pub use quorbet_runtime::{EmitTokens, FromMeta};
+pub use quorbet_runtime::FromMeta;
 #[doc(inline)]
 pub use quorbet_runtime::{
     FromAttributes, FromDeriveInput, FromField, FromGenerics, FromTypeParam, FromVariant,

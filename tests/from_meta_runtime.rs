@@ -7,8 +7,10 @@ use std::collections::HashMap;
 use proc_macro2::{Delimiter, Group, LineColumn, Span, TokenStream, TokenTree};
 use quorbet::syntax::{MetaNode, NestedNode};
 use quorbet::util::path_to_string;
+use quorbet::error::ErrorKind;
 use quorbet::{Error, FromMeta, Result};
 use quote::{quote, ToTokens};
+use syn::parse::Parser;
 use syn::Lit;
 
 fn position(span: Span) -> (LineColumn, LineColumn) {
@@ -291,20 +293,60 @@ fn an_attribute_reads_as_one_meta_item() {
     }
 }
 
+/// Where `first` starts and the last `last` ends in `source`, a line parsed after a
+/// newline; the call site's position for `None`.
+fn range_in(source: &str, ends: Option<(&str, &str)>) -> (LineColumn, LineColumn) {
+    let Some((first, last)) = ends else {
+        return position(Span::call_site());
+    };
+    let at = |column| LineColumn { line: 2, column };
+    let start = source.find(first).expect("first token in source");
+    let end = source.rfind(last).expect("last token in source") + last.len();
+    (at(start), at(end))
+}
+
+/// An attribute's arguments and a macro's arguments that do not parse: the parser's
+/// message, as a custom error that runs over the node or token at fault.
+#[test]
+fn attribute_and_argument_errors_keep_the_parser_s_message_and_span() {
+    let attrs = [
+        ("#[x(rename = foo)]", "expected literal", Some(("foo", "foo"))),
+        ("#[x = foo]", "expected literal", Some(("foo", "foo"))),
+        ("#[x = 1 + 2]", "expected literal", Some(("1", "2"))),
+        ("#[x[a]]", "expected parentheses", Some(("x", "[a]"))),
+        ("#[x{a}]", "expected parentheses", Some(("x", "{a}"))),
+        ("#[x(a b)]", "expected `,`", Some(("b", "b"))),
+        ("#[x(-a)]", "expected identifier or literal", Some(("-", "-"))),
+        // The list's tokens are parsed alone, so their end is the call site.
+        ("#[x(a =)]", "unexpected end of input, expected literal", None),
+    ];
+    for (source, message, ends) in attrs {
+        let attrs = syn::Attribute::parse_outer
+            .parse_str(&format!("\n{source}"))
+            .expect("test attribute parses");
+        let error = MetaNode::from_attribute(&attrs[0]).unwrap_err();
+        assert!(matches!(error.kind(), ErrorKind::Custom(_)), "{source}");
+        assert_eq!(error.to_string(), message, "{source}");
+        assert_eq!(error_range(&error), range_in(source, ends), "{source}");
+    }
+    let arguments = [
+        ("a b", "expected `,`", Some(("b", "b"))),
+        ("a, , b", "expected identifier or literal", Some((", b", ","))),
+        ("a(b = foo)", "expected literal", Some(("foo", "foo"))),
+        ("a(b =)", "unexpected end of input, expected literal", Some((")", ")"))),
+        ("a =", "unexpected end of input, expected literal", None),
+    ];
+    for (source, message, ends) in arguments {
+        let tokens: TokenStream = format!("\n{source}").parse().unwrap();
+        let error = NestedNode::parse_meta_list(tokens).unwrap_err();
+        assert!(matches!(error.kind(), ErrorKind::Custom(_)), "{source}");
+        assert_eq!(error.to_string(), message, "{source}");
+        assert_eq!(error_range(&error), range_in(source, ends), "{source}");
+    }
+}
+
 #[test]
 fn values_that_are_not_one_literal_do_not_parse() {
-    let attrs: [(syn::Attribute, &str); 6] = [
-        (syn::parse_quote!(#[x(rename = foo)]), "expected literal"),
-        (syn::parse_quote!(#[x = foo]), "expected literal"),
-        (syn::parse_quote!(#[x = 1 + 2]), "expected literal"),
-        (syn::parse_quote!(#[x[a]]), "expected parentheses"),
-        (syn::parse_quote!(#[x{a}]), "expected parentheses"),
-        (syn::parse_quote!(#[x(a b)]), "expected `,`"),
-    ];
-    for (attr, want) in attrs {
-        let error = MetaNode::from_attribute(&attr).unwrap_err();
-        assert_eq!(error.to_string(), want, "{}", attr.to_token_stream());
-    }
     let sources = [
         ("rename = foo", "expected literal"),
         ("x(a = )", "unexpected end of input, expected literal"),

@@ -1,5 +1,9 @@
 //! The bridge byte format, version 1 (documented in `include/quorbet/bridge.h`).
+//!
+//! The shim's codec, hidden with the rest of the crate: the format is the engine's and
+//! the shim's business alone and changes whenever they do.
 
+/// The version byte every buffer starts with.
 pub const VERSION: u8 = 1;
 
 const IDENT: u8 = 1;
@@ -9,11 +13,16 @@ const OPEN: u8 = 4;
 const CLOSE: u8 = 5;
 const COPY: u8 = 6;
 
+/// The delimiter of a group, as an open record carries it.
 #[derive(Clone, Copy, Debug, PartialEq, Eq)]
 pub enum Delimiter {
+    /// `( ... )`.
     Parenthesis = 0,
+    /// `{ ... }`.
     Brace = 1,
+    /// `[ ... ]`.
     Bracket = 2,
+    /// An invisible group, as `macro_rules!` fragments arrive in.
     None = 3,
 }
 
@@ -42,6 +51,7 @@ impl Default for Encoder {
 }
 
 impl Encoder {
+    /// An empty buffer: the version byte and no records.
     pub fn new() -> Self {
         Encoder { bytes: vec![VERSION], next_id: 1 }
     }
@@ -66,6 +76,7 @@ impl Encoder {
         self.id()
     }
 
+    /// A punctuation char, joint when the next token follows it without space.
     pub fn punct(&mut self, ch: char, joint: bool) -> u32 {
         debug_assert!(ch.is_ascii());
         self.bytes.push(PUNCT);
@@ -74,22 +85,26 @@ impl Encoder {
         self.id()
     }
 
+    /// A literal, as `Literal::to_string` writes it.
     pub fn literal(&mut self, text: &str) -> u32 {
         self.bytes.push(LITERAL);
         self.text(text);
         self.id()
     }
 
+    /// The start of a group; its tokens follow, then [`close`](Self::close).
     pub fn open(&mut self, delimiter: Delimiter) -> u32 {
         self.bytes.push(OPEN);
         self.bytes.push(delimiter as u8);
         self.id()
     }
 
+    /// The end of the innermost open group. It gets no id.
     pub fn close(&mut self) {
         self.bytes.push(CLOSE);
     }
 
+    /// The buffer, for [`expand`](crate::expand).
     pub fn finish(self) -> Vec<u8> {
         self.bytes
     }
@@ -98,11 +113,17 @@ impl Encoder {
 /// One output record. `span` is 0 for the call site, or the id of an input record.
 #[derive(Clone, Debug, PartialEq, Eq)]
 pub enum Record<'a> {
+    /// A new identifier; `text` is without `r#`, which `raw` stands for.
     Ident { text: &'a str, raw: bool, span: u32 },
+    /// A new punctuation char.
     Punct { ch: char, joint: bool, span: u32 },
+    /// A new literal, in source form.
     Literal { text: &'a str, span: u32 },
+    /// The start of a group.
     Open { delimiter: Delimiter, span: u32 },
+    /// The end of the innermost open group.
     Close,
+    /// Input leaf `id`, reproduced exactly.
     Copy { id: u32 },
 }
 
@@ -114,6 +135,7 @@ pub struct Decoder<'a> {
 }
 
 impl<'a> Decoder<'a> {
+    /// A decoder over `bytes`, which must start with [`VERSION`].
     pub fn new(bytes: &'a [u8]) -> Result<Self, String> {
         match bytes.first() {
             Some(&VERSION) => Ok(Decoder { bytes, pos: 1 }),

@@ -1,27 +1,44 @@
-//! The safe Rust face of the quorbet engine.
+//! The engine of quorbet's derives and its safe Rust face. An implementation detail
+//! of `quorbet_macro`: depend on `quorbet` instead.
+//!
+//! Nothing here is public API, and the items are hidden from the documentation: any
+//! of them may change or go away in any release, patch releases included. Only
+//! `quorbet_macro` and quorbet's own tests call them, and they are released together
+//! with this crate.
 //!
 //! The engine is C++ behind a small C ABI (`include/quorbet/bridge.h`). This crate
 //! compiles it, and offers the calls and the byte format of the bridge without any
 //! dependency on `proc_macro`, so the shim and tests can share one codec.
 
 #![deny(unsafe_op_in_unsafe_fn)]
+#![warn(missing_docs)]
 
 use std::fmt;
 
-/// The seven derives, numbered as the engine numbers them.
+/// The seven derives, numbered as the engine numbers them (`enum quorbet_derive` in
+/// the C header).
+#[doc(hidden)]
 #[derive(Clone, Copy, Debug, PartialEq, Eq)]
 #[repr(u32)]
 pub enum Derive {
+    /// `#[derive(FromMeta)]`.
     FromMeta = 1,
+    /// `#[derive(FromMetaItem)]`, retired: it only reports its replacement.
     FromMetaItem = 2,
+    /// `#[derive(FromAttributes)]`.
     FromAttributes = 3,
+    /// `#[derive(FromDeriveInput)]`.
     FromDeriveInput = 4,
+    /// `#[derive(FromField)]`.
     FromField = 5,
+    /// `#[derive(FromTypeParam)]`.
     FromTypeParam = 6,
+    /// `#[derive(FromVariant)]`.
     FromVariant = 7,
 }
 
 /// An expansion the engine gave up on, with the message the derive fails with.
+#[doc(hidden)]
 #[derive(Clone, Debug, PartialEq, Eq)]
 pub struct Abandoned(pub String);
 
@@ -68,11 +85,13 @@ fn call(f: impl FnOnce(*mut ffi::Buffer) -> i32) -> Result<Vec<u8>, Abandoned> {
 
 /// Runs one derive on input records (see [`bridge::Encoder`]) and returns output
 /// records (see [`bridge::Decoder`]).
+#[doc(hidden)]
 pub fn expand(derive: Derive, input: &[u8]) -> Result<Vec<u8>, Abandoned> {
     // SAFETY: `input` is valid for its length; `out` is a valid buffer slot.
     call(|out| unsafe { ffi::quorbet_expand(derive as u32, input.as_ptr(), input.len(), out) })
 }
 
+#[doc(hidden)]
 pub mod bridge;
 
 #[cfg(feature = "debug")]
@@ -87,6 +106,7 @@ mod debug_ffi {
 }
 
 #[cfg(feature = "debug")]
+#[doc(hidden)]
 /// Lexes Rust source with the engine's lexer and returns its textual token dump
 /// (one token per line), or the lexer's error. A debug entry for the lexer's
 /// differential test.
@@ -97,6 +117,7 @@ pub fn lex_dump(source: &str) -> Result<String, Abandoned> {
 }
 
 #[cfg(feature = "debug")]
+#[doc(hidden)]
 /// Parses input records (see [`bridge::Encoder`]) as a derive input and returns the
 /// engine's textual dump of the node (format in `src/syntax/debug.hpp`), or the parse
 /// errors. A debug entry for differential tests.
@@ -107,6 +128,7 @@ pub fn parse_dump(input: &[u8]) -> Result<String, Abandoned> {
 }
 
 #[cfg(feature = "debug")]
+#[doc(hidden)]
 /// Lexes and parses Rust source as a derive input and only reports whether it
 /// parsed; for the parse benchmark.
 pub fn parse_check(source: &str) -> Result<(), Abandoned> {

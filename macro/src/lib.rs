@@ -8,6 +8,10 @@
 //! Use these derives through `quorbet`, which re-exports each of them next to the
 //! runtime their generated code calls, and documents their options.
 
+// The derives carry their one-line docs only under `cfg(doc)` (see below), so the
+// lint runs where they exist.
+#![cfg_attr(doc, warn(missing_docs))]
+
 extern crate proc_macro;
 
 mod shim;

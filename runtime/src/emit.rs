@@ -9,6 +9,10 @@ use crate::util::PathTokens;
 
 /// Turns a syntax node into tokens that also display as the node's name.
 ///
+/// Only for generated code, hence hidden from the documentation: it may change with
+/// the code the derives generate. Macros name a path with
+/// [`path_to_string`](crate::util::path_to_string) instead.
+///
 /// Generated code brings it into scope with `use ::quorbet::EmitTokens;` and matches
 /// `ToString::to_string(&attr.path().clone().into_tokens())` against the names of
 /// `attributes(...)`. A path therefore displays as
@@ -25,6 +29,7 @@ use crate::util::PathTokens;
 /// assert_eq!(tokens.to_string(), "a::b");
 /// assert_eq!(tokens.to_token_stream().to_string(), ":: a :: b");
 /// ```
+#[doc(hidden)]
 pub trait EmitTokens {
     /// The tokens of the node, printable both as tokens and as the node's name.
     type Tokens: ToTokens + fmt::Display;

@@ -11,6 +11,27 @@ use crate::Result;
 ///
 /// `#[derive(FromDeriveInput)]` implements it for a struct of options. `()`
 /// accepts any input, and [`InputNode`] itself is a clone of the input.
+///
+/// ```
+/// use quorbet::FromDeriveInput;
+///
+/// #[derive(FromDeriveInput)]
+/// #[quorbet(attributes(builder))]
+/// struct Opts {
+///     ident: syn::Ident,
+///     #[quorbet(default)]
+///     name: Option<String>,
+/// }
+///
+/// let input: syn::DeriveInput = syn::parse_quote!(#[builder(name = "b")] struct S;);
+/// let opts = Opts::from_derive_input(&input)?;
+/// assert_eq!((opts.ident.to_string(), opts.name.as_deref()), ("S".to_owned(), Some("b")));
+///
+/// let input: syn::DeriveInput = syn::parse_quote!(#[builder(nmae = "b")] struct S;);
+/// let error = Opts::from_derive_input(&input).err().unwrap();
+/// assert_eq!(error.to_string(), "Unknown field: `nmae`. Did you mean `name`?");
+/// # Ok::<(), quorbet::Error>(())
+/// ```
 pub trait FromDeriveInput: Sized {
     /// Reads the value from `input`, or returns every problem found in it.
     fn from_derive_input(input: &InputNode) -> Result<Self>;

@@ -8,7 +8,8 @@ use crate::{Error, Result};
 /// The error of every attempt to model a union's body.
 pub(super) const UNIONS_UNSUPPORTED: &str = "Unions are not supported";
 
-/// How a field list is written.
+/// How a field list is written: the three forms of Rust's grammar, which a `match`
+/// can cover exhaustively.
 #[derive(Debug, Clone, Copy, PartialEq, Eq, Hash)]
 pub enum Style {
     /// `Name(A, B)`: fields without names.
@@ -31,6 +32,8 @@ impl Style {
     }
 }
 
+/// Named fields are [`Style::Struct`], unnamed ones [`Style::Tuple`], none
+/// [`Style::Unit`].
 impl From<&syn::Fields> for Style {
     fn from(fields: &syn::Fields) -> Self {
         match fields {
@@ -42,6 +45,16 @@ impl From<&syn::Fields> for Style {
 }
 
 /// A field list with one payload `T` per field, in source order.
+///
+/// ```
+/// use quorbet::ast::{Fields, Style};
+///
+/// let fields = Fields::new(Style::Tuple, vec!["u8"]);
+/// assert!(fields.is_newtype());
+/// let lengths = fields.map(str::len);
+/// assert_eq!((lengths.style, lengths.fields), (Style::Tuple, vec![2]));
+/// assert!(Fields::<u8>::new(Style::Unit, vec![]).is_unit());
+/// ```
 #[derive(Debug, Clone)]
 pub struct Fields<T> {
     /// How the list is written.
@@ -136,7 +149,9 @@ impl<'a, T> IntoIterator for &'a Fields<T> {
 
 /// The body of an item: the variants of an enum, or the fields of a struct.
 ///
-/// A union has no representation: [`try_empty_from`](Self::try_empty_from) refuses it.
+/// A union has no representation, by design: [`try_empty_from`](Self::try_empty_from)
+/// and [`try_from`](Self::try_from) refuse it, and a `match` covers both
+/// alternatives exhaustively.
 #[derive(Debug, Clone)]
 pub enum Data<V, F> {
     /// An enum, one entry per variant in source order.
@@ -149,6 +164,19 @@ impl<V, F> Data<V, F> {
     /// An empty body of the node's shape: a struct's style with no entries, or an
     /// enum with no variants, whatever the node declares. A union is the error
     /// "Unions are not supported", with no span.
+    ///
+    /// ```
+    /// use quorbet::ast::{Data, Style};
+    ///
+    /// let input: syn::DeriveInput = syn::parse_quote!(struct S { a: u8 });
+    /// let data = Data::<(), ()>::try_empty_from(&input.data).unwrap();
+    /// let fields = data.take_struct().unwrap();
+    /// assert_eq!((fields.style, fields.len()), (Style::Struct, 0));
+    ///
+    /// let input: syn::DeriveInput = syn::parse_quote!(union U { a: u8 });
+    /// let error = Data::<(), ()>::try_empty_from(&input.data).unwrap_err();
+    /// assert_eq!(error.to_string(), "Unions are not supported");
+    /// ```
     pub fn try_empty_from(data: &syn::Data) -> Result<Self> {
         match data {
             syn::Data::Struct(body) => Ok(Data::Struct(Fields::empty_from(&body.fields))),

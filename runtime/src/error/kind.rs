@@ -7,8 +7,21 @@ use super::Error;
 /// What went wrong, with its payload.
 ///
 /// The message of each kind is its `Display`; an [`Error`]'s own display adds its
-/// locations after the message.
+/// locations after the message. Each kind is built by its constructor on [`Error`]
+/// and read back through [`Error::kind`].
+///
+/// New kinds may be added in a minor release, so a `match` needs a wildcard arm.
+///
+/// ```
+/// use quorbet::error::ErrorKind;
+/// use quorbet::Error;
+///
+/// let error = Error::missing_field("name");
+/// assert!(matches!(error.kind(), ErrorKind::MissingField(name) if name == "name"));
+/// assert_eq!(error.kind().to_string(), "Missing field `name`");
+/// ```
 #[derive(Debug, Clone)]
+#[non_exhaustive]
 pub enum ErrorKind {
     /// A free-form message, displayed unchanged.
     Custom(String),
@@ -18,7 +31,8 @@ pub enum ErrorKind {
     MissingField(String),
     /// An input shape the receiver does not accept: "Unsupported shape `shape`".
     UnsupportedShape(String),
-    /// A field name nobody expects, perhaps with a suggestion.
+    /// A field name nobody expects, perhaps with a suggestion: "Unknown field:
+    /// `name`", or "Unknown field: `name`. Did you mean `other`?".
     UnknownField(ErrorUnknownField),
     /// A meta item of the wrong form: "Unexpected meta-item format `format`".
     UnsupportedFormat(String),
@@ -30,7 +44,9 @@ pub enum ErrorKind {
     TooFewItems(usize),
     /// More items than the maximum: "Too many items: Expected no more than N".
     TooManyItems(usize),
-    /// Several errors reported together.
+    /// Several errors reported together. One member displays as itself; any other
+    /// count as "Multiple errors: (first, second, ...)", each member with its
+    /// locations.
     Multiple(Vec<Error>),
 }
 
@@ -73,6 +89,14 @@ fn fmt_multiple(errors: &[Error], f: &mut fmt::Formatter<'_>) -> fmt::Result {
 
 /// The payload of an unknown-field error: the name given and, perhaps, a known name
 /// the user may have meant.
+///
+/// ```
+/// use quorbet::error::ErrorUnknownField;
+///
+/// let field = ErrorUnknownField::new("nmae", Some("name".to_owned()));
+/// assert_eq!(field.to_string(), "Unknown field: `nmae`. Did you mean `name`?");
+/// assert_eq!(ErrorUnknownField::from("x").to_string(), "Unknown field: `x`");
+/// ```
 #[derive(Debug, Clone, PartialEq, Eq)]
 pub struct ErrorUnknownField {
     name: String,
@@ -99,6 +123,7 @@ impl ErrorUnknownField {
     }
 }
 
+/// The name alone, with no suggestion.
 impl From<&str> for ErrorUnknownField {
     fn from(name: &str) -> Self {
         ErrorUnknownField::new(name, None)

@@ -1,5 +1,6 @@
-//! The error model: one `Error` type for every problem in an attribute, with its
-//! locations and span, and its emission as compile errors.
+//! The error model: one [`Error`] type for every problem in an attribute, with its
+//! locations and span, the [`Accumulator`] that gathers many of them, and their
+//! emission as compile errors.
 
 mod accumulator;
 mod kind;
@@ -14,7 +15,8 @@ pub use self::accumulator::Accumulator;
 pub use self::kind::{ErrorKind, ErrorUnknownField};
 use crate::util::path_to_string;
 
-/// The result of every parsing operation.
+/// The result of every parsing operation: a value, or an [`Error`] holding every
+/// problem found.
 pub type Result<T> = core::result::Result<T, Error>;
 
 /// How similar (Jaro-Winkler, from 0 to 1) a known name must be to an unknown one
@@ -23,9 +25,25 @@ const SUGGESTION_THRESHOLD: f64 = 0.8;
 
 /// A problem found in the input, with where it sits and where to report it.
 ///
-/// `locations` name the nesting of the problem inside an attribute, outermost first.
-/// The span covers a syntax node by its first and last token, so the compiler
-/// underlines the whole node on stable Rust.
+/// An error has a [kind](ErrorKind) with its payload, which gives the message; a list
+/// of locations that name the nesting of the problem inside an attribute, outermost
+/// first; and perhaps a span. The span covers a syntax node by its first and last
+/// token, so the compiler underlines the whole node on stable Rust. Every constructor
+/// builds an error with no locations and no span: [`with_span`](Self::with_span) and
+/// [`at`](Self::at) add them.
+///
+/// Its display is the message, then " at " and the locations joined by `/` when there
+/// are any. One error may hold many ([`Error::multiple`], [`Accumulator`]);
+/// [`write_errors`](Self::write_errors) turns it into one compile error per problem.
+///
+/// ```
+/// use quorbet::Error;
+///
+/// let item: syn::LitInt = syn::parse_quote!(5);
+/// let error = Error::unknown_field("tiemout").with_span(&item).at("retry");
+/// assert_eq!(error.to_string(), "Unknown field: `tiemout` at retry");
+/// assert!(error.has_span());
+/// ```
 #[derive(Debug, Clone)]
 pub struct Error {
     kind: ErrorKind,
@@ -48,7 +66,14 @@ impl Error {
         Error::new(kind)
     }
 
-    /// An error whose message is the display of `msg`.
+    /// An error of kind [`Custom`](ErrorKind::Custom) whose message is the display
+    /// of `msg`, unchanged.
+    ///
+    /// ```
+    /// # use quorbet::Error;
+    /// let error = Error::custom(format_args!("`{}` needs a value", "timeout"));
+    /// assert_eq!(error.to_string(), "`timeout` needs a value");
+    /// ```
     pub fn custom<T: fmt::Display>(msg: T) -> Self {
         Error::custom_text(&msg)
     }
@@ -59,36 +84,79 @@ impl Error {
         Error::new(ErrorKind::Custom(msg.to_string()))
     }
 
-    /// "Duplicate field `name`".
+    /// A field given twice: "Duplicate field \`name\`".
+    ///
+    /// ```
+    /// # use quorbet::Error;
+    /// assert_eq!(Error::duplicate_field("name").to_string(), "Duplicate field `name`");
+    /// ```
     pub fn duplicate_field(name: &str) -> Self {
         Error::new(ErrorKind::DuplicateField(name.into()))
     }
 
-    /// [`duplicate_field`](Self::duplicate_field) named by a path's segments joined by `::`.
+    /// [`duplicate_field`](Self::duplicate_field) named by a path as
+    /// [`path_to_string`] renders it, with no span.
+    ///
+    /// ```
+    /// # use quorbet::Error;
+    /// let error = Error::duplicate_field_path(&syn::parse_quote!(::a::b));
+    /// assert_eq!(error.to_string(), "Duplicate field `a::b`");
+    /// ```
     pub fn duplicate_field_path(path: &syn::Path) -> Self {
         Error::duplicate_field(&path_to_string(path))
     }
 
-    /// "Missing field `name`".
+    /// A required field not given: "Missing field \`name\`".
+    ///
+    /// ```
+    /// # use quorbet::Error;
+    /// assert_eq!(Error::missing_field("name").to_string(), "Missing field `name`");
+    /// ```
     pub fn missing_field(name: &str) -> Self {
         Error::new(ErrorKind::MissingField(name.into()))
     }
 
-    /// "Unknown field: `name`", with no suggestion.
+    /// A field nobody expects: "Unknown field: \`name\`", with no suggestion.
+    ///
+    /// ```
+    /// # use quorbet::Error;
+    /// assert_eq!(Error::unknown_field("x").to_string(), "Unknown field: `x`");
+    /// ```
     pub fn unknown_field(name: &str) -> Self {
         Error::new(ErrorKind::UnknownField(name.into()))
     }
 
-    /// [`unknown_field`](Self::unknown_field) named by a path's segments joined by `::`.
+    /// [`unknown_field`](Self::unknown_field) named by a path as [`path_to_string`]
+    /// renders it, with no span.
+    ///
+    /// ```
+    /// # use quorbet::Error;
+    /// let error = Error::unknown_field_path(&syn::parse_quote!(::std::string::String));
+    /// assert_eq!(error.to_string(), "Unknown field: `std::string::String`");
+    /// ```
     pub fn unknown_field_path(path: &syn::Path) -> Self {
         Error::unknown_field(&path_to_string(path))
     }
 
-    /// "Unknown field: `name`", suggesting the known name most like it.
+    /// "Unknown field: \`name\`", followed by ". Did you mean \`known\`?" when one
+    /// of the known names `alternates` is like it.
     ///
     /// The suggestion is the alternate of highest Jaro-Winkler similarity to `field`,
     /// the first one on a tie, provided the similarity exceeds 0.8; otherwise the
     /// error has no suggestion.
+    ///
+    /// ```
+    /// # use quorbet::Error;
+    /// let known = ["attempts", "backoff"];
+    /// assert_eq!(
+    ///     Error::unknown_field_with_alts("atempts", &known).to_string(),
+    ///     "Unknown field: `atempts`. Did you mean `attempts`?"
+    /// );
+    /// assert_eq!(
+    ///     Error::unknown_field_with_alts("jitter", &known).to_string(),
+    ///     "Unknown field: `jitter`"
+    /// );
+    /// ```
     pub fn unknown_field_with_alts<T: AsRef<str>>(field: &str, alternates: &[T]) -> Self {
         Error::unknown_field_among(field, &mut alternates.iter().map(|alt| alt.as_ref()))
     }
@@ -107,52 +175,122 @@ impl Error {
         )))
     }
 
-    /// "Unexpected meta-item format `format`".
+    /// A meta item of a form the receiver does not read: "Unexpected meta-item format
+    /// \`format\`". The conversions name the forms `word`, `list` and `name-value`,
+    /// and a literal where a meta item belongs `literal`.
+    ///
+    /// ```
+    /// # use quorbet::Error;
+    /// let error = Error::unsupported_format("list");
+    /// assert_eq!(error.to_string(), "Unexpected meta-item format `list`");
+    /// ```
     pub fn unsupported_format(format: &str) -> Self {
         Error::new(ErrorKind::UnsupportedFormat(format.into()))
     }
 
-    /// "Unexpected literal type `ty`".
+    /// A literal of a kind the receiver does not read: "Unexpected literal type
+    /// \`ty\`".
+    ///
+    /// ```
+    /// # use quorbet::Error;
+    /// let error = Error::unexpected_type("string");
+    /// assert_eq!(error.to_string(), "Unexpected literal type `string`");
+    /// ```
     pub fn unexpected_type(ty: &str) -> Self {
         Error::new(ErrorKind::UnexpectedType(ty.into()))
     }
 
-    /// [`unexpected_type`](Self::unexpected_type) named after the literal's kind, at the literal.
+    /// [`unexpected_type`](Self::unexpected_type) named after the literal's kind,
+    /// spanned at the literal: `string`, `byte string`, `byte`, `char`, `int`,
+    /// `float`, `bool`, or `verbatim` for any other kind.
+    ///
+    /// ```
+    /// # use quorbet::Error;
+    /// let error = Error::unexpected_lit_type(&syn::parse_quote!(b"x"));
+    /// assert_eq!(error.to_string(), "Unexpected literal type `byte string`");
+    /// assert!(error.has_span());
+    /// ```
     pub fn unexpected_lit_type(lit: &syn::Lit) -> Self {
         Error::unexpected_type(lit_kind_name(lit)).with_span(lit)
     }
 
-    /// "Unknown literal value `value`".
+    /// A literal of the right kind whose value is not accepted: "Unknown literal
+    /// value \`value\`".
+    ///
+    /// ```
+    /// # use quorbet::Error;
+    /// let error = Error::unknown_value("sometimes");
+    /// assert_eq!(error.to_string(), "Unknown literal value `sometimes`");
+    /// ```
     pub fn unknown_value(value: &str) -> Self {
         Error::new(ErrorKind::UnknownValue(value.into()))
     }
 
-    /// [`unknown_value`](Self::unknown_value) of the string's unescaped contents, at the literal.
+    /// [`unknown_value`](Self::unknown_value) of the string's contents, unescaped and
+    /// without quotes, spanned at the literal.
+    ///
+    /// ```
+    /// # use quorbet::Error;
+    /// let error = Error::unknown_lit_str_value(&syn::parse_quote!("say \"hi\""));
+    /// assert_eq!(error.to_string(), "Unknown literal value `say \"hi\"`");
+    /// assert!(error.has_span());
+    /// ```
     pub fn unknown_lit_str_value(lit: &syn::LitStr) -> Self {
         Error::unknown_value(&lit.value()).with_span(lit)
     }
 
-    /// "Unsupported shape `shape`".
+    /// An input shape the receiver does not accept: "Unsupported shape \`shape\`".
+    ///
+    /// ```
+    /// # use quorbet::Error;
+    /// let error = Error::unsupported_shape("union");
+    /// assert_eq!(error.to_string(), "Unsupported shape `union`");
+    /// ```
     pub fn unsupported_shape(shape: &str) -> Self {
         Error::new(ErrorKind::UnsupportedShape(shape.into()))
     }
 
-    /// "Too few items: Expected at least `min`".
+    /// A list shorter than `min`: "Too few items: Expected at least {min}", the count
+    /// without backticks.
+    ///
+    /// ```
+    /// # use quorbet::Error;
+    /// assert_eq!(Error::too_few_items(2).to_string(), "Too few items: Expected at least 2");
+    /// ```
     pub fn too_few_items(min: usize) -> Self {
         Error::new(ErrorKind::TooFewItems(min))
     }
 
-    /// "Too many items: Expected no more than `max`".
+    /// A list longer than `max`: "Too many items: Expected no more than {max}", the
+    /// count without backticks.
+    ///
+    /// ```
+    /// # use quorbet::Error;
+    /// let error = Error::too_many_items(1);
+    /// assert_eq!(error.to_string(), "Too many items: Expected no more than 1");
+    /// ```
     pub fn too_many_items(max: usize) -> Self {
         Error::new(ErrorKind::TooManyItems(max))
     }
 
     /// Combines errors into one: a single error comes back as itself, several become
-    /// one error of kind `Multiple` with no locations and no span.
+    /// one error of kind [`Multiple`](ErrorKind::Multiple), in order, with no
+    /// locations and no span.
     ///
     /// # Panics
     ///
-    /// On an empty list, which no caller should build.
+    /// On an empty list, which no caller should build, with "Can't deal with 0 errors".
+    ///
+    /// ```
+    /// # use quorbet::Error;
+    /// let error = Error::multiple(vec![Error::missing_field("a"), Error::unknown_field("b")]);
+    /// assert_eq!(
+    ///     error.to_string(),
+    ///     "Multiple errors: (Missing field `a`, Unknown field: `b`)"
+    /// );
+    /// let one = Error::multiple(vec![Error::missing_field("a").at("opts")]);
+    /// assert_eq!(one.to_string(), "Missing field `a` at opts");
+    /// ```
     pub fn multiple(mut errors: Vec<Error>) -> Self {
         match errors.len() {
             0 => panic!("Can't deal with 0 errors"),
@@ -161,7 +299,8 @@ impl Error {
         }
     }
 
-    /// A new, armed [`Accumulator`].
+    /// A new, armed [`Accumulator`] with no errors, the same as
+    /// `Accumulator::default()`.
     pub fn accumulator() -> Accumulator {
         Accumulator::default()
     }
@@ -177,7 +316,27 @@ impl Error {
     }
 
     /// Spans the error at `node`'s first and last token, unless it already has a span:
-    /// the innermost code that knows a span decides. A node without tokens changes nothing.
+    /// the innermost code that knows a span decides. A node without tokens changes
+    /// nothing. Any node that prints as tokens will do: a `syn` node, a
+    /// [`MetaNode`](crate::syntax::MetaNode), a token stream.
+    ///
+    /// So outer code adds spans freely. A conversion that fails on a literal spans
+    /// its error there, and the caller's `with_span` of the whole meta item then
+    /// leaves it pointing at the literal.
+    ///
+    /// ```
+    /// use quorbet::syntax::MetaNode;
+    /// use quorbet::Error;
+    ///
+    /// let item: MetaNode = syn::parse_quote!(attempts = "3");
+    /// let MetaNode::NameValue { lit, .. } = &item else { unreachable!() };
+    /// let error = Error::unexpected_lit_type(lit).with_span(&item);
+    /// assert!(error.has_span()); // at `"3"`, not at `attempts = "3"`
+    ///
+    /// let error = Error::custom("`attempts` must be a number");
+    /// assert!(!error.has_span());
+    /// assert!(error.with_span(&item).has_span()); // at `attempts = "3"`
+    /// ```
     pub fn with_span<T: ToTokens + ?Sized>(mut self, node: &T) -> Self {
         if self.span.is_none() {
             self.span = node_span(node.to_token_stream());
@@ -213,11 +372,20 @@ impl Error {
     }
 
     /// The span of the node's first token, or the call site when the error has none.
+    /// [`write_errors`](Self::write_errors) uses the node's last token too.
     pub fn span(&self) -> Span {
         self.span.map_or_else(Span::call_site, |(first, _)| first)
     }
 
-    /// Adds `location` as the first, outermost entry of the locations.
+    /// Adds `location` as the first, outermost entry of the locations: the name of the
+    /// field or list the caller was reading when the error came back.
+    ///
+    /// ```
+    /// # use quorbet::Error;
+    /// let error = Error::unknown_value("x").at("mode").at("retry");
+    /// assert_eq!(error.to_string(), "Unknown literal value `x` at retry/mode");
+    /// assert_eq!(error.locations(), ["retry", "mode"]);
+    /// ```
     pub fn at<T: fmt::Display>(self, location: T) -> Self {
         self.at_text(&location)
     }
@@ -227,13 +395,29 @@ impl Error {
         self
     }
 
-    /// [`at`](Self::at) with a path's segments joined by `::`.
+    /// [`at`](Self::at) with a path as [`path_to_string`] renders it.
     pub fn at_path(self, path: &syn::Path) -> Self {
         self.at(path_to_string(path))
     }
 
     /// The leaves of the error tree, depth-first, each carrying the locations of its
-    /// ancestors ahead of its own; the spans of `Multiple` nodes are dropped.
+    /// ancestors ahead of its own; the spans of `Multiple` nodes are dropped. A leaf
+    /// comes back unchanged.
+    ///
+    /// ```
+    /// # use quorbet::Error;
+    /// let inner = Error::multiple(vec![Error::missing_field("a"), Error::missing_field("b")]);
+    /// let outer = Error::multiple(vec![inner.at("x"), Error::unknown_field("c")]).at("opts");
+    /// let leaves: Vec<String> = outer.flatten().into_iter().map(|e| e.to_string()).collect();
+    /// assert_eq!(
+    ///     leaves,
+    ///     [
+    ///         "Missing field `a` at opts/x",
+    ///         "Missing field `b` at opts/x",
+    ///         "Unknown field: `c` at opts",
+    ///     ]
+    /// );
+    /// ```
     pub fn flatten(self) -> Self {
         let mut leaves = Vec::new();
         self.collect_leaves(&mut leaves);
@@ -256,9 +440,20 @@ impl Error {
         }
     }
 
-    /// One `::core::compile_error! { "..." }` per leaf, in order. A spanned leaf is
-    /// reported at its span with its kind's message; a spanless one at the call site
-    /// with its full display, locations included.
+    /// One `::core::compile_error! { "..." }` per leaf of the
+    /// [flattened](Self::flatten) error, in order: what a macro returns instead of its
+    /// output when it fails. A spanned leaf is reported at its span, the path at the
+    /// node's first token and the braces at its last, with its kind's message alone;
+    /// a spanless one at the call site with its full display, locations included.
+    ///
+    /// ```
+    /// # use quorbet::Error;
+    /// let error = Error::missing_field("attempts").at("retry");
+    /// assert_eq!(
+    ///     error.write_errors().to_string(),
+    ///     ":: core :: compile_error ! { \"Missing field `attempts` at retry\" }"
+    /// );
+    /// ```
     pub fn write_errors(self) -> TokenStream {
         let mut tokens = TokenStream::new();
         for leaf in self.flatten() {
@@ -349,7 +544,8 @@ impl From<syn::Error> for Error {
     }
 }
 
-/// Iterator over an error's members: the list of a `Multiple`, or the error itself.
+/// Iterator over an error's members, made by `into_iter`: the list of a
+/// [`Multiple`](ErrorKind::Multiple) as stored, or the error itself.
 #[derive(Debug)]
 pub struct IntoIter {
     inner: IntoIterEnum,

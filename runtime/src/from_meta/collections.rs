@@ -10,8 +10,24 @@ use crate::util::path_to_string;
 use crate::{Error, Result};
 
 /// `sizes(1, 2)` or `names("a", "b")`: words are read by `T::from_meta`, literals by
-/// `T::from_value`. A nested list or name-value has no place in such a list. Each
-/// error is spanned at its item and located at the item's index.
+/// `T::from_value`. A nested list or name-value has no place in such a list:
+/// "Unexpected meta-item format \`list\`" or \`name-value\`. Every item is read, and
+/// each error is spanned at its item and located at the item's index, `[0]` first.
+///
+/// ```
+/// use quorbet::{syntax::MetaNode, FromMeta};
+///
+/// let read = |source: &str| {
+///     Vec::<String>::from_meta(&syn::parse_str::<MetaNode>(source).unwrap())
+/// };
+/// assert_eq!(read(r#"names("a", "b")"#).unwrap(), ["a", "b"]);
+/// assert_eq!(read("names()").unwrap(), Vec::<String>::new());
+/// assert_eq!(
+///     read(r#"names("a", b = 1, 2)"#).unwrap_err().to_string(),
+///     "Multiple errors: (Unexpected meta-item format `name-value` at [1], \
+///      Unexpected literal type `int` at [2])"
+/// );
+/// ```
 impl<T: FromMeta> FromMeta for Vec<T> {
     fn from_list(items: &[NestedNode]) -> Result<Self> {
         let mut errors = Error::accumulator();
@@ -57,12 +73,33 @@ fn entries<T: FromMeta>(items: &[NestedNode]) -> Result<Vec<(String, T)>> {
     errors.finish_with(entries)
 }
 
+/// `map(a = 1, b(x), c)`: each meta item read by `T::from_meta` under its keyword,
+/// rendered by [`path_to_string`]. A literal item is "Unexpected meta-item format
+/// \`literal\`" at the literal; a keyword given twice "Duplicate field \`a\`" at its
+/// second item, whose value is not read. Every item is read, and each error of a
+/// value is located at its keyword.
+///
+/// ```
+/// use std::collections::HashMap;
+/// use quorbet::{syntax::MetaNode, FromMeta};
+///
+/// let read = |source: &str| {
+///     HashMap::<String, u8>::from_meta(&syn::parse_str::<MetaNode>(source).unwrap())
+/// };
+/// let map = read("limits(a = 1, b::c = 2)").unwrap();
+/// assert_eq!((map["a"], map["b::c"]), (1, 2));
+/// assert_eq!(
+///     read("limits(a = 1, a = 2, b = 300)").unwrap_err().to_string(),
+///     "Multiple errors: (Duplicate field `a`, Value `300` is out of range for `u8` at b)"
+/// );
+/// ```
 impl<T: FromMeta, S: BuildHasher + Default> FromMeta for HashMap<String, T, S> {
     fn from_list(items: &[NestedNode]) -> Result<Self> {
         entries(items).map(|entries| entries.into_iter().collect())
     }
 }
 
+/// As the `HashMap` conversion, in keyword order.
 impl<T: FromMeta> FromMeta for BTreeMap<String, T> {
     fn from_list(items: &[NestedNode]) -> Result<Self> {
         entries(items).map(|entries| entries.into_iter().collect())

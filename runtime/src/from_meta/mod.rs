@@ -65,6 +65,48 @@ use crate::{Error, Result};
 /// let item: MetaNode = syn::parse_quote!(sizes(1, 300, 2));
 /// let error = Vec::<u8>::from_meta(&item).unwrap_err();
 /// assert_eq!(error.to_string(), "Value `300` is out of range for `u8` at [1]");
+///
+/// let read = |source: &str| syn::parse_str::<MetaNode>(source).unwrap();
+/// assert_eq!(i8::from_meta(&read("n = -1")).unwrap(), -1);
+/// assert_eq!(f64::from_meta(&read("ratio = 2")).unwrap(), 2.0);
+/// assert_eq!(Option::<char>::from_meta(&read("sep = ','")).unwrap(), Some(','));
+/// let path = syn::Path::from_meta(&read(r#"with = "a::b""#)).unwrap();
+/// assert_eq!(path.segments.len(), 2);
+/// let error = syn::Path::from_meta(&read(r#"with = "a b""#)).err().unwrap();
+/// assert_eq!(error.to_string(), "Unknown literal value `a b`");
+/// let error = syn::Path::from_meta(&read("with")).err().unwrap();
+/// assert_eq!(error.to_string(), "Unexpected meta-item format `word`");
+/// ```
+///
+/// # Implementing it
+///
+/// Override the forms the type accepts and leave the rest to the defaults:
+///
+/// ```
+/// use quorbet::{Error, FromMeta, Result};
+///
+/// #[derive(Debug, PartialEq)]
+/// enum Backoff {
+///     Fixed,
+///     Exponential,
+/// }
+///
+/// impl FromMeta for Backoff {
+///     fn from_string(value: &str) -> Result<Self> {
+///         match value {
+///             "fixed" => Ok(Backoff::Fixed),
+///             "exponential" => Ok(Backoff::Exponential),
+///             other => Err(Error::unknown_value(other)),
+///         }
+///     }
+/// }
+///
+/// let read = |source: &str| Backoff::from_meta(&syn::parse_str(source).unwrap());
+/// assert_eq!(read(r#"backoff = "fixed""#).unwrap(), Backoff::Fixed);
+/// let error = read(r#"backoff = "linear""#).unwrap_err();
+/// assert_eq!(error.to_string(), "Unknown literal value `linear`");
+/// assert_eq!(read("backoff = 2").unwrap_err().to_string(), "Unexpected literal type `int`");
+/// assert_eq!(read("backoff").unwrap_err().to_string(), "Unexpected meta-item format `word`");
 /// ```
 pub trait FromMeta: Sized {
     /// Reads the value from a whole argument.
@@ -152,6 +194,21 @@ fn dispatch_value<T: FromMeta>(lit: &Lit) -> Result<T> {
     }
 }
 
+/// `true` from the word `flag`; `flag = true` and `flag = false`; the strings
+/// `"true"` and `"false"`, exactly. Any other string is "Unknown literal value
+/// \`on\`" at the string, and a list "Unexpected meta-item format \`list\`" at the
+/// whole item.
+///
+/// ```
+/// use quorbet::{syntax::MetaNode, FromMeta};
+///
+/// let read = |source: &str| bool::from_meta(&syn::parse_str::<MetaNode>(source).unwrap());
+/// assert!(read("flag").unwrap());
+/// assert!(!read("flag = false").unwrap());
+/// assert!(read(r#"flag = "true""#).unwrap());
+/// assert_eq!(read(r#"flag = "on""#).unwrap_err().to_string(), "Unknown literal value `on`");
+/// assert_eq!(read("flag(x)").unwrap_err().to_string(), "Unexpected meta-item format `list`");
+/// ```
 impl FromMeta for bool {
     // The defaults, compiled here: see `by_form`.
     fn from_meta(item: &MetaNode) -> Result<Self> {
@@ -179,12 +236,26 @@ impl FromMeta for bool {
     }
 }
 
+/// The word alone; every literal is "Unexpected literal type \`string\`" (or its
+/// kind) and a list "Unexpected meta-item format \`list\`".
 impl FromMeta for () {
     fn from_word() -> Result<Self> {
         Ok(())
     }
 }
 
+/// A string literal's contents, unescaped: `name = "x"`. The word is "Unexpected
+/// meta-item format \`word\`", another literal "Unexpected literal type \`int\`"
+/// (or its kind).
+///
+/// ```
+/// use quorbet::{syntax::MetaNode, FromMeta};
+///
+/// let read = |source: &str| String::from_meta(&syn::parse_str::<MetaNode>(source).unwrap());
+/// assert_eq!(read(r#"name = "a\"b""#).unwrap(), "a\"b");
+/// assert_eq!(read("name").unwrap_err().to_string(), "Unexpected meta-item format `word`");
+/// assert_eq!(read("name = 1").unwrap_err().to_string(), "Unexpected literal type `int`");
+/// ```
 impl FromMeta for String {
     // The defaults, compiled here: see `by_form`.
     fn from_meta(item: &MetaNode) -> Result<Self> {
@@ -200,6 +271,8 @@ impl FromMeta for String {
     }
 }
 
+/// A character literal: `sep = ','`. A string, even of one char, is "Unexpected
+/// literal type \`string\`".
 impl FromMeta for char {
     fn from_char(value: char) -> Result<Self> {
         Ok(value)
@@ -210,6 +283,7 @@ impl FromMeta for char {
 /// behaves the same whether reached by `from_meta` or, as a list item, by `from_value`.
 macro_rules! forward_to_content {
     ($wrapper:ident, $wrap:expr) => {
+        /// What `T` reads, wrapped, and `T`'s errors unchanged.
         impl<T: FromMeta> FromMeta for $wrapper<T> {
             fn from_meta(item: &MetaNode) -> Result<Self> {
                 T::from_meta(item).map($wrap)

@@ -34,6 +34,9 @@ fn parse_contents(text: &LitStr, parse: &mut dyn FnMut(ParseStream) -> syn::Resu
 
 macro_rules! parsed_from_string {
     ($($ty:ty)*) => {$(
+        /// A string literal whose contents are exactly one such node, as in
+        /// `with = "a::b"`. Other text is "Unknown literal value \`a b\`" at the
+        /// string, another literal "Unexpected literal type \`int\`" (or its kind).
         impl FromMeta for $ty {
             fn from_value(value: &Lit) -> Result<Self> {
                 parse_string(value)
@@ -47,6 +50,17 @@ parsed_from_string!(syn::Path syn::WhereClause syn::Ident syn::Type syn::Expr);
 /// `bound = "T: Clone, U: Copy"`: the text after a `where ` that the user leaves out.
 /// The prefixed text goes through the where clause's own conversion, so a failure
 /// shows it with `where ` in front.
+///
+/// ```
+/// use quorbet::{syntax::MetaNode, FromMeta};
+///
+/// let read = |source: &str| {
+///     Vec::<syn::WherePredicate>::from_meta(&syn::parse_str::<MetaNode>(source).unwrap())
+/// };
+/// assert_eq!(read(r#"bound = "T: Clone, U: Copy""#).unwrap().len(), 2);
+/// let error = read(r#"bound = "T Clone""#).err().unwrap();
+/// assert_eq!(error.to_string(), "Unknown literal value `where T Clone`");
+/// ```
 impl FromMeta for Vec<syn::WherePredicate> {
     fn from_value(value: &Lit) -> Result<Self> {
         let Lit::Str(text) = value else {
@@ -58,6 +72,7 @@ impl FromMeta for Vec<syn::WherePredicate> {
     }
 }
 
+/// Any literal, as written.
 impl FromMeta for Lit {
     fn from_value(value: &Lit) -> Result<Self> {
         Ok(value.clone())
@@ -67,6 +82,8 @@ impl FromMeta for Lit {
 // A literal type reads literals of its own kind only: `syn::LitInt` is `Lit::Int`'s payload.
 macro_rules! kinds {
     ($($kind:ident: $lit:ident),*) => {$(
+        /// A literal of this kind; another kind is "Unexpected literal type \`int\`"
+        /// (or its kind).
         impl FromMeta for syn::$lit {
             fn from_value(value: &Lit) -> Result<Self> {
                 match value {

@@ -26,6 +26,8 @@ fn widest_signed(int: &LitInt) -> Option<i128> {
 
 macro_rules! integers {
     ($widest:ident: $($ty:ident)*) => {$(
+        /// An integer literal, `-1` included, in any base and with any suffix, whose
+        /// value fits the type; "Value \`300\` is out of range for \`u8\`" otherwise.
         impl FromMeta for $ty {
             fn from_value(value: &Lit) -> Result<Self> {
                 // Any failure of the digits is a range error, `-1` for an unsigned type
@@ -53,6 +55,8 @@ integers!(widest_signed: i8 i16 i32 i64 i128 isize);
 
 macro_rules! floats {
     ($($ty:ident)*) => {$(
+        /// A float or integer literal whose value is finite in the type; "Value
+        /// \`1e40\` is out of range for \`f32\`" otherwise.
         impl FromMeta for $ty {
             fn from_value(value: &Lit) -> Result<Self> {
                 let digits = match value {

@@ -11,6 +11,7 @@ use syn::punctuated::Punctuated;
 use syn::{token, Lit, Token};
 
 use super::MetaLit;
+use crate::{Error, Result};
 
 /// One attribute argument: a word `a::b`, a list `a(b, "c", d = 1)`, or a name-value
 /// `a = "x"` whose value is exactly one literal.
@@ -23,6 +24,10 @@ use super::MetaLit;
 /// tokens), so [`Error::with_span`](crate::Error::with_span) on a meta item underlines
 /// it from its first token to its last: `a::b = "x"` from `a` to `"x"`, `n = -1`
 /// from `n` to `1`.
+///
+/// The three forms are the whole meta model, so a `match` covers them exhaustively.
+/// It parses with `syn::parse2` and friends, and from an attribute with
+/// [`from_attribute`](Self::from_attribute).
 #[derive(Clone)]
 pub enum MetaNode {
     /// A word: a bare path, as in `skip`.
@@ -51,7 +56,10 @@ pub struct MetaList {
     pub nested: Vec<NestedNode>,
 }
 
-/// One item of a meta list: a meta item or a literal.
+/// One item of a meta list: a meta item or a literal; there is no third kind.
+///
+/// An identifier starts a meta item, except `true` or `false` standing alone, which is
+/// a literal (`true = 1` names a keyword `true`).
 #[derive(Clone)]
 pub enum NestedNode {
     /// A word, list or name-value.
@@ -71,14 +79,38 @@ impl MetaNode {
     }
 
     /// The arguments of an attribute as one meta item: `#[a]` is a word, `#[a(...)]`
-    /// a list and `#[a = lit]` a name-value. Brackets or braces around the arguments,
-    /// and a value that is not one literal, are errors.
-    pub fn from_attribute(attr: &syn::Attribute) -> syn::Result<Self> {
+    /// a list and `#[a = lit]` a name-value.
+    ///
+    /// # Errors
+    ///
+    /// Each is a [`Custom`](crate::error::ErrorKind::Custom) error with the parser's
+    /// message, spanned at what is wrong:
+    ///
+    /// - brackets or braces around the arguments, `#[a[b]]`: "expected parentheses",
+    ///   at the whole `a[b]`;
+    /// - a value that is not one literal, `#[a = b]` or `#[a = 1 + 2]`: "expected
+    ///   literal", at the whole value;
+    /// - items of a list that do not parse: as in
+    ///   [`parse_meta_list`](NestedNode::parse_meta_list).
+    ///
+    /// ```
+    /// use quorbet::syntax::MetaNode;
+    ///
+    /// let attr: syn::Attribute = syn::parse_quote!(#[retry(attempts = 3)]);
+    /// let meta = MetaNode::from_attribute(&attr)?;
+    /// assert!(matches!(meta, MetaNode::List(list) if list.nested.len() == 1));
+    ///
+    /// let attr: syn::Attribute = syn::parse_quote!(#[retry = attempts]);
+    /// let error = MetaNode::from_attribute(&attr).unwrap_err();
+    /// assert_eq!(error.to_string(), "expected literal");
+    /// # Ok::<(), quorbet::Error>(())
+    /// ```
+    pub fn from_attribute(attr: &syn::Attribute) -> Result<Self> {
         match &attr.meta {
             syn::Meta::Path(path) => Ok(MetaNode::Path(path.clone())),
             syn::Meta::List(list) => {
                 let syn::MacroDelimiter::Paren(paren_token) = list.delimiter else {
-                    return Err(syn::Error::new_spanned(list, "expected parentheses"));
+                    return Err(Error::custom("expected parentheses").with_span(list));
                 };
                 Ok(MetaNode::List(MetaList {
                     path: list.path.clone(),
@@ -99,21 +131,48 @@ impl MetaNode {
 /// as a literal expression, one token whose `-` and number can no longer be told
 /// apart; anything else is read back from its tokens, which sees through the
 /// invisible group a `$v:literal` fragment leaves.
-fn value_literal(value: &syn::Expr) -> syn::Result<MetaLit> {
+fn value_literal(value: &syn::Expr) -> Result<MetaLit> {
     if let syn::Expr::Lit(syn::ExprLit { attrs, lit }) = value {
         if attrs.is_empty() {
             return Ok(MetaLit::from(lit.clone()));
         }
     }
     syn::parse2::<MetaLit>(value.to_token_stream())
-        .map_err(|_| syn::Error::new_spanned(value, "expected literal"))
+        .map_err(|_| Error::custom("expected literal").with_span(value))
 }
 
 impl NestedNode {
     /// The comma-separated items of a meta list's contents, a trailing comma allowed:
     /// the arguments an attribute macro receives, as in `#[my_macro(a, b = 1)]`.
-    pub fn parse_meta_list(tokens: TokenStream) -> syn::Result<Vec<NestedNode>> {
-        parse_nested_list.parse2(tokens)
+    /// Empty tokens give an empty list.
+    ///
+    /// Each item is a word, a list or a name-value whose value is one literal (see
+    /// [`MetaNode`]), or a literal on its own.
+    ///
+    /// # Errors
+    ///
+    /// The first item that does not parse ends the list with a
+    /// [`Custom`](crate::error::ErrorKind::Custom) error carrying the parser's
+    /// message, spanned at the offending token: "expected `,`" between two items
+    /// with no comma (`a b`), "expected identifier or literal" where an item should
+    /// start (`,` or `-a`), "expected literal" after `=` (`a = b`), and "unexpected
+    /// end of input, expected literal" when the tokens end after a `=`, spanned at
+    /// the call site.
+    ///
+    /// ```
+    /// use quorbet::syntax::NestedNode;
+    ///
+    /// // The `args` of `#[proc_macro_attribute] fn my_macro(args, item)`, as a
+    /// // `proc_macro2::TokenStream`:
+    /// let args = quote::quote!(a, b = 1, c(d),);
+    /// assert_eq!(NestedNode::parse_meta_list(args)?.len(), 3);
+    /// assert!(NestedNode::parse_meta_list(quote::quote!())?.is_empty());
+    /// let error = NestedNode::parse_meta_list(quote::quote!(a b)).unwrap_err();
+    /// assert_eq!(error.to_string(), "expected `,`");
+    /// # Ok::<(), quorbet::Error>(())
+    /// ```
+    pub fn parse_meta_list(tokens: TokenStream) -> Result<Vec<NestedNode>> {
+        Ok(parse_nested_list.parse2(tokens)?)
     }
 }
 

@@ -55,7 +55,7 @@
 //!
 //! let refused = syn::parse_str::<MetaNode>("rename = foo").unwrap_err();
 //! assert_eq!(refused.to_string(), "expected literal");
-//! # Ok::<(), syn::Error>(())
+//! # Ok::<(), quorbet::Error>(())
 //! ```
 //!
 //! A literal of a meta item is a [`MetaLit`]: one `syn::Lit`, a negative number

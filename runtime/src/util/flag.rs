@@ -7,17 +7,24 @@ use crate::{FromMeta, Result};
 
 /// An option that is either present, given as a bare word such as `skip`, or absent.
 ///
-/// It reads as an optional unit value: the word makes it present, a list is
-/// "Unexpected meta-item format \`list\`", and any literal is the unit value's literal
-/// error, so `skip = true` is refused rather than read as on. Never given, it stays
-/// at its default, absent.
+/// It reads as an optional unit value: the word makes it present, a list `skip(x)` is
+/// "Unexpected meta-item format \`list\`" at the whole item, and any literal is the
+/// unit value's literal error at the literal, "Unexpected literal type \`bool\`" for
+/// `skip = true` (\`string\`, \`int\` and so on for the other kinds): `skip = true`
+/// is refused rather than read as on. Never given, it stays at its default, absent.
+///
+/// It derefs to `Option<()>` and converts to `bool`, true when present.
 ///
 /// ```
-/// use quorbet::{util::Flag, FromMeta};
+/// use quorbet::{syntax::MetaNode, util::Flag, FromMeta};
 ///
-/// let flag = Flag::from_meta(&syn::parse_quote!(skip)).unwrap();
-/// assert!(flag.is_present());
+/// let read = |source: &str| Flag::from_meta(&syn::parse_str::<MetaNode>(source).unwrap());
+/// assert!(read("skip").unwrap().is_present());
 /// assert!(!bool::from(Flag::default()));
+/// let error = read("skip = true").unwrap_err();
+/// assert_eq!(error.to_string(), "Unexpected literal type `bool`");
+/// let error = read("skip(x)").unwrap_err();
+/// assert_eq!(error.to_string(), "Unexpected meta-item format `list`");
 /// ```
 #[derive(Debug, Clone, Copy, Default, PartialEq, Eq, Hash)]
 pub struct Flag(Option<()>);
@@ -28,7 +35,7 @@ impl Flag {
         Flag(Some(()))
     }
 
-    /// Whether the flag was given.
+    /// Whether the flag was given; the same as `bool::from(flag)`.
     pub fn is_present(&self) -> bool {
         self.0.is_some()
     }
@@ -54,12 +61,14 @@ impl From<Flag> for bool {
     }
 }
 
+/// Present for `true`.
 impl From<bool> for Flag {
     fn from(present: bool) -> Flag {
         Flag(present.then_some(()))
     }
 }
 
+/// Present for `Some(())`.
 impl From<Option<()>> for Flag {
     fn from(value: Option<()>) -> Flag {
         Flag(value)

@@ -10,6 +10,7 @@ mod path_tokens;
 pub use self::attribute::parse_attribute_to_meta_list;
 pub use self::flag::Flag;
 pub use self::path_list::PathList;
+#[doc(hidden)]
 pub use self::path_tokens::PathTokens;
 
 /// The segment identifiers of a path joined by `::`: the text under which a meta

@@ -9,21 +9,38 @@ use crate::{Error, FromMeta, Result};
 
 /// The paths of a list such as `attributes(a, b::c)`, in the order written.
 ///
-/// Only the list form reads: each item must be a bare path. The first item that is
-/// not (a literal, `a(b)` or `a = 1`) fails the whole list with "Unexpected literal
-/// type \`non-word\`" at that item; the items after it are not looked at.
+/// Only the list form reads, `attributes()` as an empty list: each item must be a
+/// bare path. The first item that is not (a literal, `a(b)` or `a = 1`) fails the
+/// whole list with "Unexpected literal type \`non-word\`" at that item; the items
+/// after it are not looked at. The word `attributes` is "Unexpected meta-item format
+/// \`word\`" and a name-value the refusal of its literal, as for any type that reads
+/// lists alone.
+///
+/// It derefs to the `Vec<syn::Path>` of its paths.
 ///
 /// ```
-/// use quorbet::{util::PathList, FromMeta};
+/// use quorbet::{syntax::MetaNode, util::PathList, FromMeta};
 ///
-/// let list = PathList::from_meta(&syn::parse_quote!(attributes(a, b::c))).unwrap();
+/// let read = |source: &str| PathList::from_meta(&syn::parse_str::<MetaNode>(source).unwrap());
+/// let list = read("attributes(a, b::c)").unwrap();
 /// assert_eq!(list.to_strings(), ["a", "b::c"]);
+/// assert!(read("attributes()").unwrap().is_empty());
+/// let error = read(r#"attributes(a, "b", c(d))"#).unwrap_err();
+/// assert_eq!(error.to_string(), "Unexpected literal type `non-word`");
+/// let error = read("attributes").unwrap_err();
+/// assert_eq!(error.to_string(), "Unexpected meta-item format `word`");
 /// ```
 #[derive(Clone, Default)]
 pub struct PathList(Vec<syn::Path>);
 
 impl PathList {
     /// A list of the given paths, in order.
+    ///
+    /// ```
+    /// # use quorbet::util::PathList;
+    /// let list = PathList::new(vec![syn::Ident::new("a", proc_macro2::Span::call_site())]);
+    /// assert_eq!(list.to_strings(), ["a"]);
+    /// ```
     pub fn new<T: Into<syn::Path>>(paths: Vec<T>) -> Self {
         PathList(paths.into_iter().map(Into::into).collect())
     }
@@ -55,12 +72,14 @@ impl Deref for PathList {
     }
 }
 
+/// The paths, in order.
 impl From<Vec<syn::Path>> for PathList {
     fn from(paths: Vec<syn::Path>) -> Self {
         PathList(paths)
     }
 }
 
+/// The paths, in order.
 impl From<PathList> for Vec<syn::Path> {
     fn from(list: PathList) -> Self {
         list.0

@@ -9,6 +9,7 @@ use super::path_to_string;
 
 /// A path as [`EmitTokens`](crate::EmitTokens) gives it: its tokens, unchanged, by
 /// [`ToTokens`], and its name by `Display`, with the rule of [`path_to_string`].
+/// Hidden with the trait, for generated code alone.
 ///
 /// ```
 /// use quorbet::util::PathTokens;
@@ -16,6 +17,7 @@ use super::path_to_string;
 /// let path: syn::Path = syn::parse_quote!(std::vec::Vec<u8>);
 /// assert_eq!(PathTokens::from(path).to_string(), "std::vec::Vec");
 /// ```
+#[doc(hidden)]
 #[derive(Clone)]
 pub struct PathTokens(syn::Path);
 
