@@ -11,7 +11,7 @@
 
 namespace quorbet {
 
-// The derives, numbered as the declarations table lists them (the C ABI's numbers).
+// The derives, with the numbers the C ABI gives them (`enum quorbet_derive`).
 enum class DeriveKind : std::uint32_t {
     FromMeta = QUORBET_FROM_META,
     FromMetaItem = QUORBET_FROM_META_ITEM,

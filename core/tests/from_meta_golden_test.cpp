@@ -33,7 +33,7 @@ std::string named_impl(const std::string& ident, const NamedBody& b) {
            b.post + " } }";
 }
 
-TEST(FromMetaGolden, WorkedExampleCompleteOutput) {
+TEST(FromMetaGolden, WholeImplOfTwoFieldsOneDefaulted) {
     const std::string expected =
         "impl ::quorbet::FromMeta for Opts {"
         " fn from_list ( __items : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {"

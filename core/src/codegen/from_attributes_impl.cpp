@@ -1,4 +1,5 @@
-// The `FromAttributes` impl: templates A1 (newtype) and A2. Nothing is forwarded.
+// The `FromAttributes` impl: a newtype delegates to its field's type; any other
+// struct parses an attribute slice. Nothing is forwarded.
 #include "codegen/from_attributes_impl.hpp"
 
 namespace quorbet::codegen {

@@ -1,4 +1,5 @@
-// The `FromDeriveInput` impl: templates D1 (newtype) and D2.
+// The `FromDeriveInput` impl: a newtype delegates to its field's type; any other
+// struct parses the derive input with its magic fields and shape check.
 #include "codegen/from_derive_impl.hpp"
 
 #include "syntax/quote.hpp"

@@ -1,4 +1,4 @@
-// The `FromField` impl: template F1.
+// The `FromField` impl: a parser of a field node, its magic fields from the field.
 #include "codegen/from_field.hpp"
 
 namespace quorbet::codegen {

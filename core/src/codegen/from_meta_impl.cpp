@@ -11,13 +11,13 @@ namespace {
 using syntax::quote;
 using syntax::TokenStream;
 
-// U: a unit struct from a word.
+// A unit struct: read from a word.
 TokenStream unit_body(const TraitImpl& b) {
     return quote("fn from_word ( ) -> ::quorbet::Result < Self > {", "::quorbet::export::Ok (", b.ident->token, ")",
                  "}");
 }
 
-// N: a struct with named fields from a list.
+// A struct with named fields: read from a list of its keywords.
 TokenStream named_body(const TraitImpl& b) {
     const Maybe<TokenStream> transform = b.post_transform_call();
     return quote("fn from_list ( __items : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {",
@@ -26,14 +26,14 @@ TokenStream named_body(const TraitImpl& b) {
                  transform ? *transform : TokenStream(), "}");
 }
 
-// T: a newtype struct delegating every form to its field's type.
+// A newtype struct: every form delegates to its field's type.
 TokenStream newtype_body(const TraitImpl& b) {
     return quote("fn from_meta ( __item : & ::quorbet::syntax::MetaNode ) -> ::quorbet::Result < Self > {",
                  "::quorbet::FromMeta::from_meta ( __item ) . map_err ( | __e | __e . with_span ( & __item ) ) . map (",
                  b.ident->token, ")", "}");
 }
 
-// E1 and E2: an enum from a one-item list or from a string.
+// An enum: a data variant from a one-item list, a unit variant from a string.
 TokenStream enum_body(const Vec<Variant>& variants) {
     TokenStream data_arms;
     TokenStream unit_arms;

@@ -1,4 +1,4 @@
-// The `FromTypeParam` impl: template T1.
+// The `FromTypeParam` impl: a parser of a type parameter node, its magic fields from it.
 #include "codegen/from_type_param.hpp"
 
 namespace quorbet::codegen {

@@ -1,4 +1,4 @@
-// The `FromVariant` impl: template V1.
+// The `FromVariant` impl: a parser of a variant node, its magic fields from the variant.
 #include "codegen/from_variant_impl.hpp"
 
 #include "syntax/quote.hpp"

@@ -63,8 +63,8 @@ protected:
     ParseData& operator=(ParseData&&) = default;
 };
 
-// Steps 2 and 3 of building a record for a whole input, after starting it: the
-// input's own attributes, then, only if they had no error, its body.
+// Fills a started record from a whole input: the input's own attributes, then, only
+// if they had no error, its body.
 template <class Record>
 [[nodiscard]] Result<Unit> read_input(Record& record, const syntax::InputNode& input) {
     Result<Unit> attrs = record.parse_attributes(input.attrs);
