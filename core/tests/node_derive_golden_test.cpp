@@ -407,7 +407,7 @@ TEST(NodeReaderGolden, CopiedTokensKeepTheirSpans) {
     // the expression filling a magic field at that field's name.
     EXPECT_EQ(spanned_tokens(expand_checked(DeriveKind::FromDeriveInput,
                                             "#[quorbet(attributes(my))] struct S { vis: V, x: u8 }")),
-              "S@9 u8@17 :@17 :@17 quorbet@17 :@17 :@17 FromMeta@17 :@17 :@17 from_meta@17 S@9 vis@11 __di@11 .@11 vis@11 "
+              "S@9 u8@17 :@17 :@17 quorbet@17 :@17 :@17 FromMeta@17 :@17 :@17 from_meta@17 (@17 __inner@17 S@9 vis@11 __di@11 .@11 vis@11 "
               ".@11 clone@11 (@11 x@15");
     // struct1 Outer2 (3 Inner4
     EXPECT_EQ(spanned_tokens(expand_checked(DeriveKind::FromAttributes, "struct Outer(Inner);")), "Outer@2 Outer@2");
