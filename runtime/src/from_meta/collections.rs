@@ -1,30 +1,27 @@
-//! Collections from lists: a `Vec` of words or literals, and maps keyed by the
-//! keywords of meta items. Every item is read, and all their errors come back together.
+//! Collections from lists: a `Vec` or a set of words or literals, and maps keyed by
+//! the keywords of meta items. Every item is read, and all their errors come back together.
 
-use std::collections::{BTreeMap, HashMap, HashSet};
-use std::hash::BuildHasher;
+use std::collections::{BTreeMap, BTreeSet, HashMap, HashSet};
+use std::hash::{BuildHasher, Hash};
 
-use super::{value_of, FromMeta};
+use quote::ToTokens;
+
+use super::words::{parse_word, word_text};
+use super::FromMeta;
 use crate::syntax::{MetaNode, NestedNode};
 use crate::util::path_to_string;
 use crate::{Error, Result};
 
-/// `sizes(1, 2)` or `names("a", "b")`: words are read by `T::from_meta`, literals by
-/// `T::from_value`. A nested list or name-value has no place in such a list. Each
-/// error is spanned at its item and located at the item's index.
+/// `sizes(1, 2)` or `names("a", "b")`: each item read by `T::from_nested`, so by
+/// default words by `T::from_meta` and literals by `T::from_value`, and a nested list
+/// or name-value has no place in such a list. Each error is spanned at its item and
+/// located at the item's index.
 impl<T: FromMeta> FromMeta for Vec<T> {
     fn from_list(items: &[NestedNode]) -> Result<Self> {
         let mut errors = Error::accumulator();
         let mut values = Vec::with_capacity(items.len());
         for (index, item) in items.iter().enumerate() {
-            let value = match item {
-                NestedNode::Meta(word @ MetaNode::Path(_)) => T::from_meta(word),
-                NestedNode::Meta(MetaNode::List(_)) => Err(Error::unsupported_format("list")),
-                NestedNode::Meta(MetaNode::NameValue { .. }) => {
-                    Err(Error::unsupported_format("name-value"))
-                }
-                NestedNode::Lit(lit) => value_of(lit),
-            };
+            let value = T::from_nested(item);
             let value = value.map_err(|error| error.with_span(item).at(format_args!("[{index}]")));
             values.extend(errors.handle(value));
         }
@@ -33,9 +30,13 @@ impl<T: FromMeta> FromMeta for Vec<T> {
 }
 
 /// The entries of `map(a = 1, b(x), c)`: each meta item read by `T::from_meta` under
-/// its keyword, in order. A literal item has no keyword; a keyword given twice is
+/// its keyword, in order, the keyword made a key by `key`. A literal item has no
+/// keyword; a keyword given twice, compared as [`path_to_string`] renders it, is
 /// reported at its second item, whose value is not read.
-fn entries<T: FromMeta>(items: &[NestedNode]) -> Result<Vec<(String, T)>> {
+fn entries<K, T: FromMeta>(
+    items: &[NestedNode],
+    key: fn(&syn::Path) -> Result<K>,
+) -> Result<Vec<(K, T)>> {
     let mut errors = Error::accumulator();
     let mut seen = HashSet::new();
     let mut entries = Vec::with_capacity(items.len());
@@ -44,12 +45,15 @@ fn entries<T: FromMeta>(items: &[NestedNode]) -> Result<Vec<(String, T)>> {
             errors.push(Error::unsupported_format("literal").with_span(item));
             continue;
         };
-        let key = path_to_string(meta.path());
-        if !seen.insert(key.clone()) {
-            errors.push(Error::duplicate_field(&key).with_span(meta));
+        let Some(key) = errors.handle(key(meta.path())) else {
+            continue;
+        };
+        let name = path_to_string(meta.path());
+        if !seen.insert(name.clone()) {
+            errors.push(Error::duplicate_field(&name).with_span(meta));
             continue;
         }
-        let value = T::from_meta(meta).map_err(|error| error.with_span(meta).at(&key));
+        let value = T::from_meta(meta).map_err(|error| error.with_span(meta).at(&name));
         if let Some(value) = errors.handle(value) {
             entries.push((key, value));
         }
@@ -57,14 +61,86 @@ fn entries<T: FromMeta>(items: &[NestedNode]) -> Result<Vec<(String, T)>> {
     errors.finish_with(entries)
 }
 
+fn text_key(path: &syn::Path) -> Result<String> {
+    Ok(path_to_string(path))
+}
+
+/// A keyword that is one identifier, read as a word of a list is: `a::b` or a
+/// keyword such as `type` is "Unknown literal value \`a::b\`" at the keyword.
+fn ident_key(path: &syn::Path) -> Result<syn::Ident> {
+    parse_word(path)
+}
+
 impl<T: FromMeta, S: BuildHasher + Default> FromMeta for HashMap<String, T, S> {
     fn from_list(items: &[NestedNode]) -> Result<Self> {
-        entries(items).map(|entries| entries.into_iter().collect())
+        entries(items, text_key).map(|entries| entries.into_iter().collect())
     }
 }
 
 impl<T: FromMeta> FromMeta for BTreeMap<String, T> {
     fn from_list(items: &[NestedNode]) -> Result<Self> {
-        entries(items).map(|entries| entries.into_iter().collect())
+        entries(items, text_key).map(|entries| entries.into_iter().collect())
+    }
+}
+
+/// `env(PATH = "/bin", HOME = "/root")`: keyed by identifier, each keyword one
+/// identifier; otherwise read as the maps keyed by text are.
+impl<T: FromMeta, S: BuildHasher + Default> FromMeta for HashMap<syn::Ident, T, S> {
+    fn from_list(items: &[NestedNode]) -> Result<Self> {
+        entries(items, ident_key).map(|entries| entries.into_iter().collect())
+    }
+}
+
+impl<T: FromMeta> FromMeta for BTreeMap<syn::Ident, T> {
+    fn from_list(items: &[NestedNode]) -> Result<Self> {
+        entries(items, ident_key).map(|entries| entries.into_iter().collect())
+    }
+}
+
+/// Reads each item as `Vec<T>` does and hands its value to `insert`, which says
+/// whether the set took it. A value the set already holds is "Duplicate field
+/// \`a\`", the item named as written (a string by its contents), at that item and
+/// located at its index like the item's other errors.
+fn set_items<T: FromMeta>(items: &[NestedNode], insert: &mut dyn FnMut(T) -> bool) -> Result<()> {
+    let mut errors = Error::accumulator();
+    for (index, item) in items.iter().enumerate() {
+        let value = T::from_nested(item).and_then(|value| match insert(value) {
+            true => Ok(()),
+            false => Err(Error::duplicate_field(&item_text(item))),
+        });
+        let value = value.map_err(|error| error.with_span(item).at(format_args!("[{index}]")));
+        errors.handle(value);
+    }
+    errors.finish()
+}
+
+/// An item as a message names it: a word as written, a string by its contents, any
+/// other literal by its token.
+fn item_text(item: &NestedNode) -> String {
+    match item {
+        NestedNode::Meta(MetaNode::Path(word)) => word_text(word),
+        NestedNode::Lit(lit) => match lit.lit() {
+            syn::Lit::Str(text) => text.value(),
+            other => other.to_token_stream().to_string(),
+        },
+        NestedNode::Meta(meta) => meta.to_token_stream().to_string(),
+    }
+}
+
+/// `names(a, b)` or `sizes(1, 2)`: the items as `Vec<T>` reads them, each value once.
+impl<T: FromMeta + Eq + Hash, S: BuildHasher + Default> FromMeta for HashSet<T, S> {
+    fn from_list(items: &[NestedNode]) -> Result<Self> {
+        let mut set = HashSet::with_capacity_and_hasher(items.len(), S::default());
+        set_items(items, &mut |value| set.insert(value))?;
+        Ok(set)
+    }
+}
+
+/// `names(a, b)` or `sizes(1, 2)`: the items as `Vec<T>` reads them, each value once.
+impl<T: FromMeta + Ord> FromMeta for BTreeSet<T> {
+    fn from_list(items: &[NestedNode]) -> Result<Self> {
+        let mut set = BTreeSet::new();
+        set_items(items, &mut |value| set.insert(value))?;
+        Ok(set)
     }
 }

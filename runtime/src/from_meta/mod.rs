@@ -4,6 +4,11 @@
 mod collections;
 mod nodes;
 mod numbers;
+mod words;
+
+use std::path::PathBuf;
+use std::rc::Rc;
+use std::sync::Arc;
 
 use syn::Lit;
 
@@ -88,6 +93,19 @@ pub trait FromMeta: Sized {
         dispatch_value(value)
     }
 
+    /// Reads the value from one item of a list, as each item of `names(a, "b")` is
+    /// read for a `Vec` or a set.
+    ///
+    /// By default a word is read by [`from_meta`](Self::from_meta), as if it were the
+    /// whole argument, and a literal by [`from_value`](Self::from_value); a nested list
+    /// is "Unexpected meta-item format \`list\`" and a nested name-value "Unexpected
+    /// meta-item format \`name-value\`". A type whose words inside a list name values,
+    /// as `syn::Ident` does, overrides it: the word `a` as a whole argument stays the
+    /// word form of its field, while the item `a` of a list is the value `a`.
+    fn from_nested(item: &NestedNode) -> Result<Self> {
+        by_item(item)
+    }
+
     /// Reads the value from the unescaped contents of a string literal.
     fn from_string(value: &str) -> Result<Self> {
         let _ = value;
@@ -134,6 +152,19 @@ pub(crate) fn value_of<T: FromMeta>(lit: &MetaLit) -> Result<T> {
     match T::from_value(lit) {
         Err(error) if lit.is_negative() => Err(error.respan(lit)),
         value => value,
+    }
+}
+
+/// The default of `from_nested`: a word by `from_meta`, a literal by `from_value`.
+/// The caller spans an error at the item.
+pub(crate) fn by_item<T: FromMeta>(item: &NestedNode) -> Result<T> {
+    match item {
+        NestedNode::Meta(word @ MetaNode::Path(_)) => T::from_meta(word),
+        NestedNode::Meta(MetaNode::List(_)) => Err(Error::unsupported_format("list")),
+        NestedNode::Meta(MetaNode::NameValue { .. }) => {
+            Err(Error::unsupported_format("name-value"))
+        }
+        NestedNode::Lit(lit) => value_of(lit),
     }
 }
 
@@ -227,6 +258,10 @@ macro_rules! forward_to_content {
                 T::from_value(value).map($wrap)
             }
 
+            fn from_nested(item: &NestedNode) -> Result<Self> {
+                T::from_nested(item).map($wrap)
+            }
+
             fn from_string(value: &str) -> Result<Self> {
                 T::from_string(value).map($wrap)
             }
@@ -246,3 +281,12 @@ macro_rules! forward_to_content {
 // is the caller's business, which then never calls the conversion.
 forward_to_content!(Option, Some);
 forward_to_content!(Box, Box::new);
+forward_to_content!(Rc, Rc::new);
+forward_to_content!(Arc, Arc::new);
+
+/// `dir = "target/out"`: the text as a path, any text, the empty one included.
+impl FromMeta for PathBuf {
+    fn from_string(value: &str) -> Result<Self> {
+        Ok(PathBuf::from(value))
+    }
+}
