@@ -115,12 +115,14 @@ fn set_items<T: FromMeta>(items: &[NestedNode], insert: &mut dyn FnMut(T) -> boo
 }
 
 /// An item as a message names it: a word as written, a string by its contents, any
-/// other literal by its token.
+/// other literal by its token (a number's, for `-1`, with its sign).
 fn item_text(item: &NestedNode) -> String {
     match item {
         NestedNode::Meta(MetaNode::Path(word)) => word_text(word),
         NestedNode::Lit(lit) => match lit.lit() {
             syn::Lit::Str(text) => text.value(),
+            syn::Lit::Int(int) => int.token().to_string(),
+            syn::Lit::Float(float) => float.token().to_string(),
             other => other.to_token_stream().to_string(),
         },
         NestedNode::Meta(meta) => meta.to_token_stream().to_string(),
