@@ -216,9 +216,8 @@ impl<T: Render> Render for Vec<T> {
 fn render_entries<'a, K: ToString + 'a, T: Render + 'a>(
     entries: impl Iterator<Item = (&'a K, &'a T)>,
 ) -> String {
-    let mut entries: Vec<(String, String)> = entries
-        .map(|(k, v)| (k.to_string(), v.render()))
-        .collect();
+    let mut entries: Vec<(String, String)> =
+        entries.map(|(k, v)| (k.to_string(), v.render())).collect();
     entries.sort();
     let entries: Vec<String> = entries
         .into_iter()
