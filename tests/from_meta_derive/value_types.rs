@@ -131,3 +131,29 @@ fn a_word_argument_is_not_an_identifier_value() {
     let also: Vec<String> = named.also.iter().map(tokens).collect();
     assert_eq!(also, ["a :: b", "c"]);
 }
+
+/// An item of a list records that item alone: a literal, `-2` from its sign on, or a
+/// word; a string records the literal, quotes included.
+#[test]
+fn a_spanned_list_item_records_its_item() {
+    #[derive(FromMeta)]
+    struct Lists {
+        sizes: Vec<SpannedValue<i8>>,
+        names: Vec<SpannedValue<syn::Ident>>,
+    }
+    let source = r#"#[lists(sizes(1, -2), names(a, "b"))]"#;
+    let Ok(lists) = read_str::<Lists>(source) else {
+        panic!("{source} does not read");
+    };
+    let columns = |span: proc_macro2::Span| (span.start().column, span.end().column);
+    let at = |needle: &str, width: usize| {
+        let start = position(source, needle, 0).1;
+        (start, start + width)
+    };
+    assert_eq!(*lists.sizes[1], -2);
+    assert_eq!(columns(lists.sizes[0].span()), at("1,", 1));
+    assert_eq!(columns(lists.sizes[1].span()), at("-2", 2));
+    assert_eq!(lists.names[0].as_ref(), "a");
+    assert_eq!(columns(lists.names[0].span()), at("a, \"b", 1));
+    assert_eq!(columns(lists.names[1].span()), at("\"b\"", 3));
+}
