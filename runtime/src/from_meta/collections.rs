@@ -12,10 +12,9 @@ use crate::syntax::{MetaNode, NestedNode};
 use crate::util::path_to_string;
 use crate::{Error, Result};
 
-/// `sizes(1, 2)` or `names("a", "b")`: each item read by `T::from_nested`, so by
-/// default words by `T::from_meta` and literals by `T::from_value`, and a nested list
-/// or name-value has no place in such a list. Each error is spanned at its item and
-/// located at the item's index.
+/// `sizes(1, 2)` or `names("a", "b")`: words are read by `T::from_meta`, literals by
+/// `T::from_value`. A nested list or name-value has no place in such a list. Each
+/// error is spanned at its item and located at the item's index.
 impl<T: FromMeta> FromMeta for Vec<T> {
     fn from_list(items: &[NestedNode]) -> Result<Self> {
         let mut errors = Error::accumulator();
@@ -61,16 +60,6 @@ fn entries<K, T: FromMeta>(
     errors.finish_with(entries)
 }
 
-fn text_key(path: &syn::Path) -> Result<String> {
-    Ok(path_to_string(path))
-}
-
-/// A keyword that is one identifier, read as a word of a list is: `a::b` or a
-/// keyword such as `type` is "Unknown literal value \`a::b\`" at the keyword.
-fn ident_key(path: &syn::Path) -> Result<syn::Ident> {
-    parse_word(path)
-}
-
 impl<T: FromMeta, S: BuildHasher + Default> FromMeta for HashMap<String, T, S> {
     fn from_list(items: &[NestedNode]) -> Result<Self> {
         entries(items, text_key).map(|entries| entries.into_iter().collect())
@@ -81,6 +70,16 @@ impl<T: FromMeta> FromMeta for BTreeMap<String, T> {
     fn from_list(items: &[NestedNode]) -> Result<Self> {
         entries(items, text_key).map(|entries| entries.into_iter().collect())
     }
+}
+
+fn text_key(path: &syn::Path) -> Result<String> {
+    Ok(path_to_string(path))
+}
+
+/// A keyword that is one identifier, read as a word of a list is: `a::b` or a
+/// keyword such as `type` is "Unknown literal value \`a::b\`" at the keyword.
+fn ident_key(path: &syn::Path) -> Result<syn::Ident> {
+    parse_word(path)
 }
 
 /// `env(PATH = "/bin", HOME = "/root")`: keyed by identifier, each keyword one
