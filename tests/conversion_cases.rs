@@ -2,11 +2,18 @@
 //! runtime: parse the meta item, convert it, check the value or each error's message,
 //! locations and span.
 
-use std::collections::{BTreeMap, HashMap};
+use std::collections::{BTreeMap, BTreeSet, HashMap, HashSet};
+use std::num::{
+    NonZeroI128, NonZeroI16, NonZeroI32, NonZeroI64, NonZeroI8, NonZeroIsize, NonZeroU128,
+    NonZeroU16, NonZeroU32, NonZeroU64, NonZeroU8, NonZeroUsize,
+};
+use std::path::PathBuf;
+use std::rc::Rc;
+use std::sync::Arc;
 
 use proc_macro2::{Delimiter, LineColumn, Spacing, Span, TokenStream, TokenTree};
 use quorbet::syntax::{MetaNode, NestedNode};
-use quorbet::util::{Flag, PathList};
+use quorbet::util::{Flag, PathList, SpannedValue};
 use quorbet::{Error, FromMeta};
 use quote::ToTokens;
 
@@ -49,6 +56,8 @@ macro_rules! render_display {
 }
 
 render_display!(bool String char u8 u16 u32 u64 u128 usize i8 i16 i32 i64 i128 isize f32 f64);
+render_display!(NonZeroU8 NonZeroU16 NonZeroU32 NonZeroU64 NonZeroU128 NonZeroUsize);
+render_display!(NonZeroI8 NonZeroI16 NonZeroI32 NonZeroI64 NonZeroI128 NonZeroIsize);
 
 macro_rules! render_tokens {
     ($($ty:ty)*) => {$(
@@ -61,6 +70,27 @@ macro_rules! render_tokens {
 }
 
 render_tokens!(syn::Path syn::WhereClause syn::WherePredicate syn::Ident syn::Type syn::Expr);
+render_tokens!(syn::Visibility syn::Lifetime syn::TypePath syn::ExprPath syn::TypeParamBound);
+render_tokens!(TokenStream);
+
+// The parameters in the order written (syn prints lifetimes first), then the where
+// clause, which syn prints apart from them.
+impl Render for syn::Generics {
+    fn render(&self) -> String {
+        let mut tokens = TokenStream::new();
+        self.lt_token.to_tokens(&mut tokens);
+        self.params.to_tokens(&mut tokens);
+        self.gt_token.to_tokens(&mut tokens);
+        self.where_clause.to_tokens(&mut tokens);
+        compact(tokens)
+    }
+}
+
+impl Render for PathBuf {
+    fn render(&self) -> String {
+        self.display().to_string()
+    }
+}
 
 // A literal renders as written: printing a negative number would split off its `-`.
 macro_rules! render_literal {
@@ -140,6 +170,42 @@ impl<T: Render> Render for Box<T> {
     }
 }
 
+impl<T: Render> Render for Rc<T> {
+    fn render(&self) -> String {
+        (**self).render()
+    }
+}
+
+impl<T: Render> Render for Arc<T> {
+    fn render(&self) -> String {
+        (**self).render()
+    }
+}
+
+impl<T: Render> Render for SpannedValue<T> {
+    fn render(&self) -> String {
+        (**self).render()
+    }
+}
+
+fn render_set<'a, T: Render + 'a>(items: impl Iterator<Item = &'a T>) -> String {
+    let mut items: Vec<String> = items.map(Render::render).collect();
+    items.sort();
+    format!("{{{}}}", items.join(", "))
+}
+
+impl<T: Render> Render for HashSet<T> {
+    fn render(&self) -> String {
+        render_set(self.iter())
+    }
+}
+
+impl<T: Render> Render for BTreeSet<T> {
+    fn render(&self) -> String {
+        render_set(self.iter())
+    }
+}
+
 impl<T: Render> Render for Vec<T> {
     fn render(&self) -> String {
         let items: Vec<String> = self.iter().map(Render::render).collect();
@@ -147,10 +213,11 @@ impl<T: Render> Render for Vec<T> {
     }
 }
 
-fn render_entries<'a, T: Render + 'a>(
-    entries: impl Iterator<Item = (&'a String, &'a T)>,
+fn render_entries<'a, K: ToString + 'a, T: Render + 'a>(
+    entries: impl Iterator<Item = (&'a K, &'a T)>,
 ) -> String {
-    let mut entries: Vec<(&String, String)> = entries.map(|(k, v)| (k, v.render())).collect();
+    let mut entries: Vec<(String, String)> =
+        entries.map(|(k, v)| (k.to_string(), v.render())).collect();
     entries.sort();
     let entries: Vec<String> = entries
         .into_iter()
@@ -166,6 +233,18 @@ impl<T: Render> Render for HashMap<String, T> {
 }
 
 impl<T: Render> Render for BTreeMap<String, T> {
+    fn render(&self) -> String {
+        render_entries(self.iter())
+    }
+}
+
+impl<T: Render> Render for HashMap<syn::Ident, T> {
+    fn render(&self) -> String {
+        render_entries(self.iter())
+    }
+}
+
+impl<T: Render> Render for BTreeMap<syn::Ident, T> {
     fn render(&self) -> String {
         render_entries(self.iter())
     }
@@ -259,6 +338,40 @@ registry! {
     "map<string>" => HashMap<String, String>,
     "map<vec<u8>>" => HashMap<String, Vec<u8>>,
     "btree_map<u8>" => BTreeMap<String, u8>,
+    "path_buf" => PathBuf,
+    "non_zero_u8" => NonZeroU8, "non_zero_u16" => NonZeroU16, "non_zero_u32" => NonZeroU32,
+    "non_zero_u64" => NonZeroU64, "non_zero_u128" => NonZeroU128,
+    "non_zero_usize" => NonZeroUsize,
+    "non_zero_i8" => NonZeroI8, "non_zero_i16" => NonZeroI16, "non_zero_i32" => NonZeroI32,
+    "non_zero_i64" => NonZeroI64, "non_zero_i128" => NonZeroI128,
+    "non_zero_isize" => NonZeroIsize,
+    "visibility" => syn::Visibility,
+    "lifetime" => syn::Lifetime,
+    "type_path" => syn::TypePath,
+    "expr_path" => syn::ExprPath,
+    "type_param_bound" => syn::TypeParamBound,
+    "generics" => syn::Generics,
+    "token_stream" => TokenStream,
+    "option<ident>" => Option<syn::Ident>,
+    "option<non_zero_u16>" => Option<NonZeroU16>,
+    "rc<u8>" => Rc<u8>,
+    "arc<string>" => Arc<String>,
+    "spanned<u8>" => SpannedValue<u8>,
+    "vec<ident>" => Vec<syn::Ident>,
+    "vec<option<ident>>" => Vec<Option<syn::Ident>>,
+    "vec<rc<ident>>" => Vec<Rc<syn::Ident>>,
+    "vec<spanned<ident>>" => Vec<SpannedValue<syn::Ident>>,
+    "vec<non_zero_u8>" => Vec<NonZeroU8>,
+    "hash_set<string>" => HashSet<String>,
+    "hash_set<u8>" => HashSet<u8>,
+    "hash_set<ident>" => HashSet<syn::Ident>,
+    "btree_set<u8>" => BTreeSet<u8>,
+    "btree_set<i8>" => BTreeSet<i8>,
+    "btree_set<ident>" => BTreeSet<syn::Ident>,
+    "ident_map<u8>" => HashMap<syn::Ident, u8>,
+    "ident_map<bool>" => HashMap<syn::Ident, bool>,
+    "ident_map<string>" => HashMap<syn::Ident, String>,
+    "btree_ident_map<u8>" => BTreeMap<syn::Ident, u8>,
 }
 
 /// One expected leaf: message, locations, spanned text and which aligned occurrence.

@@ -18,6 +18,8 @@ mod fields;
 mod items;
 #[path = "from_meta_derive/shapes.rs"]
 mod shapes;
+#[path = "from_meta_derive/value_types.rs"]
+mod value_types;
 
 /// Reads `T` from a quoted attribute.
 fn read<T: FromMeta>(attr: syn::Attribute) -> Result<T> {

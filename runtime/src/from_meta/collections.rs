@@ -1,10 +1,13 @@
-//! Collections from lists: a `Vec` of words or literals, and maps keyed by the
-//! keywords of meta items. Every item is read, and all their errors come back together.
+//! Collections from lists: a `Vec` or a set of words or literals, and maps keyed by
+//! the keywords of meta items. Every item is read, and all their errors come back together.
 
-use std::collections::{BTreeMap, HashMap, HashSet};
-use std::hash::BuildHasher;
+use std::collections::{BTreeMap, BTreeSet, HashMap, HashSet};
+use std::hash::{BuildHasher, Hash};
 
-use super::{value_of, FromMeta};
+use quote::ToTokens;
+
+use super::words::{parse_word, word_text};
+use super::FromMeta;
 use crate::syntax::{MetaNode, NestedNode};
 use crate::util::path_to_string;
 use crate::{Error, Result};
@@ -33,14 +36,7 @@ impl<T: FromMeta> FromMeta for Vec<T> {
         let mut errors = Error::accumulator();
         let mut values = Vec::with_capacity(items.len());
         for (index, item) in items.iter().enumerate() {
-            let value = match item {
-                NestedNode::Meta(word @ MetaNode::Path(_)) => T::from_meta(word),
-                NestedNode::Meta(MetaNode::List(_)) => Err(Error::unsupported_format("list")),
-                NestedNode::Meta(MetaNode::NameValue { .. }) => {
-                    Err(Error::unsupported_format("name-value"))
-                }
-                NestedNode::Lit(lit) => value_of(lit),
-            };
+            let value = T::from_nested(item);
             let value = value.map_err(|error| error.with_span(item).at(format_args!("[{index}]")));
             values.extend(errors.handle(value));
         }
@@ -49,9 +45,13 @@ impl<T: FromMeta> FromMeta for Vec<T> {
 }
 
 /// The entries of `map(a = 1, b(x), c)`: each meta item read by `T::from_meta` under
-/// its keyword, in order. A literal item has no keyword; a keyword given twice is
+/// its keyword, in order, the keyword made a key by `key`. A literal item has no
+/// keyword; a keyword given twice, compared as [`path_to_string`] renders it, is
 /// reported at its second item, whose value is not read.
-fn entries<T: FromMeta>(items: &[NestedNode]) -> Result<Vec<(String, T)>> {
+fn entries<K, T: FromMeta>(
+    items: &[NestedNode],
+    key: fn(&syn::Path) -> Result<K>,
+) -> Result<Vec<(K, T)>> {
     let mut errors = Error::accumulator();
     let mut seen = HashSet::new();
     let mut entries = Vec::with_capacity(items.len());
@@ -60,12 +60,15 @@ fn entries<T: FromMeta>(items: &[NestedNode]) -> Result<Vec<(String, T)>> {
             errors.push(Error::unsupported_format("literal").with_span(item));
             continue;
         };
-        let key = path_to_string(meta.path());
-        if !seen.insert(key.clone()) {
-            errors.push(Error::duplicate_field(&key).with_span(meta));
+        let Some(key) = errors.handle(key(meta.path())) else {
+            continue;
+        };
+        let name = path_to_string(meta.path());
+        if !seen.insert(name.clone()) {
+            errors.push(Error::duplicate_field(&name).with_span(meta));
             continue;
         }
-        let value = T::from_meta(meta).map_err(|error| error.with_span(meta).at(&key));
+        let value = T::from_meta(meta).map_err(|error| error.with_span(meta).at(&name));
         if let Some(value) = errors.handle(value) {
             entries.push((key, value));
         }
@@ -95,13 +98,87 @@ fn entries<T: FromMeta>(items: &[NestedNode]) -> Result<Vec<(String, T)>> {
 /// ```
 impl<T: FromMeta, S: BuildHasher + Default> FromMeta for HashMap<String, T, S> {
     fn from_list(items: &[NestedNode]) -> Result<Self> {
-        entries(items).map(|entries| entries.into_iter().collect())
+        entries(items, text_key).map(|entries| entries.into_iter().collect())
     }
 }
 
 /// As the `HashMap` conversion, in keyword order.
 impl<T: FromMeta> FromMeta for BTreeMap<String, T> {
     fn from_list(items: &[NestedNode]) -> Result<Self> {
-        entries(items).map(|entries| entries.into_iter().collect())
+        entries(items, text_key).map(|entries| entries.into_iter().collect())
+    }
+}
+
+fn text_key(path: &syn::Path) -> Result<String> {
+    Ok(path_to_string(path))
+}
+
+/// A keyword that is one identifier, read as a word of a list is: `a::b` or a
+/// keyword such as `type` is "Unknown literal value \`a::b\`" at the keyword.
+fn ident_key(path: &syn::Path) -> Result<syn::Ident> {
+    parse_word(path)
+}
+
+/// `env(PATH = "/bin", HOME = "/root")`: keyed by identifier, each keyword one
+/// identifier; otherwise read as the maps keyed by text are.
+impl<T: FromMeta, S: BuildHasher + Default> FromMeta for HashMap<syn::Ident, T, S> {
+    fn from_list(items: &[NestedNode]) -> Result<Self> {
+        entries(items, ident_key).map(|entries| entries.into_iter().collect())
+    }
+}
+
+impl<T: FromMeta> FromMeta for BTreeMap<syn::Ident, T> {
+    fn from_list(items: &[NestedNode]) -> Result<Self> {
+        entries(items, ident_key).map(|entries| entries.into_iter().collect())
+    }
+}
+
+/// Reads each item as `Vec<T>` does and hands its value to `insert`, which says
+/// whether the set took it. A value the set already holds is "Duplicate field
+/// \`a\`", the item named as written (a string by its contents), at that item and
+/// located at its index like the item's other errors.
+fn set_items<T: FromMeta>(items: &[NestedNode], insert: &mut dyn FnMut(T) -> bool) -> Result<()> {
+    let mut errors = Error::accumulator();
+    for (index, item) in items.iter().enumerate() {
+        let value = T::from_nested(item).and_then(|value| match insert(value) {
+            true => Ok(()),
+            false => Err(Error::duplicate_field(&item_text(item))),
+        });
+        let value = value.map_err(|error| error.with_span(item).at(format_args!("[{index}]")));
+        errors.handle(value);
+    }
+    errors.finish()
+}
+
+/// An item as a message names it: a word as written, a string by its contents, any
+/// other literal by its token (a number's, for `-1`, with its sign).
+fn item_text(item: &NestedNode) -> String {
+    match item {
+        NestedNode::Meta(MetaNode::Path(word)) => word_text(word),
+        NestedNode::Lit(lit) => match lit.lit() {
+            syn::Lit::Str(text) => text.value(),
+            syn::Lit::Int(int) => int.token().to_string(),
+            syn::Lit::Float(float) => float.token().to_string(),
+            other => other.to_token_stream().to_string(),
+        },
+        NestedNode::Meta(meta) => meta.to_token_stream().to_string(),
+    }
+}
+
+/// `names(a, b)` or `sizes(1, 2)`: the items as `Vec<T>` reads them, each value once.
+impl<T: FromMeta + Eq + Hash, S: BuildHasher + Default> FromMeta for HashSet<T, S> {
+    fn from_list(items: &[NestedNode]) -> Result<Self> {
+        let mut set = HashSet::with_capacity_and_hasher(items.len(), S::default());
+        set_items(items, &mut |value| set.insert(value))?;
+        Ok(set)
+    }
+}
+
+/// `names(a, b)` or `sizes(1, 2)`: the items as `Vec<T>` reads them, each value once.
+impl<T: FromMeta + Ord> FromMeta for BTreeSet<T> {
+    fn from_list(items: &[NestedNode]) -> Result<Self> {
+        let mut set = BTreeSet::new();
+        set_items(items, &mut |value| set.insert(value))?;
+        Ok(set)
     }
 }

@@ -4,6 +4,11 @@
 mod collections;
 mod nodes;
 mod numbers;
+mod words;
+
+use std::path::PathBuf;
+use std::rc::Rc;
+use std::sync::Arc;
 
 use syn::Lit;
 
@@ -27,6 +32,7 @@ use crate::{Error, Result};
 /// | `from_string(text)` | "Unexpected literal type \`string\`" |
 /// | `from_char(c)` | "Unexpected literal type \`char\`" |
 /// | `from_bool(b)` | "Unexpected literal type \`bool\`" |
+/// | `from_nested(item)` | for an item of a list: a word by `from_meta`, a literal by `from_value`, a nested list or name-value "Unexpected meta-item format \`list\`" / \`name-value\` |
 ///
 /// Because a span is never replaced, an error from `from_string`, `from_char` or
 /// `from_bool` points at the literal, and one from `from_word` or `from_list` at the
@@ -43,12 +49,26 @@ use crate::{Error, Result};
 /// | `u8` ... `u128`, `usize`, `i8` ... `i128`, `isize` | an integer, `-1` included | a value that does not fit: "Value \`300\` is out of range for \`u8\`" |
 /// | `f32`, `f64` | a float or an integer | a value too large for the type: "Value \`1e40\` is out of range for \`f32\`" |
 /// | `syn::Path`, `syn::WhereClause` (`where` included), `syn::Ident`, `syn::Type`, `syn::Expr` | a string holding exactly one such node | other text: "Unknown literal value \`a b\`" |
+/// | `syn::Ident`, `syn::Path` as an item of a list | also a word: `params(id, name)`, `paths(a::b)` | a word that is not one such node, as `a::b` for an identifier: "Unknown literal value \`a::b\`" at the word |
+/// | `syn::Visibility`, `syn::Lifetime`, `syn::TypePath`, `syn::ExprPath`, `syn::TypeParamBound` | a string holding exactly one such node: `"pub(crate)"` (`""` is the inherited visibility), `"'a"`, `"a::B<T>"`, `"a::f"`, `"?Sized"` | other text: "Unknown literal value \`pub(foo)\`" |
+/// | `syn::Generics` | a string of generics and the where clause after them, each optional: `"<T: Clone, 'a>"`, `"<T> where T: Clone"`, `""` | other text |
+/// | `proc_macro2::TokenStream` | a string of any tokens, spanned at the literal | text that does not lex: "Unknown literal value \`a + (b\`" |
+/// | `std::path::PathBuf` | a string, any text | |
+/// | `NonZeroU8` ... `NonZeroU128`, `NonZeroUsize`, `NonZeroI8` ... `NonZeroIsize` | an integer other than 0 | 0 or a value that does not fit: "Value \`0\` is out of range for \`NonZeroU8\`" |
 /// | `Vec<syn::WherePredicate>` | a string of predicates, without `where` | text that does not parse, shown with `where ` in front |
 /// | `syn::Lit` | any literal | |
 /// | `syn::LitStr`, `LitByteStr`, `LitByte`, `LitChar`, `LitInt`, `LitFloat`, `LitBool` | a literal of that kind | |
-/// | `Option<T>`, `Box<T>` | what `T` accepts | what `T` refuses |
+/// | `Option<T>`, `Box<T>`, `Rc<T>`, `Arc<T>`, [`SpannedValue<T>`](crate::util::SpannedValue) | what `T` accepts | what `T` refuses |
 /// | `Vec<T>` | a list whose items are words or literals, each read by `T` | a nested list or name-value item: "Unexpected meta-item format \`list\`" / \`name-value\` |
+/// | `HashSet<T>`, `BTreeSet<T>` | what `Vec<T>` accepts, each value once | a value given twice, at its second item: "Duplicate field \`a\`" |
 /// | `HashMap<String, T>`, `BTreeMap<String, T>` | a list of meta items, each read by `T` under its keyword | a literal item: "Unexpected meta-item format \`literal\`"; a keyword given twice: "Duplicate field \`a\`" |
+/// | `HashMap<syn::Ident, T>`, `BTreeMap<syn::Ident, T>` | the same, each keyword one identifier | a keyword such as `a::b` or `type`: "Unknown literal value \`a::b\`" at the keyword |
+///
+/// A word inside a list names a value for `syn::Ident` and `syn::Path`, while the same
+/// word as the whole argument, `#[opts(name)]`, stays the word form, which they refuse:
+/// a field keeps its meaning whatever its type. A set compares values, so `sizes(1,
+/// 0x1)` is a duplicate, named as written. Maps keyed by `syn::Path` are left out: a
+/// path is hashed and compared only with `syn`'s "extra-traits".
 ///
 /// Any form or literal kind not listed gets the default rejection above. `syn::Expr`
 /// parses with the features of `syn` that the build enables: without `syn`'s "full",
@@ -130,6 +150,19 @@ pub trait FromMeta: Sized {
         dispatch_value(value)
     }
 
+    /// Reads the value from one item of a list, as each item of `names(a, "b")` is
+    /// read for a `Vec` or a set.
+    ///
+    /// By default a word is read by [`from_meta`](Self::from_meta), as if it were the
+    /// whole argument, and a literal by [`from_value`](Self::from_value); a nested list
+    /// is "Unexpected meta-item format \`list\`" and a nested name-value "Unexpected
+    /// meta-item format \`name-value\`". A type whose words inside a list name values,
+    /// as `syn::Ident` does, overrides it: the word `a` as a whole argument stays the
+    /// word form of its field, while the item `a` of a list is the value `a`.
+    fn from_nested(item: &NestedNode) -> Result<Self> {
+        by_item(item)
+    }
+
     /// Reads the value from the unescaped contents of a string literal.
     fn from_string(value: &str) -> Result<Self> {
         let _ = value;
@@ -176,6 +209,19 @@ pub(crate) fn value_of<T: FromMeta>(lit: &MetaLit) -> Result<T> {
     match T::from_value(lit) {
         Err(error) if lit.is_negative() => Err(error.respan(lit)),
         value => value,
+    }
+}
+
+/// The default of `from_nested`: a word by `from_meta`, a literal by `from_value`.
+/// The caller spans an error at the item.
+pub(crate) fn by_item<T: FromMeta>(item: &NestedNode) -> Result<T> {
+    match item {
+        NestedNode::Meta(word @ MetaNode::Path(_)) => T::from_meta(word),
+        NestedNode::Meta(MetaNode::List(_)) => Err(Error::unsupported_format("list")),
+        NestedNode::Meta(MetaNode::NameValue { .. }) => {
+            Err(Error::unsupported_format("name-value"))
+        }
+        NestedNode::Lit(lit) => value_of(lit),
     }
 }
 
@@ -301,6 +347,10 @@ macro_rules! forward_to_content {
                 T::from_value(value).map($wrap)
             }
 
+            fn from_nested(item: &NestedNode) -> Result<Self> {
+                T::from_nested(item).map($wrap)
+            }
+
             fn from_string(value: &str) -> Result<Self> {
                 T::from_string(value).map($wrap)
             }
@@ -320,3 +370,12 @@ macro_rules! forward_to_content {
 // is the caller's business, which then never calls the conversion.
 forward_to_content!(Option, Some);
 forward_to_content!(Box, Box::new);
+forward_to_content!(Rc, Rc::new);
+forward_to_content!(Arc, Arc::new);
+
+/// `dir = "target/out"`: the text as a path, any text, the empty one included.
+impl FromMeta for PathBuf {
+    fn from_string(value: &str) -> Result<Self> {
+        Ok(PathBuf::from(value))
+    }
+}

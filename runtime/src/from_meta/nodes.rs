@@ -1,5 +1,7 @@
-//! Syntax nodes from literals: paths, where clauses, identifiers, types and
-//! expressions parsed from a string's contents, and literals of a given kind.
+//! Syntax nodes from literals: where clauses, types, expressions, visibilities,
+//! lifetimes, generics and token streams parsed from a string's contents, and
+//! literals of a given kind. Identifiers and paths, which also read words, are in
+//! `words`.
 
 use syn::parse::{Parse, ParseStream};
 use syn::{Lit, LitStr};
@@ -9,7 +11,7 @@ use crate::{Error, Result};
 
 /// The string's contents parsed as exactly one `T`. Whatever the parser says, a
 /// failure is "Unknown literal value" of the text, at the literal.
-fn parse_string<T: Parse>(lit: &Lit) -> Result<T> {
+pub(super) fn parse_string<T: Parse>(lit: &Lit) -> Result<T> {
     let Lit::Str(text) = lit else {
         return Err(Error::unexpected_lit_type(lit));
     };
@@ -45,7 +47,43 @@ macro_rules! parsed_from_string {
     )*};
 }
 
-parsed_from_string!(syn::Path syn::WhereClause syn::Ident syn::Type syn::Expr);
+parsed_from_string!(syn::WhereClause syn::Type syn::Expr);
+
+// Nodes a macro emits as written: `vis = "pub(crate)"`, `lt = "'a"`, `ty = "a::B<T>"`,
+// `f = "a::f"`, `bound = "Clone + 'a"`. `""` is the inherited visibility. `"pub(foo)"`
+// is refused, since syn reads `pub` and leaves `(foo)`.
+parsed_from_string!(
+    syn::Visibility syn::Lifetime syn::TypePath syn::ExprPath syn::TypeParamBound
+);
+
+/// `code = "a + (b * 2)"`: any text that lexes as tokens, `""` included, with every
+/// token spanned at the literal. Text that does not lex, such as an open delimiter
+/// never closed, is "Unknown literal value" of the text.
+impl FromMeta for proc_macro2::TokenStream {
+    fn from_value(value: &Lit) -> Result<Self> {
+        parse_string(value)
+    }
+}
+
+/// Generics and, if one follows, their where clause: `<T: Clone, 'a>` or
+/// `<T> where T: Clone`. syn parses the two apart, as they stand apart in an item.
+struct GenericsWithWhere(syn::Generics);
+
+impl Parse for GenericsWithWhere {
+    fn parse(input: ParseStream) -> syn::Result<Self> {
+        let mut generics: syn::Generics = input.parse()?;
+        generics.where_clause = input.parse()?;
+        Ok(GenericsWithWhere(generics))
+    }
+}
+
+/// `generics = "<T: Clone, 'a>"`, `"<T> where T: Clone"`, or `""` for none; a where
+/// clause alone, `"where T: Clone"`, is accepted too, since it follows empty generics.
+impl FromMeta for syn::Generics {
+    fn from_value(value: &Lit) -> Result<Self> {
+        parse_string(value).map(|GenericsWithWhere(generics)| generics)
+    }
+}
 
 /// `bound = "T: Clone, U: Copy"`: the text after a `where ` that the user leaves out.
 /// The prefixed text goes through the where clause's own conversion, so a failure

@@ -53,6 +53,35 @@ macro_rules! integers {
 integers!(widest_unsigned: u8 u16 u32 u64 u128 usize);
 integers!(widest_signed: i8 i16 i32 i64 i128 isize);
 
+// A non-zero integer reads what its integer reads; zero, like any value the type
+// cannot hold, is out of range for it: "Value `0` is out of range for `NonZeroU8`".
+macro_rules! non_zero {
+    ($widest:ident: $($ty:ident($int:ident))*) => {$(
+        impl FromMeta for core::num::$ty {
+            fn from_value(value: &Lit) -> Result<Self> {
+                let Lit::Int(int) = value else {
+                    return Err(Error::unexpected_lit_type(value));
+                };
+                if let Some(Ok(number)) = $widest(int).map($int::try_from) {
+                    if let Some(number) = Self::new(number) {
+                        return Ok(number);
+                    }
+                }
+                Err(out_of_range(int.base10_digits(), stringify!($ty), value))
+            }
+        }
+    )*};
+}
+
+non_zero!(widest_unsigned:
+    NonZeroU8(u8) NonZeroU16(u16) NonZeroU32(u32) NonZeroU64(u64) NonZeroU128(u128)
+    NonZeroUsize(usize)
+);
+non_zero!(widest_signed:
+    NonZeroI8(i8) NonZeroI16(i16) NonZeroI32(i32) NonZeroI64(i64) NonZeroI128(i128)
+    NonZeroIsize(isize)
+);
+
 macro_rules! floats {
     ($($ty:ident)*) => {$(
         /// A float or integer literal whose value is finite in the type; "Value
@@ -84,7 +113,8 @@ mod tests {
     use crate::FromMeta;
 
     // Every type against the standard parser of that very type, at the edges of
-    // every range: the widest parse and the narrowing must accept the same digits.
+    // every range: the widest parse and the narrowing must accept the same digits,
+    // and a non-zero type must refuse `0` and `-0` as its own parser does.
     #[test]
     fn integers_read_the_digits_that_their_own_parser_reads() {
         let digits = [
@@ -139,5 +169,8 @@ mod tests {
             )*};
         }
         check!(u8 u16 u32 u64 u128 usize i8 i16 i32 i64 i128 isize);
+        use core::num::*;
+        check!(NonZeroU8 NonZeroU16 NonZeroU32 NonZeroU64 NonZeroU128 NonZeroUsize);
+        check!(NonZeroI8 NonZeroI16 NonZeroI32 NonZeroI64 NonZeroI128 NonZeroIsize);
     }
 }

@@ -1,17 +1,19 @@
 //! Small values used by option parsing and generated code: [`Flag`], [`PathList`],
-//! the one rendering of a path as text, [`path_to_string`], and the reading of an
-//! attribute's list, [`parse_attribute_to_meta_list`].
+//! [`SpannedValue`], the one rendering of a path as text, [`path_to_string`], and the
+//! reading of an attribute's list, [`parse_attribute_to_meta_list`].
 
 mod attribute;
 mod flag;
 mod path_list;
 mod path_tokens;
+mod spanned_value;
 
 pub use self::attribute::parse_attribute_to_meta_list;
 pub use self::flag::Flag;
 pub use self::path_list::PathList;
 #[doc(hidden)]
 pub use self::path_tokens::PathTokens;
+pub use self::spanned_value::SpannedValue;
 
 /// The segment identifiers of a path joined by `::`: the text under which a meta
 /// item's keyword is looked up and named in messages.
