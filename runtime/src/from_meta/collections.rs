@@ -12,9 +12,10 @@ use crate::syntax::{MetaNode, NestedNode};
 use crate::util::path_to_string;
 use crate::{Error, Result};
 
-/// `sizes(1, 2)` or `names("a", "b")`: words are read by `T::from_meta`, literals by
-/// `T::from_value`. A nested list or name-value has no place in such a list:
-/// "Unexpected meta-item format \`list\`" or \`name-value\`. Every item is read, and
+/// `sizes(1, 2)` or `names("a", "b")`: each item is read by `T::from_nested`, which by
+/// default reads words by `T::from_meta` and literals by `T::from_value` (identifiers
+/// and paths also take words: `params(id, name)`). A nested list or name-value has no
+/// place in such a list: "Unexpected meta-item format \`list\`" or \`name-value\`. Every item is read, and
 /// each error is spanned at its item and located at the item's index, `[0]` first.
 ///
 /// ```
