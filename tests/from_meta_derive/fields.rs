@@ -117,13 +117,11 @@ fn field_option_errors() {
             "#[opts()]",
             &[("Missing field `plain`", None), (MISSING, None)],
         ),
-        // A skipped field has no keyword, but is still offered as an alternative.
+        // A skipped field has no keyword; it is among the alternatives generated
+        // code passes, but the keyword itself is never suggested back.
         (
             r#"#[opts(plain = "p", alias, skipped = 1)]"#,
-            &[(
-                "Unknown field: `skipped`. Did you mean `skipped`?",
-                Some(("skipped", 0)),
-            )],
+            &[("Unknown field: `skipped`", Some(("skipped", 0)))],
         ),
         // A renamed field is not read under its identifier.
         (

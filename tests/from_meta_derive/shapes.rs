@@ -168,10 +168,7 @@ fn enum_errors() {
         ),
         (
             "#[mode(gone)]",
-            &[(
-                "Unknown field: `gone`. Did you mean `gone`?",
-                Some(("gone", 0)),
-            )],
+            &[("Unknown field: `gone`", Some(("gone", 0)))],
         ),
         // Errors inside a variant are located at the variant's name.
         (
@@ -193,10 +190,7 @@ fn enum_errors() {
             r#"#[mode(deep(t = "a", t = 2, hidden = 1, depth = 1, depth = 2))]"#,
             &[
                 ("Unexpected literal type `int` at deep/t[1]", Some(("2", 0))),
-                (
-                    "Unknown field: `hidden`. Did you mean `hidden`? at deep",
-                    Some(("hidden", 0)),
-                ),
+                ("Unknown field: `hidden` at deep", Some(("hidden", 0))),
                 ("Duplicate field `depth` at deep", Some(("depth", 1))),
             ],
         ),

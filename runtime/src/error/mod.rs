@@ -143,7 +143,8 @@ impl Error {
     ///
     /// The suggestion is the alternate of highest Jaro-Winkler similarity to `field`,
     /// the first one on a tie, provided the similarity exceeds 0.8; otherwise the
-    /// error has no suggestion.
+    /// error has no suggestion. An alternate equal to `field` is never suggested: it
+    /// is the keyword of a skipped field or variant, which generated code lists too.
     ///
     /// ```
     /// # use quorbet::Error;
@@ -156,6 +157,10 @@ impl Error {
     ///     Error::unknown_field_with_alts("jitter", &known).to_string(),
     ///     "Unknown field: `jitter`"
     /// );
+    /// assert_eq!(
+    ///     Error::unknown_field_with_alts("backoff", &known).to_string(),
+    ///     "Unknown field: `backoff`"
+    /// );
     /// ```
     pub fn unknown_field_with_alts<T: AsRef<str>>(field: &str, alternates: &[T]) -> Self {
         Error::unknown_field_among(field, &mut alternates.iter().map(|alt| alt.as_ref()))
@@ -163,6 +168,7 @@ impl Error {
 
     fn unknown_field_among(field: &str, alternates: &mut dyn Iterator<Item = &str>) -> Self {
         let suggestion = alternates
+            .filter(|alt| *alt != field)
             .map(|alt| (similarity::jaro_winkler(field, alt), alt))
             .filter(|(score, _)| *score > SUGGESTION_THRESHOLD)
             .fold(None, |best: Option<(f64, &str)>, candidate| match best {
