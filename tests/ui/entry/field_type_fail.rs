@@ -35,4 +35,11 @@ struct Magic {
     ident: String,
 }
 
+// The field's identifier is optional (a tuple field has none): the mismatch, and
+// rustc's suggestion to unwrap it, are placed at the field, not at the derive's name.
+#[derive(FromField)]
+struct RequiredIdent {
+    ident: syn::Ident,
+}
+
 fn main() {}
