@@ -31,39 +31,37 @@ pub(super) fn word_text(word: &syn::Path) -> String {
     }
 }
 
-/// `name = "foo"`, or the item `foo` of a list such as `params(id, "name")`.
-///
-/// The text or the word must be one identifier, not a keyword (`"r#type"` is one):
-/// `"a::b"` and the word `a::b` are "Unknown literal value \`a::b\`", at the literal
-/// or the word. The word `name` as the whole argument is the word form, which an
-/// identifier does not read: "Unexpected meta-item format \`word\`".
-impl FromMeta for syn::Ident {
-    fn from_value(value: &Lit) -> Result<Self> {
-        parse_string(value)
-    }
+/// Nodes read from a string's contents, and from a word that is an item of a list.
+macro_rules! from_string_or_word {
+    ($($(#[$doc:meta])* $ty:ty;)*) => {$(
+        $(#[$doc])*
+        impl FromMeta for $ty {
+            fn from_value(value: &Lit) -> Result<Self> {
+                parse_string(value)
+            }
 
-    fn from_nested(item: &NestedNode) -> Result<Self> {
-        match item {
-            NestedNode::Meta(MetaNode::Path(word)) => parse_word(word),
-            _ => by_item(item),
+            fn from_nested(item: &NestedNode) -> Result<Self> {
+                match item {
+                    NestedNode::Meta(MetaNode::Path(word)) => parse_word(word),
+                    _ => by_item(item),
+                }
+            }
         }
-    }
+    )*};
 }
 
-/// `with = "a::b"`, or the item `a::b` of a list such as `paths(a::b, "c")`.
-///
-/// A word item is read as the string of the same text is: `crate::a` is a path, a
-/// keyword segment such as `type` is "Unknown literal value \`type\`". The word as the
-/// whole argument is the word form, which a path does not read.
-impl FromMeta for syn::Path {
-    fn from_value(value: &Lit) -> Result<Self> {
-        parse_string(value)
-    }
-
-    fn from_nested(item: &NestedNode) -> Result<Self> {
-        match item {
-            NestedNode::Meta(MetaNode::Path(word)) => parse_word(word),
-            _ => by_item(item),
-        }
-    }
+from_string_or_word! {
+    /// `name = "foo"`, or the item `foo` of a list such as `params(id, "name")`.
+    ///
+    /// The text or the word must be one identifier, not a keyword (`"r#type"` is one):
+    /// `"a::b"` and the word `a::b` are "Unknown literal value \`a::b\`", at the literal
+    /// or the word. The word `name` as the whole argument is the word form, which an
+    /// identifier does not read: "Unexpected meta-item format \`word\`".
+    syn::Ident;
+    /// `with = "a::b"`, or the item `a::b` of a list such as `paths(a::b, "c")`.
+    ///
+    /// A word item is read as the string of the same text is: `crate::a` is a path, a
+    /// keyword segment such as `type` is "Unknown literal value \`type\`". The word as the
+    /// whole argument is the word form, which a path does not read.
+    syn::Path;
 }
