@@ -1,10 +1,14 @@
-//! The bridge byte format, version 1 (documented in `include/quorbet/bridge.h`).
+//! The bridge byte format, version 2 (documented in `include/quorbet/bridge.h`).
 //!
 //! The shim's codec, hidden with the rest of the crate: the format is the engine's and
 //! the shim's business alone and changes whenever they do.
 
 /// The version byte every buffer starts with.
-pub const VERSION: u8 = 1;
+pub const VERSION: u8 = 2;
+
+/// The bit of an output span that places the call site at the input record the rest
+/// of the span names: fixed code resolved where the derive is called, reported there.
+pub const SPAN_PLACED: u32 = 0x8000_0000;
 
 const IDENT: u8 = 1;
 const PUNCT: u8 = 2;
@@ -110,7 +114,8 @@ impl Encoder {
     }
 }
 
-/// One output record. `span` is 0 for the call site, or the id of an input record.
+/// One output record. `span` is 0 for the call site, the id of an input record, or
+/// such an id with [`SPAN_PLACED`]: the call site placed at that record's position.
 #[derive(Clone, Debug, PartialEq, Eq)]
 pub enum Record<'a> {
     /// A new identifier; `text` is without `r#`, which `raw` stands for.

@@ -1,6 +1,6 @@
 //! The bridge seen from Rust: what the shim sends and gets back through the C ABI.
 
-use quorbet_core::bridge::{Decoder, Delimiter, Encoder, Record};
+use quorbet_core::bridge::{Decoder, Delimiter, Encoder, Record, VERSION};
 use quorbet_core::{expand, Abandoned, Derive};
 
 fn records(bytes: &[u8]) -> Vec<Record<'_>> {
@@ -73,9 +73,10 @@ fn input_leaves_come_back_as_copies() {
 fn malformed_input_is_abandoned_with_a_message() {
     let cases: &[(&[u8], &str)] = &[
         (&[], "quorbet internal error: bad bridge input: version"),
-        (&[1, 5], "quorbet internal error: bad bridge input: unmatched close"),
-        (&[1, 1, 0, 200, 0, 0, 0], "quorbet internal error: bad bridge input: identifier"),
-        (&[1, 4, 0], "quorbet internal error: bad bridge input: unclosed group"),
+        (&[VERSION, 5], "quorbet internal error: bad bridge input: unmatched close"),
+        (&[VERSION, 1, 0, 200, 0, 0, 0], "quorbet internal error: bad bridge input: identifier"),
+        (&[VERSION, 4, 0], "quorbet internal error: bad bridge input: unclosed group"),
+        (&[VERSION - 1], "quorbet internal error: bad bridge input: version"),
     ];
     for (bytes, message) in cases {
         assert_eq!(expand(Derive::FromMeta, bytes), Err(Abandoned((*message).to_owned())));

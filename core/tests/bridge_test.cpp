@@ -73,16 +73,16 @@ TEST(Bridge, MalformedInputIsAnErrorNotACrash) {
     } cases[] = {
         {"empty", {}},
         {"wrong version", {9}},
-        {"bad tag", {1, 0x42}},
-        {"truncated length", {1, QUORBET_IDENT, 0, 5, 0}},
-        {"text longer than buffer", {1, QUORBET_LITERAL, 9, 0, 0, 0, 'x'}},
-        {"empty identifier", {1, QUORBET_IDENT, 0, 0, 0, 0, 0}},
-        {"letter as punct", {1, QUORBET_PUNCT, 'a', 0}},
-        {"NUL as punct", {1, QUORBET_PUNCT, 0, 0}},
-        {"bad delimiter", {1, QUORBET_OPEN, 4}},
-        {"unmatched close", {1, QUORBET_CLOSE}},
-        {"unclosed group", {1, QUORBET_OPEN, 0}},
-        {"copy in input", {1, QUORBET_COPY, 1, 0, 0, 0}},
+        {"bad tag", {QUORBET_BRIDGE_VERSION, 0x42}},
+        {"truncated length", {QUORBET_BRIDGE_VERSION, QUORBET_IDENT, 0, 5, 0}},
+        {"text longer than buffer", {QUORBET_BRIDGE_VERSION, QUORBET_LITERAL, 9, 0, 0, 0, 'x'}},
+        {"empty identifier", {QUORBET_BRIDGE_VERSION, QUORBET_IDENT, 0, 0, 0, 0, 0}},
+        {"letter as punct", {QUORBET_BRIDGE_VERSION, QUORBET_PUNCT, 'a', 0}},
+        {"NUL as punct", {QUORBET_BRIDGE_VERSION, QUORBET_PUNCT, 0, 0}},
+        {"bad delimiter", {QUORBET_BRIDGE_VERSION, QUORBET_OPEN, 4}},
+        {"unmatched close", {QUORBET_BRIDGE_VERSION, QUORBET_CLOSE}},
+        {"unclosed group", {QUORBET_BRIDGE_VERSION, QUORBET_OPEN, 0}},
+        {"copy in input", {QUORBET_BRIDGE_VERSION, QUORBET_COPY, 1, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         const DecodeResult r = decode_input(c.bytes.data(), c.bytes.size());
@@ -142,7 +142,7 @@ std::string text(const Bytes& b) { return std::string(b.begin(), b.end()); }
 TEST(Abi, BadCallsAreAbandonedWithAMessage) {
     EXPECT_EQ(call(0, In().b).status, QUORBET_ABANDONED);
     EXPECT_EQ(text(call(99, In().b).out), "quorbet internal error: unknown derive 99");
-    const Call garbage = call(QUORBET_FROM_META, {1, 0x42});
+    const Call garbage = call(QUORBET_FROM_META, {QUORBET_BRIDGE_VERSION, 0x42});
     EXPECT_EQ(garbage.status, QUORBET_ABANDONED);
     EXPECT_EQ(text(garbage.out), "quorbet internal error: bad bridge input: record tag 66");
 }

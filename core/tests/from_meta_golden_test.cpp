@@ -287,24 +287,24 @@ TEST(FromMetaGolden, CopiedTokensKeepTheirSpansAndFixedOnesSitAtTheCallSiteOrThe
         const char* src;
         const char* spanned;  // every token not at the call site, as text@span
     } cases[] = {
-        // struct1 S2 {3 a4 :5 u8 6: the conversion's call is at the field's type, where
-        // rustc reports a type without `FromMeta`.
-        {"struct S { a: u8 }", "S@2 u8@6 :@6 :@6 quorbet@6 :@6 :@6 FromMeta@6 :@6 :@6 from_meta@6 (@6 __inner@6 a@4"},
+        // struct1 S2 {3 a4 :5 u8 6: the conversion's call is placed at the field's
+        // type (`~`: resolved at the call site), where rustc reports a type without `FromMeta`.
+        {"struct S { a: u8 }", "S@2 u8@6 :~6 :~6 quorbet~6 :~6 :~6 FromMeta~6 :~6 :~6 from_meta~6 (~6 __inner~6 a@4"},
         // struct1 S2 {3 #4 [5 quorbet6 (7 skip8 a9 :10 u8 11 ,12 #13 [14 quorbet15 (16 multiple17
         // ,18 default19 b20 :21 Vec22 <23 u8 24: the trait default and the collection's
-        // methods are at the first token of the field's type too.
+        // methods are placed at the first token of the field's type too.
         {"struct S { #[quorbet(skip)] a: u8, #[quorbet(multiple, default)] b: Vec<u8> }",
-         "S@2 u8@11 Vec@22 <@23 u8@24 >@25 :@22 :@22 quorbet@22 :@22 :@22 export@22 :@22 :@22 Default@22 :@22 "
-         ":@22 default@22 (@22 len@22 :@22 :@22 quorbet@22 :@22 :@22 FromMeta@22 :@22 :@22 from_meta@22 (@22 "
-         "__inner@22 push@22 a@9 :@11 :@11 quorbet@11 :@11 :@11 export@11 :@11 :@11 Default@11 :@11 :@11 "
-         "default@11 (@11 b@20 is_empty@22 :@22 :@22 quorbet@22 :@22 :@22 export@22 :@22 :@22 Default@22 :@22 "
-         ":@22 default@22 (@22"},
+         "S@2 u8@11 Vec@22 <@23 u8@24 >@25 :~22 :~22 quorbet~22 :~22 :~22 export~22 :~22 :~22 Default~22 :~22 "
+         ":~22 default~22 (~22 len~22 :~22 :~22 quorbet~22 :~22 :~22 FromMeta~22 :~22 :~22 from_meta~22 (~22 "
+         "__inner~22 push~22 a@9 :~11 :~11 quorbet~11 :~11 :~11 export~11 :~11 :~11 Default~11 :~11 :~11 "
+         "default~11 (~11 b@20 is_empty~22 :~22 :~22 quorbet~22 :~22 :~22 export~22 :~22 :~22 Default~22 :~22 "
+         ":~22 default~22 (~22"},
         // struct1 S2 <3 T4 >5 {6 #7 [8 quorbet9 (10 map11 =12 "f"13 a14 :15 Vec16 <17 T18 >19:
         // the generics' angle brackets are the input's; the transform's method is the
         // user's `map` keyword, its function parsed from "f".
         {"struct S<T> { #[quorbet(map = \"f\")] a: Vec<T> }",
-         "<@3 T@4 >@5 S@2 <@3 T@4 >@5 Vec@16 <@17 T@18 >@19 :@16 :@16 quorbet@16 :@16 :@16 FromMeta@16 :@16 :@16 "
-         "from_meta@16 (@16 __inner@16 map@11 f@13 a@14"},
+         "<@3 T@4 >@5 S@2 <@3 T@4 >@5 Vec@16 <@17 T@18 >@19 :~16 :~16 quorbet~16 :~16 :~16 FromMeta~16 :~16 :~16 "
+         "from_meta~16 (~16 __inner~16 map@11 f@13 a@14"},
         // enum1 M2 {3 A4 ,5 B6 (7 u8 8
         {"enum M { A, B(u8) }", "M@2 M@2 B@6 M@2 A@4"},
         // struct1 L2 (3 u8 4

@@ -47,15 +47,16 @@ inline quorbet::Vec<Token> by_id(const TokenStream& input) {
 
 // A token with an origin is sent back as the input token itself, so its origin must
 // name it and its text be that token's. A made token has no origin: it is at the call
-// site, or at an input span that it only borrows (a path parsed from the string "f",
-// or fixed code placed at a field so that rustc reports there).
+// site, at an input span that it borrows (a path parsed from the string "f"), or at the
+// call site placed at an input token (fixed code that rustc reports at a field).
 inline void expect_faithful_copies(const TokenStream& out, const TokenStream& input) {
     const quorbet::Vec<Token> ids = by_id(input);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const Token& t = out[i];
         if (t.kind == TokenKind::Close) continue;
-        if (t.span.is_call_site()) {
+        if (t.span.is_call_site() || t.span.is_placed()) {
             EXPECT_EQ(t.origin, 0u) << "token " << i << " `" << t.display_text() << "`";
+            EXPECT_LT(t.span.input_id(), ids.size()) << "token " << i;
             continue;
         }
         ASSERT_LT(t.span.id, ids.size()) << "token " << i;
@@ -105,13 +106,14 @@ inline TokenStream header_of(const TokenStream& out) {
     return header;
 }
 
-// `text@span` of every token with a span other than the call site, in order.
+// `text@span` of every token with a span other than the call site, in order;
+// `text~span` for the call site placed at input token `span`.
 inline std::string spanned_tokens(const TokenStream& out) {
     std::string list;
     for (const Token& t : out.tokens()) {
         if (t.kind == TokenKind::Close || t.span.is_call_site()) continue;
         if (!list.empty()) list += ' ';
-        list += t.display_text() + "@" + std::to_string(t.span.id);
+        list += t.display_text() + (t.span.is_placed() ? "~" : "@") + std::to_string(t.span.input_id());
     }
     return list;
 }

@@ -403,15 +403,17 @@ TEST(NodeReaderGolden, ImplHeaders) {
 TEST(NodeReaderGolden, CopiedTokensKeepTheirSpans) {
     // #1 [2 quorbet3 (4 attributes5 (6 my7 struct8 S9 {10 vis11 :12 V13 ,14 x15 :16 u8 17: the
     // attribute name's literal is made here, at the call site; the struct's and the
-    // fields' identifiers are the user's; the conversion is at the option's type and
-    // the expression filling a magic field at that field's name.
+    // fields' identifiers are the user's; the conversion is placed at the option's type and
+    // the expression filling a magic field at that field's name (`~`: resolved at the
+    // call site).
     EXPECT_EQ(spanned_tokens(expand_checked(DeriveKind::FromDeriveInput,
                                             "#[quorbet(attributes(my))] struct S { vis: V, x: u8 }")),
-              "S@9 u8@17 :@17 :@17 quorbet@17 :@17 :@17 FromMeta@17 :@17 :@17 from_meta@17 (@17 __inner@17 S@9 vis@11 __di@11 .@11 vis@11 "
-              ".@11 clone@11 (@11 x@15");
+              "S@9 u8@17 :~17 :~17 quorbet~17 :~17 :~17 FromMeta~17 :~17 :~17 from_meta~17 (~17 __inner~17 "
+              "S@9 vis@11 __di~11 .~11 vis~11 .~11 clone~11 (~11 x@15");
     // struct1 Outer2 (3 Inner4
     EXPECT_EQ(spanned_tokens(expand_checked(DeriveKind::FromAttributes, "struct Outer(Inner);")), "Outer@2 Outer@2");
-    EXPECT_EQ(spanned_tokens(expand_checked(DeriveKind::FromVariant, "struct S { ident: I }")), "S@2 ident@4 __variant@4 .@4 ident@4 .@4 clone@4 (@4");
+    EXPECT_EQ(spanned_tokens(expand_checked(DeriveKind::FromVariant, "struct S { ident: I }")),
+              "S@2 ident@4 __variant~4 .~4 ident~4 .~4 clone~4 (~4");
 }
 
 }  // namespace

@@ -76,14 +76,19 @@ fn delimiter_from_bridge(d: bridge::Delimiter) -> Delimiter {
     }
 }
 
+/// The span an output record names: the call site, an input token's span, or the call
+/// site placed at an input token (resolved where the derive is called, reported at
+/// the token).
 fn span_of(table: &[TokenTree], id: u32) -> Result<Span, String> {
-    if id == 0 {
+    let input = id & !bridge::SPAN_PLACED;
+    if input == 0 {
         return Ok(Span::call_site());
     }
-    table
-        .get(id as usize - 1)
+    let span = table
+        .get(input as usize - 1)
         .map(TokenTree::span)
-        .ok_or_else(|| format!("span {id} out of range"))
+        .ok_or_else(|| format!("span {id} out of range"))?;
+    Ok(if id == input { span } else { Span::call_site().located_at(span) })
 }
 
 /// Rebuilds the engine's output records as a token stream.

@@ -16,7 +16,9 @@
  * from id to the original token tree (for OPEN: the group's span).
  *
  * Output (engine -> shim): the same records, each but CLOSE followed by a u32 span
- * reference (0 = call site, k = the span of input record k), plus
+ * reference (0 = call site, k = the span of input record k, k | QUORBET_SPAN_PLACED =
+ * the call site placed at input record k's position: resolved where the derive is
+ * called, reported at k), plus
  *   0x06 COPY     u32 id                         (input leaf `id`, reproduced exactly)
  * so output records are:
  *   0x01 IDENT    u8 raw, u32 len, text, u32 span
@@ -36,7 +38,8 @@
 extern "C" {
 #endif
 
-#define QUORBET_BRIDGE_VERSION 1
+#define QUORBET_BRIDGE_VERSION 2
+#define QUORBET_SPAN_PLACED 0x80000000u
 
 enum quorbet_record {
     QUORBET_IDENT = 1,

@@ -61,6 +61,7 @@ DecodeResult fail(std::string why) {
 class Writer {
 public:
     Writer() { bytes_.push_back(QUORBET_BRIDGE_VERSION); }
+    static_assert(syntax::Span::kPlaced == QUORBET_SPAN_PLACED, "the placed bit is the C ABI's");
     void byte(std::uint8_t b) { bytes_.push_back(b); }
     void u32(std::uint32_t v) {
         for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));

@@ -16,7 +16,7 @@ struct DefaultExpression {
     Kind kind = Kind::Trait;
     const syntax::IdentNode* field = nullptr;  // for `Inherit`
     const syntax::PathNode* path = nullptr;    // for `Explicit`
-    // For `Trait`: where rustc reports a type without `Default` (a field's type).
+    // For `Trait`: where rustc reports a type without `Default` (placed at a field's type).
     syntax::Span span;
 
     [[nodiscard]] static DefaultExpression inherit(const syntax::IdentNode& f) {

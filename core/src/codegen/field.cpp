@@ -21,9 +21,9 @@ syntax::Token local(const Field& f) {
 }
 
 // Where rustc reports what the field's type lacks (no `FromMeta`, no `Default`, not a
-// collection for `multiple`): fixed code that needs it is spanned at the type's first
+// collection for `multiple`): fixed code that needs it is placed at the type's first
 // token, so the error points at the field instead of the derive.
-syntax::Span type_span(const Field& f) { return f.ty->span_range().first; }
+syntax::Span type_span(const Field& f) { return syntax::Span::placed_at(f.ty->span_range().first); }
 
 // `«with» ( __inner ) «transform» . map_err ( | __e | __e . with_span ( & __inner ) . at ( «location» ) )`
 TokenStream extractor(const Field& f) {

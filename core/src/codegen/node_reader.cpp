@@ -60,9 +60,10 @@ void NodeReaderImpl::to_tokens(TokenStream& out) const {
                     : base_.fallback_decl();
     TokenStream magic;
     // A magic field of the wrong type is reported at its name: the expression that
-    // fills it carries the name's span.
+    // fills it is placed there.
     for (const MagicInit& m : magic_) {
-        magic.append(quote(m.name->token, ":", syntax::quote_spanned(m.name->token.span, m.expression), ","));
+        const syntax::Span at = syntax::Span::placed_at(m.name->token.span);
+        magic.append(quote(m.name->token, ":", syntax::quote_spanned(at, m.expression), ","));
     }
     const TokenStream constructor = kind_.self_constructor ? quote("Self") : quote(base_.ident->token);
     const TokenStream body = quote(signature(), "{", base_.declare_errors(), extractor(), validation_,

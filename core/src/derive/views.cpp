@@ -32,7 +32,7 @@ Maybe<codegen::DefaultExpression> as_codegen_default(const options::InputField& 
             return codegen::DefaultExpression::explicit_path(field.default_expr->path);
         case options::DefaultExpression::Kind::Trait: break;
     }
-    return codegen::DefaultExpression::trait(field.ty.span_range().first);
+    return codegen::DefaultExpression::trait(syntax::Span::placed_at(field.ty.span_range().first));
 }
 
 Maybe<codegen::PostfixTransform> as_codegen_transform(const Maybe<options::PostfixTransform>& transform) {

@@ -18,8 +18,20 @@ namespace quorbet::syntax {
 struct Span {
     std::uint32_t id = 0;
 
+    // Input ids are below this bit; with it, a span is the call site placed at the
+    // input token's position: names in fixed code resolve where the derive is called
+    // (a local such as `__inner` stays reachable when the user's token came from a
+    // `macro_rules!` expansion), while rustc reports what the code lacks at the token.
+    static constexpr std::uint32_t kPlaced = 0x80000000u;
+
     [[nodiscard]] static constexpr Span call_site() { return Span{0}; }
+    [[nodiscard]] static constexpr Span placed_at(Span input) {
+        return input.id == 0 ? input : Span{input.input_id() | kPlaced};
+    }
     [[nodiscard]] constexpr bool is_call_site() const { return id == 0; }
+    [[nodiscard]] constexpr bool is_placed() const { return (id & kPlaced) != 0; }
+    // The input token whose position the span has: `id` without the placed bit.
+    [[nodiscard]] constexpr std::uint32_t input_id() const { return id & ~kPlaced; }
     friend constexpr bool operator==(Span a, Span b) { return a.id == b.id; }
     friend constexpr bool operator!=(Span a, Span b) { return a.id != b.id; }
 };

@@ -31,4 +31,5 @@ pub enum Tri {
 }
 
 pub mod from_meta;
+pub mod macro_made;
 pub mod nodes;

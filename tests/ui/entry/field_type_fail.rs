@@ -35,8 +35,9 @@ struct Magic {
     ident: String,
 }
 
-// The field's identifier is optional (a tuple field has none): the mismatch, and
-// rustc's suggestion to unwrap it, are placed at the field, not at the derive's name.
+// The field's identifier is optional (a tuple field has none): the mismatch is
+// reported at the field. The code that fills the field resolves its names where the
+// derive is called, so rustc writes its suggestion to unwrap at the derive.
 #[derive(FromField)]
 struct RequiredIdent {
     ident: syn::Ident,
