@@ -14,10 +14,10 @@
 
 namespace quorbet::error {
 
-// Where accumulators report being destroyed unfinished. A destructor must not throw:
-// from inside a Maybe, a Vec or any other noexcept destruction that would terminate
-// the compiler. So the destructor records the fault here, and the owner raises it
-// once those destructors have run. Must outlive the accumulators bound to it.
+// Where accumulators report being destroyed unfinished. A destructor must not throw
+// (inside a Maybe, a Vec or any other noexcept destruction, a throw terminates the
+// compiler), so it records the fault here and the owner raises it once those
+// destructors have run. Must outlive the accumulators bound to it.
 class Faults {
 public:
     Faults() = default;
