@@ -1,6 +1,6 @@
 //! The runtime items behind the node-reading derives: bodies filled from syntax nodes,
-//! attribute lists, path text for the attribute walk, the node traits, and one
-//! impl written out the way the `FromDeriveInput` derive emits it.
+//! attribute lists, path text for the attribute walk, the node traits, and the
+//! `FromDeriveInput` derive's output run on attributes.
 
 use proc_macro2::{Span, TokenTree};
 use quorbet::ast::{Data, Fields, Style};
@@ -362,82 +362,17 @@ fn unit_accepts_any_node_and_nodes_read_as_their_copies() {
     assert_eq!(texts, ["# [a]", "# [b (c)]"]);
 }
 
-/// What `#[derive(FromDeriveInput)]` emits for
-/// `#[quorbet(attributes(my), forward_attrs(allow))] struct Opts { ident, attrs, name }`,
-/// token for token, with the syntax root `::quorbet::syntax`. Denying warnings holds
-/// the emitted code to what a user's crate compiles cleanly.
+/// The derive itself on options with the magic `ident` and `attrs` fields, one
+/// attribute name to read and one to forward: the tests below run what the engine
+/// emits. Denying warnings holds that output to what a user's crate compiles cleanly.
 #[deny(warnings)]
-#[rustfmt::skip]
 mod generated {
+    #[derive(quorbet::FromDeriveInput)]
+    #[quorbet(attributes(my), forward_attrs(allow))]
     pub struct Opts {
         pub ident: syn::Ident,
         pub attrs: Vec<syn::Attribute>,
         pub name: String,
-    }
-
-    impl ::quorbet::FromDeriveInput for Opts {
-        fn from_derive_input(__di: &::quorbet::syntax::InputNode) -> ::quorbet::Result<Self> {
-            let mut __errors = ::quorbet::export::Vec::new();
-            let mut name: (bool, ::quorbet::export::Option<String>) = (false, None);
-            use ::quorbet::EmitTokens;
-            let mut __fwd_attrs: ::quorbet::export::Vec<::quorbet::syntax::AttributeNode> = vec![];
-            for __attr in &__di.attrs {
-                match ::quorbet::export::ToString::to_string(&__attr.path().clone().into_tokens()).as_str() {
-                    "my" => {
-                        match ::quorbet::util::parse_attribute_to_meta_list(__attr) {
-                            ::quorbet::export::Ok(__data) => {
-                                if __data.nested.is_empty() { continue; }
-                                let __items = &__data.nested;
-                                for __item in __items {
-                                    if let ::quorbet::syntax::NestedNode::Meta(ref __inner) = *__item {
-                                        let __name = ::quorbet::util::path_to_string(__inner.path());
-                                        match __name.as_str() {
-                                            "name" => {
-                                                if !name.0 {
-                                                    match ::quorbet::FromMeta::from_meta(__inner)
-                                                        .map_err(|e| e.with_span(&__inner).at("name"))
-                                                    {
-                                                        ::quorbet::export::Ok(__val) => {
-                                                            name = (true, ::quorbet::export::Some(__val));
-                                                        }
-                                                        ::quorbet::export::Err(__err) => {
-                                                            name = (true, None);
-                                                            __errors.push(__err);
-                                                        }
-                                                    }
-                                                } else {
-                                                    __errors.push(
-                                                        ::quorbet::Error::duplicate_field("name").with_span(&__inner),
-                                                    );
-                                                }
-                                            }
-                                            __other => {
-                                                __errors.push(
-                                                    ::quorbet::Error::unknown_field_with_alts(__other, &["name"])
-                                                        .with_span(__inner),
-                                                );
-                                            }
-                                        }
-                                    }
-                                }
-                            }
-                            ::quorbet::export::Err(__err) => { __errors.push(__err); }
-                        }
-                    }
-                    "allow" => __fwd_attrs.push(__attr.clone()),
-                    _ => continue,
-                }
-            }
-            if !name.0 { __errors.push(::quorbet::Error::missing_field("name")); }
-            if !__errors.is_empty() {
-                return ::quorbet::export::Err(::quorbet::Error::multiple(__errors));
-            }
-            ::quorbet::export::Ok(Opts {
-                ident: __di.ident.clone(),
-                attrs: __fwd_attrs,
-                name: name.1.expect("Uninitialized fields without defaults were already checked")
-            })
-        }
     }
 }
 

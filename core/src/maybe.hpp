@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "invariant.hpp"
+
 namespace quorbet {
 
 // The empty value, as in `return nothing;` or `colon = nothing;`.
@@ -78,12 +80,13 @@ public:
 
     [[nodiscard]] bool has_value() const { return has_; }
     [[nodiscard]] explicit operator bool() const { return has_; }
-    // Like std::optional's, these require a value.
-    [[nodiscard]] T& operator*() & { return value_; }
-    [[nodiscard]] const T& operator*() const& { return value_; }
-    [[nodiscard]] T&& operator*() && { return std::move(value_); }
-    [[nodiscard]] T* operator->() { return &value_; }
-    [[nodiscard]] const T* operator->() const { return &value_; }
+    // These require a value; reading an empty Maybe abandons as an internal error
+    // instead of reading the union's inactive member.
+    [[nodiscard]] T& operator*() & { return checked(); }
+    [[nodiscard]] const T& operator*() const& { return checked(); }
+    [[nodiscard]] T&& operator*() && { return std::move(checked()); }
+    [[nodiscard]] T* operator->() { return &checked(); }
+    [[nodiscard]] const T* operator->() const { return &checked(); }
     template <class U>
     [[nodiscard]] T value_or(U&& fallback) const& {
         return has_ ? value_ : static_cast<T>(std::forward<U>(fallback));
@@ -97,6 +100,15 @@ public:
     friend bool operator!=(const Maybe& a, const Maybe& b) { return !(a == b); }
 
 private:
+    T& checked() {
+        if (!has_) invariant_failed("read of an empty Maybe");
+        return value_;
+    }
+    const T& checked() const {
+        if (!has_) invariant_failed("read of an empty Maybe");
+        return value_;
+    }
+
     union {
         char none_;
         T value_;

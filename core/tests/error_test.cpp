@@ -141,14 +141,17 @@ quorbet::Vec<std::string> emitted_messages(Error error) {
 }
 
 TEST(ErrorAccumulator, FinishWithNothingGathered) {
-    EXPECT_TRUE(Error::accumulator().finish().ok());
-    Result<int> r = Accumulator().finish_with(7);
+    Faults faults;
+    EXPECT_TRUE(Error::accumulator(faults).finish().ok());
+    Result<int> r = Accumulator(faults).finish_with(7);
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.value(), 7);
+    EXPECT_TRUE(faults.empty());
 }
 
 TEST(ErrorAccumulator, OneErrorIsReturnedItself) {
-    Accumulator acc;
+    Faults faults;
+    Accumulator acc(faults);
     acc.push(located(Error::custom("e").with_span(SpanRange::of(Span{3})), {"l"}));
     Result<std::string> r = std::move(acc).finish_with(std::string("unused"));
     ASSERT_FALSE(r.ok());
@@ -159,7 +162,8 @@ TEST(ErrorAccumulator, OneErrorIsReturnedItself) {
 }
 
 TEST(ErrorAccumulator, SeveralErrorsInPushOrder) {
-    Accumulator acc;
+    Faults faults;
+    Accumulator acc(faults);
     acc.push(Error::custom("e1"));
     EXPECT_EQ(acc.handle(Result<int>(4)), Maybe<int>(4));
     EXPECT_EQ(acc.handle(Result<int>(Error::custom("e2"))), nothing);
@@ -173,7 +177,8 @@ TEST(ErrorAccumulator, SeveralErrorsInPushOrder) {
 }
 
 TEST(ErrorAccumulator, IntoInnerTakesTheList) {
-    Accumulator acc;
+    Faults faults;
+    Accumulator acc(faults);
     acc.push(Error::custom("a"));
     acc.push(Error::custom("b"));
     const quorbet::Vec<Error> errors = std::move(acc).into_inner();
@@ -183,7 +188,8 @@ TEST(ErrorAccumulator, IntoInnerTakesTheList) {
 
 TEST(ErrorAccumulator, DefusedUseAbandons) {
     const std::string message = "quorbet internal error: Accumulator accessed after defuse";
-    Accumulator acc;
+    Faults faults;
+    Accumulator acc(faults);
     (void)std::move(acc).finish();
     EXPECT_ABANDON(acc.push(Error::custom("x")), message);
     EXPECT_ABANDON((void)acc.handle(Result<int>(1)), message);
@@ -191,33 +197,117 @@ TEST(ErrorAccumulator, DefusedUseAbandons) {
     EXPECT_ABANDON((void)std::move(acc).finish(), message);
 
     // A moved-from accumulator is defused: using it abandons, dropping it does not.
-    Accumulator source;
+    Accumulator source(faults);
     Accumulator target(std::move(source));
     EXPECT_ABANDON(source.push(Error::custom("x")), message);
     (void)std::move(target).finish();
+    EXPECT_TRUE(faults.empty());
 }
 
-TEST(ErrorAccumulator, DroppedArmedAbandons) {
-    EXPECT_ABANDON({ Accumulator acc; },
-                   "quorbet::error::Accumulator dropped without being finished");
-    EXPECT_ABANDON(
-        {
-            Accumulator acc;
-            acc.push(Error::custom("a"));
-            acc.push(Error::custom("b"));
-        },
-        "quorbet::error::Accumulator dropped without being finished. 2 errors were lost.");
+// Dropping an armed accumulator is recorded, never thrown from its destructor: from
+// inside a Maybe or a Vec a throw would terminate.
+TEST(ErrorAccumulator, DroppedUnfinishedIsRecordedWhereverItLives) {
+    const std::string none_lost = "quorbet::error::Accumulator dropped without being finished";
+    const std::string one_lost = none_lost + ". 1 errors were lost.";
+    const std::string two_lost = none_lost + ". 2 errors were lost.";
+    struct Case {
+        const char* name;
+        void (*drop)(Faults&);
+        const std::string& message;
+    };
+    const Case cases[] = {
+        {"local", [](Faults& f) { Accumulator acc(f); }, none_lost},
+        {"local with errors",
+         [](Faults& f) {
+             Accumulator acc(f);
+             acc.push(Error::custom("a"));
+             acc.push(Error::custom("b"));
+         },
+         two_lost},
+        {"Maybe reset",
+         [](Faults& f) {
+             Maybe<Accumulator> held(Accumulator{f});
+             held->push(Error::custom("a"));
+             held->push(Error::custom("b"));
+             held.reset();
+         },
+         two_lost},
+        {"Maybe destroyed", [](Faults& f) { Maybe<Accumulator> held(Accumulator{f}); }, none_lost},
+        {"Vec destroyed after growing",
+         [](Faults& f) {
+             quorbet::Vec<Accumulator> held;
+             for (int i = 0; i < 5; ++i) held.push_back(Accumulator(f));
+             for (int i = 0; i < 4; ++i) (void)std::move(held[i]).finish();
+             held.back().push(Error::custom("a"));
+             held.back().push(Error::custom("b"));
+         },
+         two_lost},
+        {"first of several kept",
+         [](Faults& f) {
+             quorbet::Vec<Accumulator> held;
+             held.push_back(Accumulator(f));
+             held.push_back(Accumulator(f));
+             held[1].push(Error::custom("a"));
+             held.pop_back();  // the one with an error goes first
+         },
+         one_lost},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Faults faults;
+        c.drop(faults);
+        EXPECT_FALSE(faults.empty());
+        EXPECT_ABANDON(faults.raise(), c.message);
+    }
+}
+
+TEST(ErrorAccumulator, AccumulateFinishesOnEveryPath) {
+    Result<int> clean = accumulate([](Accumulator&) { return 3; });
+    ASSERT_TRUE(clean.ok());
+    EXPECT_EQ(clean.value(), 3);
+
+    Result<Unit> failed = accumulate([](Accumulator& errors) {
+        errors.push(Error::custom("e1"));
+        (void)errors.handle(Result<int>(Error::custom("e2")));
+        return Unit{};
+    });
+    ASSERT_FALSE(failed.ok());
+    EXPECT_EQ(emitted_messages(std::move(failed).take_error()),
+              (quorbet::Vec<std::string>{"e1", "e2"}));
+
+    // The gathering routine may not finish the accumulator it was lent.
+    EXPECT_ABANDON((void)accumulate([](Accumulator& errors) { return std::move(errors).finish(); }),
+                   "quorbet internal error: Accumulator accessed after defuse");
+    // One it made itself and left unfinished abandons once the routine returns.
+    EXPECT_ABANDON((void)accumulate([](Accumulator& errors) {
+                       quorbet::Vec<Accumulator> nested;
+                       nested.push_back(Accumulator(errors.faults()));
+                       nested[0].push(Error::custom("lost"));
+                       nested[0].push(Error::custom("lost too"));
+                       return Unit{};
+                   }),
+                   "quorbet::error::Accumulator dropped without being finished. 2 errors were lost.");
 }
 
 TEST(ErrorAccumulator, AbandonmentPassesThroughArmedAccumulators) {
+    Faults faults;
     EXPECT_ABANDON(
         {
-            Accumulator outer;
+            Accumulator outer(faults);
             outer.push(Error::custom("lost"));
-            Accumulator inner;
+            Maybe<Accumulator> in_maybe(Accumulator{faults});
+            quorbet::Vec<Accumulator> in_vec;
+            in_vec.push_back(Accumulator(faults));
             abandon("Unexpected literal");
         },
         "Unexpected literal");
+    EXPECT_TRUE(faults.empty());
+    EXPECT_ABANDON((void)accumulate([](Accumulator& errors) -> Unit {
+                       errors.push(Error::custom("lost"));
+                       Maybe<Accumulator> nested(Accumulator{errors.faults()});
+                       abandon("Unexpected literal");
+                   }),
+                   "Unexpected literal");
 }
 
 TEST(ErrorResult, WrongSideAbandons) {

@@ -8,25 +8,36 @@
 
 namespace quorbet::error {
 
-Accumulator Error::accumulator() { return Accumulator(); }
+void Faults::dropped_unfinished(std::size_t lost) noexcept {
+    if (dropped_) return;
+    dropped_ = true;
+    lost_ = lost;
+}
 
-Accumulator::Accumulator()
-    : errors_(Vec<Error>()), uncaught_at_start_(std::uncaught_exceptions()) {}
+void Faults::raise() const {
+    if (!dropped_) return;
+    if (lost_ == 0) abandon("quorbet::error::Accumulator dropped without being finished");
+    abandon("quorbet::error::Accumulator dropped without being finished. " +
+            std::to_string(lost_) + " errors were lost.");
+}
+
+Accumulator Error::accumulator(Faults& faults) { return Accumulator(faults); }
+
+Accumulator::Accumulator(Faults& faults)
+    : errors_(Vec<Error>()), faults_(&faults), uncaught_at_start_(std::uncaught_exceptions()) {}
 
 Accumulator::Accumulator(Accumulator&& other) noexcept
-    : errors_(std::move(other.errors_)), uncaught_at_start_(std::uncaught_exceptions()) {
+    : errors_(std::move(other.errors_)),
+      faults_(other.faults_),
+      uncaught_at_start_(std::uncaught_exceptions()) {
     other.errors_.reset();
 }
 
-Accumulator::~Accumulator() noexcept(false) {
+Accumulator::~Accumulator() {
     if (!errors_) return;
     // An exception is unwinding through here: let it carry its own message.
     if (std::uncaught_exceptions() > uncaught_at_start_) return;
-    const std::size_t lost = errors_->size();
-    errors_.reset();
-    if (lost == 0) abandon("quorbet::error::Accumulator dropped without being finished");
-    abandon("quorbet::error::Accumulator dropped without being finished. " +
-            std::to_string(lost) + " errors were lost.");
+    faults_->dropped_unfinished(errors_->size());
 }
 
 Vec<Error>& Accumulator::list() {

@@ -1,7 +1,10 @@
 // `Accumulator`: gathers every error a parsing routine meets so that all of them are
-// reported together, and refuses to be dropped before it is finished.
+// reported together, and reports being dropped before it is finished. `accumulate`
+// is the scope that finishes one on every path.
 #pragma once
 
+#include <cstddef>
+#include <type_traits>
 #include <utility>
 
 #include "error/mod.hpp"
@@ -11,23 +14,42 @@
 
 namespace quorbet::error {
 
+// Where accumulators report being destroyed unfinished. A destructor must not throw
+// (inside a Maybe, a Vec or any other noexcept destruction, a throw terminates the
+// compiler), so it records the fault here and the owner raises it once those
+// destructors have run. Must outlive the accumulators bound to it.
+class Faults {
+public:
+    Faults() = default;
+    Faults(const Faults&) = delete;
+    Faults& operator=(const Faults&) = delete;
+
+    // Keeps the first unfinished accumulator: later ones are most often its echoes.
+    void dropped_unfinished(std::size_t lost) noexcept;
+    [[nodiscard]] bool empty() const { return !dropped_; }
+    // Abandons with the message of the first fault recorded; nothing when there is none.
+    void raise() const;
+
+private:
+    bool dropped_ = false;
+    std::size_t lost_ = 0;
+};
+
 // Armed (holding a list, perhaps empty) until `finish`, `finish_with` or
 // `into_inner` takes the list out; defused from then on, and when moved from.
 //
-// Destroying an armed accumulator is a bug in the engine and abandons the
-// expansion, so the destructor may throw. While an exception is already unwinding
-// (an abandonment passing through a routine that had not finished yet) it does
-// nothing, so that abandonment keeps its own message and never turns into a
-// terminate. Keep accumulators as locals: a container of them would destroy them
-// from a noexcept destructor.
+// Destroying an armed accumulator is a bug in the engine: the destructor records it
+// in the accumulator's `Faults`, whose owner abandons the expansion with it. While an
+// exception is unwinding (an abandonment passing through a routine that had not
+// finished yet) it records nothing, so that abandonment keeps its own message.
 class Accumulator {
 public:
-    Accumulator();
+    explicit Accumulator(Faults& faults);
     Accumulator(Accumulator&& other) noexcept;
     Accumulator(const Accumulator&) = delete;
     Accumulator& operator=(const Accumulator&) = delete;
     Accumulator& operator=(Accumulator&&) = delete;
-    ~Accumulator() noexcept(false);
+    ~Accumulator();
 
     void push(Error error);
 
@@ -51,12 +73,30 @@ public:
 
     [[nodiscard]] Vec<Error> into_inner() &&;
 
+    // Where this accumulator reports being dropped unfinished; an accumulator made
+    // inside a gathering routine binds to it too.
+    [[nodiscard]] Faults& faults() const { return *faults_; }
+
 private:
     // The list, or an abandonment when the accumulator is defused.
     Vec<Error>& list();
 
     Maybe<Vec<Error>> errors_;
+    Faults* faults_;  // not owned
     int uncaught_at_start_;
 };
+
+// Runs `gather(errors)` with a fresh accumulator and finishes it with the value
+// `gather` returns, so the accumulator cannot be left unfinished. Afterwards an
+// accumulator bound to `errors.faults()` that was dropped unfinished abandons.
+template <typename Gather>
+[[nodiscard]] auto accumulate(Gather&& gather)
+    -> Result<std::decay_t<decltype(gather(std::declval<Accumulator&>()))>> {
+    Faults faults;
+    Accumulator errors(faults);
+    auto result = std::move(errors).finish_with(std::forward<Gather>(gather)(errors));
+    faults.raise();
+    return result;
+}
 
 }  // namespace quorbet::error

@@ -22,6 +22,7 @@ struct LitNode;
 namespace quorbet::error {
 
 class Accumulator;
+class Faults;
 class IntoIter;
 struct ErrorTestAccess;  // defined by the tests: builds kinds that have no constructor here
 
@@ -56,8 +57,9 @@ public:
     // No errors abandons the expansion; one error is returned as it is; more become
     // one `Multiple` error without locations or span.
     [[nodiscard]] static Error multiple(Vec<Error> errors);
-    // An armed, empty accumulator (error/accumulator.hpp).
-    [[nodiscard]] static Accumulator accumulator();
+    // An armed, empty accumulator that reports to `faults` if dropped unfinished
+    // (error/accumulator.hpp).
+    [[nodiscard]] static Accumulator accumulator(Faults& faults);
 
     // Sets the span unless there is one already: the innermost node that knows a
     // span decides where the compiler points.

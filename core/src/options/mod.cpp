@@ -13,12 +13,13 @@ bool is_quorbet_attribute(const syntax::AttributeNode& attr) {
 }
 
 Result<Unit> ParseAttribute::parse_attributes(const Vec<syntax::AttributeNode>& attrs) {
-    error::Accumulator errors;
-    for (const syntax::AttributeNode& attr : attrs) {
-        if (!is_quorbet_attribute(attr)) continue;
-        (void)errors.handle(parse_attr(attr, *this));
-    }
-    return std::move(errors).finish();
+    return error::accumulate([&](error::Accumulator& errors) {
+        for (const syntax::AttributeNode& attr : attrs) {
+            if (!is_quorbet_attribute(attr)) continue;
+            (void)errors.handle(parse_attr(attr, *this));
+        }
+        return Unit{};
+    });
 }
 
 Result<Unit> parse_attr(const syntax::AttributeNode& attr, ParseAttribute& record) {
@@ -27,13 +28,14 @@ Result<Unit> parse_attr(const syntax::AttributeNode& attr, ParseAttribute& recor
     const syntax::MetaList* list = parsed.meta->as_list();
     if (list == nullptr) abandon("Wasn't able to parse: `" + parsed.meta->debug_string() + "`");
 
-    error::Accumulator errors;
-    for (const syntax::NestedNode& item : list->nested.items) {
-        const syntax::MetaNode* meta = item.meta();
-        if (meta == nullptr) abandon("Wasn't able to parse: `" + item.debug_string() + "`");
-        (void)errors.handle(record.parse_nested(*meta));
-    }
-    return std::move(errors).finish();
+    return error::accumulate([&](error::Accumulator& errors) {
+        for (const syntax::NestedNode& item : list->nested.items) {
+            const syntax::MetaNode* meta = item.meta();
+            if (meta == nullptr) abandon("Wasn't able to parse: `" + item.debug_string() + "`");
+            (void)errors.handle(record.parse_nested(*meta));
+        }
+        return Unit{};
+    });
 }
 
 Result<Unit> ParseData::parse_variant(const syntax::VariantNode& variant) {
@@ -41,19 +43,20 @@ Result<Unit> ParseData::parse_variant(const syntax::VariantNode& variant) {
 }
 
 Result<Unit> ParseData::parse_body(const syntax::InputNode& input) {
-    error::Accumulator errors;
-    if (const syntax::DataStruct* body = input.data.as_struct()) {
-        for (const syntax::FieldNode& field : body->fields.fields()) {
-            (void)errors.handle(parse_field(field));
+    return error::accumulate([&](error::Accumulator& errors) {
+        if (const syntax::DataStruct* body = input.data.as_struct()) {
+            for (const syntax::FieldNode& field : body->fields.fields()) {
+                (void)errors.handle(parse_field(field));
+            }
+        } else if (const syntax::DataEnum* body = input.data.as_enum()) {
+            for (const syntax::VariantNode& variant : body->variants.items) {
+                (void)errors.handle(parse_variant(variant));
+            }
+        } else {
+            abandon("internal error: entered unreachable code");
         }
-    } else if (const syntax::DataEnum* body = input.data.as_enum()) {
-        for (const syntax::VariantNode& variant : body->variants.items) {
-            (void)errors.handle(parse_variant(variant));
-        }
-    } else {
-        abandon("internal error: entered unreachable code");
-    }
-    return std::move(errors).finish();
+        return Unit{};
+    });
 }
 
 }  // namespace quorbet::options

@@ -127,20 +127,21 @@ Result<options::Shape> FromMeta<options::Shape>::from_list(const Vec<syntax::Nes
 }
 
 Result<options::DataShape> FromMeta<options::DataShape>::from_list(const Vec<syntax::NestedNode>& items) {
-    options::DataShape shape;
-    error::Accumulator errors;
-    for (const syntax::NestedNode& item : items) {
-        const syntax::IdentNode* word = word_of(item);
-        if (word == nullptr) {
-            errors.push(Error::unsupported_format("non-word").with_span(item));
-            continue;
+    return error::accumulate([&](error::Accumulator& errors) {
+        options::DataShape shape;
+        for (const syntax::NestedNode& item : items) {
+            const syntax::IdentNode* word = word_of(item);
+            if (word == nullptr) {
+                errors.push(Error::unsupported_format("non-word").with_span(item));
+                continue;
+            }
+            // Spanned at the word: the span the conversion adds afterwards would land on
+            // the combined error, which places its members at the call site.
+            error::Result<error::Unit> set = shape.set_word(word->text());
+            if (!set.ok()) errors.push(std::move(set).take_error().with_span(*word));
         }
-        // Spanned at the word: the span the conversion adds afterwards would land on the
-        // combined error, which places its members at the call site.
-        error::Result<error::Unit> set = shape.set_word(word->text());
-        if (!set.ok()) errors.push(std::move(set).take_error().with_span(*word));
-    }
-    return std::move(errors).finish_with(shape);
+        return shape;
+    });
 }
 
 }  // namespace quorbet::from_meta

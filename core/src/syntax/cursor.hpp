@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "invariant.hpp"
 #include "syntax/token.hpp"
 
 namespace quorbet::syntax {
@@ -37,8 +38,11 @@ public:
     [[nodiscard]] std::size_t pos() const { return pos_; }
     [[nodiscard]] std::size_t end() const { return end_; }
     [[nodiscard]] bool at_end() const { return pos_ >= end_; }
-    // The token at the cursor; only valid when !at_end().
-    [[nodiscard]] const Token& peek() const { return (*stream_)[pos_]; }
+    // The token at the cursor; requires !at_end(), else abandons as an internal error.
+    [[nodiscard]] const Token& peek() const {
+        if (pos_ >= end_) invariant_failed("Cursor::peek at the end of its tokens");
+        return (*stream_)[pos_];
+    }
     // The token tree `n` trees ahead, or nullptr past the end.
     [[nodiscard]] const Token* peek_nth(std::size_t n) const;
 

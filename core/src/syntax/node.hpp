@@ -7,6 +7,7 @@
 #include <exception>
 #include <utility>
 
+#include "invariant.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/token.hpp"
 #include "vec.hpp"
@@ -27,14 +28,25 @@ public:
     }
 
     [[nodiscard]] explicit operator bool() const { return !slot_.empty(); }
-    [[nodiscard]] T& operator*() { return slot_.front(); }
-    [[nodiscard]] const T& operator*() const { return slot_.front(); }
-    [[nodiscard]] T* operator->() { return get(); }
-    [[nodiscard]] const T* operator->() const { return get(); }
+    // These require a node; reading an empty box abandons as an internal error.
+    [[nodiscard]] T& operator*() { return checked(); }
+    [[nodiscard]] const T& operator*() const { return checked(); }
+    [[nodiscard]] T* operator->() { return &checked(); }
+    [[nodiscard]] const T* operator->() const { return &checked(); }
+    // The node, or nullptr when the box is empty.
     [[nodiscard]] T* get() { return slot_.empty() ? nullptr : slot_.data(); }
     [[nodiscard]] const T* get() const { return slot_.empty() ? nullptr : slot_.data(); }
 
 private:
+    T& checked() {
+        if (slot_.empty()) invariant_failed("read of an empty Box");
+        return slot_.front();
+    }
+    const T& checked() const {
+        if (slot_.empty()) invariant_failed("read of an empty Box");
+        return slot_.front();
+    }
+
     Vec<T> slot_;
 };
 

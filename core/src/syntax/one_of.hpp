@@ -66,11 +66,7 @@ public:
         construct<std::decay_t<T>>(std::forward<T>(form));
     }
     OneOf(const OneOf& other) { copy_from(other, std::index_sequence_for<Ts...>{}); }
-    OneOf(OneOf&& other) noexcept {
-        static_assert((std::is_nothrow_move_constructible_v<Ts> && ...),
-                      "forms must move without throwing");
-        move_from(other, std::index_sequence_for<Ts...>{});
-    }
+    OneOf(OneOf&& other) noexcept { move_from(other, std::index_sequence_for<Ts...>{}); }
     OneOf& operator=(const OneOf& other) {
         if (this != &other) *this = OneOf(other);
         return *this;
@@ -150,6 +146,10 @@ private:
         (void)((index_ == I && (as<Ts>()->~Ts(), true)) || ...);
     }
 
+    // The noexcept moves and `emplace`, which destroys the old form before it moves
+    // the new one in, rely on this for every OneOf, whichever members a use calls.
+    static_assert((std::is_nothrow_move_constructible_v<Ts> && ...),
+                  "forms must move without throwing");
     static_assert(sizeof...(Ts) < 256, "the index is one byte");
     alignas(Ts...) unsigned char bytes_[detail::largest<sizeof(Ts)...>()];
     unsigned char index_ = 0;
