@@ -54,9 +54,8 @@ TokenStream ExtractAttribute::extractor() const {
     const TokenStream forward_arms = forwards ? forwards_to_local(*forward) : quote("_ => { }");
     // The path is read with `path()`: the runtime's attribute node keeps it inside
     // its meta item, not as a field.
-    out.append(quote("use ::quorbet::EmitTokens ;", kFwdDecl, "for __attr in", attrs_accessor(), "{",
-                     "match ::quorbet::export::ToString::to_string ( & __attr . path ( ) . clone ( ) . into_tokens ( ) ) "
-                     ". as_str ( ) {",
+    out.append(quote(kFwdDecl, "for __attr in", attrs_accessor(), "{",
+                     "match ::quorbet::util::PathName::of ( __attr . path ( ) ) . as_str ( ) {",
                      parse_arm, forward_arms, "} }"));
     return out;
 }

@@ -309,7 +309,11 @@ impl FromMeta for String {
     }
 
     fn from_value(value: &Lit) -> Result<Self> {
-        dispatch_value(value)
+        match value {
+            // The unescaped contents are already a new string: no second copy.
+            Lit::Str(text) => Ok(text.value()),
+            _ => dispatch_value(value),
+        }
     }
 
     fn from_string(value: &str) -> Result<Self> {

@@ -33,9 +33,10 @@
 //!
 //! - `NestedNode::Meta(ref x)`: the meta variant, matched by reference.
 //! - `MetaNode::List(ref x)` and its field `x.nested`, a `Vec<NestedNode>`.
-//! - `MetaNode::path()`, passed to `::quorbet::util::path_to_string`.
+//! - `MetaNode::path()`, passed to `::quorbet::util::PathName::of`.
 //! - `quote::ToTokens` for `MetaNode`, through `Error::with_span(&meta)`.
-//! - `AttributeNode::path()`, and the `attrs` of every node.
+//! - `AttributeNode::path()`, passed to `::quorbet::util::PathName::of`, and the
+//!   `attrs` of every node.
 //! - `InputNode.{ident, generics, vis, data}`, `FieldNode.{ident, ty, vis}`,
 //!   `TypeParamNode.{ident, bounds, default}` (the default as `Option<(Eq, Type)>`) and
 //!   `VariantNode.{ident, discriminant, fields}`.
