@@ -310,8 +310,7 @@ impl FromMeta for String {
 
     fn from_value(value: &Lit) -> Result<Self> {
         match value {
-            // The unescaped contents are already a new string: no second copy.
-            Lit::Str(text) => Ok(text.value()),
+            Lit::Str(text) => Ok(string_value(text)),
             _ => dispatch_value(value),
         }
     }
@@ -319,6 +318,23 @@ impl FromMeta for String {
     fn from_string(value: &str) -> Result<Self> {
         Ok(value.to_owned())
     }
+}
+
+/// The contents of a string literal, as `LitStr::value` gives them. A plain `"..."`
+/// with no escape, carriage return or suffix is its source text without the quotes,
+/// taken from the one rendering of the token instead of unescaping a second copy.
+fn string_value(text: &syn::LitStr) -> String {
+    let mut source = text.token().to_string();
+    let plain = source.len() >= 2
+        && source.starts_with('"')
+        && source.ends_with('"')
+        && !source[1..source.len() - 1].contains(['\\', '\r', '"']);
+    if !plain {
+        return text.value();
+    }
+    source.pop();
+    source.remove(0);
+    source
 }
 
 /// A character literal: `sep = ','`. A string, even of one char, is "Unexpected
@@ -381,5 +397,30 @@ forward_to_content!(Arc, Arc::new);
 impl FromMeta for PathBuf {
     fn from_string(value: &str) -> Result<Self> {
         Ok(PathBuf::from(value))
+    }
+}
+
+#[cfg(test)]
+mod tests {
+    use super::string_value;
+
+    // The shortcut for plain strings against syn's unescaping, on the strings it
+    // takes and on those it hands back.
+    #[test]
+    fn string_values_are_the_unescaped_contents() {
+        for source in [
+            r#""""#,
+            r#""abc""#,
+            r#""é and ü""#,
+            r#""a\"b""#,
+            r#""tab\tnew\nline""#,
+            r#""\u{1F600}""#,
+            r##"r#"raw "quoted""#"##,
+            r#""x"suffix"#,
+            "\"line\r\nbreak\"",
+        ] {
+            let lit: syn::LitStr = syn::parse_str(source).unwrap();
+            assert_eq!(string_value(&lit), lit.value(), "{source}");
+        }
     }
 }

@@ -71,7 +71,7 @@ mod lit;
 mod meta;
 
 pub use self::lit::MetaLit;
-pub(crate) use self::meta::parse_nested_list;
+pub(crate) use self::meta::{parse_nested_list, read_nested_list};
 pub use self::meta::{MetaList, MetaNode, NestedNode};
 
 /// An outer or inner attribute.

@@ -1,7 +1,7 @@
 //! `parse_attribute_to_meta_list`: the arguments of an attribute in list form, as
 //! the meta items that generated code reads into fields.
 
-use crate::syntax::{parse_nested_list, MetaList};
+use crate::syntax::{parse_nested_list, read_nested_list, MetaList};
 use crate::{Error, Result};
 
 /// The items of an attribute in list form, `#[name(item, ...)]`.
@@ -33,9 +33,14 @@ pub fn parse_attribute_to_meta_list(attr: &syn::Attribute) -> Result<MetaList> {
     let syn::MacroDelimiter::Paren(paren_token) = list.delimiter else {
         return Err(Error::custom("expected parentheses").with_span(list));
     };
-    // Parsing through the list, not its bare tokens, puts an end-of-input error at
-    // the closing parenthesis instead of the call site.
-    let nested = list.parse_args_with(parse_nested_list)?;
+    // The usual lists are read from their token trees directly; whatever that
+    // leaves, errors included, goes through the parser. Parsing through the list,
+    // not its bare tokens, puts an end-of-input error at the closing parenthesis
+    // instead of the call site.
+    let nested = match read_nested_list(list.tokens.clone()) {
+        Some(nested) => nested,
+        None => list.parse_args_with(parse_nested_list)?,
+    };
     Ok(MetaList {
         path: list.path.clone(),
         paren_token,
