@@ -187,9 +187,9 @@ inline const std::string kEmptyFwdAttrs =
 
 // The parse arm: `names` is the `"a" | "b"` alternatives, `loop` the field loop.
 inline std::string parse_arm(const std::string& names, const std::string& loop) {
-    return names + " => { match ::quorbet::util::parse_attribute_to_meta_list ( __attr ) {"
-                   " ::quorbet::export::Ok ( __data ) => { if __data . nested . is_empty ( ) { continue ; }"
-                   " let __items = & __data . nested ; " +
+    return names + " => { match ::quorbet::util::parse_attribute_items ( __attr ) {"
+                   " ::quorbet::export::Ok ( __data ) => { if __data . is_empty ( ) { continue ; }"
+                   " let __items = & __data ; " +
            loop + " } ::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ; } } }";
 }
 

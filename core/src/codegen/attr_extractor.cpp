@@ -45,9 +45,9 @@ TokenStream ExtractAttribute::extractor() const {
     }
     const TokenStream parse_arm =
         parses ? quote(name_alternatives(attr_names()), "=> {",
-                       "match ::quorbet::util::parse_attribute_to_meta_list ( __attr ) {",
+                       "match ::quorbet::util::parse_attribute_items ( __attr ) {",
                        "::quorbet::export::Ok ( __data ) => {",
-                       "if __data . nested . is_empty ( ) { continue ; }", "let __items = & __data . nested ;",
+                       "if __data . is_empty ( ) { continue ; }", "let __items = & __data ;",
                        core_loop(), "}", "::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ; }",
                        "} }")
                : TokenStream();

@@ -35,7 +35,8 @@
 //! - `MetaNode::List(ref x)` and its field `x.nested`, a `Vec<NestedNode>`.
 //! - `MetaNode::path()`, passed to `::quorbet::util::PathName::of`.
 //! - `quote::ToTokens` for `MetaNode`, through `Error::with_span(&meta)`.
-//! - `AttributeNode::path()`, passed to `::quorbet::util::PathName::of`, and the
+//! - `AttributeNode::path()`, passed to `::quorbet::util::PathName::of`, the
+//!   attribute itself, passed to `::quorbet::util::parse_attribute_items`, and the
 //!   `attrs` of every node.
 //! - `InputNode.{ident, generics, vis, data}`, `FieldNode.{ident, ty, vis}`,
 //!   `TypeParamNode.{ident, bounds, default}` (the default as `Option<(Eq, Type)>`) and

@@ -11,6 +11,8 @@ mod path_name;
 mod path_tokens;
 mod spanned_value;
 
+#[doc(hidden)]
+pub use self::attribute::parse_attribute_items;
 pub use self::attribute::parse_attribute_to_meta_list;
 pub use self::flag::Flag;
 pub use self::path_list::PathList;
@@ -47,7 +49,7 @@ pub fn path_to_string(path: &syn::Path) -> String {
 
 /// Writes the segment identifiers of `path` joined by `::`, the rendering of
 /// [`path_to_string`], without building a string per identifier.
-pub(crate) fn write_path(out: &mut dyn fmt::Write, path: &syn::Path) -> fmt::Result {
+pub(crate) fn write_path<W: fmt::Write + ?Sized>(out: &mut W, path: &syn::Path) -> fmt::Result {
     for (i, segment) in path.segments.iter().enumerate() {
         if i > 0 {
             out.write_str("::")?;
