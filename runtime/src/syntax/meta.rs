@@ -115,10 +115,7 @@ impl MetaNode {
                 Ok(MetaNode::List(MetaList {
                     path: list.path.clone(),
                     paren_token,
-                    nested: match read_nested_list(list.tokens.clone()) {
-                        Some(nested) => nested,
-                        None => NestedNode::parse_meta_list(list.tokens.clone())?,
-                    },
+                    nested: NestedNode::parse_meta_list(list.tokens.clone())?,
                 }))
             }
             syn::Meta::NameValue(nv) => Ok(MetaNode::NameValue {
@@ -229,7 +226,8 @@ fn read_nested(first: TokenTree, rest: &mut Trees) -> Option<NestedNode> {
             }
             read_meta(ident, rest).map(NestedNode::Meta)
         }
-        // A literal token is never a negative number: that is a `-` and a literal.
+        // One literal token, as the parser reads it; a `-` and a number, two tokens,
+        // are left to the parser.
         TokenTree::Literal(literal) => Some(NestedNode::Lit(MetaLit::from(Lit::new(literal)))),
         _ => None,
     }
@@ -250,7 +248,8 @@ fn read_meta(ident: syn::Ident, rest: &mut Trees) -> Option<MetaNode> {
                 span: group.delim_span(),
             };
             let stream = group.stream();
-            // The group's own reference dropped, the stream's trees move out uncopied.
+            // The group lets go of the stream first, so iterating it copies the trees
+            // only when someone else, such as the attribute, still holds them.
             drop(group);
             Some(MetaNode::List(MetaList {
                 path,
