@@ -228,7 +228,7 @@ fn read_nested(first: TokenTree, rest: &mut Trees) -> Option<NestedNode> {
         }
         // One literal token, as the parser reads it; a `-` and a number, two tokens,
         // are left to the parser.
-        TokenTree::Literal(literal) => Some(NestedNode::Lit(MetaLit::from(Lit::new(literal)))),
+        TokenTree::Literal(literal) => Some(NestedNode::Lit(MetaLit::from_token(literal))),
         _ => None,
     }
 }
@@ -260,16 +260,17 @@ fn read_meta(ident: syn::Ident, rest: &mut Trees) -> Option<MetaNode> {
         // A joint `=` may start `==` or `=>`, which the parser reads otherwise.
         TokenTree::Punct(eq) if eq.as_char() == '=' && eq.spacing() == Spacing::Alone => {
             let lit = match rest.next()? {
-                TokenTree::Literal(literal) => Lit::new(literal),
+                TokenTree::Literal(literal) => MetaLit::from_token(literal),
                 TokenTree::Ident(ident) if ident == "true" || ident == "false" => {
-                    Lit::Bool(syn::LitBool::new(ident == "true", ident.span()))
+                    let value = ident == "true";
+                    MetaLit::from(Lit::Bool(syn::LitBool::new(value, ident.span())))
                 }
                 _ => return None,
             };
             Some(MetaNode::NameValue {
                 path,
                 eq_token: Token![=](eq.span()),
-                lit: MetaLit::from(lit),
+                lit,
             })
         }
         _ => None,

@@ -71,6 +71,7 @@
 mod lit;
 mod meta;
 
+pub(crate) use self::lit::plain_string_contents;
 pub use self::lit::MetaLit;
 pub(crate) use self::meta::{parse_nested_list, read_nested_list};
 pub use self::meta::{MetaList, MetaNode, NestedNode};
