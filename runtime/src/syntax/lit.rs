@@ -73,9 +73,9 @@ impl MetaLit {
     }
 }
 
-/// The contents of the source text of a plain string literal, which are its text
-/// without the quotes; `None` when the text is any other literal or has an escape,
-/// a carriage return (read as a line feed after it) or a suffix.
+/// The contents of a plain string literal from its source text, which are that text
+/// without the quotes; `None` for any other literal, and for a string with an escape,
+/// a suffix or a carriage return, which unescaping drops before a line feed.
 pub(crate) fn plain_string_contents(mut source: String) -> Option<String> {
     let plain = source.len() >= 2
         && source.starts_with('"')
