@@ -41,7 +41,7 @@ TEST(FromMetaGolden, WholeImplOfTwoFieldsOneDefaulted) {
         " let mut __field_b : ( ::quorbet::export::bool , ::quorbet::export::Option < Option < String > > ) = ( false , ::quorbet::export::None ) ;"
         " let mut __errors = ::quorbet::export::Vec::new ( ) ;"
         " for __item in __items { if let ::quorbet::syntax::NestedNode::Meta ( ref __inner ) = * __item {"
-        " let __name = ::quorbet::util::path_to_string ( __inner . path ( ) ) ; match __name . as_str ( ) {"
+        " let __name = ::quorbet::util::PathName::of ( __inner . path ( ) ) ; match __name . as_str ( ) {"
         " \"a\" => { if ! __field_a . 0 { match ::quorbet::FromMeta::from_meta ( __inner ) . map_err ( | __e | __e ."
         " with_span ( & __inner ) . at ( \"a\" ) ) { ::quorbet::export::Ok ( __val ) => { __field_a = ( true ,"
         " ::quorbet::export::Some ( __val ) ) ; } ::quorbet::export::Err ( __err ) => { __field_a = ( true , ::quorbet::export::None ) ;"
@@ -168,7 +168,7 @@ std::string enum_impl(const std::string& ident, const std::string& data_arms, co
            " match __outer . len ( ) {"
            " 0 => ::quorbet::export::Err ( ::quorbet::Error::too_few_items ( 1 ) ) ,"
            " 1 => { if let ::quorbet::syntax::NestedNode::Meta ( ref __nested ) = __outer [ 0 ] {"
-           " match ::quorbet::util::path_to_string ( __nested . path ( ) ) . as_ref ( ) { " +
+           " match ::quorbet::util::PathName::of ( __nested . path ( ) ) . as_str ( ) { " +
            data_arms + " __other => ::quorbet::export::Err ( ::quorbet::Error::" + unknown +
            " . with_span ( __nested ) ) }"
            " } else { ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) } }"

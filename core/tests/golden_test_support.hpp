@@ -160,7 +160,7 @@ inline const std::string kUnknownNoAlts =
 // The head of the field loop over `__items`, up to the opening of its `match`.
 inline const std::string kLoopHead =
     "for __item in __items { if let ::quorbet::syntax::NestedNode::Meta ( ref __inner ) = * __item { "
-    "let __name = ::quorbet::util::path_to_string ( __inner . path ( ) ) ; match __name . as_str ( ) {";
+    "let __name = ::quorbet::util::PathName::of ( __inner . path ( ) ) ; match __name . as_str ( ) {";
 
 // The whole field loop over `__items`.
 inline std::string field_loop(const std::string& arms, const std::string& unknown) {
@@ -189,21 +189,19 @@ inline const std::string kEmptyFwdAttrs =
 
 // The parse arm: `names` is the `"a" | "b"` alternatives, `loop` the field loop.
 inline std::string parse_arm(const std::string& names, const std::string& loop) {
-    return names + " => { match ::quorbet::util::parse_attribute_to_meta_list ( __attr ) {"
-                   " ::quorbet::export::Ok ( __data ) => { if __data . nested . is_empty ( ) { continue ; }"
-                   " let __items = & __data . nested ; " +
+    return names + " => { match ::quorbet::util::parse_attribute_items ( __attr ) {"
+                   " ::quorbet::export::Ok ( __data ) => { if __data . is_empty ( ) { continue ; }"
+                   " let __items = & __data ; " +
            loop + " } ::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ; } } }";
 }
 
 // The loop over the attributes after the declarations.
 inline std::string walk(const std::string& accessor, const std::string& arms) {
-    return "use ::quorbet::EmitTokens ;"
-           " let mut __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > ="
+    return "let mut __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > ="
            " ::quorbet::export::Vec::new ( ) ;"
            " for __attr in " +
            accessor +
-           " { match ::quorbet::export::ToString::to_string ( & __attr . path ( ) . clone ( ) . into_tokens ( ) )"
-           " . as_str ( ) { " +
+           " { match ::quorbet::util::PathName::of ( __attr . path ( ) ) . as_str ( ) { " +
            arms + " } }";
 }
 

@@ -1,5 +1,4 @@
-//! `EmitTokens`: the conversion through which generated code renders an attribute's
-//! path as the text it compares with the attribute names it reads.
+//! `EmitTokens`: a path turned into tokens that also display as the path's name.
 
 use core::fmt;
 
@@ -9,13 +8,13 @@ use crate::util::PathTokens;
 
 /// Turns a syntax node into tokens that also display as the node's name.
 ///
-/// Only for generated code, hence hidden from the documentation: it may change with
-/// the code the derives generate. Macros name a path with
-/// [`path_to_string`](crate::util::path_to_string) instead.
+/// Hidden from the documentation: it may change with the code the derives generate.
+/// Macros name a path with [`path_to_string`](crate::util::path_to_string) instead.
 ///
-/// Generated code brings it into scope with `use ::quorbet::EmitTokens;` and matches
-/// `ToString::to_string(&attr.path().clone().into_tokens())` against the names of
-/// `attributes(...)`. A path therefore displays as
+/// `ToString::to_string(&attr.path().clone().into_tokens())` is the name under which
+/// the attribute walk matches an attribute against the names of `attributes(...)`;
+/// generated code gets the same text from [`PathName`](crate::util::PathName), which
+/// neither clones the path nor allocates. A path displays as
 /// [`path_to_string`](crate::util::path_to_string) renders it: segments joined by
 /// `::` with no spaces, no leading `::`, no generic arguments. So `#[a::b(...)]` is
 /// read by `attributes(a::b)`, which a token stream's own display, `a :: b`, would miss.

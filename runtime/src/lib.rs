@@ -8,8 +8,8 @@
 //! The runtime is a package of its own so that it compiles beside the derives' engine,
 //! which it does not need, instead of after it.
 //!
-//! Items hidden from this documentation, such as the `export` module and the
-//! `EmitTokens` trait, exist for the code the derives generate. They stay public
+//! Items hidden from this documentation, such as the `export` module and
+//! `util::PathName`, exist for the code the derives generate. They stay public
 //! because that code names them from the user's crate, but they are not part of the
 //! API: they change whenever the generated code does.
 

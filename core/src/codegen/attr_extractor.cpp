@@ -45,18 +45,17 @@ TokenStream ExtractAttribute::extractor() const {
     }
     const TokenStream parse_arm =
         parses ? quote(name_alternatives(attr_names()), "=> {",
-                       "match ::quorbet::util::parse_attribute_to_meta_list ( __attr ) {",
+                       "match ::quorbet::util::parse_attribute_items ( __attr ) {",
                        "::quorbet::export::Ok ( __data ) => {",
-                       "if __data . nested . is_empty ( ) { continue ; }", "let __items = & __data . nested ;",
+                       "if __data . is_empty ( ) { continue ; }", "let __items = & __data ;",
                        core_loop(), "}", "::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ; }",
                        "} }")
                : TokenStream();
     const TokenStream forward_arms = forwards ? forwards_to_local(*forward) : quote("_ => { }");
     // The path is read with `path()`: the runtime's attribute node keeps it inside
     // its meta item, not as a field.
-    out.append(quote("use ::quorbet::EmitTokens ;", kFwdDecl, "for __attr in", attrs_accessor(), "{",
-                     "match ::quorbet::export::ToString::to_string ( & __attr . path ( ) . clone ( ) . into_tokens ( ) ) "
-                     ". as_str ( ) {",
+    out.append(quote(kFwdDecl, "for __attr in", attrs_accessor(), "{",
+                     "match ::quorbet::util::PathName::of ( __attr . path ( ) ) . as_str ( ) {",
                      parse_arm, forward_arms, "} }"));
     return out;
 }

@@ -47,7 +47,7 @@ TokenStream enum_body(const Vec<Variant>& variants) {
                  "match __outer . len ( ) {",
                  "0 => ::quorbet::export::Err ( ::quorbet::Error::too_few_items ( 1 ) ) ,", "1 => {",
                  "if let ::quorbet::syntax::NestedNode::Meta ( ref __nested ) = __outer [ 0 ] {",
-                 "match ::quorbet::util::path_to_string ( __nested . path ( ) ) . as_ref ( ) {", data_arms,
+                 "match ::quorbet::util::PathName::of ( __nested . path ( ) ) . as_str ( ) {", data_arms,
                  "__other => ::quorbet::export::Err (", unknown_keyword_error(names),
                  ". with_span ( __nested ) )", "}",
                  "} else { ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) }", "}",

@@ -45,7 +45,7 @@ TokenStream FieldsGen::core_loop() const {
     }
     return quote("for __item in __items {",
                  "if let ::quorbet::syntax::NestedNode::Meta ( ref __inner ) = * __item {",
-                 "let __name = ::quorbet::util::path_to_string ( __inner . path ( ) ) ;",
+                 "let __name = ::quorbet::util::PathName::of ( __inner . path ( ) ) ;",
                  "match __name . as_str ( ) {", arms, "__other => {", unknown, "}",
                  "} } }");
 }

@@ -27,7 +27,7 @@ impl<F: FromField> Fields<F> {
     /// assert_eq!((fields.style, fields.len()), (Style::Tuple, 2));
     /// ```
     pub fn try_from(fields: &FieldsNode) -> Result<Self> {
-        let mut read = Vec::new();
+        let mut read = Vec::with_capacity(fields.len());
         let (style, span) = read_fields(fields, &mut |field| {
             read.push(F::from_field(field)?);
             Ok(())
@@ -96,7 +96,7 @@ impl<V: FromVariant, F: FromField> Data<V, F> {
         match data {
             DataNode::Struct(body) => Ok(Data::Struct(Fields::try_from(&body.fields)?)),
             DataNode::Enum(body) => {
-                let mut read = Vec::new();
+                let mut read = Vec::with_capacity(body.variants.len());
                 read_variants(&body.variants, &mut |variant| {
                     read.push(V::from_variant(variant)?);
                     Ok(())

@@ -12,7 +12,7 @@ use std::sync::Arc;
 
 use syn::Lit;
 
-use crate::syntax::{MetaLit, MetaNode, NestedNode};
+use crate::syntax::{plain_string_contents, MetaLit, MetaNode, NestedNode};
 use crate::{Error, Result};
 
 /// Reads a value from one attribute argument.
@@ -305,16 +305,32 @@ impl FromMeta for () {
 impl FromMeta for String {
     // The defaults, compiled here: see `by_form`.
     fn from_meta(item: &MetaNode) -> Result<Self> {
+        // `name = "text"`, the usual value, read from the token without making it a
+        // `syn::Lit`: the same contents as `from_value` gives.
+        if let MetaNode::NameValue { lit, .. } = item {
+            if let Some(text) = lit.plain_string() {
+                return Ok(text);
+            }
+        }
         by_form(item)
     }
 
     fn from_value(value: &Lit) -> Result<Self> {
-        dispatch_value(value)
+        match value {
+            Lit::Str(text) => Ok(string_value(text)),
+            _ => dispatch_value(value),
+        }
     }
 
     fn from_string(value: &str) -> Result<Self> {
         Ok(value.to_owned())
     }
+}
+
+/// The contents of a string literal, as `LitStr::value` gives them: a plain `"..."`
+/// is its token's text without the quotes, spared a second, unescaping copy.
+fn string_value(text: &syn::LitStr) -> String {
+    plain_string_contents(text.token().to_string()).unwrap_or_else(|| text.value())
 }
 
 /// A character literal: `sep = ','`. A string, even of one char, is "Unexpected
@@ -377,5 +393,42 @@ forward_to_content!(Arc, Arc::new);
 impl FromMeta for PathBuf {
     fn from_string(value: &str) -> Result<Self> {
         Ok(PathBuf::from(value))
+    }
+}
+
+#[cfg(test)]
+mod tests {
+    use super::string_value;
+    use crate::syntax::{MetaNode, NestedNode};
+    use crate::FromMeta;
+
+    // The shortcut for plain strings against syn's unescaping, on the strings it
+    // takes and on those it hands back: from a `syn::LitStr`, and as the value of a
+    // meta item read straight from tokens or by the parser.
+    #[test]
+    fn string_values_are_the_unescaped_contents() {
+        for source in [
+            r#""""#,
+            r#""abc""#,
+            r#""é and ü""#,
+            r#""a\"b""#,
+            r#""tab\tnew\nline""#,
+            r#""\u{1F600}""#,
+            r##"r#"raw "quoted""#"##,
+            r#""x"suffix"#,
+            "\"line\r\nbreak\"",
+        ] {
+            let lit: syn::LitStr = syn::parse_str(source).unwrap();
+            assert_eq!(string_value(&lit), lit.value(), "{source}");
+            let item = format!("a = {source}");
+            let read = NestedNode::parse_meta_list(item.parse().unwrap()).unwrap();
+            let [NestedNode::Meta(read)] = &read[..] else {
+                panic!("{item}")
+            };
+            let parsed: MetaNode = syn::parse_str(&item).unwrap();
+            for meta in [read, &parsed] {
+                assert_eq!(String::from_meta(meta).unwrap(), lit.value(), "{item}");
+            }
+        }
     }
 }

@@ -3,6 +3,7 @@
 
 use core::fmt;
 use core::ops::Deref;
+use std::sync::OnceLock;
 
 use proc_macro2::{Literal, Punct, TokenStream, TokenTree};
 use quote::ToTokens;
@@ -21,21 +22,71 @@ use syn::Lit;
 /// [`Error::with_span`](crate::Error::with_span) at it covers the whole value.
 #[derive(Clone)]
 pub struct MetaLit {
-    lit: Lit,
+    source: Source,
     /// The `-` and the number of a negative number, as they stand in the source.
     negative: Option<(Punct, Literal)>,
+}
+
+#[derive(Clone)]
+enum Source {
+    /// A literal already read.
+    Lit(Lit),
+    /// A literal token, read into a `Lit` when first asked for: a string value is
+    /// taken from the token's text without it, see [`MetaLit::plain_string`].
+    Token { token: Literal, lit: OnceLock<Lit> },
 }
 
 impl MetaLit {
     /// The literal, `-1` as one literal.
     pub fn lit(&self) -> &Lit {
-        &self.lit
+        match &self.source {
+            Source::Lit(lit) => lit,
+            Source::Token { token, lit } => lit.get_or_init(|| Lit::new(token.clone())),
+        }
     }
 
     /// Whether the literal is a `-` and a number whose two tokens it keeps.
     pub(crate) fn is_negative(&self) -> bool {
         self.negative.is_some()
     }
+
+    /// The literal of one literal token, as `Lit::new` reads it.
+    pub(crate) fn from_token(token: Literal) -> Self {
+        MetaLit {
+            source: Source::Token {
+                token,
+                lit: OnceLock::new(),
+            },
+            negative: None,
+        }
+    }
+
+    /// The contents of a plain string literal, `"..."` with no escape, carriage
+    /// return or suffix, taken from its token's text; `None` for any other literal,
+    /// whose contents a conversion reads from [`lit`](Self::lit).
+    pub(crate) fn plain_string(&self) -> Option<String> {
+        match &self.source {
+            Source::Token { token, .. } => plain_string_contents(token.to_string()),
+            Source::Lit(Lit::Str(text)) => plain_string_contents(text.token().to_string()),
+            Source::Lit(_) => None,
+        }
+    }
+}
+
+/// The contents of a plain string literal from its source text, which are that text
+/// without the quotes; `None` for any other literal, and for a string with an escape,
+/// a suffix or a carriage return, which unescaping drops before a line feed.
+pub(crate) fn plain_string_contents(mut source: String) -> Option<String> {
+    let plain = source.len() >= 2
+        && source.starts_with('"')
+        && source.ends_with('"')
+        && !source[1..source.len() - 1].contains(['\\', '\r', '"']);
+    if !plain {
+        return None;
+    }
+    source.pop();
+    source.remove(0);
+    Some(source)
 }
 
 /// A literal that was not parsed from tokens, as the value of an attribute `#[x = -1]`
@@ -43,7 +94,7 @@ impl MetaLit {
 impl From<Lit> for MetaLit {
     fn from(lit: Lit) -> Self {
         MetaLit {
-            lit,
+            source: Source::Lit(lit),
             negative: None,
         }
     }
@@ -53,7 +104,7 @@ impl Deref for MetaLit {
     type Target = Lit;
 
     fn deref(&self) -> &Lit {
-        &self.lit
+        self.lit()
     }
 }
 
@@ -72,7 +123,7 @@ impl Parse for MetaLit {
     fn parse(input: ParseStream) -> syn::Result<Self> {
         let negative = negative_number(input.cursor());
         Ok(MetaLit {
-            lit: input.parse()?,
+            source: Source::Lit(input.parse()?),
             negative,
         })
     }
@@ -85,7 +136,11 @@ impl ToTokens for MetaLit {
                 TokenTree::Punct(minus.clone()),
                 TokenTree::Literal(number.clone()),
             ]),
-            None => self.lit.to_tokens(tokens),
+            None => match &self.source {
+                Source::Lit(lit) => lit.to_tokens(tokens),
+                // What the literal read from it prints: the token itself.
+                Source::Token { token, .. } => token.to_tokens(tokens),
+            },
         }
     }
 }

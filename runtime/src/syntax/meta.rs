@@ -3,7 +3,7 @@
 
 use core::fmt;
 
-use proc_macro2::TokenStream;
+use proc_macro2::{Delimiter, Spacing, TokenStream, TokenTree};
 use quote::ToTokens;
 use syn::ext::IdentExt;
 use syn::parse::{Parse, ParseStream, Parser};
@@ -172,7 +172,10 @@ impl NestedNode {
     /// # Ok::<(), quorbet::Error>(())
     /// ```
     pub fn parse_meta_list(tokens: TokenStream) -> Result<Vec<NestedNode>> {
-        Ok(parse_nested_list.parse2(tokens)?)
+        match read_nested_list(tokens.clone()) {
+            Some(nested) => Ok(nested),
+            None => Ok(parse_nested_list.parse2(tokens)?),
+        }
     }
 }
 
@@ -188,6 +191,90 @@ pub(crate) fn parse_nested_list(input: ParseStream) -> syn::Result<Vec<NestedNod
         input.parse::<Token![,]>()?;
     }
     Ok(nested)
+}
+
+/// The items of a meta list read straight from its token trees, without building a
+/// syn parse buffer: the common lists of one-identifier keywords, words, nested lists
+/// and literals. `None` for anything else, errors included, which the caller then
+/// reads with [`parse_nested_list`]: that parser decides every case this one leaves
+/// to it, so both give the same items for every input this one reads.
+pub(crate) fn read_nested_list(tokens: TokenStream) -> Option<Vec<NestedNode>> {
+    let mut trees = tokens.into_iter().peekable();
+    let mut nested = Vec::new();
+    while let Some(tree) = trees.next() {
+        nested.push(read_nested(tree, &mut trees)?);
+        match trees.next() {
+            None => break,
+            Some(TokenTree::Punct(comma)) if comma.as_char() == ',' => {}
+            Some(_) => return None,
+        }
+    }
+    Some(nested)
+}
+
+type Trees = core::iter::Peekable<proc_macro2::token_stream::IntoIter>;
+
+/// One item starting at `first`, as `NestedNode::parse` reads it.
+fn read_nested(first: TokenTree, rest: &mut Trees) -> Option<NestedNode> {
+    match first {
+        TokenTree::Ident(ident) => {
+            let eq_follows = matches!(rest.peek(), Some(TokenTree::Punct(p)) if p.as_char() == '=');
+            if (ident == "true" || ident == "false") && !eq_follows {
+                let value = ident == "true";
+                let lit = Lit::Bool(syn::LitBool::new(value, ident.span()));
+                return Some(NestedNode::Lit(MetaLit::from(lit)));
+            }
+            read_meta(ident, rest).map(NestedNode::Meta)
+        }
+        // One literal token, as the parser reads it; a `-` and a number, two tokens,
+        // are left to the parser.
+        TokenTree::Literal(literal) => Some(NestedNode::Lit(MetaLit::from_token(literal))),
+        _ => None,
+    }
+}
+
+/// A meta item whose path is the one identifier `ident`: a word, a list or a
+/// name-value with a literal that is one token or `true`/`false`.
+fn read_meta(ident: syn::Ident, rest: &mut Trees) -> Option<MetaNode> {
+    let path = syn::Path::from(ident);
+    match rest.peek() {
+        None => return Some(MetaNode::Path(path)),
+        Some(TokenTree::Punct(p)) if p.as_char() == ',' => return Some(MetaNode::Path(path)),
+        _ => {}
+    }
+    match rest.next()? {
+        TokenTree::Group(group) if group.delimiter() == Delimiter::Parenthesis => {
+            let paren_token = token::Paren {
+                span: group.delim_span(),
+            };
+            let stream = group.stream();
+            // The group lets go of the stream first, so iterating it copies the trees
+            // only when someone else, such as the attribute, still holds them.
+            drop(group);
+            Some(MetaNode::List(MetaList {
+                path,
+                paren_token,
+                nested: read_nested_list(stream)?,
+            }))
+        }
+        // A joint `=` may start `==` or `=>`, which the parser reads otherwise.
+        TokenTree::Punct(eq) if eq.as_char() == '=' && eq.spacing() == Spacing::Alone => {
+            let lit = match rest.next()? {
+                TokenTree::Literal(literal) => MetaLit::from_token(literal),
+                TokenTree::Ident(ident) if ident == "true" || ident == "false" => {
+                    let value = ident == "true";
+                    MetaLit::from(Lit::Bool(syn::LitBool::new(value, ident.span())))
+                }
+                _ => return None,
+            };
+            Some(MetaNode::NameValue {
+                path,
+                eq_token: Token![=](eq.span()),
+                lit,
+            })
+        }
+        _ => None,
+    }
 }
 
 /// Any identifier may be a segment, keywords included; no generic arguments.
@@ -323,5 +410,99 @@ impl fmt::Debug for NestedNode {
             NestedNode::Meta(meta) => write!(f, "NestedNode::Meta({meta:?})"),
             NestedNode::Lit(lit) => write!(f, "NestedNode::Lit(`{}`)", lit.to_token_stream()),
         }
+    }
+}
+
+#[cfg(test)]
+mod tests {
+    use proc_macro2::{Delimiter, Group, Literal, TokenStream, TokenTree};
+    use syn::parse::Parser;
+    use syn::Lit;
+
+    use super::{parse_nested_list, read_nested_list, MetaNode, NestedNode};
+
+    /// The kind of every node and literal with its tokens: what the two readers of a
+    /// list must agree on.
+    fn shape(item: &NestedNode) -> String {
+        let lit = |lit: &super::MetaLit| {
+            let kind = match lit.lit() {
+                Lit::Str(_) => "str",
+                Lit::Int(_) => "int",
+                Lit::Float(_) => "float",
+                Lit::Bool(_) => "bool",
+                Lit::Char(_) => "char",
+                _ => "other",
+            };
+            format!("{kind} {lit:?} negative={}", lit.is_negative())
+        };
+        match item {
+            NestedNode::Lit(value) => format!("lit({})", lit(value)),
+            NestedNode::Meta(MetaNode::Path(_)) => format!("word({item:?})"),
+            NestedNode::Meta(MetaNode::NameValue { lit: value, .. }) => {
+                format!("name-value({item:?}, {})", lit(value))
+            }
+            NestedNode::Meta(MetaNode::List(list)) => {
+                let inner: Vec<String> = list.nested.iter().map(shape).collect();
+                format!("list({item:?}, [{}])", inner.join(", "))
+            }
+        }
+    }
+
+    fn shapes(items: &[NestedNode]) -> Vec<String> {
+        items.iter().map(shape).collect()
+    }
+
+    // The direct reader gives the parser's items wherever it reads a list, and leaves
+    // to the parser every list it is not sure of, errors included.
+    #[test]
+    fn direct_reading_agrees_with_the_parser() {
+        let cases = [
+            // (list, read directly)
+            ("", true),
+            ("a", true),
+            ("a,", true),
+            ("a, b = \"x\", c(d, e = 1), \"s\", 3, true, false", true),
+            ("r#type = 1, crate = \"c\", self, _", true),
+            ("true = 1, false = false, x = true", true),
+            ("a(), b(c(d(e = 'x'))), f = 1.5, g = b\"y\", h = 3u8", true),
+            ("a = -1", false),
+            ("-1", false),
+            ("a::b = 1", false),
+            ("::a", false),
+            ("a == 1", false),
+            ("a => 1", false),
+            ("a = b", false),
+            ("a b", false),
+            ("a,,", false),
+            ("a[b]", false),
+            ("a{b}", false),
+            ("a = ", false),
+            (",", false),
+            ("a(b c)", false),
+            ("a(b = -2)", false),
+        ];
+        for (source, direct) in cases {
+            let tokens: TokenStream = source.parse().unwrap();
+            let read = read_nested_list(tokens.clone());
+            assert_eq!(read.is_some(), direct, "{source:?}");
+            if let Some(read) = read {
+                let parsed = parse_nested_list.parse2(tokens).unwrap();
+                assert_eq!(shapes(&read), shapes(&parsed), "{source:?}");
+            }
+        }
+    }
+
+    // A `$x:literal` fragment reaches an attribute as an invisible group, which the
+    // parser sees through and the direct reader leaves to it.
+    #[test]
+    fn invisible_groups_go_to_the_parser() {
+        let invisible = |tree: TokenTree| {
+            TokenTree::Group(Group::new(Delimiter::None, TokenStream::from(tree)))
+        };
+        let mut tokens: TokenStream = "a =".parse().unwrap();
+        tokens.extend([invisible(TokenTree::Literal(Literal::u8_unsuffixed(1)))]);
+        assert!(read_nested_list(tokens.clone()).is_none());
+        let parsed = NestedNode::parse_meta_list(tokens).unwrap();
+        assert_eq!(shapes(&parsed), ["name-value(NestedNode::Meta(MetaNode::NameValue(`a = 1`)), int MetaLit(`1`) negative=false)"]);
     }
 }

@@ -33,9 +33,11 @@
 //!
 //! - `NestedNode::Meta(ref x)`: the meta variant, matched by reference.
 //! - `MetaNode::List(ref x)` and its field `x.nested`, a `Vec<NestedNode>`.
-//! - `MetaNode::path()`, passed to `::quorbet::util::path_to_string`.
+//! - `MetaNode::path()`, passed to `::quorbet::util::PathName::of`.
 //! - `quote::ToTokens` for `MetaNode`, through `Error::with_span(&meta)`.
-//! - `AttributeNode::path()`, and the `attrs` of every node.
+//! - `AttributeNode::path()`, passed to `::quorbet::util::PathName::of`, the
+//!   attribute itself, passed to `::quorbet::util::parse_attribute_items`, and the
+//!   `attrs` of every node.
 //! - `InputNode.{ident, generics, vis, data}`, `FieldNode.{ident, ty, vis}`,
 //!   `TypeParamNode.{ident, bounds, default}` (the default as `Option<(Eq, Type)>`) and
 //!   `VariantNode.{ident, discriminant, fields}`.
@@ -69,8 +71,9 @@
 mod lit;
 mod meta;
 
+pub(crate) use self::lit::plain_string_contents;
 pub use self::lit::MetaLit;
-pub(crate) use self::meta::parse_nested_list;
+pub(crate) use self::meta::{parse_nested_list, read_nested_list};
 pub use self::meta::{MetaList, MetaNode, NestedNode};
 
 /// An outer or inner attribute.

@@ -1,7 +1,9 @@
 //! `parse_attribute_to_meta_list`: the arguments of an attribute in list form, as
 //! the meta items that generated code reads into fields.
 
-use crate::syntax::{parse_nested_list, MetaList};
+use syn::token;
+
+use crate::syntax::{parse_nested_list, read_nested_list, MetaList, NestedNode};
 use crate::{Error, Result};
 
 /// The items of an attribute in list form, `#[name(item, ...)]`.
@@ -23,6 +25,24 @@ use crate::{Error, Result};
 /// assert_eq!(word.to_string(), "Unexpected meta-item format `word`");
 /// ```
 pub fn parse_attribute_to_meta_list(attr: &syn::Attribute) -> Result<MetaList> {
+    let (list, paren_token) = list_of(attr)?;
+    Ok(MetaList {
+        path: list.path.clone(),
+        paren_token,
+        nested: items_of(list)?,
+    })
+}
+
+/// The items of [`parse_attribute_to_meta_list`] without the list around them, with
+/// the same errors: what the attribute walk of generated code reads, which has no use
+/// for a copy of the attribute's path.
+#[doc(hidden)]
+pub fn parse_attribute_items(attr: &syn::Attribute) -> Result<Vec<NestedNode>> {
+    items_of(list_of(attr)?.0)
+}
+
+/// The attribute's list and its parentheses; any other form is refused.
+fn list_of(attr: &syn::Attribute) -> Result<(&syn::MetaList, token::Paren)> {
     let list = match &attr.meta {
         syn::Meta::List(list) => list,
         syn::Meta::Path(_) => return Err(Error::unsupported_format("word").with_span(attr)),
@@ -33,12 +53,16 @@ pub fn parse_attribute_to_meta_list(attr: &syn::Attribute) -> Result<MetaList> {
     let syn::MacroDelimiter::Paren(paren_token) = list.delimiter else {
         return Err(Error::custom("expected parentheses").with_span(list));
     };
-    // Parsing through the list, not its bare tokens, puts an end-of-input error at
-    // the closing parenthesis instead of the call site.
-    let nested = list.parse_args_with(parse_nested_list)?;
-    Ok(MetaList {
-        path: list.path.clone(),
-        paren_token,
-        nested,
-    })
+    Ok((list, paren_token))
+}
+
+fn items_of(list: &syn::MetaList) -> Result<Vec<NestedNode>> {
+    // The usual lists are read from their token trees directly; whatever that
+    // leaves, errors included, goes through the parser. Parsing through the list,
+    // not its bare tokens, puts an end-of-input error at the closing parenthesis
+    // instead of the call site.
+    match read_nested_list(list.tokens.clone()) {
+        Some(nested) => Ok(nested),
+        None => Ok(list.parse_args_with(parse_nested_list)?),
+    }
 }

@@ -2,15 +2,22 @@
 //! [`SpannedValue`], the one rendering of a path as text, [`path_to_string`], and the
 //! reading of an attribute's list, [`parse_attribute_to_meta_list`].
 
+use core::fmt;
+
 mod attribute;
 mod flag;
 mod path_list;
+mod path_name;
 mod path_tokens;
 mod spanned_value;
 
+#[doc(hidden)]
+pub use self::attribute::parse_attribute_items;
 pub use self::attribute::parse_attribute_to_meta_list;
 pub use self::flag::Flag;
 pub use self::path_list::PathList;
+#[doc(hidden)]
+pub use self::path_name::PathName;
 #[doc(hidden)]
 pub use self::path_tokens::PathTokens;
 pub use self::spanned_value::SpannedValue;
@@ -26,12 +33,28 @@ pub use self::spanned_value::SpannedValue;
 /// assert_eq!(quorbet::util::path_to_string(&path), "std::option::Option");
 /// ```
 pub fn path_to_string(path: &syn::Path) -> String {
+    // One allocation: a single identifier renders straight into the result, and a
+    // longer path writes its identifiers into one string instead of rendering each.
+    let mut segments = path.segments.iter();
+    let Some(first) = segments.next() else {
+        return String::new();
+    };
+    if segments.len() == 0 {
+        return first.ident.to_string();
+    }
     let mut text = String::new();
+    let _ = write_path(&mut text, path);
+    text
+}
+
+/// Writes the segment identifiers of `path` joined by `::`, the rendering of
+/// [`path_to_string`], without building a string per identifier.
+pub(crate) fn write_path<W: fmt::Write + ?Sized>(out: &mut W, path: &syn::Path) -> fmt::Result {
     for (i, segment) in path.segments.iter().enumerate() {
         if i > 0 {
-            text.push_str("::");
+            out.write_str("::")?;
         }
-        text.push_str(&segment.ident.to_string());
+        write!(out, "{}", segment.ident)?;
     }
-    text
+    Ok(())
 }

@@ -5,10 +5,11 @@ use core::fmt;
 use proc_macro2::TokenStream;
 use quote::ToTokens;
 
-use super::path_to_string;
+use super::write_path;
 
 /// A path as [`EmitTokens`](crate::EmitTokens) gives it: its tokens, unchanged, by
-/// [`ToTokens`], and its name by `Display`, with the rule of [`path_to_string`].
+/// [`ToTokens`], and its name by `Display`, with the rule of
+/// [`path_to_string`](super::path_to_string).
 /// Hidden with the trait, for generated code alone.
 ///
 /// ```
@@ -42,7 +43,7 @@ impl ToTokens for PathTokens {
 
 impl fmt::Display for PathTokens {
     fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
-        f.write_str(&path_to_string(&self.0))
+        write_path(f, &self.0)
     }
 }
 
