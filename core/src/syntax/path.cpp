@@ -287,16 +287,34 @@ PathNode parse_mod_style_path(Cursor& c) {
     return path;
 }
 
+namespace path_impl {
+namespace {
+
+bool is_one_lifetime(const Cursor& contents) {
+    return detail::is_lifetime_at(contents, contents.pos()) && contents.pos() + 2 == contents.end();
+}
+
+}  // namespace
+}  // namespace path_impl
+
+// A `$lt:lifetime` fragment is read through its group, which syn's tree does not keep.
 LifetimeNode parse_lifetime(Cursor& c) {
     using namespace path_impl;
-    if (!peek_lifetime(c)) detail::fail_expected(c, "lifetime");
+    Cursor grouped = c;
+    const bool in_group = c.invisible_holding(is_one_lifetime, grouped);
+    Cursor& from = in_group ? grouped : c;
+    if (!detail::is_lifetime_at(from, from.pos())) detail::fail_expected(c, "lifetime");
     LifetimeNode lt;
-    lt.apostrophe = take(c);
-    lt.ident = IdentNode{take(c)};
+    lt.apostrophe = take(from);
+    lt.ident = IdentNode{take(from)};
+    if (in_group) c.bump();
     return lt;
 }
 
-bool peek_lifetime(const Cursor& c) { return detail::is_lifetime_at(c, c.pos()); }
+bool peek_lifetime(const Cursor& c) {
+    Cursor grouped = c;
+    return detail::is_lifetime_at(c, c.pos()) || c.invisible_holding(path_impl::is_one_lifetime, grouped);
+}
 
 namespace path_impl {
 namespace {
