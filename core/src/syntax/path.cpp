@@ -275,10 +275,22 @@ PathNode parse_path(Cursor& c) {
     return path;
 }
 
+// A `$p:path` fragment is read through its group (`pub(in ⟦a::b⟧)`, `#[⟦a::b⟧]`), which
+// the path then prints without, as syn does; more segments may follow the group.
 PathNode parse_mod_style_path(Cursor& c) {
     using namespace path_impl;
     PathNode path;
-    if (peek_op(c, "::")) path.leading_colon = detail::take_pair(c);
+    if (c.at_invisible_group()) {
+        Cursor::DepthGuard guard(c);
+        Cursor inner = c.invisible_contents();
+        path = parse_mod_style_path(inner);
+        detail::expect_end(inner);
+        c.bump();
+        if (!peek_op(c, "::")) return path;
+        path.segments.push_separator(detail::take_pair(c));
+    } else if (peek_op(c, "::")) {
+        path.leading_colon = detail::take_pair(c);
+    }
     for (;;) {
         path.segments.push(PathSegment{parse_segment_ident(c, false)});
         if (!peek_op(c, "::")) break;
