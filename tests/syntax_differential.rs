@@ -219,7 +219,7 @@ fn corpus_with_each_fragment_position_wrapped_agrees_with_syn() {
         .collect();
     println!(
         "{declarations} declarations; wrapped positions: {}; syn reads {read}, refuses {refused}; \
-         {unplaced} nodes printed with tokens of their own left out; {} disagreements",
+         {unplaced} nodes whose printed tokens are no run of the source left out; {} disagreements",
         counts.join(", "),
         failures.len()
     );
@@ -228,7 +228,7 @@ fn corpus_with_each_fragment_position_wrapped_agrees_with_syn() {
         failures.is_empty(),
         "{} wrapped declarations disagree with syn; first ones:\n{}",
         failures.len(),
-        failures.iter().take(2500).cloned().collect::<Vec<_>>().join("\n")
+        failures.iter().take(25).cloned().collect::<Vec<_>>().join("\n")
     );
 }
 

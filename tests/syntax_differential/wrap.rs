@@ -11,7 +11,7 @@ use quote::ToTokens;
 use syn::spanned::Spanned;
 use syn::visit::{self, Visit};
 use super::tokens::render;
-use syn::{Data, DeriveInput, Expr, Field, Lifetime, Path, Type, Visibility};
+use syn::{Data, DeriveInput, Expr, Field, Lifetime, Path, Type, TypePath, Visibility};
 
 #[derive(Clone, Copy, Debug)]
 pub enum Kind {
@@ -109,9 +109,22 @@ impl<'ast> Visit<'ast> for Finder {
         self.wrap(Kind::Visibility, node);
         visit::visit_visibility(self, node);
     }
+    // The engine keeps an expression as its tokens and reads through the groups of
+    // the fragments an expression position takes (`$e:expr`, `$l:literal`, `$b:block`);
+    // what is inside an expression is not a position of a derive input.
     fn visit_expr(&mut self, node: &'ast Expr) {
         self.wrap(Kind::Expression, node);
-        visit::visit_expr(self, node);
+    }
+    // The path of `<T as Tr>::X` or `<T>::X` is not a run of tokens of its own: only
+    // the qualified type and the arguments of its segments are positions.
+    fn visit_type_path(&mut self, node: &'ast TypePath) {
+        let Some(qself) = &node.qself else {
+            return visit::visit_type_path(self, node);
+        };
+        self.visit_type(&qself.ty);
+        for segment in &node.path.segments {
+            self.visit_path_arguments(&segment.arguments);
+        }
     }
     fn visit_field(&mut self, node: &'ast Field) {
         let next = match &node.ident {
@@ -208,6 +221,10 @@ pub fn wrapped(tokens: &TokenStream, fragment: &Fragment) -> Option<TokenStream>
         let TokenTree::Group(group) = tree else {
             continue;
         };
+        // A visibility fragment goes before the name's own fragment, not into it.
+        if group.delimiter() == Delimiter::None && matches!(position, Position::EmptyBefore(_)) {
+            continue;
+        }
         if let Some(inner) = wrapped(&group.stream(), fragment) {
             let mut rebuilt = Group::new(group.delimiter(), inner);
             rebuilt.set_span(group.span());

@@ -158,13 +158,36 @@ private:
 }  // namespace
 }  // namespace attr_impl
 
+namespace attr_impl {
+namespace {
+
+bool is_one_ident(const Cursor& contents) {
+    return !contents.at_end() && contents.peek().kind == TokenKind::Ident && contents.peek_nth(1) == nullptr;
+}
+
+}  // namespace
+}  // namespace attr_impl
+
+// syn reads a name through invisible groups: an empty one before it (a `$v:vis` that
+// matched nothing, after the visibility) is passed over, and an `$i:ident` fragment
+// in a group is read through it.
 IdentNode parse_ident(Cursor& c) {
-    if (!c.check_any_ident()) c.fail();
-    const Token& t = c.peek();
-    if (detail::is_keyword(t)) c.fail_here("expected identifier, found keyword `" + t.text + "`");
+    detail::skip_empty_groups(c);
+    Cursor grouped = c;
+    const bool in_group = c.invisible_holding(attr_impl::is_one_ident, grouped);
+    Cursor& from = in_group ? grouped : c;
+    if (!from.check_any_ident()) c.fail();
+    const Token& t = from.peek();
+    if (detail::is_keyword(t)) from.fail_here("expected identifier, found keyword `" + t.text + "`");
     IdentNode ident{t};
     c.bump();
     return ident;
+}
+
+TokenStream detail::parse_outer_attrs(Cursor& c) {
+    TokenStream attrs;
+    while (c.peek_punct('#')) to_tokens(attr_impl::parse_attribute(c), attrs);
+    return attrs;
 }
 
 Vec<AttributeNode> parse_outer_attrs(Cursor& c) {

@@ -108,15 +108,14 @@ void punctuated_to_tokens(const Punctuated<T>& list, TokenStream& out, Print pri
 
 // A `$v:vis` fragment is an invisible group holding the visibility, or nothing at
 // all; groups nested by passing the fragment on are looked through. syn reads an
-// empty one as the inherited visibility (a run of them too, since it reads the next
-// token through empty groups), and `pub ...` through the group.
+// empty one as the inherited visibility, and `pub ...` through the group.
 VisibilityNode parse_visibility(Cursor& c) {
     if (c.at_invisible_group()) {
         VisibilityNode vis;
         Cursor inside = c.invisible_contents();
         if (inside.at_end()) {
             vis.group = c.peek();
-            while (c.at_invisible_group() && c.invisible_contents().at_end()) c.bump();
+            c.bump();
             return vis;
         }
         if (!inside.peek_ident("pub")) return vis;

@@ -76,6 +76,10 @@ bool is_punct_at(const Cursor& c, std::size_t n, char ch) {
     return t != nullptr && t->is_punct(ch);
 }
 
+void skip_empty_groups(Cursor& c) {
+    while (c.at_invisible_group() && c.invisible_contents().at_end()) c.bump();
+}
+
 Token take(Cursor& c) {
     Token t = c.peek();
     c.bump();
@@ -114,17 +118,6 @@ void fail_expected(const Cursor& c, std::string_view what) {
 
 void expect_end(Cursor& inner) {
     if (!inner.at_end()) inner.fail();
-}
-
-TokenStream parse_outer_attrs(Cursor& c) {
-    TokenStream attrs;
-    while (c.peek_punct('#')) {
-        attrs.push(take(c));
-        if (!c.check_group(Delimiter::Bracket)) c.fail();
-        attrs.append_tree(c.stream(), c.pos());
-        c.bump();
-    }
-    return attrs;
 }
 
 }  // namespace detail
