@@ -288,6 +288,12 @@ const INVALID: &[&str] = &[
     "#[a = 1, 2] struct S;",
     "#[a = #[b] c] struct S;",
     "struct S { crate a: u8 }",
+    "struct S<#[(x)] T>(T);",
+    "struct S<#[a = ] 'a>(&'a u8);",
+    "struct S<T> where #[(x)] T: Copy { a: T }",
+    "struct S { a: for<#[(x)] 'a> fn(&'a u8) }",
+    "struct S { a: fn(#[(x)] u8) }",
+    "struct S<$$('a 'b)>(u8);",
 ];
 
 #[test]
