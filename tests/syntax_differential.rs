@@ -8,6 +8,7 @@ mod syntax_differential {
     pub mod generator;
     pub mod reference;
     pub mod tokens;
+    pub mod wrap;
 }
 
 use proc_macro2::{Delimiter, Group, TokenStream, TokenTree};
@@ -16,6 +17,7 @@ use syn::{Data, DeriveInput, Expr, Fields, GenericParam, Type, TypeGroup, WhereP
 
 use syntax_differential::generator::Generator;
 use syntax_differential::tokens::{encode, parse_marked, render};
+use syntax_differential::wrap::{self, Kind};
 use syntax_differential::{corpus, reference};
 
 fn engine_dump(tokens: &TokenStream) -> Result<String, String> {
@@ -174,6 +176,62 @@ fn corpus_as_macro_expansions_agrees_with_syn() {
     assert_agreement("corpus declarations as macro expansions", &cases);
 }
 
+/// Every lifetime, type, path, visibility and expression of each corpus declaration,
+/// one at a time, in an invisible group: the declaration a `macro_rules!` expansion
+/// gives when that piece came in as a fragment. Where syn reads the wrapped
+/// declaration the engine must give the same dump; where syn refuses it the engine
+/// must refuse it too.
+#[test]
+fn corpus_with_each_fragment_position_wrapped_agrees_with_syn() {
+    let mut per_kind = [0usize; wrap::KINDS.len()];
+    let mut declarations = 0;
+    let (mut read, mut refused, mut unplaced) = (0, 0, 0);
+    let mut failures = Vec::new();
+    for (origin, tokens) in corpus_cases() {
+        let input = syn::parse2::<DeriveInput>(tokens.clone())
+            .unwrap_or_else(|e| panic!("{origin}: syn rejects a corpus declaration: {e}"));
+        declarations += 1;
+        for fragment in wrap::positions(&input, &tokens) {
+            let (kind, position) = (fragment.kind, &fragment.position);
+            let Some(wrapped) = wrap::wrapped(&tokens, &fragment) else {
+                unplaced += 1;
+                continue;
+            };
+            per_kind[kind as usize] += 1;
+            let origin = format!("{origin} ({kind:?} at {position:?} wrapped)");
+            if syn_dump(&wrapped).is_ok() {
+                read += 1;
+                failures.extend(compare(&origin, &wrapped));
+            } else {
+                refused += 1;
+                if let Ok(dump) = engine_dump(&wrapped) {
+                    failures.push(format!(
+                        "{origin}: syn refuses it, the engine reads it\n  tokens: {}\n{dump}",
+                        render(&wrapped)
+                    ));
+                }
+            }
+        }
+    }
+    let counts: Vec<String> = wrap::KINDS
+        .iter()
+        .map(|k: &Kind| format!("{k:?} {}", per_kind[*k as usize]))
+        .collect();
+    println!(
+        "{declarations} declarations; wrapped positions: {}; syn reads {read}, refuses {refused}; \
+         {unplaced} nodes whose printed tokens are no run of the source left out; {} disagreements",
+        counts.join(", "),
+        failures.len()
+    );
+    assert!(per_kind.iter().all(|&n| n > 0), "a kind has no position: {counts:?}");
+    assert!(
+        failures.is_empty(),
+        "{} wrapped declarations disagree with syn; first ones:\n{}",
+        failures.len(),
+        failures.iter().take(25).cloned().collect::<Vec<_>>().join("\n")
+    );
+}
+
 fn generated(macro_style: bool, seeds: std::ops::Range<u64>) -> Vec<(String, TokenStream)> {
     seeds
         .map(|seed| {
@@ -230,6 +288,12 @@ const INVALID: &[&str] = &[
     "#[a = 1, 2] struct S;",
     "#[a = #[b] c] struct S;",
     "struct S { crate a: u8 }",
+    "struct S<#[(x)] T>(T);",
+    "struct S<#[a = ] 'a>(&'a u8);",
+    "struct S<T> where #[(x)] T: Copy { a: T }",
+    "struct S { a: for<#[(x)] 'a> fn(&'a u8) }",
+    "struct S { a: fn(#[(x)] u8) }",
+    "struct S<$$('a 'b)>(u8);",
 ];
 
 #[test]

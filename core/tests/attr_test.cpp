@@ -32,6 +32,9 @@ TEST(Attr, EveryArgumentFormParsesAndPrintsBackExactly) {
         Args args;
         const char* args_text;
         bool grouped;
+        // How syn prints it, when that is not the input: without the groups of the
+        // fragments it read through.
+        const char* printed = nullptr;
     } cases[] = {
         {"#[a]", "a", Args::Word, "", false},
         {"#[a::b::c]", "a::b::c", Args::Word, "", false},
@@ -51,11 +54,16 @@ TEST(Attr, EveryArgumentFormParsesAndPrintsBackExactly) {
         {"#[a = b + c(d)]", "a", Args::NameValue, "b + c(d)", false},
         {"#[a = -1]", "a", Args::NameValue, "-1", false},
         {"#[a = ⟦1 + 2⟧]", "a", Args::NameValue, "1 + 2", false},
-        {"#[⟦q(x)⟧]", "q", Args::Delimited, "(x)", true},
-        {"#[⟦doc = \"x\"⟧]", "doc", Args::NameValue, "\"x\"", true},
-        {"#[⟦a⟧]", "a", Args::Word, "", true},
-        {"#[⟦a::b⟧(x)]", "a::b", Args::Delimited, "(x)", false},
-        {"#[⟦a⟧ = 1]", "a", Args::NameValue, "1", false},
+        {"#[⟦q(x)⟧]", "q", Args::Delimited, "(x)", true, "#[q(x)]"},
+        {"#[⟦doc = \"x\"⟧]", "doc", Args::NameValue, "\"x\"", true, "#[doc = \"x\"]"},
+        {"#[⟦a⟧]", "a", Args::Word, "", true, "#[a]"},
+        {"#[⟦⟦a⟧⟧]", "a", Args::Word, "", true, "#[a]"},
+        {"#[⟦a::b⟧(x)]", "a::b", Args::Delimited, "(x)", false, "#[a::b(x)]"},
+        {"#[⟦⟦a⟧::b⟧(x)]", "a::b", Args::Delimited, "(x)", false, "#[a::b(x)]"},
+        {"#[⟦a⟧::b(x)]", "a::b", Args::Delimited, "(x)", false, "#[a::b(x)]"},
+        {"#[⟦a⟧ = 1]", "a", Args::NameValue, "1", false, "#[a = 1]"},
+        {"#[⟦unsafe⟧(no_mangle)]", "unsafe", Args::Delimited, "(no_mangle)", false, "#[unsafe(no_mangle)]"},
+        {"#[⟦⟦unsafe(no_mangle)⟧⟧]", "unsafe", Args::Delimited, "(no_mangle)", true, "#[unsafe(no_mangle)]"},
     };
     for (const auto& c : cases) {
         const TokenStream tokens = lex_marked(c.src);
@@ -71,7 +79,8 @@ TEST(Attr, EveryArgumentFormParsesAndPrintsBackExactly) {
         EXPECT_EQ(attr.span_range(), (SpanRange{Span{1}, Span{2}})) << c.src;
         TokenStream printed;
         to_tokens(attrs, printed);
-        EXPECT_TRUE(exactly_equal(printed, tokens)) << c.src;
+        if (c.printed == nullptr) EXPECT_TRUE(exactly_equal(printed, tokens)) << c.src;
+        else EXPECT_EQ(render_tokens(printed), render_tokens(lex_marked(c.printed))) << c.src;
     }
 }
 
@@ -91,7 +100,7 @@ TEST(Attr, ReadsASequenceAndStopsAtTheFirstNonAttribute) {
 
 // The value of `name = value` as syn's tree holds it: a literal that is the whole
 // value is read through invisible groups and printed without them; any other value
-// is an expression whose groups stay.
+// is an expression whose groups stay. The attribute prints that view.
 TEST(Attr, NameValueViewReadsAWholeLiteralThroughInvisibleGroups) {
     const struct {
         const char* src;
@@ -120,9 +129,10 @@ TEST(Attr, NameValueViewReadsAWholeLiteralThroughInvisibleGroups) {
         const AttrNameValue* nv = attrs[0].name_value();
         ASSERT_NE(nv, nullptr) << c.src;
         EXPECT_EQ(render_tokens(nv->view.tokens), c.view) << c.src;
+        // Printed as syn prints it: the path and the value as its tree holds them.
         TokenStream printed;
         to_tokens(attrs, printed);
-        EXPECT_TRUE(exactly_equal(printed, tokens)) << c.src;
+        EXPECT_EQ(render_tokens(printed), "# [ " + text_of(attrs[0].path) + " = " + c.view + " ]") << c.src;
     }
 }
 
@@ -150,7 +160,7 @@ TEST(Attr, SyntaxErrorsNameWhatWasExpectedAtTheOffendingToken) {
         {"#[a = 1, 2]", "unexpected token", 6},
         {"#[a() b]", "unexpected token", 5},
         {"#[a(x)(y)]", "unexpected token", 6},
-        {"#[⟦a⟧ b]", "expected parentheses, square brackets, curly braces, or `=`", 5},
+        {"#[⟦a⟧ b]", "expected `::`, parentheses, square brackets, curly braces, or `=`", 5},
         {"#[⟦a b⟧(x)]", "unexpected token", 5},
     };
     for (const auto& c : cases) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "item_test_support.hpp"
+#include "syntax/debug.hpp"
 #include "syntax/derive_input.hpp"
 
 namespace quorbet::syntax {
@@ -61,6 +62,9 @@ TEST(Data, EveryItemFormParsesIntoItsPiecesAndPrintsBackExactly) {
     const struct {
         const char* src;
         const char* outline;
+        // How syn prints it, when that is not the input: without the groups of the
+        // `$v:vis` and `$m:meta` fragments it read through.
+        const char* printed = nullptr;
     } cases[] = {
         {"struct S;", "struct S "},
         {"struct S();", "struct S ()"},
@@ -96,9 +100,14 @@ TEST(Data, EveryItemFormParsesIntoItsPiecesAndPrintsBackExactly) {
         // What macro_rules! hands over: `$v:vis` (possibly empty), `$t:ty`, `$e:expr`
         // and `$m:meta` in invisible groups.
         {"#[⟦q(x)⟧] ⟦pub(crate)⟧ struct S { ⟦⟧ a: ⟦Vec<u8>⟧, ⟦pub⟧ b: [u8; ⟦1 + 2⟧] }",
-         "#1 pub(crate) struct S {a: Vec<u8>; pub b: [u8; 1 + 2]}"},
-        {"⟦⟧ enum E { A = ⟦1 + 2⟧, B(⟦u8⟧) }", "enum E [A = 1 + 2; B(u8)]"},
-        {"struct S(⟦⟧ ⟦u8⟧, ⟦pub⟧ ⟦(u8, u8)⟧);", "struct S (u8; pub (u8, u8))"},
+         "#1 pub(crate) struct S {a: Vec<u8>; pub b: [u8; 1 + 2]}",
+         "#[q(x)] pub(crate) struct S { a: ⟦Vec<u8>⟧, pub b: [u8; ⟦1 + 2⟧] }"},
+        {"⟦⟧ enum E { A = ⟦1 + 2⟧, B(⟦u8⟧) }", "enum E [A = 1 + 2; B(u8)]", "enum E { A = ⟦1 + 2⟧, B(⟦u8⟧) }"},
+        {"struct S(⟦⟧ ⟦u8⟧, ⟦pub⟧ ⟦(u8, u8)⟧);", "struct S (u8; pub (u8, u8))", "struct S(⟦u8⟧, pub ⟦(u8, u8)⟧);"},
+        // A `$lt:lifetime` fragment, read through its group wherever syn reads one.
+        {"struct S<⟦'a⟧, ⟦'b⟧: ⟦'a⟧, T: ⟦'a⟧> where ⟦'a⟧: ⟦'b⟧, for<⟦'c⟧> &⟦'c⟧ T: Tr<⟦'c⟧> { a: &⟦'a⟧ T }",
+         "struct S<'a, 'b: 'a, T: 'a> where 'a: 'b, for<'c> & 'c T: Tr<'c> {a: &'a T}",
+         "struct S<'a, 'b: 'a, T: 'a> where 'a: 'b, for<'c> &'c T: Tr<'c> { a: &'a T }"},
     };
     for (const auto& c : cases) {
         const TokenStream tokens = lex_marked(c.src);
@@ -107,7 +116,8 @@ TEST(Data, EveryItemFormParsesIntoItsPiecesAndPrintsBackExactly) {
         EXPECT_EQ(outline(r.node), c.outline) << c.src;
         TokenStream printed;
         to_tokens(r.node, printed);
-        EXPECT_TRUE(exactly_equal(printed, tokens)) << c.src;
+        if (c.printed == nullptr) EXPECT_TRUE(exactly_equal(printed, tokens)) << c.src;
+        else EXPECT_EQ(render_tokens(printed), render_tokens(lex_marked(c.printed))) << c.src;
         EXPECT_EQ(r.node.span_range(), (SpanRange{tokens[0].span, tokens[tokens.size() - 1].span})) << c.src;
     }
 }

@@ -133,10 +133,11 @@ fn invisible_groups(tokens: TokenStream) -> TokenStream {
             let TokenTree::Group(group) = &trees[i + 2] else {
                 unreachable!()
             };
-            out.push(TokenTree::Group(Group::new(
-                Delimiter::None,
-                invisible_groups(group.stream()),
-            )));
+            // The span of the marked parentheses, so that every group has a place in
+            // the source, as the fragment positions of the test need.
+            let mut invisible = Group::new(Delimiter::None, invisible_groups(group.stream()));
+            invisible.set_span(group.span());
+            out.push(TokenTree::Group(invisible));
             i += 3;
             continue;
         }

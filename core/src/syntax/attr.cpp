@@ -49,22 +49,27 @@ bool peek_eq(const Cursor& c) {
     return next == nullptr || !(next->is_punct('=') || next->is_punct('>'));
 }
 
-// The path and arguments inside the brackets (or inside their invisible group).
+bool is_unsafe_word(const Cursor& contents) {
+    return contents.peek_ident("unsafe") && contents.peek_nth(1) == nullptr;
+}
+
+// The path and arguments inside the brackets (or inside their invisible group). syn
+// reads the path, and the `unsafe` of `#[unsafe(...)]`, through a fragment's group.
 void parse_attr_contents(Cursor& c, AttributeNode& attr) {
-    if (!c.at_end() && c.peek().is_open(Delimiter::None)) {
-        attr.path_group = c.peek();
-        Cursor grouped = c.enter();
-        attr.path = parse_mod_style_path(grouped);
-        if (!grouped.at_end()) grouped.fail();
-        c.bump();
-    } else if (c.peek_ident("unsafe")) {
+    const std::size_t begin = c.pos();
+    const bool grouped = c.at_invisible_group();
+    const Token open = grouped ? c.peek() : Token{};
+    Cursor word = c;
+    if (c.peek_ident("unsafe") || c.invisible_holding(is_unsafe_word, word)) {
         // `#[unsafe(no_mangle)]`: the one keyword an attribute's path may be.
-        attr.path.segments.push(PathSegment{IdentNode{c.peek()}});
+        attr.path.segments.push(PathSegment{IdentNode{word.peek()}});
         c.bump();
     } else {
         attr.path = parse_mod_style_path(c);
         (void)c.check_op("::");  // so that an error after the path lists it
     }
+    // The group around the path alone, as `#[$p(...)]` gives it.
+    if (grouped && c.pos() == c.stream().next_tree(begin)) attr.path_group = open;
     if (c.at_end()) return;
     const bool paren = c.check_group(Delimiter::Parenthesis);
     const bool bracket = c.check_group(Delimiter::Bracket);
@@ -90,10 +95,9 @@ AttributeNode parse_attribute(Cursor& c) {
     attr.bracket = c.peek();
     Cursor inside = c.enter();
     c.bump();
-    const Token* only = inside.at_end() ? nullptr : &inside.peek();
-    if (only != nullptr && only->is_open(Delimiter::None) && inside.peek_nth(1) == nullptr) {
-        attr.group = *only;
-        Cursor grouped = inside.enter();
+    if (inside.at_invisible_group() && inside.peek_nth(1) == nullptr) {
+        attr.group = inside.peek();
+        Cursor grouped = inside.invisible_contents();
         parse_attr_contents(grouped, attr);
     } else {
         parse_attr_contents(inside, attr);
@@ -154,13 +158,36 @@ private:
 }  // namespace
 }  // namespace attr_impl
 
+namespace attr_impl {
+namespace {
+
+bool is_one_ident(const Cursor& contents) {
+    return !contents.at_end() && contents.peek().kind == TokenKind::Ident && contents.peek_nth(1) == nullptr;
+}
+
+}  // namespace
+}  // namespace attr_impl
+
+// syn reads a name through invisible groups: an empty one before it (a `$v:vis` that
+// matched nothing, after the visibility) is passed over, and an `$i:ident` fragment
+// in a group is read through it.
 IdentNode parse_ident(Cursor& c) {
-    if (!c.check_any_ident()) c.fail();
-    const Token& t = c.peek();
-    if (detail::is_keyword(t)) c.fail_here("expected identifier, found keyword `" + t.text + "`");
+    detail::skip_empty_groups(c);
+    Cursor grouped = c;
+    const bool in_group = c.invisible_holding(attr_impl::is_one_ident, grouped);
+    Cursor& from = in_group ? grouped : c;
+    if (!from.check_any_ident()) c.fail();
+    const Token& t = from.peek();
+    if (detail::is_keyword(t)) from.fail_here("expected identifier, found keyword `" + t.text + "`");
     IdentNode ident{t};
     c.bump();
     return ident;
+}
+
+TokenStream detail::parse_outer_attrs(Cursor& c) {
+    TokenStream attrs;
+    while (c.peek_punct('#')) to_tokens(attr_impl::parse_attribute(c), attrs);
+    return attrs;
 }
 
 Vec<AttributeNode> parse_outer_attrs(Cursor& c) {
@@ -169,20 +196,18 @@ Vec<AttributeNode> parse_outer_attrs(Cursor& c) {
     return attrs;
 }
 
+// As syn prints an attribute: without the groups of fragments it was read through,
+// and a value as its tree holds it (`#[doc = ⟦"x"⟧]` prints `#[doc = "x"]`).
 void to_tokens(const AttributeNode& attr, TokenStream& out) {
     out.push(attr.pound);
     out.push(attr.bracket);
-    if (attr.group) out.push(*attr.group);
-    if (attr.path_group) out.push(*attr.path_group);
     to_tokens(attr.path, out);
-    if (attr.path_group) out.close();
     if (const AttrDelimited* d = attr.delimited()) {
         out.append(d->group);
     } else if (const AttrNameValue* nv = attr.name_value()) {
         out.push(nv->eq);
-        out.append(nv->value.tokens);
+        out.append(nv->view.tokens);
     }
-    if (attr.group) out.close();
     out.close();
 }
 

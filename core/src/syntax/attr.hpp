@@ -49,7 +49,8 @@ struct AttributeNode {
     // as `#[$m]` with a `$m:meta` fragment gives it.
     Maybe<Token> group;
     // The Open token of an invisible group around the path alone, as `#[$p(...)]`
-    // with a `$p:path` fragment gives it.
+    // with a `$p:path` fragment gives it. The meta model keeps both groups; the
+    // attribute prints without them, as syn does.
     Maybe<Token> path_group;
     PathNode path;
     // What follows the path: nothing (a word), a delimited group, or `= value`.

@@ -47,6 +47,22 @@ void Cursor::bump() {
     n_expected_ = 0;
 }
 
+bool Cursor::at_invisible_group() const { return pos_ < end_ && (*stream_)[pos_].is_open(Delimiter::None); }
+
+Cursor Cursor::invisible_contents() const {
+    Cursor inner = enter();
+    while (inner.at_invisible_group() && stream_->next_tree(inner.pos_) == inner.end_) inner = inner.enter();
+    return inner;
+}
+
+bool Cursor::invisible_holding(Holds holds, Cursor& contents) const {
+    if (!at_invisible_group()) return false;
+    Cursor inner = invisible_contents();
+    if (!holds(inner)) return false;
+    contents = inner;
+    return true;
+}
+
 void Cursor::expect(Expected::Kind kind, std::string_view text) {
     for (std::size_t i = 0; i < n_expected_; ++i)
         if (expected_[i].kind == kind && expected_[i].text == text) return;

@@ -49,6 +49,20 @@ public:
     // Moves past one token tree (a whole group at an Open).
     void bump();
 
+    // `macro_rules!` hands a fragment (`$lt:lifetime`, `$p:path`, `$v:vis`) over in an
+    // invisible group, and syn reads most fragments through it. Whether the cursor is
+    // at an invisible group, and a cursor over what that holds, looked through groups
+    // that hold nothing but another one (`⟦⟦'a⟧⟧` holds `'a`); the inner cursor
+    // continues this one's recursion depth.
+    [[nodiscard]] bool at_invisible_group() const;
+    [[nodiscard]] Cursor invisible_contents() const;  // only when at_invisible_group()
+    // The one helper for "this invisible group holds exactly one X": true, with
+    // `contents` over what the group at the cursor holds, when the cursor is at one and
+    // `holds(contents)` accepts those contents as one whole X. The caller reads X from
+    // `contents` and then bumps this cursor past the group.
+    using Holds = bool (*)(const Cursor& contents);
+    [[nodiscard]] bool invisible_holding(Holds holds, Cursor& contents) const;
+
     // Tests that record nothing, for optional prefixes that no message should list.
     [[nodiscard]] bool peek_ident(std::string_view keyword) const {
         return !at_end() && peek().is_ident(keyword);

@@ -7,17 +7,26 @@ namespace quorbet::syntax {
 namespace data_impl {
 namespace {
 
+// `crate`, `self` or `super` as all of a restriction's contents.
+bool is_restriction_word(const Cursor& contents) {
+    return (contents.peek_ident("crate") || contents.peek_ident("self") || contents.peek_ident("super")) &&
+           contents.peek_nth(1) == nullptr;
+}
+
 // `pub` and what restricts it. `pub (crate::A, u8)` in a tuple field is `pub` and
-// a tuple type: only `(crate)`, `(self)`, `(super)` and `(in path)` restrict.
+// a tuple type: only `(crate)`, `(self)`, `(super)` and `(in path)` restrict. syn
+// reads the word or the path through a fragment's group (`pub(⟦crate⟧)`,
+// `pub(in ⟦a::b⟧)`) and keeps neither.
 VisibilityNode parse_pub(Cursor& c) {
     VisibilityNode vis;
     vis.pub_token = c.peek();
     c.bump();
     if (c.at_end() || !c.peek().is_open(Delimiter::Parenthesis)) return vis;
     Cursor inside = c.enter();
-    const bool word = inside.peek_ident("crate") || inside.peek_ident("self") || inside.peek_ident("super");
-    if (word && inside.peek_nth(1) == nullptr) {
-        vis.path.segments.push(PathSegment{IdentNode{inside.peek()}});
+    Cursor word = inside;
+    const bool grouped_word = inside.invisible_holding(is_restriction_word, word) && inside.peek_nth(1) == nullptr;
+    if (grouped_word || is_restriction_word(inside)) {
+        vis.path.segments.push(PathSegment{IdentNode{word.peek()}});
     } else if (inside.peek_ident("in")) {
         vis.in_token = inside.peek();
         inside.bump();
@@ -97,12 +106,20 @@ void punctuated_to_tokens(const Punctuated<T>& list, TokenStream& out, Print pri
 }  // namespace
 }  // namespace data_impl
 
+// A `$v:vis` fragment is an invisible group holding the visibility, or nothing at
+// all; groups nested by passing the fragment on are looked through. syn reads an
+// empty one as the inherited visibility, and `pub ...` through the group.
 VisibilityNode parse_visibility(Cursor& c) {
-    if (!c.at_end() && c.peek().is_open(Delimiter::None)) {
-        // `$v:vis`: an invisible group holding the visibility, or nothing at all.
-        Cursor inside = c.enter();
-        if (!inside.at_end() && !inside.peek_ident("pub")) return VisibilityNode{};
-        VisibilityNode vis = inside.at_end() ? VisibilityNode{} : data_impl::parse_pub(inside);
+    if (c.at_invisible_group()) {
+        VisibilityNode vis;
+        Cursor inside = c.invisible_contents();
+        if (inside.at_end()) {
+            vis.group = c.peek();
+            c.bump();
+            return vis;
+        }
+        if (!inside.peek_ident("pub")) return vis;
+        vis = data_impl::parse_pub(inside);
         if (!inside.at_end()) inside.fail();
         vis.group = c.peek();
         c.bump();
@@ -190,8 +207,8 @@ SpanRange VariantNode::span_range() const {
     return {data_impl::first_span(attrs, vis, ident.token.span), last};
 }
 
+// Without the group of a `$v:vis` fragment, as syn prints it.
 void to_tokens(const VisibilityNode& vis, TokenStream& out) {
-    if (vis.group) out.push(*vis.group);
     if (vis.pub_token) out.push(*vis.pub_token);
     if (vis.paren) {
         out.push(*vis.paren);
@@ -199,7 +216,6 @@ void to_tokens(const VisibilityNode& vis, TokenStream& out) {
         to_tokens(vis.path, out);
         out.close();
     }
-    if (vis.group) out.close();
 }
 
 void to_tokens(const FieldNode& field, TokenStream& out) {

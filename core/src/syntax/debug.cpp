@@ -62,18 +62,7 @@ void Dump::attrs(std::size_t level, const Vec<AttributeNode>& attrs) {
 void Dump::visibility(std::size_t level, const VisibilityNode& vis) {
     TokenStream tokens;
     to_tokens(vis, tokens);
-    std::size_t begin = 0;
-    std::size_t end = tokens.size();
-    if (vis.group && end >= 2 && tokens[0].is_open(Delimiter::None) && tokens.next_tree(0) == end) {
-        ++begin;
-        --end;
-    }
-    std::string text;
-    for (std::size_t i = begin; i < end; ++i) {
-        if (!text.empty()) text += ' ';
-        text += tokens[i].display_text();
-    }
-    line(level, "vis", text);
+    line(level, "vis", render_tokens(tokens));
 }
 
 const char* style(const FieldsNode& fields) {

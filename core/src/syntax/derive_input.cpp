@@ -77,6 +77,7 @@ InputNode parse_input(Cursor& c) {
     InputNode node;
     node.attrs = parse_outer_attrs(c);
     node.vis = parse_visibility(c);
+    detail::skip_empty_groups(c);
     const bool is_struct = c.check_ident("struct");
     const bool is_enum = !is_struct && c.check_ident("enum");
     if (!is_struct && !is_enum && !c.check_ident("union")) c.fail();

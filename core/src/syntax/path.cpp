@@ -76,6 +76,10 @@ bool is_punct_at(const Cursor& c, std::size_t n, char ch) {
     return t != nullptr && t->is_punct(ch);
 }
 
+void skip_empty_groups(Cursor& c) {
+    while (c.at_invisible_group() && c.invisible_contents().at_end()) c.bump();
+}
+
 Token take(Cursor& c) {
     Token t = c.peek();
     c.bump();
@@ -114,17 +118,6 @@ void fail_expected(const Cursor& c, std::string_view what) {
 
 void expect_end(Cursor& inner) {
     if (!inner.at_end()) inner.fail();
-}
-
-TokenStream parse_outer_attrs(Cursor& c) {
-    TokenStream attrs;
-    while (c.peek_punct('#')) {
-        attrs.push(take(c));
-        if (!c.check_group(Delimiter::Bracket)) c.fail();
-        attrs.append_tree(c.stream(), c.pos());
-        c.bump();
-    }
-    return attrs;
 }
 
 }  // namespace detail
@@ -275,10 +268,22 @@ PathNode parse_path(Cursor& c) {
     return path;
 }
 
+// A `$p:path` fragment is read through its group (`pub(in ⟦a::b⟧)`, `#[⟦a::b⟧]`), which
+// the path then prints without, as syn does; more segments may follow the group.
 PathNode parse_mod_style_path(Cursor& c) {
     using namespace path_impl;
     PathNode path;
-    if (peek_op(c, "::")) path.leading_colon = detail::take_pair(c);
+    if (c.at_invisible_group()) {
+        Cursor::DepthGuard guard(c);
+        Cursor inner = c.invisible_contents();
+        path = parse_mod_style_path(inner);
+        detail::expect_end(inner);
+        c.bump();
+        if (!peek_op(c, "::")) return path;
+        path.segments.push_separator(detail::take_pair(c));
+    } else if (peek_op(c, "::")) {
+        path.leading_colon = detail::take_pair(c);
+    }
     for (;;) {
         path.segments.push(PathSegment{parse_segment_ident(c, false)});
         if (!peek_op(c, "::")) break;
@@ -287,16 +292,34 @@ PathNode parse_mod_style_path(Cursor& c) {
     return path;
 }
 
+namespace path_impl {
+namespace {
+
+bool is_one_lifetime(const Cursor& contents) {
+    return detail::is_lifetime_at(contents, contents.pos()) && contents.pos() + 2 == contents.end();
+}
+
+}  // namespace
+}  // namespace path_impl
+
+// A `$lt:lifetime` fragment is read through its group, which syn's tree does not keep.
 LifetimeNode parse_lifetime(Cursor& c) {
     using namespace path_impl;
-    if (!peek_lifetime(c)) detail::fail_expected(c, "lifetime");
+    Cursor grouped = c;
+    const bool in_group = c.invisible_holding(is_one_lifetime, grouped);
+    Cursor& from = in_group ? grouped : c;
+    if (!detail::is_lifetime_at(from, from.pos())) detail::fail_expected(c, "lifetime");
     LifetimeNode lt;
-    lt.apostrophe = take(c);
-    lt.ident = IdentNode{take(c)};
+    lt.apostrophe = take(from);
+    lt.ident = IdentNode{take(from)};
+    if (in_group) c.bump();
     return lt;
 }
 
-bool peek_lifetime(const Cursor& c) { return detail::is_lifetime_at(c, c.pos()); }
+bool peek_lifetime(const Cursor& c) {
+    Cursor grouped = c;
+    return detail::is_lifetime_at(c, c.pos()) || c.invisible_holding(path_impl::is_one_lifetime, grouped);
+}
 
 namespace path_impl {
 namespace {

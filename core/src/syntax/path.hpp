@@ -230,6 +230,9 @@ namespace detail {
 }
 [[nodiscard]] bool is_lifetime_at(const Cursor& c, std::size_t i);
 
+// Past empty invisible groups (a `$v:vis` that matched nothing), which syn passes
+// over when it reads the next keyword or name.
+void skip_empty_groups(Cursor& c);
 // The current token, then advances past it (a whole group for an Open token).
 [[nodiscard]] Token take(Cursor& c);
 [[nodiscard]] PunctPair take_pair(Cursor& c);
@@ -243,7 +246,9 @@ void push_pair(TokenStream& out, const PunctPair& pair);
 [[noreturn]] void fail_expected(const Cursor& c, std::string_view what);
 // Fails unless the group cursor `inner` has nothing left.
 void expect_end(Cursor& inner);
-// Outer attributes `#[...]`, as written.
+// Outer attributes `#[...]` of generic parameters, where predicates and fn pointer
+// arguments, parsed as the attributes of items are (syntax/attr.cpp) and kept as the
+// tokens syn prints for them.
 [[nodiscard]] TokenStream parse_outer_attrs(Cursor& c);
 
 // Pieces of the path grammar that the type parser reuses.

@@ -251,6 +251,8 @@ enum class AllowPlus : bool { No, Yes };
 // A path of identifiers only (`a::b`, `::c`, `super::d`), as in attributes and
 // `pub(in path)`; keywords other than `self`, `super`, `crate`, `Self` are refused.
 [[nodiscard]] PathNode parse_mod_style_path(Cursor& c);
+// A lifetime, or an invisible group holding exactly one (a `$lt:lifetime` fragment),
+// which it reads through: the node keeps the lifetime's tokens only, as syn does.
 [[nodiscard]] LifetimeNode parse_lifetime(Cursor& c);
 // `A + 'b + ?Sized`, maybe empty, maybe with a trailing `+`: the bounds after the `:`
 // of a type parameter or a where predicate. Stops before `,`, `>`, `=`, `{`, `;`, `:`.
@@ -259,6 +261,7 @@ enum class AllowPlus : bool { No, Yes };
 [[nodiscard]] BoundLifetimes parse_bound_lifetimes(Cursor& c);
 // `'a: 'b + 'c` (no attributes: the caller reads those).
 [[nodiscard]] LifetimeParam parse_lifetime_param(Cursor& c);
+// Whether parse_lifetime would read one here.
 [[nodiscard]] bool peek_lifetime(const Cursor& c);
 
 // Printers push the stored tokens, so spans stay and copies of input stay copies. Where

@@ -109,3 +109,14 @@ struct FnFragments {
     b: $$(fn($$(u8))),
     c: Box<dyn Fn($$(u8)) -> $$(u16)>,
 }
+
+// `$lt:lifetime`, `$i:ident` and `$p:path` fragments in the positions a lifetime, a
+// name or a trait path takes.
+struct LifetimeFragments<$$('a), $$('b): $$('a), T: $$('a) + Tr<$$('b)>> where $$('a): $$('b), for<$$('c)> &$$('c) T: Tr<$$('c)> {
+    a: &$$('a) T,
+    b: PhantomData<&$$('b) ()>,
+    c: Box<dyn for<$$('c)> Fn(&$$('c) u8) + $$('a)>,
+    d: Box<for<'c> $$(Tr<'c>) + Send>,
+}
+
+struct $$(IdentFragment) { $$(a): u8, $$() $$(b): u16 }
