@@ -65,9 +65,17 @@ echo "== the published packages: cargo package, then a consumer built on the .cr
 # package, and could not resolve one on another. Each package is verified: it builds
 # from its .crate contents.
 unpublished=(quorbet-bench quorbet_hygiene retry-macro retry-support retry)
-package_dir="${CARGO_TARGET_DIR:-target}/package"
-rm -f "$package_dir"/*.crate
-cargo package --workspace --allow-dirty --quiet "${unpublished[@]/#/--exclude=}"
+# Verification builds each package against the others from a local registry, which
+# cargo extracts under CARGO_HOME and compiles as registry crates: both are keyed by
+# name and version alone, so a package changed since the last run would be verified
+# against the copy and the objects of then. Both are cleared; the verification has a
+# target dir of its own, where syn and the rest stay built.
+verify_target=build/package-target
+package_dir="$verify_target/package"
+rm -rf "$package_dir" "${CARGO_HOME:-$HOME/.cargo}"/registry/src/-*/quorbet*
+rm -rf "$verify_target"/debug/.fingerprint/quorbet* "$verify_target"/debug/build/quorbet* \
+  "$verify_target"/debug/deps/*quorbet*
+cargo package --workspace --allow-dirty --quiet --target-dir "$verify_target" "${unpublished[@]/#/--exclude=}"
 # The consumer (tests/packaged/consumer, a workspace of its own) is copied beside the
 # unpacked crates and its dependencies on them are patched to them, so it sees nothing
 # of the workspace's sources. A crate is unpacked again only when it changed, and the
@@ -82,7 +90,9 @@ for crate in "$package_dir"/*.crate; do
   unpacked="$packaged/crates/$base"
   if ! cmp -s "$crate" "$unpacked.crate"; then
     rm -rf "$unpacked"
-    tar -xzf "$crate" -C "$packaged/crates"
+    # -m: the files get the time of extraction, not the fixed time cargo gives every
+    # file of a package, or cargo would take a changed crate's sources as unchanged.
+    tar -xzmf "$crate" -C "$packaged/crates"
     cp "$crate" "$unpacked.crate"
   fi
   name=$(sed -n 's/^name = "\(.*\)"$/\1/p' "$unpacked/Cargo.toml" | head -1)
