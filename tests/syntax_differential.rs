@@ -294,6 +294,8 @@ const INVALID: &[&str] = &[
     "struct S { a: for<#[(x)] 'a> fn(&'a u8) }",
     "struct S { a: fn(#[(x)] u8) }",
     "struct S<$$('a 'b)>(u8);",
+    "struct S { a: Foo(u8) }",
+    "struct S { a: Vec<a::Foo()> }",
 ];
 
 #[test]

@@ -34,6 +34,9 @@ syntax::TokenStream expand(DeriveKind kind, const syntax::TokenStream& input) {
             .write_errors();
     }
     syntax::ParseInputResult parsed = syntax::parse_derive_input(input);
+    // rustc reports such an input itself; a second error of the derive's would only
+    // repeat it in other words.
+    if (parsed.reported_by_rustc) return {};
     if (!parsed.errors.empty()) {
         syntax::TokenStream out;
         for (const syntax::ParseError& e : parsed.errors)

@@ -149,6 +149,36 @@ TEST(Expand, SyntaxErrorsPointAtTheOffendingToken) {
     }
 }
 
+// Inputs that rustc refuses itself, and still hands to derives: every derive expands
+// to nothing, so the user sees rustc's error alone. Their neighbours still expand.
+TEST(Expand, InputsRustcReportsItselfExpandToNothing) {
+    const char* refused[] = {
+        "struct S { _: u8, b: u8 }",           // a field without a name
+        "enum E { A, B { _: u8 } }",            // in a variant
+        "union U { _: u8 }",
+        "struct S { _: struct { a: u8 } }",     // an anonymous struct
+        "struct S { a: Foo(u8) }",              // parenthesized arguments on a type
+        "struct S { a: Vec<a::Foo()> }",
+        "struct S<T = Foo(u8)>(T);",
+    };
+    for (const char* src : refused) {
+        for (DeriveKind kind : kWorking) {
+            EXPECT_EQ(expand(kind, input(src)).size(), 0u) << src;
+        }
+    }
+    const char* accepted[] = {
+        "struct S { a: Box<dyn Fn(u8) -> u8> }",
+        "struct S { a: Box<Fn(u8) + Send> }",  // a bare trait object (edition 2015)
+        "struct S<F: FnMut()> { a: <F as FnOnce()>::Output }",
+        "struct S { a: u8, b_: u8 }",
+    };
+    for (const char* src : accepted) {
+        const TokenStream out = expand(DeriveKind::FromMeta, input(src));
+        ASSERT_GT(out.size(), 0u) << src;
+        EXPECT_TRUE(out[0].is_ident("impl")) << src << ": " << out.to_string();
+    }
+}
+
 TEST(Expand, NestingBeyondTheLimitIsReportedAtTheFirstTooDeepGroup) {
     for (std::size_t depth : {syntax::kMaxNesting, syntax::kMaxNesting + 1, std::size_t{100000}}) {
         std::string src = "struct S { #[other";

@@ -28,6 +28,12 @@ void Cursor::fail() const { throw ParseFailure(error()); }
 
 void Cursor::fail_here(std::string message) const { throw ParseFailure(error_here(std::move(message))); }
 
+void Cursor::fail_reported_by_rustc(std::string message) const {
+    ParseError error = error_here(std::move(message));
+    error.reported_by_rustc = true;
+    throw ParseFailure(std::move(error));
+}
+
 Cursor::DepthGuard::DepthGuard(Cursor& cursor) : cursor_(cursor) {
     if (++cursor_.depth_ > kMaxParseDepth) {
         --cursor_.depth_;

@@ -18,6 +18,9 @@ namespace quorbet::syntax {
 struct ParseError {
     std::string message;
     SpanRange span;
+    // An input that rustc refuses itself and still hands to derives (it reports its
+    // own error): the derive adds none of its own on top.
+    bool reported_by_rustc = false;
 };
 
 // Recursive parsing (types inside types, bounds inside generics) is bounded: a
@@ -90,6 +93,8 @@ public:
     // Throw `ParseFailure` (syntax/node.hpp) with error() / error_here(message).
     [[noreturn]] void fail() const;
     [[noreturn]] void fail_here(std::string message) const;
+    // Throw `ParseFailure` with error_here(message), marked as reported by rustc.
+    [[noreturn]] void fail_reported_by_rustc(std::string message) const;
 
     // Counts one level of recursion for as long as it lives; past kMaxParseDepth it
     // fails the parse at the cursor.

@@ -59,10 +59,21 @@ FieldNode parse_named_field(Cursor& c) {
     FieldNode field;
     field.attrs = parse_outer_attrs(c);
     field.vis = parse_visibility(c);
-    field.ident = parse_ident(c);
+    // `_: T`, a field without a name, is read as syn reads it. rustc refuses it itself
+    // and still hands the item to derives, which add no error of their own.
+    const bool unnamed = !c.at_end() && c.peek().is_ident("_");
+    if (unnamed) {
+        field.ident = IdentNode{c.peek()};
+        c.bump();
+    } else {
+        field.ident = parse_ident(c);
+    }
     if (!c.check_punct(':')) c.fail();
     field.colon = c.peek();
     c.bump();
+    if (unnamed && (c.peek_ident("struct") || c.peek_ident("union"))) {
+        c.fail_reported_by_rustc("anonymous structs and unions are not supported");
+    }
     field.ty = parse_type(c);
     if (c.peek_punct('=')) {
         field.eq = c.peek();

@@ -70,6 +70,30 @@ void struct_to_tokens(const DataStruct& data, const GenericsNode& generics, Toke
     if (data.semi) out.push(*data.semi);
 }
 
+bool named_underscore(const FieldsNamed& fields) {
+    for (const FieldNode& field : fields.named.items) {
+        if (field.ident && field.ident->token.is_ident("_")) return true;
+    }
+    return false;
+}
+
+bool named_underscore(const FieldsNode& fields) {
+    const FieldsNamed* named = get_if<FieldsNamed>(&fields.value);
+    return named != nullptr && named_underscore(*named);
+}
+
+// Whether a struct, variant or union has a field named `_`, which rustc refuses itself.
+bool has_field_named_underscore(const DataNode& data) {
+    if (const DataStruct* s = data.as_struct()) return named_underscore(s->fields);
+    if (const DataEnum* e = data.as_enum()) {
+        for (const VariantNode& variant : e->variants.items) {
+            if (named_underscore(variant.fields)) return true;
+        }
+        return false;
+    }
+    return named_underscore(data.as_union()->fields);
+}
+
 }  // namespace
 }  // namespace derive_input_impl
 
@@ -137,9 +161,11 @@ ParseInputResult parse_derive_input(const TokenStream& tokens) {
     } catch (const ParseFailure& failure) {
         result.node = InputNode{};
         result.errors.push_back(failure.error());
+        result.reported_by_rustc = failure.error().reported_by_rustc;
         return result;
     }
     result.node.span = SpanRange{tokens[0].span, tokens[tokens.size() - 1].span};
+    result.reported_by_rustc = derive_input_impl::has_field_named_underscore(result.node.data);
     return result;
 }
 

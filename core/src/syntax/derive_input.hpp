@@ -17,6 +17,9 @@ inline constexpr std::size_t kMaxNesting = 256;
 struct ParseInputResult {
     InputNode node;
     Vec<ParseError> errors;  // empty on success
+    // rustc refuses this input itself (a field named `_`, `Foo(u8)` as a type) and
+    // reports it; the derive then expands to nothing, rather than to a second error.
+    bool reported_by_rustc = false;
 };
 
 // Parses a whole struct, enum or union. Deep nesting is an error, never a crash.

@@ -340,10 +340,24 @@ TypeNode parse_path_trait_object(Cursor& c, Box<BoundLifetimes> lifetimes, PathN
     return TypeNode{std::move(obj)};
 }
 
+bool is_closure_trait(const Token& name) {
+    for (std::string_view trait : {"Fn", "FnMut", "FnOnce", "AsyncFn", "AsyncFnMut", "AsyncFnOnce"}) {
+        if (name.is_ident(trait)) return true;
+    }
+    return false;
+}
+
 TypeNode parse_path_type(Cursor& c, Box<BoundLifetimes> lifetimes, bool allow_plus) {
     if (c.peek_punct('<')) return TypeNode{parse_qself_path(c)};
     TypeNode node{TypePath{{}, parse_path(c)}};
     PathNode& path = get<TypePath>(node.value).path;
+    // Parenthesized arguments name a closure trait: `Fn(u8) + Send` is a bare trait
+    // object (edition 2015 code), read although syn refuses it. On anything else
+    // (`Foo(u8)`) rustc refuses them itself (E0214) and still runs derives.
+    const PathSegment& last = path.segments.items.back();
+    if (holds_alternative<ParenthesizedArgs>(last.arguments) && !is_closure_trait(last.ident.token)) {
+        c.fail_reported_by_rustc("parenthesized type parameters may only be used with a `Fn` trait");
+    }
     if (c.peek_punct('!') && !peek_op(c, "!=") && is_mod_style(path))
         return parse_macro_type(c, std::move(path));
     if (!lifetimes && !(allow_plus && c.peek_punct('+'))) return node;

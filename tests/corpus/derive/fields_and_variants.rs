@@ -97,3 +97,14 @@ struct FieldNamesThatAreWeakKeywords {
 enum VariantDefaults {
     A { a: u8 = 1, b: u8 },
 }
+
+struct UnnamedFields {
+    _: u8,
+    pub b: u16,
+    #[doc = "x"]
+    _: [u8; 2],
+}
+
+enum UnnamedInVariant {
+    V { _: u8, a: u8 },
+}
