@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "syntax/dump.hpp"
+#include "syntax/debug_dump.hpp"
 #include "syntax/lexer.hpp"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "syntax/dump.hpp"
+#include "syntax/debug_dump.hpp"
 #include "syntax/lexer.hpp"
 #include "vec.hpp"
 

@@ -10,7 +10,7 @@
 #include "quorbet/bridge.h"
 #include "syntax/debug.hpp"
 #include "syntax/derive_input.hpp"
-#include "syntax/dump.hpp"
+#include "syntax/debug_dump.hpp"
 #include "syntax/lexer.hpp"
 
 namespace {

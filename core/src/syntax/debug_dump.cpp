@@ -1,5 +1,5 @@
 // The one-token-per-line dump of a token stream.
-#include "syntax/dump.hpp"
+#include "syntax/debug_dump.hpp"
 
 namespace quorbet::syntax {
 

@@ -1,5 +1,5 @@
 // A textual dump of a token stream, one token per line, for tests and tools that
-// compare the engine's lexer with proc_macro2's.
+// compare the engine's lexer with proc_macro2's. A debug source: users' builds leave it out.
 #pragma once
 
 #include <string>
