@@ -7,32 +7,10 @@
 #include <utility>
 
 #include "maybe.hpp"
+#include "tracked.hpp"
 
 namespace quorbet {
 namespace {
-
-// Counts its live instances in a counter the test owns; copying throws when asked to.
-struct Tracked {
-    int* live;
-    int value;
-    bool throw_on_copy = false;
-
-    Tracked(int* counter, int v, bool fail = false) : live(counter), value(v), throw_on_copy(fail) {
-        ++*live;
-    }
-    Tracked(const Tracked& other)
-        : live(other.live), value(other.value), throw_on_copy(other.throw_on_copy) {
-        if (throw_on_copy) throw std::runtime_error("copy");
-        ++*live;
-    }
-    Tracked(Tracked&& other) noexcept
-        : live(other.live), value(other.value), throw_on_copy(other.throw_on_copy) {
-        ++*live;
-    }
-    Tracked& operator=(const Tracked&) = default;
-    Tracked& operator=(Tracked&&) noexcept = default;
-    ~Tracked() { --*live; }
-};
 
 TEST(Maybe, EmptyOrHoldingAndComparedAsStdOptionalIs) {
     const Maybe<std::string> none;

@@ -6,22 +6,10 @@
 #include <string>
 
 #include "syntax/one_of.hpp"
+#include "tracked.hpp"
 
 namespace quorbet::syntax {
 namespace {
-
-// Counts its live instances in a counter the test owns.
-struct Tracked {
-    int* live;
-    int value;
-
-    Tracked(int* counter, int v) : live(counter), value(v) { ++*live; }
-    Tracked(const Tracked& other) : live(other.live), value(other.value) { ++*live; }
-    Tracked(Tracked&& other) noexcept : live(other.live), value(other.value) { ++*live; }
-    Tracked& operator=(const Tracked&) = default;
-    Tracked& operator=(Tracked&&) noexcept = default;
-    ~Tracked() { --*live; }
-};
 
 // Throws from its constructor when asked to.
 struct Fragile {
