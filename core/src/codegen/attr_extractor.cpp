@@ -12,7 +12,8 @@ using syntax::TokenStream;
 namespace {
 
 constexpr const char* kFwdDecl =
-    "let mut __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > = ::quorbet::export::Vec::new ( ) ;";
+    "let mut __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > ="
+    " ::quorbet::export::Vec::new ( ) ;";
 
 // `"a" | "b::c"`
 TokenStream name_alternatives(const util::PathList& names) { return string_literals(names.to_strings(), "|"); }
@@ -39,7 +40,8 @@ TokenStream ExtractAttribute::extractor() const {
     if (!parses && !forwards) {
         // No walk; an `attrs` field still gets the (empty) list it is built from.
         if (has_attrs_field()) {
-            out.append(quote("let __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > = ::quorbet::export::Vec::new ( ) ;"));
+            out.append(quote("let __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > ="
+                             " ::quorbet::export::Vec::new ( ) ;"));
         }
         return out;
     }

@@ -67,7 +67,8 @@ void to_tokens(const MatchArm& piece, TokenStream& out) {
     }
     out.append(quote(name, "=> { if !", id, ". 0 { match", extractor(f), "{",
                      "::quorbet::export::Ok ( __val ) => {", id, "= ( true , ::quorbet::export::Some ( __val ) ) ; }",
-                     "::quorbet::export::Err ( __err ) => {", id, "= ( true , ::quorbet::export::None ) ; __errors . push ( __err ) ; }",
+                     "::quorbet::export::Err ( __err ) => {", id,
+                     "= ( true , ::quorbet::export::None ) ; __errors . push ( __err ) ; }",
                      "} } else {",
                      "__errors . push ( ::quorbet::Error::duplicate_field (", name,
                      ") . with_span ( & __inner ) ) ;", "} }"));

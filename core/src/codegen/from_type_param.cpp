@@ -17,7 +17,8 @@ constexpr NodeReaderKind kFromTypeParamKind{
 FromTypeParamImpl::FromTypeParamImpl(FromTypeParamView view)
     : NodeReaderImpl(kFromTypeParamKind, std::move(view.base)) {
     add_magic(view.base.ident, "__type_param . ident . clone ( )");
-    add_magic(view.bounds, "__type_param . bounds . clone ( ) . into_iter ( ) . collect :: < ::quorbet::export::Vec < _ >> ( )");
+    add_magic(view.bounds,
+              "__type_param . bounds . clone ( ) . into_iter ( ) . collect :: < ::quorbet::export::Vec < _ >> ( )");
     // The runtime's type parameter keeps its default with the `=` before it.
     add_magic(view.default_type, "__type_param . default . clone ( ) . map ( | ( _ , __ty ) | __ty )");
     add_attrs_magic(view.base.attrs);

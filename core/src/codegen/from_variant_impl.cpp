@@ -19,7 +19,8 @@ constexpr NodeReaderKind kFromVariantKind{
 FromVariantImpl::FromVariantImpl(FromVariantView view)
     : NodeReaderImpl(kFromVariantKind, std::move(view.base)) {
     add_magic(view.base.ident, "__variant . ident . clone ( )");
-    add_magic(view.discriminant, "__variant . discriminant . as_ref ( ) . map ( | ( _ , __expr ) | __expr . clone ( ) )");
+    add_magic(view.discriminant,
+              "__variant . discriminant . as_ref ( ) . map ( | ( _ , __expr ) | __expr . clone ( ) )");
     add_attrs_magic(view.base.attrs);
     add_magic(view.fields, "::quorbet::ast::Fields::try_from ( & __variant . fields ) ?");
     if (view.supports) set_validation(syntax::quote(*view.supports, "__validate_data ( & __variant . fields ) ? ;"));

@@ -679,7 +679,8 @@ TypeNode parse_after_for(Cursor& c, bool allow_plus) {
     Box<BoundLifetimes> lifetimes(parse_bound_lifetimes(c));
     if (!c.at_end() && starts_bare_fn(c.peek())) return parse_bare_fn(c, std::move(lifetimes));
     // A trait path may come as a `$p:path` fragment, which syn reads through.
-    const bool path = !c.at_end() && ((starts_path(c) && !c.peek_punct('<') && !peek_op(c, "::")) || c.at_invisible_group());
+    const bool path =
+        !c.at_end() && ((starts_path(c) && !c.peek_punct('<') && !peek_op(c, "::")) || c.at_invisible_group());
     if (!path) fail_expected(c, "`fn`, `unsafe`, `extern`, or a trait path");
     return parse_path_type(c, std::move(lifetimes), allow_plus);
 }
