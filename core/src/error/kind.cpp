@@ -1,8 +1,6 @@
 // Error kinds: construction and the message of each kind.
 #include "error/kind.hpp"
 
-#include <ostream>
-
 #include "error/mod.hpp"
 #include "maybe.hpp"
 
@@ -28,10 +26,6 @@ std::string ErrorUnknownField::to_string() const {
     std::string out;
     write(out);
     return out;
-}
-
-std::ostream& operator<<(std::ostream& out, const ErrorUnknownField& field) {
-    return out << field.to_string();
 }
 
 ErrorKind::ErrorKind(Tag tag) : tag_(tag) {}
@@ -146,10 +140,6 @@ std::string ErrorKind::to_string() const {
     std::string out;
     write(out);
     return out;
-}
-
-std::ostream& operator<<(std::ostream& out, const ErrorKind& kind) {
-    return out << kind.to_string();
 }
 
 }  // namespace quorbet::error

@@ -34,6 +34,7 @@ private:
     Maybe<std::string> suggestion_;
 };
 
+// For test assertions; defined in error/debug_print.cpp, which users' builds leave out.
 std::ostream& operator<<(std::ostream& out, const ErrorUnknownField& field);
 
 // What went wrong, with its payload. Only the payload member that belongs to the
@@ -103,6 +104,7 @@ private:
     Vec<Error> errors_;
 };
 
+// For test assertions; defined in error/debug_print.cpp, which users' builds leave out.
 std::ostream& operator<<(std::ostream& out, const ErrorKind& kind);
 
 }  // namespace quorbet::error

@@ -1,8 +1,6 @@
 // Errors: constructors, spans, display, flattening, iteration and emission.
 #include "error/mod.hpp"
 
-#include <ostream>
-
 #include "abandon.hpp"
 #include "error/result.hpp"
 #include "maybe.hpp"
@@ -100,10 +98,6 @@ std::string Error::to_string() const {
     std::string out;
     write(out);
     return out;
-}
-
-std::ostream& operator<<(std::ostream& out, const Error& error) {
-    return out << error.to_string();
 }
 
 // Appends the leaves of `error` to `out`, each member of a `Multiple` first taking

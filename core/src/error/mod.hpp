@@ -103,6 +103,7 @@ private:
     Maybe<syntax::SpanRange> span_;
 };
 
+// For test assertions; defined in error/debug_print.cpp, which users' builds leave out.
 std::ostream& operator<<(std::ostream& out, const Error& error);
 
 // What an `IntoIter` walks: a single error yielded once, or the list of a `Multiple`.

@@ -2,10 +2,8 @@
 // find word breaks in variant names, and the rule names of `rename_all`.
 #include "options/rename_rule.hpp"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 
 namespace quorbet::options {
 
@@ -115,12 +113,14 @@ Decoded decode_at(std::string_view text, std::size_t at) {
 // below change whole characters only.
 std::string map_ascii(std::string_view name, char (*change)(char)) {
     std::string out(name);
-    std::transform(out.begin(), out.end(), out.begin(), change);
+    for (char& c : out) c = change(c);
     return out;
 }
 
 std::string replace_underscores(std::string text) {
-    std::replace(text.begin(), text.end(), '_', '-');
+    for (char& c : text) {
+        if (c == '_') c = '-';
+    }
     return text;
 }
 
@@ -168,10 +168,19 @@ namespace detail {
 
 bool is_uppercase(char32_t cp) {
     if (cp < 0x80) return cp >= 'A' && cp <= 'Z';
-    const auto after = std::upper_bound(std::begin(kUpperRuns), std::end(kUpperRuns), cp,
-                                        [](char32_t c, const UpperRun& run) { return c < run.lo; });
-    if (after == std::begin(kUpperRuns)) return false;
-    const UpperRun& run = *std::prev(after);
+    // The last run that starts at or before cp, by binary search.
+    std::size_t lo = 0;
+    std::size_t hi = sizeof kUpperRuns / sizeof kUpperRuns[0];
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (cp < kUpperRuns[mid].lo) {
+            hi = mid;
+        } else {
+            lo = mid + 1;
+        }
+    }
+    if (lo == 0) return false;
+    const UpperRun& run = kUpperRuns[lo - 1];
     return cp <= run.hi && (cp - run.lo) % run.step == 0;
 }
 

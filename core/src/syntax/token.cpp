@@ -1,7 +1,6 @@
 // Token constructors, literal escaping, and the flat stream's group bookkeeping.
 #include "syntax/token.hpp"
 
-#include <algorithm>
 
 #include "abandon.hpp"
 
@@ -159,7 +158,8 @@ void TokenStream::grow_for(std::size_t more) {
     // Geometric growth: generators append many small pieces, and reserving exactly
     // what each needs would copy the whole stream every time.
     const std::size_t needed = tokens_.size() + more;
-    if (needed > tokens_.capacity()) tokens_.reserve(std::max(needed, 2 * tokens_.capacity()));
+    const std::size_t doubled = 2 * tokens_.capacity();
+    if (needed > tokens_.capacity()) tokens_.reserve(needed > doubled ? needed : doubled);
 }
 
 void TokenStream::append(const TokenStream& other) {

@@ -4,7 +4,6 @@
 // (`(Trait) + Send`, invisible groups followed by `::`) are syn's.
 #include "syntax/ty.hpp"
 
-#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -743,7 +742,7 @@ void print_qpath(const TypePath& t, TokenStream& out) {
     out.push(q.lt);
     to_tokens(*q.ty, out);
     const auto& segs = t.path.segments;
-    const std::size_t pos = std::min(q.position, segs.size());
+    const std::size_t pos = q.position < segs.size() ? q.position : segs.size();
     if (pos > 0) {
         if (q.as_token) out.push(*q.as_token);
         else out.push_ident("as", Span::call_site());

@@ -3,7 +3,8 @@
 #include "syntax/unicode_xid.hpp"
 
 #include <cstddef>
-#include <iterator>
+// std::size; <iterator> would add the stream iterators to the unit.
+#include <string_view>
 
 namespace quorbet::syntax {
 
