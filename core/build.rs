@@ -5,11 +5,16 @@
 // `cc` crate only on MSVC hosts. The engine is only ever built for the host, as a
 // proc macro's dependency, so none of cc's cross-compiling machinery is needed.
 //
-// The sources are compiled as UNITS unity translation units, each a run of
-// neighbouring sources balanced by their measured compile cost (unity-weights.txt):
-// headers are parsed once per unit rather than once per file. The units do not
-// depend on the job count, so every machine compiles the same code; as many of them
-// compile at once as cargo's jobserver grants. QUORBET_UNITY_CHUNKS overrides UNITS.
+// The sources are compiled as the unity translation units that unity-units.txt lists
+// (headers are parsed once per unit rather than once per file), as many at once as
+// cargo's jobserver grants. The units do not depend on the job count, so every
+// machine compiles the same code. Their number trades CPU against waiting: each unit
+// parses the headers and compiles the inline code it uses again, but a clean build of
+// a macro crate compiles syn meanwhile and waits for the longest unit. A clean build
+// of a consumer of a derive (../shared/bench/build-cost.sh), at 15 / 4 / 2 jobs, took
+// 2.40 / 2.45 / 2.28 times the hand-written one with 1 unit, 1.67 / 1.44 / 2.16 with
+// 2, 1.37 / 1.46 / 2.46 with 3 and 1.23 / 1.70 / 2.15 with 4 (at 4 jobs the fourth
+// unit waits for a token), so there are 3; scripts/unity-units.py evens them out.
 #![cfg_attr(target_env = "msvc", allow(dead_code))]
 #[cfg(unix)]
 use std::fs::File;
@@ -18,14 +23,6 @@ use std::io::{Read, Write};
 use std::path::{Path, PathBuf};
 use std::process::{Command, Output};
 use std::sync::{Condvar, Mutex, MutexGuard};
-
-/// The number of unity units. Each unit compiles the headers and the inline code it
-/// uses again, so more units cost more CPU in all, but a clean build of a macro crate
-/// compiles syn meanwhile, and finer units fill the jobs better around it. A clean
-/// build of a consumer of a derive (../shared/bench/build-cost.sh), at 15 / 4 / 2
-/// jobs, took 2.40 / 2.45 / 2.28 times the hand-written one with 1 unit, 1.67 / 1.44 /
-/// 2.16 with 2, and 1.37 / 1.46 / 2.46 with 3.
-const UNITS: usize = 3;
 
 /// An environment variable the user may set: cargo reruns the script when it changes.
 fn user_var(name: &str) -> Option<String> {
@@ -70,13 +67,12 @@ fn words(text: &str) -> Vec<String> {
 
 /// Debug entries (`debug*.cpp`: node dumps for differential tests) are left out of
 /// users' builds; the `debug` feature, which only the workspace's tests enable, adds them.
-fn wanted(path: &Path) -> bool {
-    let debug = path.file_name().is_some_and(|n| n.to_string_lossy().starts_with("debug"));
-    !debug || std::env::var_os("CARGO_FEATURE_DEBUG").is_some()
+fn wanted(path: &Path, debug: bool) -> bool {
+    debug || !path.file_name().is_some_and(|n| n.to_string_lossy().starts_with("debug"))
 }
 
 /// The `.cpp` files under `dir`, relative to `base`, sorted.
-fn collect(base: &Path, dir: &Path, out: &mut Vec<String>) {
+fn collect(base: &Path, dir: &Path, debug: bool, out: &mut Vec<String>) {
     let mut entries = Vec::new();
     for entry in std::fs::read_dir(dir).unwrap_or_else(|e| panic!("cannot read {}: {e}", dir.display())) {
         entries.push(entry.expect("directory entry").path());
@@ -84,104 +80,37 @@ fn collect(base: &Path, dir: &Path, out: &mut Vec<String>) {
     entries.sort_unstable();
     for path in entries {
         if path.is_dir() {
-            collect(base, &path, out);
-        } else if path.extension().is_some_and(|x| x == "cpp") && wanted(&path) {
+            collect(base, &path, debug, out);
+        } else if path.extension().is_some_and(|x| x == "cpp") && wanted(&path, debug) {
             let relative = path.strip_prefix(base).expect("under src");
             out.push(relative.to_string_lossy().replace('\\', "/"));
         }
     }
 }
 
-/// What a source costs to compile, in ms: its own code, and its headers alone.
-#[derive(Clone, Copy, Debug, PartialEq)]
-struct Cost {
-    own: usize,
-    headers: usize,
-}
-
-/// The costs of `sources` (paths relative to src) in `table` (unity-weights.txt, written
-/// by scripts/unity-weights.py); a source missing from it costs the median.
-fn costs(table: &str, sources: &[String]) -> Vec<Cost> {
-    let mut known = Vec::new();
+/// Groups `sources` (paths relative to src) into the unity units that `table`
+/// (unity-units.txt: a unit number and a source per line) assigns them to; a source
+/// the table does not list joins the last unit. Writes each unit's file to `out_dir`
+/// and returns their names without the extension (`quorbet_unity_0` for
+/// `quorbet_unity_0.cpp`). The files include the sources relative to src, which is on
+/// the include path, so that neither they nor the objects name the directories of the
+/// build machine.
+fn unity_units(table: &str, sources: &[String], out_dir: &Path) -> Vec<String> {
+    let mut listed = Vec::new();
     for line in table.lines().filter(|l| !l.starts_with('#')) {
-        let words: Vec<&str> = line.split_whitespace().collect();
-        if let [path, own, headers, ..] = words[..] {
-            if let (Ok(own), Ok(headers)) = (own.parse(), headers.parse()) {
-                known.push((path, Cost { own, headers }));
-            }
+        if let Some((Ok(unit), path)) = line.split_once(' ').map(|(u, p)| (u.parse::<usize>(), p.trim())) {
+            listed.push((path, unit));
         }
     }
-    let (mut found, mut owns, mut headers) = (Vec::new(), Vec::new(), Vec::new());
+    let last = listed.iter().map(|&(_, unit)| unit).max().unwrap_or(0);
+    let mut texts = vec![String::new(); last + 1];
     for source in sources {
-        let cost = known.iter().find(|(path, _)| path == source).map(|&(_, cost)| cost);
-        if let Some(cost) = cost {
-            owns.push(cost.own);
-            headers.push(cost.headers);
-        }
-        found.push(cost);
+        let unit = listed.iter().find(|(path, _)| path == source).map_or(last, |&(_, unit)| unit);
+        texts[unit].push_str(&format!("#include \"{source}\"\n"));
     }
-    let median = |mut all: Vec<usize>| {
-        all.sort_unstable();
-        all.get(all.len() / 2).copied().unwrap_or(1)
-    };
-    let fallback = Cost { own: median(owns), headers: median(headers) };
-    let mut costs = Vec::new();
-    for cost in found {
-        costs.push(cost.unwrap_or(fallback));
-    }
-    costs
-}
-
-/// Splits the sorted sources into at most `units` runs of neighbours whose costliest
-/// run is as cheap as it can be. A run costs its sources' own code plus its heaviest
-/// headers, parsed once. Neighbours share headers and the inline code those bring,
-/// so a unit of one directory compiles less than a mix.
-fn partition(costs: &[Cost], units: usize) -> Vec<std::ops::Range<usize>> {
-    let split = |bound: usize| {
-        let mut runs = Vec::new();
-        runs.push(0..0);
-        let (mut own, mut headers) = (0, 0);
-        for (i, c) in costs.iter().enumerate() {
-            let run = runs.last_mut().expect("one run");
-            if run.end > run.start && own + c.own + headers.max(c.headers) > bound {
-                runs.push(i..i + 1);
-                (own, headers) = (c.own, c.headers);
-            } else {
-                run.end = i + 1;
-                own += c.own;
-                headers = headers.max(c.headers);
-            }
-        }
-        runs
-    };
-    let (mut lo, mut hi) = (0, 0);
-    for c in costs {
-        hi += c.own + c.headers;
-    }
-    while lo < hi {
-        let mid = lo + (hi - lo) / 2;
-        if split(mid).len() <= units {
-            hi = mid;
-        } else {
-            lo = mid + 1;
-        }
-    }
-    split(lo)
-}
-
-/// Writes the unity files of `sources` to `out_dir`; returns their names without the
-/// extension (`quorbet_unity_0` for `quorbet_unity_0.cpp`). They include
-/// the sources relative to src, which is on the include path, so that neither they
-/// nor the objects name the directories of the build machine.
-fn unity_units(root: &Path, sources: &[String], units: usize, out_dir: &Path) -> Vec<String> {
-    let table = std::fs::read_to_string(root.join("unity-weights.txt")).unwrap_or_default();
     let mut names = Vec::new();
-    for (i, run) in partition(&costs(&table, sources), units.max(1)).into_iter().enumerate() {
-        let mut text = String::new();
-        for source in &sources[run] {
-            text.push_str(&format!("#include \"{source}\"\n"));
-        }
-        let name = format!("quorbet_unity_{i}");
+    for text in texts.iter().filter(|text| !text.is_empty()) {
+        let name = format!("quorbet_unity_{}", names.len());
         std::fs::write(out_dir.join(format!("{name}.cpp")), text).expect("write unity file");
         names.push(name);
     }
@@ -816,15 +745,15 @@ fn main() {
     let out_dir = PathBuf::from(cargo_var("OUT_DIR"));
     let src = root.join("src");
     let mut sources = Vec::new();
-    collect(&src, &src, &mut sources);
-    let units = user_var("QUORBET_UNITY_CHUNKS").and_then(|n| n.parse().ok()).unwrap_or(UNITS);
-    let units = unity_units(&root, &sources, units, &out_dir);
+    collect(&src, &src, std::env::var_os("CARGO_FEATURE_DEBUG").is_some(), &mut sources);
+    let table = std::fs::read_to_string(root.join("unity-units.txt")).unwrap_or_default();
+    let units = unity_units(&table, &sources, &out_dir);
     build(&root, &out_dir, &units);
 
     println!("cargo:rerun-if-changed=src");
     println!("cargo:rerun-if-changed=include");
     println!("cargo:rerun-if-changed=build.rs");
-    println!("cargo:rerun-if-changed=unity-weights.txt");
+    println!("cargo:rerun-if-changed=unity-units.txt");
 }
 
 #[cfg(test)]
@@ -913,49 +842,39 @@ mod tests {
     }
 
     #[test]
-    fn costs_come_from_the_table_else_the_median() {
-        let table = "# comment 1 2\na.cpp 10 100\nb.cpp 30 300\nc.cpp 20 200\nbad line\n";
-        let sources = ["a.cpp", "new.cpp", "c.cpp"].map(String::from);
-        let want = [Cost { own: 10, headers: 100 }, Cost { own: 20, headers: 200 }, Cost { own: 20, headers: 200 }];
-        assert_eq!(costs(table, &sources), want);
+    fn sources_go_to_their_listed_units_and_unlisted_ones_to_the_last() {
+        let out = std::env::temp_dir().join(format!("quorbet_unity_test_{}", std::process::id()));
+        std::fs::create_dir_all(&out).unwrap();
+        let table = "# comment\n1 b.cpp\n0 a.cpp\n2 c.cpp\n0 gone.cpp\n";
+        let sources: Vec<String> = ["a.cpp", "b.cpp", "c.cpp", "new.cpp"].map(String::from).into();
+        let names = unity_units(table, &sources, &out);
+        assert_eq!(names, ["quorbet_unity_0", "quorbet_unity_1", "quorbet_unity_2"]);
+        let text = |name: &str| std::fs::read_to_string(out.join(format!("{name}.cpp"))).unwrap();
+        assert_eq!(text("quorbet_unity_0"), "#include \"a.cpp\"\n");
+        assert_eq!(text("quorbet_unity_1"), "#include \"b.cpp\"\n");
+        assert_eq!(text("quorbet_unity_2"), "#include \"c.cpp\"\n#include \"new.cpp\"\n");
+        // A unit left without sources is not compiled, and the names stay consecutive.
+        let names = unity_units("0 a.cpp\n1 b.cpp\n2 c.cpp\n", &["a.cpp".into(), "c.cpp".into()], &out);
+        assert_eq!(names, ["quorbet_unity_0", "quorbet_unity_1"]);
+        assert_eq!(text("quorbet_unity_1"), "#include \"c.cpp\"\n");
+        std::fs::remove_dir_all(&out).unwrap();
     }
 
-    /// Every way to cut `costs` into at most `units` runs of neighbours, by brute force.
-    fn best_bound(costs: &[Cost], units: usize) -> usize {
-        let run = |r: &[Cost]| r.iter().map(|c| c.own).sum::<usize>() + r.iter().map(|c| c.headers).max().unwrap_or(0);
-        if units == 1 || costs.len() <= 1 {
-            return run(costs);
-        }
-        (1..costs.len()).map(|cut| run(&costs[..cut]).max(best_bound(&costs[cut..], units - 1))).min().unwrap().min(run(costs))
-    }
-
+    /// The table in the repository lists every engine source once, debug sources
+    /// included, and nothing else: a source it misses would land in the last unit.
     #[test]
-    fn partition_is_contiguous_complete_and_optimal() {
-        let mut seed = 7u64;
-        let mut next = |limit: u64| {
-            seed = seed.wrapping_mul(6364136223846793005).wrapping_add(1442695040888963407);
-            ((seed >> 33) % limit) as usize
-        };
-        for _ in 0..200 {
-            let len = 1 + next(8);
-            let costs: Vec<Cost> = (0..len).map(|_| Cost { own: next(50), headers: next(40) }).collect();
-            let units = 1 + next(4);
-            let runs = partition(&costs, units);
-            assert!(runs.len() <= units);
-            let covered: Vec<usize> = runs.iter().flat_map(|r| r.clone()).collect();
-            assert_eq!(covered, (0..len).collect::<Vec<_>>(), "{runs:?}");
-            assert!(runs.iter().all(|r| !r.is_empty()), "{runs:?}");
-            let worst = runs
-                .iter()
-                .map(|r| costs[r.clone()].iter().map(|c| c.own).sum::<usize>() + costs[r.clone()].iter().map(|c| c.headers).max().unwrap())
-                .max()
-                .unwrap();
-            assert_eq!(worst, best_bound(&costs, units), "{costs:?} in {units}");
-        }
+    fn the_unit_table_lists_every_source() {
+        let core = Path::new(env!("QUORBET_CORE_DIR"));
+        let (src, mut sources) = (core.join("src"), Vec::new());
+        collect(&src, &src, true, &mut sources);
+        let table = std::fs::read_to_string(core.join("unity-units.txt")).unwrap();
+        let mut listed: Vec<&str> =
+            table.lines().filter(|l| !l.starts_with('#')).filter_map(|l| l.split_once(' ')).map(|(_, p)| p).collect();
+        listed.sort_unstable();
+        sources.sort_unstable();
+        assert_eq!(listed, sources, "rerun scripts/unity-units.py");
     }
 
-    /// Runs `count` units on `tokens`, each long enough for others to start meanwhile;
-    /// returns how often each ran and the most that ran at once.
     fn run_counted(count: usize, tokens: &Tokens) -> (Vec<usize>, usize) {
         let runs: Vec<AtomicUsize> = (0..count).map(|_| AtomicUsize::new(0)).collect();
         let (running, most) = (AtomicUsize::new(0), AtomicUsize::new(0));

@@ -45,7 +45,7 @@ for target in lexer_fuzz expand_fuzz parse_fuzz; do
 done
 
 echo "== the engine's build script: its compiler, flag and jobserver logic"
-rustc --edition 2021 --test core/build.rs -o build/build_rs_tests
+QUORBET_CORE_DIR="$PWD/core" rustc --edition 2021 --test core/build.rs -o build/build_rs_tests
 ./build/build_rs_tests --quiet
 
 echo "== runtime and facade as users build them (syn without the features tests add)"
