@@ -746,7 +746,9 @@ fn main() {
     let src = root.join("src");
     let mut sources = Vec::new();
     collect(&src, &src, std::env::var_os("CARGO_FEATURE_DEBUG").is_some(), &mut sources);
-    let table = std::fs::read_to_string(root.join("unity-units.txt")).unwrap_or_default();
+    // Shipped with the sources: without it the engine would compile, slowly, as one unit.
+    let table = std::fs::read_to_string(root.join("unity-units.txt"))
+        .unwrap_or_else(|e| panic!("cannot read {}: {e}", root.join("unity-units.txt").display()));
     let units = unity_units(&table, &sources, &out_dir);
     build(&root, &out_dir, &units);
 
