@@ -65,8 +65,9 @@ fn words(text: &str) -> Vec<String> {
     words
 }
 
-/// Debug entries (`debug*.cpp`: node dumps for differential tests) are left out of
-/// users' builds; the `debug` feature, which only the workspace's tests enable, adds them.
+/// Debug sources (`debug*.cpp`: node dumps for differential tests, stream output for
+/// test assertions) are left out of users' builds; the `debug` feature, which only the
+/// workspace's tests enable, adds them.
 fn wanted(path: &Path, debug: bool) -> bool {
     debug || !path.file_name().is_some_and(|n| n.to_string_lossy().starts_with("debug"))
 }
