@@ -13,8 +13,9 @@
 // a macro crate compiles syn meanwhile and waits for the longest unit. A clean build
 // of a consumer of a derive (../shared/bench/build-cost.sh), at 15 / 4 / 2 jobs, took
 // 2.40 / 2.45 / 2.28 times the hand-written one with 1 unit, 1.67 / 1.44 / 2.16 with
-// 2, 1.37 / 1.46 / 2.46 with 3 and 1.23 / 1.70 / 2.15 with 4 (at 4 jobs the fourth
-// unit waits for a token), so there are 3; scripts/unity-units.py evens them out.
+// 2 and 1.37 / 1.46 / 2.46 with 3; measured side by side another day, 3 units took
+// 1.35 / 1.47 / 2.04 and 4 took 1.23 / 1.70 / 2.15 (at 4 jobs the fourth unit waits
+// for a token). So there are 3, which scripts/unity-units.py evens out.
 #![cfg_attr(target_env = "msvc", allow(dead_code))]
 #[cfg(unix)]
 use std::fs::File;
