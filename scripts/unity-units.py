@@ -10,9 +10,9 @@ as it can. It measures each source's cost alone (its own code beyond its headers
 its headers), cuts the sorted sources into runs of neighbours (they share headers and
 the inline code those bring) by that estimate, then measures the units themselves and
 moves a boundary by a few sources at a time while that makes the costliest unit
-cheaper, or the units more even. A cost is the number of instructions the compiler executes (valgrind's count:
-the same on every run and under any load, where times on a shared machine swing too much
-to balance by). Debug sources (`debug*.cpp`, only in the workspace's test builds) join
+cheaper, or the units more even. A cost is the number of instructions the compiler
+executes (valgrind's count: the same on every run and under any load, where times on a
+shared machine swing too much to balance by). Debug sources (`debug*.cpp`, only in the workspace's test builds) join
 the unit of the source before them.
 
 Rerun it, which needs valgrind and g++, after adding or reshaping sources (the test

@@ -1,7 +1,6 @@
 // The impl shell and the automatic bounds.
 #include "codegen/outer_from_impl.hpp"
 
-
 #include "syntax/cursor.hpp"
 #include "syntax/quote.hpp"
 #include "syntax/ty.hpp"

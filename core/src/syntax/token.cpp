@@ -1,7 +1,6 @@
 // Token constructors, literal escaping, and the flat stream's group bookkeeping.
 #include "syntax/token.hpp"
 
-
 #include "abandon.hpp"
 
 namespace quorbet::syntax {
