@@ -305,6 +305,13 @@ fn range_in(source: &str, ends: Option<(&str, &str)>) -> (LineColumn, LineColumn
     (at(start), at(end))
 }
 
+/// A parser's failure on `source`: a custom error with `message`, running over `ends`.
+fn assert_parser_error(error: &Error, source: &str, message: &str, ends: Option<(&str, &str)>) {
+    assert!(matches!(error.kind(), ErrorKind::Custom(_)), "{source}");
+    assert_eq!(error.to_string(), message, "{source}");
+    assert_eq!(error_range(error), range_in(source, ends), "{source}");
+}
+
 /// An attribute's arguments and a macro's arguments that do not parse: the parser's
 /// message, as a custom error that runs over the node or token at fault.
 #[test]
@@ -324,10 +331,7 @@ fn attribute_and_argument_errors_keep_the_parser_s_message_and_span() {
         let attrs = syn::Attribute::parse_outer
             .parse_str(&format!("\n{source}"))
             .expect("test attribute parses");
-        let error = MetaNode::from_attribute(&attrs[0]).unwrap_err();
-        assert!(matches!(error.kind(), ErrorKind::Custom(_)), "{source}");
-        assert_eq!(error.to_string(), message, "{source}");
-        assert_eq!(error_range(&error), range_in(source, ends), "{source}");
+        assert_parser_error(&MetaNode::from_attribute(&attrs[0]).unwrap_err(), source, message, ends);
     }
     let arguments = [
         ("a b", "expected `,`", Some(("b", "b"))),
@@ -338,10 +342,7 @@ fn attribute_and_argument_errors_keep_the_parser_s_message_and_span() {
     ];
     for (source, message, ends) in arguments {
         let tokens: TokenStream = format!("\n{source}").parse().unwrap();
-        let error = NestedNode::parse_meta_list(tokens).unwrap_err();
-        assert!(matches!(error.kind(), ErrorKind::Custom(_)), "{source}");
-        assert_eq!(error.to_string(), message, "{source}");
-        assert_eq!(error_range(&error), range_in(source, ends), "{source}");
+        assert_parser_error(&NestedNode::parse_meta_list(tokens).unwrap_err(), source, message, ends);
     }
 }
 
