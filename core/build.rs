@@ -713,8 +713,9 @@ fn build(root: &Path, out_dir: &Path, units: &[String]) {
     if let Some(failure) = last {
         panic!("the archiver failed:\n{failure}");
     }
+    // quorbet_bridge, which calls the engine, names the library itself, so that it links
+    // after the bridge's code; this crate says where it is and what it needs.
     println!("cargo:rustc-link-search=native={}", out_dir.display());
-    println!("cargo:rustc-link-lib=static=quorbet_engine");
     if let Some(stdlib) = cxx_stdlib(probe.libcxx) {
         println!("cargo:rustc-link-lib={stdlib}");
     }
@@ -739,7 +740,10 @@ fn build(root: &Path, out_dir: &Path, units: &[String]) {
     for unit in units {
         build.object(out_dir.join(format!("{unit}.obj")));
     }
+    // quorbet_bridge names the library (see below); cc would bundle it into this crate.
+    build.cargo_metadata(false);
     build.compile("quorbet_engine");
+    println!("cargo:rustc-link-search=native={}", out_dir.display());
 }
 
 fn main() {

@@ -3,7 +3,7 @@
 # user's `cargo check` against the same code written out by hand, and the engine's share.
 #   crate a: 500 generated declarations with the derive;
 #   crate b: the same declarations with the engine's expansions pasted in;
-#   engine:  `quorbet_core::expand` timed alone on the same 500 inputs.
+#   engine:  `quorbet_bridge::expand` timed alone on the same 500 inputs.
 # Generated crates live in $QUORBET_BENCH_DIR (default /tmp/quorbet-bench-expansion);
 # each crate is checked BENCH_RUNS times (default 3) per mode and the median is shown.
 set -euo pipefail
@@ -84,7 +84,7 @@ print(f"== expansion overhead of {n} FromMeta derives (crates in {out})")
 print(f"{int(gen['structs'])} structs, {int(gen['generic'])} generic structs, "
       f"{int(gen['enums'])} enums, {int(gen['fields'])} fields; source of crate a "
       f"{gen['a_bytes'] / 1e3:.0f} kB, of crate b {gen['b_bytes'] / 1e3:.0f} kB")
-print(f"engine alone: {n} expansions by quorbet_core::expand, built as in the derive: "
+print(f"engine alone: {n} expansions by quorbet_bridge::expand, built as in the derive: "
       f"{engine:.3f} s ({engine * 1e6 / n:.0f} us per derive)")
 print()
 print(f"{'cargo check of the crate':28} {'a: derive':>10} {'b: expanded':>12} {'a/b':>6} "

@@ -38,14 +38,16 @@ RENAME_RULES = ["kebab-case", "snake_case", "camelCase", "SCREAMING_SNAKE_CASE"]
 
 ENGINE_MAIN = r'''//! Times the engine's FromMeta expansion of the benchmark's declarations: each is
 //! lexed by proc-macro2 and encoded as bridge records, as the derive's shim does, and
-//! only `quorbet_core::expand` is timed. Prints `engine_seconds S` for one pass.
+//! only `quorbet_bridge::expand` is timed. Prints `engine_seconds S` for one pass.
 use std::hint::black_box;
 use std::str::FromStr;
 use std::time::{Duration, Instant};
 
 use proc_macro2::{Delimiter, Spacing, TokenStream, TokenTree};
-use quorbet_core::bridge::{self, Encoder};
-use quorbet_core::Derive;
+use quorbet_bridge::bridge::{self, Encoder};
+use quorbet_bridge::Derive;
+// Links the engine that quorbet_bridge calls.
+use quorbet_core as _;
 
 fn encode_into(enc: &mut Encoder, stream: TokenStream) {
     for tree in stream {
@@ -95,7 +97,7 @@ fn main() {
         .collect();
     let mut out_bytes = 0usize;
     for (input, path) in inputs.iter().zip(&paths) {
-        let out = quorbet_core::expand(Derive::FromMeta, input)
+        let out = quorbet_bridge::expand(Derive::FromMeta, input)
             .unwrap_or_else(|e| panic!("{}: expansion abandoned: {e}", path.display()));
         assert!(out.len() > 1, "{}: the engine generated no code", path.display());
         out_bytes += out.len();
@@ -107,7 +109,7 @@ fn main() {
     while passes.len() < 5 || start.elapsed() < budget {
         let t = Instant::now();
         for input in &inputs {
-            black_box(quorbet_core::expand(Derive::FromMeta, black_box(input)).is_ok());
+            black_box(quorbet_bridge::expand(Derive::FromMeta, black_box(input)).is_ok());
         }
         passes.push(t.elapsed());
     }
@@ -296,6 +298,7 @@ def main():
     write_package(out, "a", a_src, quorbet)
     write_package(out, "b", b_src, quorbet)
     write_package(out, "engine", ENGINE_MAIN,
+                  f'quorbet_bridge = {{ path = "{root / "bridge"}" }}\n'
                   f'quorbet_core = {{ path = "{root / "core"}" }}\nproc-macro2 = "1"\n',
                   bin_target=True)
     (out / "Cargo.toml").write_text(

@@ -55,7 +55,7 @@ echo "== generated code under clippy::pedantic, beside user items that shadow it
 cargo clippy -p quorbet_hygiene --all-targets --quiet -- -D warnings
 
 echo "== public API docs: every public item documented, every intra-doc link resolves"
-RUSTDOCFLAGS="-D warnings" cargo doc --no-deps -p quorbet_runtime -p quorbet_core -p quorbet_macro -p quorbet --quiet
+RUSTDOCFLAGS="-D warnings" cargo doc --no-deps -p quorbet_runtime -p quorbet_bridge -p quorbet_core -p quorbet_macro -p quorbet --quiet
 
 echo "== Rust workspace tests (unit, integration, UI)"
 cargo test --workspace --quiet

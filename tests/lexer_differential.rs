@@ -6,6 +6,8 @@ use std::fmt::Write as _;
 use std::path::Path;
 
 use proc_macro2::{Delimiter, Spacing, TokenStream, TokenTree};
+// Links the engine that quorbet_bridge calls.
+use quorbet_core as _;
 
 /// Renders proc_macro2's tokens in the engine's dump format, without recursion.
 fn dump(stream: TokenStream) -> String {
@@ -60,7 +62,7 @@ fn reference(text: &str) -> Outcome {
 }
 
 fn engine(text: &str) -> (Outcome, String) {
-    match quorbet_core::lex_dump(text) {
+    match quorbet_bridge::lex_dump(text) {
         Ok(dump) => (Outcome::Tokens(dump), String::new()),
         Err(err) => {
             let message = err.0;

@@ -12,6 +12,8 @@ mod syntax_differential {
 }
 
 use proc_macro2::{Delimiter, Group, TokenStream, TokenTree};
+// Links the engine that quorbet_bridge calls.
+use quorbet_core as _;
 use quote::ToTokens;
 use syn::{Data, DeriveInput, Expr, Fields, GenericParam, Type, TypeGroup, WherePredicate};
 
@@ -21,7 +23,7 @@ use syntax_differential::wrap::{self, Kind};
 use syntax_differential::{corpus, reference};
 
 fn engine_dump(tokens: &TokenStream) -> Result<String, String> {
-    quorbet_core::parse_dump(&encode(tokens)).map_err(|e| e.0)
+    quorbet_bridge::parse_dump(&encode(tokens)).map_err(|e| e.0)
 }
 
 fn syn_dump(tokens: &TokenStream) -> Result<String, String> {

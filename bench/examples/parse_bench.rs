@@ -7,6 +7,9 @@ use std::hint::black_box;
 use std::path::Path;
 use std::time::{Duration, Instant};
 
+// Links the engine that quorbet_bridge calls.
+use quorbet_core as _;
+
 #[allow(dead_code)]
 #[path = "../../tests/syntax_differential/corpus.rs"]
 mod corpus;
@@ -48,7 +51,7 @@ fn main() {
     let texts = texts();
     let bytes: usize = texts.iter().map(String::len).sum();
     let budget = Duration::from_secs(2);
-    let engine = measure(&texts, budget, |t| quorbet_core::parse_check(t).is_ok());
+    let engine = measure(&texts, budget, |t| quorbet_bridge::parse_check(t).is_ok());
     let syn = measure(&texts, budget, |t| {
         syn::parse_str::<syn::DeriveInput>(t).is_ok()
     });

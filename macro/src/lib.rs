@@ -3,7 +3,8 @@
 //! This crate is only the compiler's side of the bridge: it writes the input token
 //! stream as bridge records, lets the engine expand it, and rebuilds the output
 //! tokens, taking spans and copied tokens from a table of the input's tokens. All
-//! parsing and code generation happen in the engine (`quorbet_core`).
+//! parsing and code generation happen in the engine (`quorbet_core`, called through
+//! `quorbet_bridge`).
 //!
 //! Use these derives through `quorbet`, which re-exports each of them next to the
 //! runtime their generated code calls, and documents their options.
@@ -17,7 +18,9 @@ extern crate proc_macro;
 mod shim;
 
 use proc_macro::TokenStream;
-use quorbet_core::Derive;
+use quorbet_bridge::Derive;
+// Links the engine that quorbet_bridge calls.
+use quorbet_core as _;
 
 // Only this crate's own pages show the line: `quorbet` documents each derive on
 // its re-export, and compiles this crate without `cfg(doc)` when it is documented.

@@ -4,14 +4,14 @@
 //! overflow the compiler's stack here.
 
 use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
-use quorbet_core::bridge::{self, Decoder, Encoder, Record};
-use quorbet_core::Derive;
+use quorbet_bridge::bridge::{self, Decoder, Encoder, Record};
+use quorbet_bridge::Derive;
 
 /// Runs one derive through the engine. An abandoned expansion panics with the
 /// engine's message, which the compiler reports as the derive's failure.
 pub fn expand(derive: Derive, input: TokenStream) -> TokenStream {
     let (bytes, table) = encode(input);
-    match quorbet_core::expand(derive, &bytes) {
+    match quorbet_bridge::expand(derive, &bytes) {
         Ok(output) => match decode(&output, &table) {
             Ok(tokens) => tokens,
             Err(e) => panic!("quorbet internal error: bad engine output: {e}"),

@@ -2,7 +2,7 @@
 //! bridge records the engine reads, and the `$$( ... )` marks for invisible groups.
 
 use proc_macro2::{Delimiter, Group, Spacing, TokenStream, TokenTree};
-use quorbet_core::bridge::{self, Encoder};
+use quorbet_bridge::bridge::{self, Encoder};
 
 /// Marks of an invisible (`None`-delimited) group, as the engine prints them.
 pub const INVISIBLE_OPEN: &str = "\u{27E6}";

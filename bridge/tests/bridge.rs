@@ -1,7 +1,9 @@
 //! The bridge seen from Rust: what the shim sends and gets back through the C ABI.
 
-use quorbet_core::bridge::{Decoder, Delimiter, Encoder, Record, VERSION};
-use quorbet_core::{expand, Abandoned, Derive};
+use quorbet_bridge::bridge::{Decoder, Delimiter, Encoder, Record, VERSION};
+use quorbet_bridge::{expand, Abandoned, Derive};
+// Links the engine that quorbet_bridge calls.
+use quorbet_core as _;
 
 fn records(bytes: &[u8]) -> Vec<Record<'_>> {
     let mut dec = Decoder::new(bytes).expect("version byte");
