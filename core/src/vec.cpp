@@ -23,8 +23,25 @@ void VecBase::reserve_for(std::size_t n, const VecType& type) {
     capacity_ = n;
 }
 
-void VecBase::grow_by_one(const VecType& type) {
-    reserve_for(capacity_ == 0 ? 4 : capacity_ * 2, type);
+VecBase::Growth::Growth(VecBase& vec, const VecType& type)
+    : vec_(vec),
+      type_(type),
+      capacity_(vec.capacity_ == 0 ? 4 : vec.capacity_ * 2),
+      fresh_(::operator new(capacity_ * type.size)) {}
+
+VecBase::Growth::~Growth() { ::operator delete(fresh_); }
+
+void* VecBase::Growth::slot() const {
+    return static_cast<unsigned char*>(fresh_) + vec_.size_ * type_.size;
+}
+
+void VecBase::Growth::adopt() {
+    if (vec_.size_ > 0) type_.relocate(fresh_, vec_.data_, vec_.size_);
+    ::operator delete(vec_.data_);
+    vec_.data_ = fresh_;
+    vec_.capacity_ = capacity_;
+    ++vec_.size_;
+    fresh_ = nullptr;
 }
 
 void VecBase::swap_storage(VecBase& other) noexcept {

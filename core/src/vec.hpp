@@ -35,8 +35,28 @@ protected:
 
     // Room for `n` elements in all; relocates the present ones when it grows.
     void reserve_for(std::size_t n, const VecType& type);
-    // Room for one more element, growing geometrically.
-    void grow_by_one(const VecType& type);
+    // Room for one more element in fresh storage of twice the capacity, taken before
+    // the element is built there and adopted after: an argument that refers into the
+    // Vec stays valid while the element is built, and a throwing constructor leaves the
+    // Vec as it was (the fresh storage is freed unadopted).
+    class Growth {
+    public:
+        Growth(VecBase& vec, const VecType& type);
+        Growth(const Growth&) = delete;
+        Growth& operator=(const Growth&) = delete;
+        ~Growth();
+
+        // Where the new element goes: index size() of the fresh storage.
+        [[nodiscard]] void* slot() const;
+        // Relocates the present elements in front of the new one and adopts the storage.
+        void adopt();
+
+    private:
+        VecBase& vec_;
+        const VecType& type_;
+        std::size_t capacity_;
+        void* fresh_;
+    };
     void swap_storage(VecBase& other) noexcept;
     // `i`, when it is below size(); throws std::out_of_range otherwise.
     [[nodiscard]] std::size_t checked(std::size_t i) const;
@@ -56,18 +76,22 @@ void relocate(void* to, void* from, std::size_t n) {
     }
 }
 
+template <class T>
+constexpr VecType type_of() {
+    static_assert(std::is_nothrow_move_constructible_v<T>, "elements must move without throwing");
+    return VecType{sizeof(T), &relocate<T>};
+}
+
+// A variable template rather than a static member, so that a Vec can be declared over
+// a type still being defined (a node that holds nodes of its own type): it is only
+// instantiated by the members that grow the storage.
+template <class T>
+inline constexpr VecType vec_type = type_of<T>();
+
 }  // namespace detail
 
 template <class T>
 class Vec : public detail::VecBase {
-    // A function rather than a static member, so that a Vec can be declared over a
-    // type still being defined (a node that holds nodes of its own type).
-    static detail::VecType type() {
-        static_assert(std::is_nothrow_move_constructible_v<T>,
-                      "elements must move without throwing");
-        return detail::VecType{sizeof(T), &detail::relocate<T>};
-    }
-
 public:
     using value_type = T;
     using iterator = T*;
@@ -85,12 +109,15 @@ public:
     Vec(It first, It last) : Vec() {
         for (; first != last; ++first) emplace_back(*first);
     }
-    Vec(const Vec& other) : Vec() { append_copies(other.begin(), other.end()); }
+    Vec(const Vec& other) : Vec() {
+        const T* items = static_cast<const T*>(other.data_);
+        append_copies(items, items + other.size_);
+    }
     Vec(Vec&& other) noexcept = default;
     Vec& operator=(const Vec& other) {
         if (this != &other) {
             Vec copy(other);
-            swap(copy);
+            swap_storage(copy);
         }
         return *this;
     }
@@ -103,38 +130,45 @@ public:
     }
     ~Vec() { clear(); }
 
+    // The accessors read the storage themselves rather than through data(): each
+    // call between them would be one more function per element type.
     [[nodiscard]] T* data() { return static_cast<T*>(data_); }
     [[nodiscard]] const T* data() const { return static_cast<const T*>(data_); }
-    [[nodiscard]] T* begin() { return data(); }
-    [[nodiscard]] T* end() { return data() + size_; }
-    [[nodiscard]] const T* begin() const { return data(); }
-    [[nodiscard]] const T* end() const { return data() + size_; }
-    [[nodiscard]] T& operator[](std::size_t i) { return data()[i]; }
-    [[nodiscard]] const T& operator[](std::size_t i) const { return data()[i]; }
+    [[nodiscard]] T* begin() { return static_cast<T*>(data_); }
+    [[nodiscard]] T* end() { return static_cast<T*>(data_) + size_; }
+    [[nodiscard]] const T* begin() const { return static_cast<const T*>(data_); }
+    [[nodiscard]] const T* end() const { return static_cast<const T*>(data_) + size_; }
+    [[nodiscard]] T& operator[](std::size_t i) { return static_cast<T*>(data_)[i]; }
+    [[nodiscard]] const T& operator[](std::size_t i) const { return static_cast<const T*>(data_)[i]; }
     // Checked access: an index past the end throws std::out_of_range.
-    [[nodiscard]] T& at(std::size_t i) { return data()[checked(i)]; }
-    [[nodiscard]] const T& at(std::size_t i) const { return data()[checked(i)]; }
-    [[nodiscard]] T& front() { return data()[0]; }
-    [[nodiscard]] const T& front() const { return data()[0]; }
-    [[nodiscard]] T& back() { return data()[size_ - 1]; }
-    [[nodiscard]] const T& back() const { return data()[size_ - 1]; }
+    [[nodiscard]] T& at(std::size_t i) { return static_cast<T*>(data_)[checked(i)]; }
+    [[nodiscard]] const T& at(std::size_t i) const { return static_cast<const T*>(data_)[checked(i)]; }
+    [[nodiscard]] T& front() { return *static_cast<T*>(data_); }
+    [[nodiscard]] const T& front() const { return *static_cast<const T*>(data_); }
+    [[nodiscard]] T& back() { return static_cast<T*>(data_)[size_ - 1]; }
+    [[nodiscard]] const T& back() const { return static_cast<const T*>(data_)[size_ - 1]; }
 
-    void reserve(std::size_t n) { reserve_for(n, type()); }
+    void reserve(std::size_t n) { reserve_for(n, detail::vec_type<T>); }
     void push_back(const T& item) { emplace_back(item); }
     void push_back(T&& item) { emplace_back(std::move(item)); }
     template <class... Args>
     T& emplace_back(Args&&... args) {
-        if (size_ == capacity_) return emplace_back_growing(std::forward<Args>(args)...);
-        T* slot = ::new (static_cast<void*>(data() + size_)) T(std::forward<Args>(args)...);
-        ++size_;
+        if (size_ != capacity_) {
+            T* slot = ::new (static_cast<void*>(static_cast<T*>(data_) + size_)) T(std::forward<Args>(args)...);
+            ++size_;
+            return *slot;
+        }
+        Growth growth(*this, detail::vec_type<T>);
+        T* slot = ::new (growth.slot()) T(std::forward<Args>(args)...);
+        growth.adopt();
         return *slot;
     }
     void pop_back() {
         --size_;
-        data()[size_].~T();
+        static_cast<T*>(data_)[size_].~T();
     }
     void clear() {
-        T* items = data();
+        T* items = static_cast<T*>(data_);
         for (std::size_t i = size_; i > 0; --i) items[i - 1].~T();
         size_ = 0;
     }
@@ -143,63 +177,55 @@ public:
     // Inserts copies of [first, last) before `pos`.
     template <class It>
     T* insert(const T* pos, It first, It last) {
-        const std::size_t at = static_cast<std::size_t>(pos - data());
+        const std::size_t at = static_cast<std::size_t>(pos - static_cast<T*>(data_));
         const std::size_t old = size_;
         for (; first != last; ++first) emplace_back(*first);
         rotate_tail(at, old);
-        return data() + at;
+        return static_cast<T*>(data_) + at;
     }
     T* insert(const T* pos, std::initializer_list<T> items) {
         return insert(pos, items.begin(), items.end());
     }
     T* insert(const T* pos, T item) {
-        const std::size_t at = static_cast<std::size_t>(pos - data());
+        const std::size_t at = static_cast<std::size_t>(pos - static_cast<T*>(data_));
         const std::size_t old = size_;
         emplace_back(std::move(item));
         rotate_tail(at, old);
-        return data() + at;
+        return static_cast<T*>(data_) + at;
     }
     T* erase(const T* first, const T* last) {
-        const std::size_t at = static_cast<std::size_t>(first - data());
+        const std::size_t at = static_cast<std::size_t>(first - static_cast<T*>(data_));
         const std::size_t n = static_cast<std::size_t>(last - first);
-        T* items = data();
+        T* items = static_cast<T*>(data_);
         for (std::size_t i = at; i + n < size_; ++i) items[i] = std::move(items[i + n]);
         for (std::size_t i = 0; i < n; ++i) pop_back();
-        return data() + at;
+        return static_cast<T*>(data_) + at;
     }
     T* erase(const T* pos) { return erase(pos, pos + 1); }
 
     friend bool operator==(const Vec& a, const Vec& b) {
         if (a.size_ != b.size_) return false;
+        const T* x = static_cast<const T*>(a.data_);
+        const T* y = static_cast<const T*>(b.data_);
         for (std::size_t i = 0; i < a.size_; ++i) {
-            if (!(a[i] == b[i])) return false;
+            if (!(x[i] == y[i])) return false;
         }
         return true;
     }
     friend bool operator!=(const Vec& a, const Vec& b) { return !(a == b); }
 
 private:
-    // The element is built before the storage grows, so an argument that refers into
-    // this Vec stays valid.
-    template <class... Args>
-    T& emplace_back_growing(Args&&... args) {
-        T made(std::forward<Args>(args)...);
-        grow_by_one(type());
-        T* slot = ::new (static_cast<void*>(data() + size_)) T(std::move(made));
-        ++size_;
-        return *slot;
-    }
     template <class It>
     void append_copies(It first, It last) {
-        reserve_for(size_ + static_cast<std::size_t>(last - first), type());
+        reserve_for(size_ + static_cast<std::size_t>(last - first), detail::vec_type<T>);
         for (; first != last; ++first) {
-            ::new (static_cast<void*>(data() + size_)) T(*first);
+            ::new (static_cast<void*>(static_cast<T*>(data_) + size_)) T(*first);
             ++size_;
         }
     }
     // Moves the elements appended after index `old` to index `at`, by rotating.
     void rotate_tail(std::size_t at, std::size_t old) {
-        T* items = data();
+        T* items = static_cast<T*>(data_);
         for (std::size_t done = old; done < size_; ++done) {
             for (std::size_t i = done; i > at + (done - old); --i) {
                 T tmp(std::move(items[i]));

@@ -1,5 +1,6 @@
 // The engine's growable array: order after inserts and erases, growth that keeps the
-// elements (and an argument taken from the array itself), checked access, and that
+// elements (and an argument taken from the array itself) or, when the new element's
+// constructor throws, leaves the array as it was, checked access, and that
 // every element built is destroyed exactly once, also when a copy throws half-way.
 #include <gtest/gtest.h>
 
@@ -40,6 +41,29 @@ TEST(Vec, GrowthKeepsTheElementsAndAnArgumentTakenFromTheVec) {
     EXPECT_EQ(v[0], "0");
     EXPECT_EQ(v[4], "3+");  // grown at size 4: a copy of element 3
     EXPECT_EQ(v[99], "99");
+}
+
+TEST(Vec, AConstructorThrowingAsTheVecGrowsLeavesItAsItWas) {
+    int live = 0;
+    {
+        Vec<Tracked> v;
+        for (int i = 0; i < 3; ++i) v.emplace_back(&live, i);
+        v.emplace_back(&live, 3, true);
+        ASSERT_EQ(v.size(), v.capacity());
+        const Tracked* storage = v.data();
+        // The copy of the last element throws while the storage is being replaced.
+        EXPECT_THROW(v.push_back(v.back()), std::runtime_error);
+        EXPECT_EQ(v.size(), 4u);
+        EXPECT_EQ(v.capacity(), 4u);
+        EXPECT_EQ(v.data(), storage);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(v[static_cast<std::size_t>(i)].value, i);
+        EXPECT_EQ(live, 4);
+        v.emplace_back(&live, 4);
+        EXPECT_EQ(v.size(), 5u);
+        EXPECT_EQ(v[3].value, 3);
+        EXPECT_EQ(live, 5);
+    }
+    EXPECT_EQ(live, 0);
 }
 
 TEST(Vec, CheckedAccessThrowsPastTheEnd) {
