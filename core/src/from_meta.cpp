@@ -1,5 +1,5 @@
-// The form and literal dispatch helpers of `FromMeta`, its default errors, and the
-// built-in conversions.
+// The form and literal routing of `FromMeta`, its default refusals, and the built-in
+// conversions.
 #include "from_meta.hpp"
 
 #include <utility>
@@ -12,55 +12,73 @@ namespace quorbet::from_meta {
 
 namespace detail {
 
-Form form_of(const syntax::MetaNode& item) {
-    if (item.as_list() != nullptr) return Form::List;
-    if (item.as_name_value() != nullptr) return Form::NameValue;
-    return Form::Word;
+Error Refusals::from_word() { return Error::unsupported_format("word"); }
+Error Refusals::from_list(const Vec<syntax::NestedNode>&) { return Error::unsupported_format("list"); }
+Error Refusals::from_string(std::string_view) { return Error::unexpected_type("string"); }
+Error Refusals::from_char(char32_t) { return Error::unexpected_type("char"); }
+Error Refusals::from_bool(bool) { return Error::unexpected_type("bool"); }
+
+namespace {
+
+void refuse(Route& route, Error error) {
+    route.op = Route::Op::Refused;
+    route.refusal = std::move(error).with_span(route.span);
 }
 
-const Vec<syntax::NestedNode>& list_items(const syntax::MetaNode& item) {
-    return item.as_list()->nested.items;
+}  // namespace
+
+Route route_meta(const syntax::MetaNode& item, Accepts accepts) {
+    Route route;
+    route.span = item.span_range();
+    if (const syntax::MetaList* list = item.as_list()) {
+        route.op = Route::Op::List;
+        route.items = &list->nested.items;
+        if (!accepts.list) refuse(route, Refusals::from_list(*route.items));
+    } else if (const syntax::MetaNameValue* name_value = item.as_name_value()) {
+        route.op = Route::Op::Value;
+        route.lit = &name_value->lit;
+    } else {
+        route.op = Route::Op::Word;
+        if (!accepts.word) refuse(route, Refusals::from_word());
+    }
+    return route;
 }
 
-const syntax::LitNode& value_lit(const syntax::MetaNode& item) { return item.as_name_value()->lit; }
-
-Error unsupported_word() { return Error::unsupported_format("word"); }
-Error unsupported_list() { return Error::unsupported_format("list"); }
-Error unexpected_string() { return Error::unexpected_type("string"); }
-Error unexpected_char() { return Error::unexpected_type("char"); }
-Error unexpected_bool() { return Error::unexpected_type("bool"); }
-
-LitValue decode_lit(const syntax::LitNode& lit) {
-    LitValue out;
+Route route_lit(const syntax::LitNode& lit, Accepts accepts) {
+    Route route;
+    route.span = lit.span_range();
     switch (lit.kind) {
         case syntax::LitKind::Str: {
             Maybe<std::string> text = lit.string_value();
             if (!text) {
-                out.refusal = Error::unknown_lit_str_value(lit);
-                return out;
+                refuse(route, Error::unknown_lit_str_value(lit));
+                return route;
             }
-            out.kind = LitValue::Kind::String;
-            out.text = std::move(*text);
-            return out;
+            route.op = Route::Op::String;
+            route.text = std::move(*text);
+            if (!accepts.string) refuse(route, Refusals::from_string(route.text));
+            return route;
         }
         case syntax::LitKind::Char: {
             const Maybe<char32_t> value = lit.char_value();
             if (!value) break;
-            out.kind = LitValue::Kind::Char;
-            out.ch = *value;
-            return out;
+            route.op = Route::Op::Char;
+            route.ch = *value;
+            if (!accepts.ch) refuse(route, Refusals::from_char(route.ch));
+            return route;
         }
         case syntax::LitKind::Bool: {
             const Maybe<bool> value = lit.bool_value();
             if (!value) break;
-            out.kind = LitValue::Kind::Bool;
-            out.flag = *value;
-            return out;
+            route.op = Route::Op::Bool;
+            route.flag = *value;
+            if (!accepts.flag) refuse(route, Refusals::from_bool(route.flag));
+            return route;
         }
         default: break;
     }
-    out.refusal = Error::unexpected_lit_type(lit);
-    return out;
+    refuse(route, Error::unexpected_lit_type(lit));
+    return route;
 }
 
 }  // namespace detail

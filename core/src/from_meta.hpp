@@ -4,6 +4,8 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "error/mod.hpp"
 #include "error/result.hpp"
@@ -34,53 +36,75 @@ struct FromMeta;
 
 namespace detail {
 
-enum class Form { Word, List, NameValue };
-[[nodiscard]] Form form_of(const syntax::MetaNode& item);
-[[nodiscard]] const Vec<syntax::NestedNode>& list_items(const syntax::MetaNode& item);
-[[nodiscard]] const syntax::LitNode& value_lit(const syntax::MetaNode& item);
+// The defaults of the five leaf operations: each rejects with its error. They return
+// `Error`, not `Result<T>`, so they are compiled once, and so the dispatch can tell an
+// override (which returns `Result<T>`) from a default at compile time.
+struct Refusals {
+    [[nodiscard]] static Error from_word();
+    [[nodiscard]] static Error from_list(const Vec<syntax::NestedNode>& items);
+    [[nodiscard]] static Error from_string(std::string_view text);
+    [[nodiscard]] static Error from_char(char32_t value);
+    [[nodiscard]] static Error from_bool(bool value);
+};
 
-// The errors of the defaults, kept out of line so each instantiation stays small.
-[[nodiscard]] Error unsupported_word();
-[[nodiscard]] Error unsupported_list();
-[[nodiscard]] Error unexpected_string();
-[[nodiscard]] Error unexpected_char();
-[[nodiscard]] Error unexpected_bool();
-// A literal decoded for the conversions: which of from_string, from_char and from_bool
-// it goes to, with the value; or the error of a literal that goes to none. Decoded
-// out of line, so each conversion's dispatch is only the switch.
-struct LitValue {
-    enum class Kind { String, Char, Bool, Refused } kind = Kind::Refused;
+// Which leaf operations a conversion overrides.
+struct Accepts {
+    bool word, list, string, ch, flag;
+};
+
+// Where the default dispatch of an argument or a literal leads: the operation to call
+// with its argument, or the refusal (spanned already) where it leads to a default.
+// The operation's error is spanned at `span` unless it has one. Worked out out of
+// line, so each conversion keeps only the calls of what it overrides.
+struct Route {
+    enum class Op { Word, List, Value, String, Char, Bool, Refused } op = Op::Refused;
+    const Vec<syntax::NestedNode>* items = nullptr;
+    const syntax::LitNode* lit = nullptr;
     std::string text;
     char32_t ch = 0;
     bool flag = false;
     Maybe<Error> refusal;
+    syntax::SpanRange span;
 };
-[[nodiscard]] LitValue decode_lit(const syntax::LitNode& lit);
+// By the form: a word, a list, or a name-value's literal for `from_value`.
+[[nodiscard]] Route route_meta(const syntax::MetaNode& item, Accepts accepts);
+// By the literal kind: a string, a char or a bool literal; any other is refused.
+[[nodiscard]] Route route_lit(const syntax::LitNode& lit, Accepts accepts);
 
 }  // namespace detail
 
 // The seven operations with their defaults. The dispatching ones call through
-// `FromMeta<T>`, so an override in the specialization is the one reached.
+// `FromMeta<T>`, so an override in the specialization is the one reached; an override
+// returns `Result<T>`.
 template <class T>
-struct FromMetaDefaults {
+struct FromMetaDefaults : detail::Refusals {
     // Dispatches on the form; an error is spanned at the whole item unless it already
     // has a span.
     [[nodiscard]] static Result<T> from_meta(const syntax::MetaNode& item);
-    [[nodiscard]] static Result<T> from_word();
-    // The list's nested items, in order; empty for `name()`.
-    [[nodiscard]] static Result<T> from_list(const Vec<syntax::NestedNode>& items);
     // Dispatches on the literal kind; an error is spanned at the literal unless it
     // already has a span.
     [[nodiscard]] static Result<T> from_value(const syntax::LitNode& lit);
-    // The unescaped contents of a string literal.
-    [[nodiscard]] static Result<T> from_string(std::string_view text);
-    [[nodiscard]] static Result<T> from_char(char32_t value);
-    [[nodiscard]] static Result<T> from_bool(bool value);
+    // Inherited from `Refusals`: `from_word()`; `from_list(items)`, the list's nested
+    // items in order (empty for `name()`); `from_string(text)`, the unescaped contents
+    // of a string literal; `from_char(value)`; `from_bool(value)`.
 
 private:
-    [[nodiscard]] static Result<T> dispatch_form(const syntax::MetaNode& item);
-    [[nodiscard]] static Result<T> dispatch_lit(const syntax::LitNode& lit);
+    [[nodiscard]] static Result<T> follow(detail::Route& route);
+    [[nodiscard]] static Result<T> spanned(Result<T> result, syntax::SpanRange span);
 };
+
+namespace detail {
+
+template <class T, class F = FromMeta<T>>
+constexpr Accepts accepts_of{
+    std::is_same_v<decltype(F::from_word()), Result<T>>,
+    std::is_same_v<decltype(F::from_list(std::declval<const Vec<syntax::NestedNode>&>())), Result<T>>,
+    std::is_same_v<decltype(F::from_string(std::string_view())), Result<T>>,
+    std::is_same_v<decltype(F::from_char(char32_t())), Result<T>>,
+    std::is_same_v<decltype(F::from_bool(bool())), Result<T>>,
+};
+
+}  // namespace detail
 
 // Reads `T` from an attribute argument.
 template <class T>
@@ -96,63 +120,48 @@ template <class T>
 
 template <class T>
 Result<T> FromMetaDefaults<T>::from_meta(const syntax::MetaNode& item) {
-    Result<T> result = dispatch_form(item);
-    if (result.ok()) return result;
-    return std::move(result).take_error().with_span(item);
-}
-
-template <class T>
-Result<T> FromMetaDefaults<T>::dispatch_form(const syntax::MetaNode& item) {
-    switch (detail::form_of(item)) {
-        case detail::Form::Word: return FromMeta<T>::from_word();
-        case detail::Form::List: return FromMeta<T>::from_list(detail::list_items(item));
-        case detail::Form::NameValue: break;
-    }
-    return FromMeta<T>::from_value(detail::value_lit(item));
-}
-
-template <class T>
-Result<T> FromMetaDefaults<T>::from_word() {
-    return detail::unsupported_word();
-}
-
-template <class T>
-Result<T> FromMetaDefaults<T>::from_list(const Vec<syntax::NestedNode>&) {
-    return detail::unsupported_list();
+    detail::Route route = detail::route_meta(item, detail::accepts_of<T>);
+    return follow(route);
 }
 
 template <class T>
 Result<T> FromMetaDefaults<T>::from_value(const syntax::LitNode& lit) {
-    Result<T> result = dispatch_lit(lit);
-    if (result.ok()) return result;
-    return std::move(result).take_error().with_span(lit);
+    detail::Route route = detail::route_lit(lit, detail::accepts_of<T>);
+    return follow(route);
 }
 
+// Only the operations `T` overrides are called here; the route refuses the others.
 template <class T>
-Result<T> FromMetaDefaults<T>::dispatch_lit(const syntax::LitNode& lit) {
-    detail::LitValue value = detail::decode_lit(lit);
-    switch (value.kind) {
-        case detail::LitValue::Kind::String: return FromMeta<T>::from_string(value.text);
-        case detail::LitValue::Kind::Char: return FromMeta<T>::from_char(value.ch);
-        case detail::LitValue::Kind::Bool: return FromMeta<T>::from_bool(value.flag);
-        case detail::LitValue::Kind::Refused: break;
+Result<T> FromMetaDefaults<T>::follow(detail::Route& route) {
+    using F = FromMeta<T>;
+    using Op = detail::Route::Op;
+    constexpr detail::Accepts accepts = detail::accepts_of<T>;
+    switch (route.op) {
+        case Op::Word:
+            if constexpr (accepts.word) return spanned(F::from_word(), route.span);
+            break;
+        case Op::List:
+            if constexpr (accepts.list) return spanned(F::from_list(*route.items), route.span);
+            break;
+        case Op::Value: return spanned(F::from_value(*route.lit), route.span);
+        case Op::String:
+            if constexpr (accepts.string) return spanned(F::from_string(route.text), route.span);
+            break;
+        case Op::Char:
+            if constexpr (accepts.ch) return spanned(F::from_char(route.ch), route.span);
+            break;
+        case Op::Bool:
+            if constexpr (accepts.flag) return spanned(F::from_bool(route.flag), route.span);
+            break;
+        case Op::Refused: break;
     }
-    return std::move(*value.refusal);
+    return std::move(*route.refusal);
 }
 
 template <class T>
-Result<T> FromMetaDefaults<T>::from_string(std::string_view) {
-    return detail::unexpected_string();
-}
-
-template <class T>
-Result<T> FromMetaDefaults<T>::from_char(char32_t) {
-    return detail::unexpected_char();
-}
-
-template <class T>
-Result<T> FromMetaDefaults<T>::from_bool(bool) {
-    return detail::unexpected_bool();
+Result<T> FromMetaDefaults<T>::spanned(Result<T> result, syntax::SpanRange span) {
+    if (result.ok()) return result;
+    return std::move(result).take_error().with_span(span);
 }
 
 // Built-ins. Their bodies, and the defaults they keep, are compiled once in from_meta.cpp.
