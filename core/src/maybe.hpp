@@ -2,11 +2,11 @@
 // without the layers of trait-selected base classes each std::optional<T> instantiates.
 #pragma once
 
-#include <new>
 #include <type_traits>
 #include <utility>
 
 #include "invariant.hpp"
+#include "place.hpp"
 
 namespace quorbet {
 
@@ -32,13 +32,13 @@ public:
     Maybe(U&& value) : value_(std::forward<U>(value)), has_(true) {}
     Maybe(const Maybe& other) : none_() {
         if (other.has_) {
-            ::new (static_cast<void*>(&value_)) T(other.value_);
+            ::new (static_cast<void*>(&value_), detail::place) T(other.value_);
             has_ = true;
         }
     }
     Maybe(Maybe&& other) noexcept(std::is_nothrow_move_constructible_v<T>) : none_() {
         if (other.has_) {
-            ::new (static_cast<void*>(&value_)) T(std::move(other.value_));
+            ::new (static_cast<void*>(&value_), detail::place) T(std::move(other.value_));
             has_ = true;
         }
     }
@@ -50,7 +50,7 @@ public:
         if (this != &other) {
             reset();
             if (other.has_) {
-                ::new (static_cast<void*>(&value_)) T(std::move(other.value_));
+                ::new (static_cast<void*>(&value_), detail::place) T(std::move(other.value_));
                 has_ = true;
             }
         }
@@ -64,12 +64,14 @@ public:
     Maybe& operator=(U&& value) {
         return *this = Maybe(std::forward<U>(value));
     }
-    ~Maybe() { reset(); }
+    ~Maybe() {
+        if (has_) value_.~T();
+    }
 
     template <class... Args>
     T& emplace(Args&&... args) {
         reset();
-        ::new (static_cast<void*>(&value_)) T(std::forward<Args>(args)...);
+        ::new (static_cast<void*>(&value_), detail::place) T(std::forward<Args>(args)...);
         has_ = true;
         return value_;
     }
@@ -81,12 +83,28 @@ public:
     [[nodiscard]] bool has_value() const { return has_; }
     [[nodiscard]] explicit operator bool() const { return has_; }
     // These require a value; reading an empty Maybe abandons as an internal error
-    // instead of reading the union's inactive member.
-    [[nodiscard]] T& operator*() & { return checked(); }
-    [[nodiscard]] const T& operator*() const& { return checked(); }
-    [[nodiscard]] T&& operator*() && { return std::move(checked()); }
-    [[nodiscard]] T* operator->() { return &checked(); }
-    [[nodiscard]] const T* operator->() const { return &checked(); }
+    // instead of reading the union's inactive member. Each checks by itself: a shared
+    // helper would be one more function per value type.
+    [[nodiscard]] T& operator*() & {
+        if (!has_) invariant_failed("read of an empty Maybe");
+        return value_;
+    }
+    [[nodiscard]] const T& operator*() const& {
+        if (!has_) invariant_failed("read of an empty Maybe");
+        return value_;
+    }
+    [[nodiscard]] T&& operator*() && {
+        if (!has_) invariant_failed("read of an empty Maybe");
+        return std::move(value_);
+    }
+    [[nodiscard]] T* operator->() {
+        if (!has_) invariant_failed("read of an empty Maybe");
+        return &value_;
+    }
+    [[nodiscard]] const T* operator->() const {
+        if (!has_) invariant_failed("read of an empty Maybe");
+        return &value_;
+    }
     template <class U>
     [[nodiscard]] T value_or(U&& fallback) const& {
         return has_ ? value_ : static_cast<T>(std::forward<U>(fallback));
@@ -100,15 +118,6 @@ public:
     friend bool operator!=(const Maybe& a, const Maybe& b) { return !(a == b); }
 
 private:
-    T& checked() {
-        if (!has_) invariant_failed("read of an empty Maybe");
-        return value_;
-    }
-    const T& checked() const {
-        if (!has_) invariant_failed("read of an empty Maybe");
-        return value_;
-    }
-
     union {
         char none_;
         T value_;

@@ -5,9 +5,10 @@
 
 #include <cstddef>
 #include <initializer_list>
-#include <new>
 #include <type_traits>
 #include <utility>
+
+#include "place.hpp"
 
 namespace quorbet {
 
@@ -71,7 +72,7 @@ void relocate(void* to, void* from, std::size_t n) {
     T* dst = static_cast<T*>(to);
     T* src = static_cast<T*>(from);
     for (std::size_t i = 0; i < n; ++i) {
-        ::new (static_cast<void*>(dst + i)) T(std::move(src[i]));
+        ::new (static_cast<void*>(dst + i), detail::place) T(std::move(src[i]));
         src[i].~T();
     }
 }
@@ -154,12 +155,13 @@ public:
     template <class... Args>
     T& emplace_back(Args&&... args) {
         if (size_ != capacity_) {
-            T* slot = ::new (static_cast<void*>(static_cast<T*>(data_) + size_)) T(std::forward<Args>(args)...);
+            void* end = static_cast<T*>(data_) + size_;
+            T* slot = ::new (end, detail::place) T(std::forward<Args>(args)...);
             ++size_;
             return *slot;
         }
         Growth growth(*this, detail::vec_type<T>);
-        T* slot = ::new (growth.slot()) T(std::forward<Args>(args)...);
+        T* slot = ::new (growth.slot(), detail::place) T(std::forward<Args>(args)...);
         growth.adopt();
         return *slot;
     }
@@ -219,7 +221,7 @@ private:
     void append_copies(It first, It last) {
         reserve_for(size_ + static_cast<std::size_t>(last - first), detail::vec_type<T>);
         for (; first != last; ++first) {
-            ::new (static_cast<void*>(static_cast<T*>(data_) + size_)) T(*first);
+            ::new (static_cast<void*>(static_cast<T*>(data_) + size_), detail::place) T(*first);
             ++size_;
         }
     }

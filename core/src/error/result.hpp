@@ -17,42 +17,55 @@ namespace detail {
 // The value of a `Result` that carries nothing.
 struct Unit {};
 
+namespace detail {
+// The error side of every `Result`, whatever its value type: these members and the
+// copies and moves of the error are compiled once rather than once per value type.
+// A result holds its error or its value, never neither, so it is ok without an error.
+class ResultError {
+public:
+    [[nodiscard]] bool ok() const { return !error_.has_value(); }
+
+    [[nodiscard]] const Error& error() const& {
+        if (!error_) result_has_no("error");
+        return *error_;
+    }
+    [[nodiscard]] Error take_error() && {
+        if (!error_) result_has_no("error");
+        return std::move(*error_);
+    }
+
+protected:
+    ResultError() = default;
+    explicit ResultError(Error&& error) : error_(std::move(error)) {}
+
+    Maybe<Error> error_;
+};
+}  // namespace detail
+
 template <typename T>
-class [[nodiscard]] Result {
+class [[nodiscard]] Result : public detail::ResultError {
 public:
     // Implicit on purpose, so that a function returns either a value or an error as
     // it is: `return value;`, `return Error::custom(...);`.
     Result(T value) : value_(std::move(value)) {}
-    Result(Error error) : error_(std::move(error)) {}
-
-    [[nodiscard]] bool ok() const { return value_.has_value(); }
+    Result(Error error) : ResultError(std::move(error)) {}
 
     // Reading the side a result does not hold is a bug in the engine, not in the input.
     [[nodiscard]] const T& value() const& {
-        if (!value_) detail::result_has_no("value");
+        if (!ok()) detail::result_has_no("value");
         return *value_;
     }
     [[nodiscard]] T& value() & {
-        if (!value_) detail::result_has_no("value");
+        if (!ok()) detail::result_has_no("value");
         return *value_;
     }
     [[nodiscard]] T take_value() && {
-        if (!value_) detail::result_has_no("value");
+        if (!ok()) detail::result_has_no("value");
         return std::move(*value_);
-    }
-
-    [[nodiscard]] const Error& error() const& {
-        if (!error_) detail::result_has_no("error");
-        return *error_;
-    }
-    [[nodiscard]] Error take_error() && {
-        if (!error_) detail::result_has_no("error");
-        return std::move(*error_);
     }
 
 private:
     Maybe<T> value_;
-    Maybe<Error> error_;
 };
 
 }  // namespace quorbet::error

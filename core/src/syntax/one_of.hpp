@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "place.hpp"
+
 namespace quorbet::syntax {
 
 // The form of a OneOf that holds nothing else (a path segment without arguments).
@@ -60,10 +62,15 @@ class OneOf {
     using IfForm = std::enable_if_t<(index_of<std::decay_t<T>> < sizeof...(Ts)), int>;
 
 public:
-    OneOf() { construct<typename detail::FirstOf<Ts...>::type>(); }
+    // The constructors and `emplace` build the form themselves: a helper between them
+    // and the placement new would be one more function per form and argument type.
+    OneOf() {
+        using First = typename detail::FirstOf<Ts...>::type;
+        ::new (static_cast<void*>(bytes_), quorbet::detail::place) First();
+    }
     template <class T, IfForm<T> = 0>
-    explicit OneOf(T&& form) {
-        construct<std::decay_t<T>>(std::forward<T>(form));
+    explicit OneOf(T&& form) : index_(static_cast<unsigned char>(index_of<std::decay_t<T>>)) {
+        ::new (static_cast<void*>(bytes_), quorbet::detail::place) std::decay_t<T>(std::forward<T>(form));
     }
     OneOf(const OneOf& other) { copy_from(other, std::index_sequence_for<Ts...>{}); }
     OneOf(OneOf&& other) noexcept { move_from(other, std::index_sequence_for<Ts...>{}); }
@@ -91,7 +98,9 @@ public:
     T& emplace(Args&&... args) {
         T made(std::forward<Args>(args)...);
         destroy(std::index_sequence_for<Ts...>{});
-        return construct<T>(std::move(made));
+        T* form = ::new (static_cast<void*>(bytes_), quorbet::detail::place) T(std::move(made));
+        index_ = static_cast<unsigned char>(index_of<T>);
+        return *form;
     }
 
     [[nodiscard]] std::size_t index() const { return index_; }
@@ -103,47 +112,37 @@ public:
     template <class T>
     [[nodiscard]] T* get_if() {
         static_assert(index_of<T> < sizeof...(Ts), "not a form of this node");
-        return index_ == index_of<T> ? as<T>() : nullptr;
+        return index_ == index_of<T> ? std::launder(reinterpret_cast<T*>(bytes_)) : nullptr;
     }
     template <class T>
     [[nodiscard]] const T* get_if() const {
         static_assert(index_of<T> < sizeof...(Ts), "not a form of this node");
-        return index_ == index_of<T> ? as<T>() : nullptr;
+        return index_ == index_of<T> ? std::launder(reinterpret_cast<T*>(bytes_)) : nullptr;
     }
     [[nodiscard]] const void* data() const { return bytes_; }
 
 private:
-    template <class T>
-    T* as() {
-        return std::launder(reinterpret_cast<T*>(bytes_));
-    }
-    template <class T>
-    const T* as() const {
-        return std::launder(reinterpret_cast<const T*>(bytes_));
-    }
-    template <class T, class... Args>
-    T& construct(Args&&... args) {
-        T* made = ::new (static_cast<void*>(bytes_)) T(std::forward<Args>(args)...);
-        index_ = static_cast<unsigned char>(index_of<T>);
-        return *made;
-    }
     template <std::size_t... I>
     void copy_from(const OneOf& other, std::index_sequence<I...>) {
         (void)((other.index_ == I &&
-                (::new (static_cast<void*>(bytes_)) Ts(*other.template as<Ts>()), true)) ||
+                (::new (static_cast<void*>(bytes_), quorbet::detail::place)
+                     Ts(static_cast<const Ts&>(*std::launder(reinterpret_cast<Ts*>(other.bytes_)))),
+                 true)) ||
                ...);
         index_ = other.index_;
     }
     template <std::size_t... I>
     void move_from(OneOf& other, std::index_sequence<I...>) {
         (void)((other.index_ == I &&
-                (::new (static_cast<void*>(bytes_)) Ts(std::move(*other.template as<Ts>())), true)) ||
+                (::new (static_cast<void*>(bytes_), quorbet::detail::place)
+                     Ts(std::move(*std::launder(reinterpret_cast<Ts*>(other.bytes_)))),
+                 true)) ||
                ...);
         index_ = other.index_;
     }
     template <std::size_t... I>
     void destroy(std::index_sequence<I...>) {
-        (void)((index_ == I && (as<Ts>()->~Ts(), true)) || ...);
+        (void)((index_ == I && (std::launder(reinterpret_cast<Ts*>(bytes_))->~Ts(), true)) || ...);
     }
 
     // The noexcept moves and `emplace`, which destroys the old form before it moves
@@ -151,7 +150,9 @@ private:
     static_assert((std::is_nothrow_move_constructible_v<Ts> && ...),
                   "forms must move without throwing");
     static_assert(sizeof...(Ts) < 256, "the index is one byte");
-    alignas(Ts...) unsigned char bytes_[detail::largest<sizeof(Ts)...>()];
+    // Mutable so that the const members reach a form through the same std::launder<T>
+    // instance as the others: each instance is one more function.
+    alignas(Ts...) mutable unsigned char bytes_[detail::largest<sizeof(Ts)...>()];
     unsigned char index_ = 0;
 };
 
