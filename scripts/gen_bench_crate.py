@@ -37,7 +37,7 @@ PLAIN_TYPES = ["bool", "String", "u32", "Option<String>"]
 RENAME_RULES = ["kebab-case", "snake_case", "camelCase", "SCREAMING_SNAKE_CASE"]
 
 ENGINE_MAIN = r'''//! Times the engine's FromMeta expansion of the benchmark's declarations: each is
-//! lexed by proc-macro2 and encoded as bridge records, as the derive's shim does, and
+//! lexed by proc-macro2 and encoded as bridge records, as the derive's bridge does, and
 //! only `quorbet_bridge::expand` is timed. Prints `engine_seconds S` for one pass.
 use std::hint::black_box;
 use std::str::FromStr;

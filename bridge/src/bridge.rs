@@ -1,7 +1,7 @@
 //! The bridge byte format, version 2 (documented in `include/quorbet/bridge.h`).
 //!
-//! The shim's codec, hidden with the rest of the crate: the format is the engine's and
-//! the shim's business alone and changes whenever they do.
+//! The derives' codec, hidden with the rest of the crate: the format is the engine's and
+//! the bridge's business alone and changes whenever they do.
 
 /// The version byte every buffer starts with.
 pub const VERSION: u8 = 2;

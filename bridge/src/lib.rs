@@ -7,14 +7,17 @@
 //! with this crate.
 //!
 //! The engine is C++ behind a small C ABI (`include/quorbet/bridge.h`), compiled by
-//! `quorbet_core`. This crate offers its calls and the byte format of the bridge
-//! without any dependency on `proc_macro`, so the shim and tests can share one codec.
+//! `quorbet_core`. This crate offers its calls, the byte format of the bridge, which
+//! the differential tests also write from `proc_macro2` tokens, and the conversion of
+//! the compiler's token streams to and from it that the derives run on.
 //! It does not depend on `quorbet_core`, so that it compiles while the engine does: a
 //! crate that calls the engine through it depends on both and names `quorbet_core`
 //! (`use quorbet_core as _;`), which links the engine's library.
 
 #![deny(unsafe_op_in_unsafe_fn)]
 #![warn(missing_docs)]
+
+extern crate proc_macro;
 
 use std::fmt;
 
@@ -100,6 +103,10 @@ pub fn expand(derive: Derive, input: &[u8]) -> Result<Vec<u8>, Abandoned> {
 
 #[doc(hidden)]
 pub mod bridge;
+
+mod tokens;
+#[doc(hidden)]
+pub use tokens::expand_tokens;
 
 #[cfg(feature = "debug")]
 mod debug_ffi {

@@ -1,4 +1,4 @@
-//! The bridge seen from Rust: what the shim sends and gets back through the C ABI.
+//! The bridge seen from Rust: what the derives send and gets back through the C ABI.
 
 use quorbet_bridge::bridge::{Decoder, Delimiter, Encoder, Record, VERSION};
 use quorbet_bridge::{expand, Abandoned, Derive};

@@ -1,10 +1,11 @@
 //! The derive macros of quorbet.
 //!
-//! This crate is only the compiler's side of the bridge: it writes the input token
-//! stream as bridge records, lets the engine expand it, and rebuilds the output
-//! tokens, taking spans and copied tokens from a table of the input's tokens. All
-//! parsing and code generation happen in the engine (`quorbet_core`, called through
-//! `quorbet_bridge`).
+//! This crate is only the seven entry points: each hands its input tokens to
+//! `quorbet_bridge`, which writes them as bridge records, lets the engine expand them,
+//! and rebuilds the output tokens, taking spans and copied tokens from a table of the
+//! input's tokens. All parsing and code generation happen in the engine
+//! (`quorbet_core`). The conversion lives in the bridge, which compiles while the
+//! engine does, so that this crate, which links the engine, has little left to compile.
 //!
 //! Use these derives through `quorbet`, which re-exports each of them next to the
 //! runtime their generated code calls, and documents their options.
@@ -15,10 +16,8 @@
 
 extern crate proc_macro;
 
-mod shim;
-
 use proc_macro::TokenStream;
-use quorbet_bridge::Derive;
+use quorbet_bridge::{expand_tokens, Derive};
 // Links the engine that quorbet_bridge calls.
 use quorbet_core as _;
 
@@ -30,7 +29,7 @@ use quorbet_core as _;
 )]
 #[proc_macro_derive(FromMeta, attributes(quorbet))]
 pub fn derive_from_meta(input: TokenStream) -> TokenStream {
-    shim::expand(Derive::FromMeta, input)
+    expand_tokens(Derive::FromMeta, input)
 }
 
 #[cfg_attr(
@@ -41,7 +40,7 @@ pub fn derive_from_meta(input: TokenStream) -> TokenStream {
 pub fn derive_from_meta_item(input: TokenStream) -> TokenStream {
     // Retired: the input is dropped unread and the engine reports the replacement.
     drop(input);
-    shim::expand(Derive::FromMetaItem, TokenStream::new())
+    expand_tokens(Derive::FromMetaItem, TokenStream::new())
 }
 
 #[cfg_attr(
@@ -50,7 +49,7 @@ pub fn derive_from_meta_item(input: TokenStream) -> TokenStream {
 )]
 #[proc_macro_derive(FromAttributes, attributes(quorbet))]
 pub fn derive_from_attributes(input: TokenStream) -> TokenStream {
-    shim::expand(Derive::FromAttributes, input)
+    expand_tokens(Derive::FromAttributes, input)
 }
 
 #[cfg_attr(
@@ -59,7 +58,7 @@ pub fn derive_from_attributes(input: TokenStream) -> TokenStream {
 )]
 #[proc_macro_derive(FromDeriveInput, attributes(quorbet))]
 pub fn derive_from_input(input: TokenStream) -> TokenStream {
-    shim::expand(Derive::FromDeriveInput, input)
+    expand_tokens(Derive::FromDeriveInput, input)
 }
 
 #[cfg_attr(
@@ -68,7 +67,7 @@ pub fn derive_from_input(input: TokenStream) -> TokenStream {
 )]
 #[proc_macro_derive(FromField, attributes(quorbet))]
 pub fn derive_field(input: TokenStream) -> TokenStream {
-    shim::expand(Derive::FromField, input)
+    expand_tokens(Derive::FromField, input)
 }
 
 #[cfg_attr(
@@ -77,7 +76,7 @@ pub fn derive_field(input: TokenStream) -> TokenStream {
 )]
 #[proc_macro_derive(FromTypeParam, attributes(quorbet))]
 pub fn derive_type_param(input: TokenStream) -> TokenStream {
-    shim::expand(Derive::FromTypeParam, input)
+    expand_tokens(Derive::FromTypeParam, input)
 }
 
 #[cfg_attr(
@@ -86,5 +85,5 @@ pub fn derive_type_param(input: TokenStream) -> TokenStream {
 )]
 #[proc_macro_derive(FromVariant, attributes(quorbet))]
 pub fn derive_variant(input: TokenStream) -> TokenStream {
-    shim::expand(Derive::FromVariant, input)
+    expand_tokens(Derive::FromVariant, input)
 }

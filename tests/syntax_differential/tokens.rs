@@ -70,7 +70,7 @@ fn bridge_delimiter(d: Delimiter) -> bridge::Delimiter {
     }
 }
 
-/// The bridge input records of `stream`, as the shim writes them for a derive.
+/// The bridge input records of `stream`, as the bridge writes them for a derive.
 pub fn encode(stream: &TokenStream) -> Vec<u8> {
     let mut encoder = Encoder::new();
     let mut stack = vec![stream.clone().into_iter()];

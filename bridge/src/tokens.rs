@@ -1,17 +1,20 @@
-//! Conversion between `proc_macro` token streams and bridge records.
+//! Conversion between the compiler's token streams and bridge records. It is here
+//! rather than in the derive crate, which links the engine and so compiles after it:
+//! here it compiles while the engine does.
 //!
 //! Both directions walk with an explicit stack, so deeply nested input cannot
 //! overflow the compiler's stack here.
 
+use crate::bridge::{self, Decoder, Encoder, Record};
+use crate::Derive;
 use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
-use quorbet_bridge::bridge::{self, Decoder, Encoder, Record};
-use quorbet_bridge::Derive;
 
-/// Runs one derive through the engine. An abandoned expansion panics with the
-/// engine's message, which the compiler reports as the derive's failure.
-pub fn expand(derive: Derive, input: TokenStream) -> TokenStream {
+/// Runs one derive through the engine on the compiler's tokens; only callable inside
+/// a procedural macro. An abandoned expansion panics with the engine's message, which
+/// the compiler reports as the derive's failure.
+pub fn expand_tokens(derive: Derive, input: TokenStream) -> TokenStream {
     let (bytes, table) = encode(input);
-    match quorbet_bridge::expand(derive, &bytes) {
+    match crate::expand(derive, &bytes) {
         Ok(output) => match decode(&output, &table) {
             Ok(tokens) => tokens,
             Err(e) => panic!("quorbet internal error: bad engine output: {e}"),
