@@ -59,7 +59,7 @@ measure full 0
 measure incremental 1
 
 # The engine alone, built as the derive's is inside `cargo check` (debug profile, in
-# which the build script compiles the C++ with -O1).
+# which the build script compiles the C++ at -Og with g++, -O0 with clang).
 export CARGO_TARGET_DIR="$out/target-full" CARGO_INCREMENTAL=0
 cargo build --quiet -p bench_engine
 cargo run --quiet -p bench_engine -- "$out/items" >"$out/engine.txt"
