@@ -99,7 +99,7 @@ String& String::append(const char* s, std::size_t n) {
 
 String& String::append(std::size_t n, char c) {
     const std::size_t old = size();
-    reserve(old + n);
+    if (old + n > capacity()) grow_for(old + n);
     std::memset(data() + old, c, n);
     word_ += n;
     data()[old + n] = '\0';
@@ -110,7 +110,7 @@ String& String::insert(std::size_t pos, std::string_view s) {
     if (pos > size()) throw OutOfRange("String::insert: position past the end");
     const String piece(s.data(), s.size());  // `s` may lie in the bytes about to move
     const std::size_t old = size();
-    reserve(old + piece.size());
+    if (old + piece.size() > capacity()) grow_for(old + piece.size());
     char* bytes = data();
     std::memmove(bytes + pos + piece.size(), bytes + pos, old - pos + 1);  // with the NUL
     std::memcpy(bytes + pos, piece.data(), piece.size());

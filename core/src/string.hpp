@@ -121,6 +121,8 @@ private:
         char small_[kInline + 1];
         Heap heap_;
     };
+    // A move copies small_ whole, which must cover heap_.
+    static_assert(sizeof(Heap) <= sizeof(char[kInline + 1]), "the inline bytes cover the heap pointer");
 };
 
 // The comparisons of std::string, with another String, a string_view or a C string.

@@ -3,6 +3,7 @@
 // substr and insert at the edges.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,6 +60,31 @@ TEST(String, GrowsByteByBytePastTheInlineBytes) {
     expect_holds(s, "");
     s += "again";
     expect_holds(s, "again");
+}
+
+// Every way of adding bytes one at a time grows the buffer geometrically: a string
+// built byte by byte is reallocated a logarithmic number of times, not once a byte.
+TEST(String, GrowsGeometricallyHoweverItIsExtended) {
+    void (*const extend[])(String&) = {
+        [](String& s) { s.push_back('x'); },
+        [](String& s) { s += 'x'; },
+        [](String& s) { s.append(1, 'x'); },
+        [](String& s) { s.append("x"); },
+        [](String& s) { s.insert(s.size(), "x"); },
+        [](String& s) { s.insert(0, "x"); },
+    };
+    for (std::size_t way = 0; way < std::size(extend); ++way) {
+        SCOPED_TRACE(way);
+        String s;
+        std::size_t growths = 0;
+        for (std::size_t i = 0; i < 1000; ++i) {
+            const std::size_t before = s.capacity();
+            extend[way](s);
+            if (s.capacity() != before) ++growths;
+        }
+        expect_holds(s, std::string(1000, 'x'));
+        EXPECT_LE(growths, 10u);
+    }
 }
 
 TEST(String, CopiesAndMovesOfInlineAndHeapStrings) {
