@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 #include <string_view>
 #include <utility>
 
@@ -48,7 +47,7 @@ void parse_and_check(const syntax::TokenStream& tokens) {
         for (const syntax::ParseError& e : parsed.errors) check(!e.message.empty());
         return;
     }
-    const std::string dump = syntax::dump_input(parsed.node);
+    const quorbet::String dump = syntax::dump_input(parsed.node);
     syntax::TokenStream printed;
     syntax::to_tokens(parsed.node, printed);
     check(printed.balanced());

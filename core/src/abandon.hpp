@@ -4,20 +4,21 @@
 #pragma once
 
 #include <exception>
-#include <string>
+
+#include "string.hpp"
 
 namespace quorbet {
 
 class Abandon : public std::exception {
 public:
-    explicit Abandon(std::string message) : message_(std::move(message)) {}
+    explicit Abandon(String message) : message_(std::move(message)) {}
     [[nodiscard]] const char* what() const noexcept override { return message_.c_str(); }
-    [[nodiscard]] const std::string& message() const { return message_; }
+    [[nodiscard]] const String& message() const { return message_; }
 
 private:
-    std::string message_;
+    String message_;
 };
 
-[[noreturn]] inline void abandon(std::string message) { throw Abandon(std::move(message)); }
+[[noreturn]] inline void abandon(String message) { throw Abandon(std::move(message)); }
 
 }  // namespace quorbet

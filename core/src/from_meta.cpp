@@ -49,7 +49,7 @@ Route route_lit(const syntax::LitNode& lit, Accepts accepts) {
     route.span = lit.span_range();
     switch (lit.kind) {
         case syntax::LitKind::Str: {
-            Maybe<std::string> text = lit.string_value();
+            Maybe<String> text = lit.string_value();
             if (!text) {
                 refuse(route, Error::unknown_lit_str_value(lit));
                 return route;
@@ -85,7 +85,7 @@ Route route_lit(const syntax::LitNode& lit, Accepts accepts) {
 
 template struct FromMetaDefaults<bool>;
 template struct FromMetaDefaults<error::Unit>;
-template struct FromMetaDefaults<std::string>;
+template struct FromMetaDefaults<String>;
 template struct FromMetaDefaults<syntax::PathNode>;
 template struct FromMetaDefaults<syntax::WhereClauseNode>;
 template struct FromMetaDefaults<Vec<syntax::WherePredicateNode>>;
@@ -103,8 +103,8 @@ Result<bool> FromMeta<bool>::from_bool(bool value) { return value; }
 
 Result<error::Unit> FromMeta<error::Unit>::from_word() { return error::Unit{}; }
 
-Result<std::string> FromMeta<std::string>::from_string(std::string_view text) {
-    return std::string(text);
+Result<String> FromMeta<String>::from_string(std::string_view text) {
+    return String(text);
 }
 
 Result<syntax::PathNode> FromMeta<syntax::PathNode>::from_value(const syntax::LitNode& lit) {
@@ -127,7 +127,7 @@ Result<syntax::WhereClauseNode> FromMeta<syntax::WhereClauseNode>::from_value(
 Result<Vec<syntax::WherePredicateNode>>
 FromMeta<Vec<syntax::WherePredicateNode>>::from_value(const syntax::LitNode& lit) {
     if (lit.kind != syntax::LitKind::Str) return Error::unexpected_lit_type(lit);
-    const Maybe<std::string> text = lit.string_value();
+    const Maybe<String> text = lit.string_value();
     if (!text) return Error::unknown_lit_str_value(lit);
     syntax::LitNode clause_lit;
     clause_lit.kind = syntax::LitKind::Str;

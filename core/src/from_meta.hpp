@@ -2,7 +2,6 @@
 // name-value), with defaults that reject every form and literal a type does not accept.
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -10,6 +9,7 @@
 #include "error/mod.hpp"
 #include "error/result.hpp"
 #include "maybe.hpp"
+#include "string.hpp"
 #include "syntax/generics.hpp"
 #include "syntax/lit.hpp"
 #include "syntax/meta.hpp"
@@ -60,7 +60,7 @@ struct Route {
     enum class Op { Word, List, Value, String, Char, Bool, Refused } op = Op::Refused;
     const Vec<syntax::NestedNode>* items = nullptr;
     const syntax::LitNode* lit = nullptr;
-    std::string text;
+    String text;
     char32_t ch = 0;
     bool flag = false;
     Maybe<Error> refusal;
@@ -181,8 +181,8 @@ struct FromMeta<error::Unit> : FromMetaDefaults<error::Unit> {
 };
 
 template <>
-struct FromMeta<std::string> : FromMetaDefaults<std::string> {
-    [[nodiscard]] static Result<std::string> from_string(std::string_view text);
+struct FromMeta<String> : FromMetaDefaults<String> {
+    [[nodiscard]] static Result<String> from_string(std::string_view text);
 };
 
 // A string literal holding exactly one path, as `with = "a::b"`.
@@ -218,7 +218,7 @@ struct FromMeta<Maybe<T>> : FromMetaDefaults<Maybe<T>> {
 
 extern template struct FromMetaDefaults<bool>;
 extern template struct FromMetaDefaults<error::Unit>;
-extern template struct FromMetaDefaults<std::string>;
+extern template struct FromMetaDefaults<String>;
 extern template struct FromMetaDefaults<syntax::PathNode>;
 extern template struct FromMetaDefaults<syntax::WhereClauseNode>;
 extern template struct FromMetaDefaults<Vec<syntax::WherePredicateNode>>;

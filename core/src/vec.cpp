@@ -1,7 +1,7 @@
 // The storage of `Vec`, compiled once for every element type.
 #include "vec.hpp"
 
-#include <stdexcept>
+#include "out_of_range.hpp"
 
 namespace quorbet::detail {
 
@@ -51,7 +51,7 @@ void VecBase::swap_storage(VecBase& other) noexcept {
 }
 
 std::size_t VecBase::checked(std::size_t i) const {
-    if (i >= size_) throw std::out_of_range("Vec index out of range");
+    if (i >= size_) throw OutOfRange("Vec index out of range");
     return i;
 }
 

@@ -59,7 +59,7 @@ protected:
         void* fresh_;
     };
     void swap_storage(VecBase& other) noexcept;
-    // `i`, when it is below size(); throws std::out_of_range otherwise.
+    // `i`, when it is below size(); throws OutOfRange otherwise.
     [[nodiscard]] std::size_t checked(std::size_t i) const;
 
     void* data_ = nullptr;
@@ -141,7 +141,7 @@ public:
     [[nodiscard]] const T* end() const { return static_cast<const T*>(data_) + size_; }
     [[nodiscard]] T& operator[](std::size_t i) { return static_cast<T*>(data_)[i]; }
     [[nodiscard]] const T& operator[](std::size_t i) const { return static_cast<const T*>(data_)[i]; }
-    // Checked access: an index past the end throws std::out_of_range.
+    // Checked access: an index past the end throws OutOfRange.
     [[nodiscard]] T& at(std::size_t i) { return static_cast<T*>(data_)[checked(i)]; }
     [[nodiscard]] const T& at(std::size_t i) const { return static_cast<const T*>(data_)[checked(i)]; }
     [[nodiscard]] T& front() { return *static_cast<T*>(data_); }

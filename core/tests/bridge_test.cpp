@@ -5,6 +5,7 @@
 
 #include "bridge/format.hpp"
 #include "quorbet/bridge.h"
+#include "string_print.hpp"
 #include "syntax/token.hpp"
 #include "vec.hpp"
 

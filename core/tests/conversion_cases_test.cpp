@@ -20,6 +20,7 @@
 #include "error/result.hpp"
 #include "from_meta.hpp"
 #include "maybe.hpp"
+#include "string_print.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/generics.hpp"
 #include "syntax/lexer.hpp"
@@ -94,7 +95,7 @@ std::string render_node(const Node& node) {
 
 std::string render(bool value) { return value ? "true" : "false"; }
 std::string render(error::Unit) { return "()"; }
-std::string render(const std::string& value) { return value; }
+std::string render(const String& value) { return std::string(value); }
 std::string render(const ListOnly& value) { return std::to_string(value.count); }
 std::string render(const NoForms&) { return "no_forms"; }
 std::string render(const syntax::PathNode& path) { return render_node(path); }
@@ -110,8 +111,8 @@ std::string render(const quorbet::Vec<syntax::WherePredicateNode>& predicates) {
 std::string render(const util::Flag& flag) { return flag ? "present" : "absent"; }
 std::string render(const util::PathList& list) {
     std::string out = "[";
-    const quorbet::Vec<std::string> texts = list.to_strings();
-    for (std::size_t i = 0; i < texts.size(); ++i) out += (i > 0 ? ", " : "") + texts[i];
+    const quorbet::Vec<String> texts = list.to_strings();
+    for (std::size_t i = 0; i < texts.size(); ++i) out += (i > 0 ? ", " : "") + std::string(texts[i]);
     return out + "]";
 }
 template <class T>
@@ -140,7 +141,7 @@ const std::map<std::string, Converter>& converters() {
         {"list_only", convert<ListOnly>},
         {"bool", convert<bool>},
         {"unit", convert<error::Unit>},
-        {"string", convert<std::string>},
+        {"string", convert<String>},
         {"path", convert<syntax::PathNode>},
         {"where_clause", convert<syntax::WhereClauseNode>},
         {"where_predicates", convert<quorbet::Vec<syntax::WherePredicateNode>>},
@@ -148,7 +149,7 @@ const std::map<std::string, Converter>& converters() {
         {"path_list", convert<util::PathList>},
         {"option<bool>", convert<Maybe<bool>>},
         {"option<unit>", convert<Maybe<error::Unit>>},
-        {"option<string>", convert<Maybe<std::string>>},
+        {"option<string>", convert<Maybe<String>>},
         {"option<option<bool>>", convert<Maybe<Maybe<bool>>>},
         {"option<path>", convert<Maybe<syntax::PathNode>>},
         {"option<where_clause>", convert<Maybe<syntax::WhereClauseNode>>},
@@ -161,7 +162,7 @@ const std::map<std::string, Converter>& converters() {
 
 struct Leaf {
     std::string message;
-    quorbet::Vec<std::string> locations;
+    quorbet::Vec<String> locations;
     std::string at;
     std::size_t occurrence = 1;
 };

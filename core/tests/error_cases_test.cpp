@@ -41,14 +41,14 @@ public:
         expect("=>");
         Case c{op, std::move(error), {}};
         if (op == "display") {
-            c.expected.push_back({Span{}, text()});
+            c.expected.push_back({Span{}, quoted()});
         } else if (op == "leaves") {
-            do c.expected.push_back({Span{}, text()});
+            do c.expected.push_back({Span{}, quoted()});
             while (eat(","));
         } else if (op == "emit") {
             do {
                 const Span site = eat("call") ? Span::call_site() : span();
-                c.expected.push_back({site, text()});
+                c.expected.push_back({site, quoted()});
             } while (eat(","));
         } else {
             fail("unknown operation `" + op + "`");
@@ -86,7 +86,7 @@ private:
         return Span{static_cast<std::uint32_t>(n)};
     }
 
-    std::string text() { return quoted(); }
+    String text() { return String(quoted()); }
 
     ErrorKind kind(const std::string& name) {
         if (name == "custom") return ErrorKind::custom(text());
@@ -99,8 +99,8 @@ private:
         if (name == "too_few_items") return ErrorKind::too_few_items(number());
         if (name == "too_many_items") return ErrorKind::too_many_items(number());
         if (name == "unknown_field") {
-            std::string field = text();
-            Maybe<std::string> suggestion;
+            String field = text();
+            Maybe<String> suggestion;
             if (eat(",")) suggestion = text();
             return ErrorKind::unknown_field(ErrorUnknownField(std::move(field), suggestion));
         }
@@ -121,9 +121,9 @@ private:
         Error error = ErrorTestAccess::make(kind(name));
         expect(")");
         if (eat("@")) {
-            quorbet::Vec<std::string> locations;
+            quorbet::Vec<String> locations;
             do {
-                locations.push_back(take_while(is_loc_char));
+                locations.push_back(String(take_while(is_loc_char)));
                 if (locations.back().empty()) fail("expected a location");
             } while (eat("/"));
             error = ErrorTestAccess::with_locations(std::move(error), std::move(locations));
@@ -135,7 +135,7 @@ private:
 
 quorbet::Vec<std::string> leaf_displays(Error error) {
     quorbet::Vec<std::string> out;
-    for (Error& leaf : std::move(error).flatten().into_iter()) out.push_back(leaf.to_string());
+    for (Error& leaf : std::move(error).flatten().into_iter()) out.push_back(std::string(leaf.to_string()));
     return out;
 }
 

@@ -25,7 +25,7 @@ Maybe<SpanRange> span_of(std::uint32_t first, std::uint32_t last) {
     return SpanRange{Span{first}, Span{last}};
 }
 
-Error located(Error error, quorbet::Vec<std::string> locations) {
+Error located(Error error, quorbet::Vec<String> locations) {
     return ErrorTestAccess::with_locations(std::move(error), std::move(locations));
 }
 
@@ -77,7 +77,7 @@ TEST(ErrorLiteral, UnknownLitStrValueUnescapesWithoutQuotes) {
 TEST(ErrorPath, SegmentsJoinWithoutSpan) {
     // `::std::string::String` reaches these constructors as its segment identifiers:
     // a leading `::` adds no empty first segment, so nothing of it is rendered.
-    const quorbet::Vec<std::string> path = {"std", "string", "String"};
+    const quorbet::Vec<String> path = {"std", "string", "String"};
     const Error unknown = Error::unknown_field_path(path);
     EXPECT_EQ(unknown.to_string(), "Unknown field: `std::string::String`");
     EXPECT_FALSE(unknown.has_span());
@@ -92,7 +92,7 @@ TEST(ErrorMultiple, OneErrorComesBackUnchanged) {
     one.push_back(located(Error::custom("m").with_span(SpanRange{Span{2}, Span{5}}), {"a", "b"}));
     const Error e = Error::multiple(std::move(one));
     EXPECT_EQ(e.kind().tag(), ErrorKind::Tag::Custom);
-    EXPECT_EQ(e.locations(), (quorbet::Vec<std::string>{"a", "b"}));
+    EXPECT_EQ(e.locations(), (quorbet::Vec<String>{"a", "b"}));
     EXPECT_EQ(e.span(), span_of(2, 5));
 }
 
@@ -112,10 +112,10 @@ TEST(ErrorIteration, YieldsMembersAsStored) {
     members.push_back(Error::multiple(std::move(inner)));
     Error outer = located(Error::multiple(std::move(members)), {"outer"});
 
-    quorbet::Vec<std::string> seen;
+    quorbet::Vec<String> seen;
     for (Error& member : std::move(outer).into_iter()) seen.push_back(member.to_string());
     // Neither the outer locations are prepended nor the nested `Multiple` expanded.
-    EXPECT_EQ(seen, (quorbet::Vec<std::string>{"a at x", "Multiple errors: (b, c)"}));
+    EXPECT_EQ(seen, (quorbet::Vec<String>{"a at x", "Multiple errors: (b, c)"}));
 
     IntoIter single = located(Error::custom("s"), {"l"}).into_iter();
     Maybe<Error> first = single.next();
@@ -158,7 +158,7 @@ TEST(ErrorAccumulator, OneErrorIsReturnedItself) {
     const Error e = std::move(r).take_error();
     EXPECT_EQ(e.kind().tag(), ErrorKind::Tag::Custom);
     EXPECT_EQ(e.span(), span_of(3, 3));
-    EXPECT_EQ(e.locations(), quorbet::Vec<std::string>{"l"});
+    EXPECT_EQ(e.locations(), quorbet::Vec<String>{"l"});
 }
 
 TEST(ErrorAccumulator, SeveralErrorsInPushOrder) {

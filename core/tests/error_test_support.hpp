@@ -10,6 +10,7 @@
 #include "abandon.hpp"
 #include "error/mod.hpp"
 #include "maybe.hpp"
+#include "string_print.hpp"
 #include "syntax/lit.hpp"
 #include "syntax/token.hpp"
 #include "vec.hpp"
@@ -19,7 +20,7 @@ namespace quorbet::error {
 struct ErrorTestAccess {
     // An error of any kind, as the runtime library builds them.
     static Error make(ErrorKind kind) { return Error(std::move(kind)); }
-    static Error with_locations(Error error, quorbet::Vec<std::string> locations) {
+    static Error with_locations(Error error, quorbet::Vec<String> locations) {
         error.locations_ = std::move(locations);
         return error;
     }
@@ -58,7 +59,7 @@ inline quorbet::Vec<EmittedError> read_compile_errors(const syntax::TokenStream&
         const syntax::Token& open = tokens[i + shape.size()];
         const syntax::Token& literal = tokens[i + shape.size() + 1];
         const syntax::Token& close = tokens[i + shape.size() + 2];
-        const Maybe<std::string> message =
+        const Maybe<String> message =
             syntax::LitNode::from_token(literal).string_value();
         if (!open.is_open(syntax::Delimiter::Brace) || !message ||
             close.kind != syntax::TokenKind::Close || literal.span != open.span) {
@@ -66,7 +67,7 @@ inline quorbet::Vec<EmittedError> read_compile_errors(const syntax::TokenStream&
                           << tokens.to_string();
             return out;
         }
-        out.push_back({tokens[i].span, open.span, *message});
+        out.push_back({tokens[i].span, open.span, std::string(*message)});
         i += shape.size() + 3;
     }
     return out;

@@ -45,7 +45,7 @@ quorbet::Vec<Emitted> compile_errors(const TokenStream& out) {
             ADD_FAILURE() << "not a compile error at token " << i << ": " << out.to_string();
             break;
         }
-        found.push_back({out[i + 8].text, out[i].span, out[i + 7].span});
+        found.push_back({std::string(out[i + 8].text), out[i].span, out[i + 7].span});
         i += 10;
     }
     return found;

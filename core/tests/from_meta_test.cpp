@@ -130,7 +130,7 @@ TEST(FromMetaProtocol, FromValueOnAListItemLiteral) {
     const Error unknown = error_of(from_meta::from_value<bool>(*items[1].lit()));
     EXPECT_EQ(unknown.kind().to_string(), "Unknown literal value `on`");
     EXPECT_EQ(unknown.span(), Maybe<SpanRange>(range(5, 5)));
-    const Error kind = error_of(from_meta::from_value<std::string>(*items[2].lit()));
+    const Error kind = error_of(from_meta::from_value<String>(*items[2].lit()));
     EXPECT_EQ(kind.kind().to_string(), "Unexpected literal type `int`");
     EXPECT_EQ(kind.span(), Maybe<SpanRange>(range(7, 7)));
 }
@@ -206,7 +206,7 @@ TEST(UtilPathList, PathsInOrderAndTheirTexts) {
     ASSERT_TRUE(list.ok());
     ASSERT_EQ(list.value().paths().size(), 3u);
     EXPECT_TRUE(list.value().paths()[1].leading_colon.has_value());
-    EXPECT_EQ(list.value().to_strings(), (quorbet::Vec<std::string>{"a", "b::c", "r#type"}));
+    EXPECT_EQ(list.value().to_strings(), (quorbet::Vec<String>{"a", "b::c", "r#type"}));
 }
 
 // The first bad item decides, even when a later one is bad too.

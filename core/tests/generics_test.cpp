@@ -30,7 +30,7 @@ template <class Node>
 std::string printed(const Node& node) {
     TokenStream out;
     to_tokens(node, out);
-    return out.to_string();
+    return std::string(out.to_string());
 }
 
 TEST(Generics, ParamsOfEveryKind) {

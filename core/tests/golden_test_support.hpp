@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "expand.hpp"
+#include "string_print.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/token.hpp"
 #include "vec.hpp"
@@ -75,7 +76,8 @@ inline void expect_faithful_copies(const TokenStream& out, const TokenStream& in
 // were written with (a copied `>` before `,` stays joint), so theirs is not compared.
 inline void expect_tokens(const TokenStream& actual, const std::string& expected) {
     const TokenStream want = lex_expected(expected);
-    const std::string both = "\n  emitted:  " + actual.to_string() + "\n  expected: " + want.to_string();
+    const std::string both =
+        "\n  emitted:  " + std::string(actual.to_string()) + "\n  expected: " + std::string(want.to_string());
     for (std::size_t i = 0; i < actual.size() && i < want.size(); ++i) {
         const Token& a = actual[i];
         const Token& w = want[i];

@@ -12,6 +12,7 @@
 #include "error/mod.hpp"
 #include "maybe.hpp"
 #include "quorbet/bridge.h"
+#include "string_print.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/node.hpp"
 #include "syntax/token.hpp"

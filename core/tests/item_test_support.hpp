@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "string_print.hpp"
 #include "syntax/attr.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/lexer.hpp"
@@ -82,7 +83,7 @@ template <class Node>
 std::string text_of(const Node& node) {
     TokenStream out;
     to_tokens(node, out);
-    return compact_text(out);
+    return std::string(compact_text(out));
 }
 
 }  // namespace quorbet::syntax::item_testing

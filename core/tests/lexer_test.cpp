@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "string_print.hpp"
 #include "syntax/debug_dump.hpp"
 #include "syntax/lexer.hpp"
 #include "vec.hpp"
@@ -22,8 +23,8 @@ using quorbet::syntax::TokenStream;
 // The dump of `source`, or "error: MESSAGE @OFFSET".
 std::string lexed(std::string_view source, const LexOptions& options = {}) {
     const LexOutput out = lex(source, options);
-    if (out.error) return "error: " + out.error->message + " @" + std::to_string(out.error->offset);
-    return quorbet::syntax::dump_tokens(out.tokens);
+    if (out.error) return "error: " + std::string(out.error->message) + " @" + std::to_string(out.error->offset);
+    return std::string(quorbet::syntax::dump_tokens(out.tokens));
 }
 
 std::string lines(const quorbet::Vec<std::string>& each) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "maybe.hpp"
+#include "string_print.hpp"
 #include "syntax/lit.hpp"
 
 namespace quorbet::syntax {
@@ -86,13 +87,13 @@ LitNode lit(const std::string& text) { return LitNode::from_token(Token::literal
 TEST(LitValue, StringUnescapes) {
     const struct {
         const char* text;
-        Maybe<std::string> value;
+        Maybe<String> value;
     } cases[] = {
         {R"("plain")", "plain"},
         {R"("")", ""},
         {R"("a\nb\rc\td")", "a\nb\rc\td"},
         {R"("\\ \' \"")", "\\ ' \""},
-        {R"("nul\0")", std::string("nul\0", 4)},
+        {R"("nul\0")", String("nul\0", 4)},
         {R"("\x41\x7F")", "A\x7F"},
         {R"("\u{E9}\u{1F6_00}")", "\xC3\xA9\xF0\x9F\x98\x80"},
         {"\"line \\\n    continued\"", "line continued"},

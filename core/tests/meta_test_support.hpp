@@ -9,6 +9,7 @@
 
 #include "error/mod.hpp"
 #include "error/result.hpp"
+#include "string_print.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/meta.hpp"

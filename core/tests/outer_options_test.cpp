@@ -29,9 +29,11 @@ using option_testing::Declaration;
 using option_testing::errors_of;
 using option_testing::Lines;
 
-std::string joined(const quorbet::Vec<std::string>& parts, const char* separator = ",") {
+// The parts are std::string or the engine's String (from PathList::to_strings).
+template <class Part>
+std::string joined(const quorbet::Vec<Part>& parts, const char* separator = ",") {
     std::string out;
-    for (const std::string& p : parts) out += (out.empty() ? "" : separator) + p;
+    for (const Part& p : parts) out += (out.empty() ? "" : separator) + std::string(p);
     return out;
 }
 
@@ -44,7 +46,7 @@ std::string describe_outer(const OuterFrom& outer) {
     }
     std::string def = "-";
     if (const Maybe<DefaultExpression>& d = outer.container.default_expr) {
-        def = d->kind == DefaultExpression::Kind::Trait ? "trait" : util::path_to_string(d->path);
+        def = d->kind == DefaultExpression::Kind::Trait ? "trait" : std::string(util::path_to_string(d->path));
     }
     return "names=[" + joined(outer.attr_names.to_strings()) + "] fwd=" + fwd + " default=" + def +
            " from_ident=" + (outer.from_ident ? "1" : "0");
@@ -113,7 +115,9 @@ TEST(OuterOptions, KeywordErrorsWithTheirSpans) {
 
 quorbet::Vec<std::string> field_names(const OuterFrom& outer) {
     quorbet::Vec<std::string> out;
-    for (const InputField& field : outer.container.data.as_struct()->fields) out.push_back(*field.attr_name);
+    for (const InputField& field : outer.container.data.as_struct()->fields) {
+        out.push_back(std::string(*field.attr_name));
+    }
     return out;
 }
 
@@ -284,7 +288,8 @@ TEST(ShapeConversion, SetWordStripsThePrefixRepeatedly) {
     for (const auto& c : cases) {
         DataShape shape = DataShape::with_prefix(c.prefix);
         error::Result<Unit> set = shape.set_word(c.word);
-        EXPECT_EQ(set.ok() ? describe(shape) : set.error().to_string(), c.result) << c.prefix << " " << c.word;
+        EXPECT_EQ(set.ok() ? describe(shape) : std::string(set.error().to_string()), c.result)
+            << c.prefix << " " << c.word;
     }
     DataShape twice = DataShape::with_prefix("enum_");
     EXPECT_TRUE(twice.set_word("unit").ok() && twice.set_word("enum_unit").ok());

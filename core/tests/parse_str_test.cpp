@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "string_print.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/parse_str.hpp"
 
@@ -19,7 +20,7 @@ LitNode literal(std::string_view source, std::uint32_t span = 7) {
 std::string printed(const PathNode& p) {
     TokenStream out;
     to_tokens(p, out);
-    return out.to_string();
+    return std::string(out.to_string());
 }
 
 TEST(ParsePathStr, OnePath) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "abandon.hpp"
+#include "string_print.hpp"
 #include "syntax/quote.hpp"
 
 namespace quorbet::syntax {

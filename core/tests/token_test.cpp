@@ -1,6 +1,7 @@
 // Flat token streams: group bookkeeping, appending fragments, depth queries.
 #include <gtest/gtest.h>
 
+#include "string_print.hpp"
 #include "syntax/token.hpp"
 
 namespace quorbet::syntax {

@@ -17,7 +17,7 @@ namespace {
 using namespace quorbet::syntax;
 using namespace quorbet::syntax::type_testing;
 
-std::string text_of(const TokenStream& t) { return t.to_string(); }
+std::string text_of(const TokenStream& t) { return std::string(t.to_string()); }
 
 std::string describe(const TypeNode& t);
 std::string describe(const PathNode& p);
@@ -88,7 +88,9 @@ struct Describer {
         return std::string("&") + (t.lifetime ? "'" + std::string(t.lifetime->ident.text()) + " " : "") +
                (t.mutability ? "mut " : "") + describe(*t.elem);
     }
-    std::string operator()(const TypePtr& t) const { return "*" + t.const_or_mut.text + " " + describe(*t.elem); }
+    std::string operator()(const TypePtr& t) const {
+        return "*" + std::string(t.const_or_mut.text) + " " + describe(*t.elem);
+    }
     std::string operator()(const TypeSlice& t) const { return "[" + describe(*t.elem) + "]"; }
     std::string operator()(const TypeArray& t) const {
         return "[" + describe(*t.elem) + "; " + text_of(t.len.tokens) + "]";

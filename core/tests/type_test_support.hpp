@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "string_print.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/token.hpp"
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "out_of_range.hpp"
 #include "tracked.hpp"
 #include "vec.hpp"
 
@@ -69,8 +70,8 @@ TEST(Vec, AConstructorThrowingAsTheVecGrowsLeavesItAsItWas) {
 TEST(Vec, CheckedAccessThrowsPastTheEnd) {
     const Vec<int> v(3, 7);
     EXPECT_EQ(v.at(2), 7);
-    EXPECT_THROW((void)v.at(3), std::out_of_range);
-    EXPECT_THROW((void)Vec<int>().at(0), std::out_of_range);
+    EXPECT_THROW((void)v.at(3), OutOfRange);
+    EXPECT_THROW((void)Vec<int>().at(0), OutOfRange);
 }
 
 TEST(Vec, EveryElementIsDestroyedOnceThroughCopiesMovesAndAFailedCopy) {

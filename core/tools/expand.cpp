@@ -58,8 +58,8 @@ int print_errors(const Source& src, const TokenStream& out) {
             t[i + 6].is_punct('!') && t[i + 7].is_open(Delimiter::Brace) &&
             t[i + 8].kind == TokenKind::Literal) {
             const auto value = quorbet::syntax::LitNode::from_token(t[i + 8]).string_value();
-            const std::string message = value ? *value : t[i + 8].text;
-            std::cout << position(src, t[i].span) << ": error: " << message << "\n";
+            const quorbet::String message = value ? *value : t[i + 8].text;
+            std::cout << position(src, t[i].span) << ": error: " << std::string_view(message) << "\n";
             ++count;
         }
     }
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
     if (lexed.error) {
         const auto lc = quorbet::syntax::line_column(src.text, lexed.error->offset);
         std::cout << src.name << ":" << lc.line << ":" << lc.column
-                  << ": error: " << lexed.error->message << "\n";
+                  << ": error: " << std::string_view(lexed.error->message) << "\n";
         return 1;
     }
     src.ranges = std::move(lexed.ranges);
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
     try {
         out = quorbet::expand(*kind, lexed.tokens);
     } catch (const quorbet::Abandon& e) {
-        std::cout << position(src, {}) << ": error: proc-macro derive panicked: " << e.message()
+        std::cout << position(src, {}) << ": error: proc-macro derive panicked: " << std::string_view(e.message())
                   << "\n";
         return 1;
     }

@@ -1,10 +1,9 @@
 // The C ABI entries the proc macro uses.
-#include <string>
-
 #include "bridge/format.hpp"
 #include "bridge/guard.hpp"
 #include "expand.hpp"
 #include "quorbet/bridge.h"
+#include "string.hpp"
 #include "vec.hpp"
 
 using quorbet::bridge::detail::guarded;
@@ -16,7 +15,7 @@ extern "C" int32_t quorbet_expand(uint32_t derive, const uint8_t* in, size_t in_
         const auto kind = quorbet::derive_kind_from_number(derive);
         if (!kind) {
             return reply(out, QUORBET_ABANDONED,
-                         "quorbet internal error: unknown derive " + std::to_string(derive));
+                         "quorbet internal error: unknown derive " + quorbet::to_string(derive));
         }
         if (in == nullptr && in_len != 0) {
             return reply(out, QUORBET_ABANDONED, "quorbet internal error: no input");

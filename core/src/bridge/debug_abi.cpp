@@ -2,12 +2,12 @@
 // dump of lexed tokens, a dump of a parsed derive input, and a parse of source text
 // that only reports.
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "bridge/format.hpp"
 #include "bridge/guard.hpp"
 #include "quorbet/bridge.h"
+#include "string.hpp"
 #include "syntax/debug.hpp"
 #include "syntax/derive_input.hpp"
 #include "syntax/debug_dump.hpp"
@@ -20,12 +20,12 @@ using quorbet::bridge::detail::guarded;
 using quorbet::bridge::detail::reply;
 
 // The parse errors, one per line: the message and the span ids it covers.
-std::string describe(const syntax::ParseInputResult& parsed) {
-    std::string text;
+quorbet::String describe(const syntax::ParseInputResult& parsed) {
+    quorbet::String text;
     for (const syntax::ParseError& e : parsed.errors) {
         if (!text.empty()) text += '\n';
-        text += e.message + " (tokens " + std::to_string(e.span.first.id) + ".." +
-                std::to_string(e.span.last.id) + ")";
+        text += e.message + " (tokens " + quorbet::to_string(e.span.first.id) + ".." +
+                quorbet::to_string(e.span.last.id) + ")";
     }
     return text;
 }
@@ -39,7 +39,7 @@ extern "C" int32_t quorbet_lex_dump(const uint8_t* text, size_t len, quorbet_buf
         if (lexed.error) {
             const auto at = syntax::line_column(source, lexed.error->offset);
             return reply(out, QUORBET_ABANDONED,
-                         std::to_string(at.line) + ":" + std::to_string(at.column) + ": " +
+                         quorbet::to_string(at.line) + ":" + quorbet::to_string(at.column) + ": " +
                              lexed.error->message);
         }
         return reply(out, QUORBET_OK, syntax::dump_tokens(lexed.tokens));

@@ -33,7 +33,7 @@ public:
         pos_ += 4;
         return true;
     }
-    [[nodiscard]] bool text(std::string& out) {
+    [[nodiscard]] bool text(String& out) {
         std::uint32_t n = 0;
         if (!u32(n) || len_ - pos_ < n) return false;
         out.assign(reinterpret_cast<const char*>(data_ + pos_), n);
@@ -52,7 +52,7 @@ bool is_punct_char(std::uint8_t c) {
            c != 0;
 }
 
-DecodeResult fail(std::string why) {
+DecodeResult fail(String why) {
     DecodeResult r;
     r.error = "bad bridge input: " + why;
     return r;
@@ -66,7 +66,7 @@ public:
     void u32(std::uint32_t v) {
         for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     }
-    void text(const std::string& s) {
+    void text(const String& s) {
         u32(static_cast<std::uint32_t>(s.size()));
         bytes_.insert(bytes_.end(), s.begin(), s.end());
     }
@@ -151,7 +151,7 @@ DecodeResult decode_input(const std::uint8_t* data, std::size_t len) {
                 --depth;
                 out.tokens.close();
                 continue;
-            default: return fail("record tag " + std::to_string(tag));
+            default: return fail("record tag " + quorbet::to_string(tag));
         }
         ++id;
         t.span = syntax::Span{id};

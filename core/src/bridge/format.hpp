@@ -4,8 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
+#include "string.hpp"
 #include "syntax/token.hpp"
 #include "vec.hpp"
 
@@ -14,7 +14,7 @@ namespace quorbet::bridge {
 // A decoded input stream, or why the bytes are not valid input records.
 struct DecodeResult {
     syntax::TokenStream tokens;
-    std::string error;  // empty on success
+    String error;  // empty on success
 };
 
 // Every token but Close gets span and origin equal to its record id (1, 2, ...).

@@ -7,11 +7,11 @@
 #include <cstring>
 #include <exception>
 #include <new>
-#include <string>
 #include <string_view>
 
 #include "abandon.hpp"
 #include "quorbet/bridge.h"
+#include "string.hpp"
 
 namespace quorbet::bridge::detail {
 
@@ -48,7 +48,7 @@ std::int32_t guarded(quorbet_buffer* out, Body&& body) noexcept {
         return reply(out, QUORBET_ABANDONED, "quorbet: out of memory");
     } catch (const std::exception& e) {
         try {
-            return reply(out, QUORBET_ABANDONED, std::string("quorbet internal error: ") + e.what());
+            return reply(out, QUORBET_ABANDONED, String("quorbet internal error: ") + e.what());
         } catch (...) {
             return QUORBET_ABANDONED;
         }

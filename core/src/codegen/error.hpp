@@ -1,9 +1,8 @@
 // The error list of a generated parser and its early return.
 #pragma once
 
-#include <string>
-
 #include "maybe.hpp"
+#include "string.hpp"
 #include "syntax/token.hpp"
 
 namespace quorbet::codegen {
@@ -13,9 +12,9 @@ struct ErrorDeclaration {};
 
 // Returns the gathered errors as one, with `location` added when given.
 struct ErrorCheck {
-    Maybe<std::string> location;
+    Maybe<String> location;
 
-    [[nodiscard]] static ErrorCheck with_location(std::string name) { return ErrorCheck{std::move(name)}; }
+    [[nodiscard]] static ErrorCheck with_location(String name) { return ErrorCheck{std::move(name)}; }
 };
 
 void to_tokens(const ErrorDeclaration& piece, syntax::TokenStream& out);

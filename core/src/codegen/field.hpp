@@ -3,11 +3,10 @@
 // missing-field check and the initializer.
 #pragma once
 
-#include <string>
-
 #include "codegen/default_expr.hpp"
 #include "codegen/postfix_transform.hpp"
 #include "maybe.hpp"
+#include "string.hpp"
 #include "syntax/path.hpp"
 #include "syntax/token.hpp"
 #include "syntax/ty.hpp"
@@ -17,7 +16,7 @@ namespace quorbet::codegen {
 
 // Borrows from a field's option record.
 struct Field {
-    std::string name_in_attr;                      // the keyword, after renaming
+    String name_in_attr;                           // the keyword, after renaming
     const syntax::IdentNode* ident = nullptr;      // member and local name
     const syntax::TypeNode* ty = nullptr;
     Maybe<DefaultExpression> default_expression;
@@ -26,7 +25,7 @@ struct Field {
     bool skip = false;
     bool multiple = false;
 
-    [[nodiscard]] const std::string& as_name() const { return name_in_attr; }
+    [[nodiscard]] const String& as_name() const { return name_in_attr; }
 
     Field() = default;
     // Moved, never copied or assigned: only the move and the destruction exist,

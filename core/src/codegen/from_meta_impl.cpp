@@ -41,7 +41,7 @@ TokenStream enum_body(const Vec<Variant>& variants) {
         to_tokens(DataMatchArm{v}, data_arms);
         to_tokens(UnitMatchArm{v}, unit_arms);
     }
-    Vec<std::string> names;
+    Vec<String> names;
     for (const Variant& v : variants) names.push_back(v.name_in_attr);
     return quote("fn from_list ( __outer : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {",
                  "match __outer . len ( ) {",

@@ -11,7 +11,7 @@ syntax::TokenStream string_literal(std::string_view text) {
     return std::move(q).finish();
 }
 
-syntax::TokenStream string_literals(const Vec<std::string>& texts, std::string_view separator) {
+syntax::TokenStream string_literals(const Vec<String>& texts, std::string_view separator) {
     syntax::Quote q;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (i > 0) q.add(separator);
@@ -20,7 +20,7 @@ syntax::TokenStream string_literals(const Vec<std::string>& texts, std::string_v
     return std::move(q).finish();
 }
 
-syntax::TokenStream unknown_keyword_error(const Vec<std::string>& known) {
+syntax::TokenStream unknown_keyword_error(const Vec<String>& known) {
     if (known.empty()) return syntax::quote("::quorbet::Error::unknown_field ( __other )");
     return syntax::quote("::quorbet::Error::unknown_field_with_alts ( __other , & [", string_literals(known, ","),
                          "] )");

@@ -2,10 +2,9 @@
 // string match (unit variants) and to the keyword match (variants with data).
 #pragma once
 
-#include <string>
-
 #include "ast/data.hpp"
 #include "codegen/field.hpp"
+#include "string.hpp"
 #include "syntax/path.hpp"
 #include "syntax/token.hpp"
 
@@ -13,14 +12,14 @@ namespace quorbet::codegen {
 
 // Borrows from a variant's option record.
 struct Variant {
-    std::string name_in_attr;
+    String name_in_attr;
     const syntax::IdentNode* variant_ident = nullptr;
     const syntax::IdentNode* ty_ident = nullptr;  // the enum's identifier
     ast::Fields<Field> data;
     bool skip = false;
     bool allow_unknown_fields = false;
 
-    [[nodiscard]] const std::string& as_name() const { return name_in_attr; }
+    [[nodiscard]] const String& as_name() const { return name_in_attr; }
 
     Variant() = default;
     // Moved, never copied or assigned: only the move and the destruction exist,

@@ -39,7 +39,7 @@ TokenStream FieldsGen::core_loop() const {
     for (const Field& f : fields_.fields) to_tokens(MatchArm{f}, arms);
     TokenStream unknown;
     if (!allow_unknown_fields_) {
-        Vec<std::string> names;
+        Vec<String> names;
         for (const Field& f : fields_.fields) names.push_back(f.name_in_attr);
         unknown = quote("__errors . push (", unknown_keyword_error(names), ". with_span ( __inner ) ) ;");
     }

@@ -2,9 +2,9 @@
 #include "error/accumulator.hpp"
 
 #include <exception>
-#include <string>
 
 #include "abandon.hpp"
+#include "string.hpp"
 
 namespace quorbet::error {
 
@@ -18,7 +18,7 @@ void Faults::raise() const {
     if (!dropped_) return;
     if (lost_ == 0) abandon("quorbet::error::Accumulator dropped without being finished");
     abandon("quorbet::error::Accumulator dropped without being finished. " +
-            std::to_string(lost_) + " errors were lost.");
+            quorbet::to_string(lost_) + " errors were lost.");
 }
 
 Accumulator Error::accumulator(Faults& faults) { return Accumulator(faults); }

@@ -6,12 +6,12 @@
 
 namespace quorbet::error {
 
-ErrorUnknownField::ErrorUnknownField(std::string name, Maybe<std::string> suggestion)
+ErrorUnknownField::ErrorUnknownField(String name, Maybe<String> suggestion)
     : name_(std::move(name)), suggestion_(std::move(suggestion)) {}
 
 ErrorUnknownField::ErrorUnknownField(std::string_view name) : name_(name) {}
 
-void ErrorUnknownField::write(std::string& out) const {
+void ErrorUnknownField::write(String& out) const {
     out += "Unknown field: `";
     out += name_;
     out += '`';
@@ -22,39 +22,39 @@ void ErrorUnknownField::write(std::string& out) const {
     }
 }
 
-std::string ErrorUnknownField::to_string() const {
-    std::string out;
+String ErrorUnknownField::to_string() const {
+    String out;
     write(out);
     return out;
 }
 
 ErrorKind::ErrorKind(Tag tag) : tag_(tag) {}
-ErrorKind::ErrorKind(Tag tag, std::string text) : tag_(tag), text_(std::move(text)) {}
+ErrorKind::ErrorKind(Tag tag, String text) : tag_(tag), text_(std::move(text)) {}
 ErrorKind::ErrorKind(const ErrorKind& other) = default;
 ErrorKind::ErrorKind(ErrorKind&& other) noexcept = default;
 ErrorKind& ErrorKind::operator=(const ErrorKind& other) = default;
 ErrorKind& ErrorKind::operator=(ErrorKind&& other) noexcept = default;
 ErrorKind::~ErrorKind() = default;
 
-ErrorKind ErrorKind::custom(std::string message) {
+ErrorKind ErrorKind::custom(String message) {
     return ErrorKind(Tag::Custom, std::move(message));
 }
-ErrorKind ErrorKind::duplicate_field(std::string name) {
+ErrorKind ErrorKind::duplicate_field(String name) {
     return ErrorKind(Tag::DuplicateField, std::move(name));
 }
-ErrorKind ErrorKind::missing_field(std::string name) {
+ErrorKind ErrorKind::missing_field(String name) {
     return ErrorKind(Tag::MissingField, std::move(name));
 }
-ErrorKind ErrorKind::unsupported_shape(std::string shape) {
+ErrorKind ErrorKind::unsupported_shape(String shape) {
     return ErrorKind(Tag::UnsupportedShape, std::move(shape));
 }
-ErrorKind ErrorKind::unsupported_format(std::string format) {
+ErrorKind ErrorKind::unsupported_format(String format) {
     return ErrorKind(Tag::UnsupportedFormat, std::move(format));
 }
-ErrorKind ErrorKind::unexpected_type(std::string type) {
+ErrorKind ErrorKind::unexpected_type(String type) {
     return ErrorKind(Tag::UnexpectedType, std::move(type));
 }
-ErrorKind ErrorKind::unknown_value(std::string value) {
+ErrorKind ErrorKind::unknown_value(String value) {
     return ErrorKind(Tag::UnknownValue, std::move(value));
 }
 
@@ -87,7 +87,7 @@ Vec<Error> ErrorKind::take_errors() && { return std::move(errors_); }
 namespace {
 
 // "{prefix}`{text}`": every text payload is quoted in backticks.
-void write_quoted(std::string& out, std::string_view prefix, const std::string& text) {
+void write_quoted(String& out, std::string_view prefix, const String& text) {
     out += prefix;
     out += '`';
     out += text;
@@ -95,7 +95,7 @@ void write_quoted(std::string& out, std::string_view prefix, const std::string& 
 }
 
 // One member reads as itself; any other count is listed inside "Multiple errors: (...)".
-void write_multiple(std::string& out, const Vec<Error>& errors) {
+void write_multiple(String& out, const Vec<Error>& errors) {
     if (errors.size() == 1) {
         errors.front().write(out);
         return;
@@ -110,7 +110,7 @@ void write_multiple(std::string& out, const Vec<Error>& errors) {
 
 }  // namespace
 
-void ErrorKind::write(std::string& out) const {
+void ErrorKind::write(String& out) const {
     switch (tag_) {
         case Tag::Custom: out += text_; return;
         case Tag::DuplicateField: write_quoted(out, "Duplicate field ", text_); return;
@@ -126,18 +126,18 @@ void ErrorKind::write(std::string& out) const {
         case Tag::UnknownValue: write_quoted(out, "Unknown literal value ", text_); return;
         case Tag::TooFewItems:
             out += "Too few items: Expected at least ";
-            out += std::to_string(count_);
+            out += quorbet::to_string(count_);
             return;
         case Tag::TooManyItems:
             out += "Too many items: Expected no more than ";
-            out += std::to_string(count_);
+            out += quorbet::to_string(count_);
             return;
         case Tag::Multiple: write_multiple(out, errors_); return;
     }
 }
 
-std::string ErrorKind::to_string() const {
-    std::string out;
+String ErrorKind::to_string() const {
+    String out;
     write(out);
     return out;
 }

@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
-#include <string>
 #include <string_view>
 
 #include "maybe.hpp"
+#include "string.hpp"
 #include "vec.hpp"
 
 namespace quorbet::error {
@@ -18,20 +18,20 @@ class Error;
 // An unrecognised field name and, perhaps, a known name the user may have meant.
 class ErrorUnknownField {
 public:
-    explicit ErrorUnknownField(std::string name, Maybe<std::string> suggestion);
+    explicit ErrorUnknownField(String name, Maybe<String> suggestion);
     // A name with no suggestion: the only form the derives themselves report.
     explicit ErrorUnknownField(std::string_view name);
 
-    [[nodiscard]] const std::string& name() const { return name_; }
-    [[nodiscard]] const Maybe<std::string>& suggestion() const { return suggestion_; }
+    [[nodiscard]] const String& name() const { return name_; }
+    [[nodiscard]] const Maybe<String>& suggestion() const { return suggestion_; }
 
     // "Unknown field: `name`", then ". Did you mean `suggestion`?" when there is one.
-    void write(std::string& out) const;
-    [[nodiscard]] std::string to_string() const;
+    void write(String& out) const;
+    [[nodiscard]] String to_string() const;
 
 private:
-    std::string name_;
-    Maybe<std::string> suggestion_;
+    String name_;
+    Maybe<String> suggestion_;
 };
 
 // For test assertions; defined in error/debug_print.cpp, which users' builds leave out.
@@ -55,14 +55,14 @@ public:
         Multiple,
     };
 
-    [[nodiscard]] static ErrorKind custom(std::string message);
-    [[nodiscard]] static ErrorKind duplicate_field(std::string name);
-    [[nodiscard]] static ErrorKind missing_field(std::string name);
-    [[nodiscard]] static ErrorKind unsupported_shape(std::string shape);
+    [[nodiscard]] static ErrorKind custom(String message);
+    [[nodiscard]] static ErrorKind duplicate_field(String name);
+    [[nodiscard]] static ErrorKind missing_field(String name);
+    [[nodiscard]] static ErrorKind unsupported_shape(String shape);
     [[nodiscard]] static ErrorKind unknown_field(ErrorUnknownField field);
-    [[nodiscard]] static ErrorKind unsupported_format(std::string format);
-    [[nodiscard]] static ErrorKind unexpected_type(std::string type);
-    [[nodiscard]] static ErrorKind unknown_value(std::string value);
+    [[nodiscard]] static ErrorKind unsupported_format(String format);
+    [[nodiscard]] static ErrorKind unexpected_type(String type);
+    [[nodiscard]] static ErrorKind unknown_value(String value);
     [[nodiscard]] static ErrorKind too_few_items(std::size_t min);
     [[nodiscard]] static ErrorKind too_many_items(std::size_t max);
     [[nodiscard]] static ErrorKind multiple(Vec<Error> errors);
@@ -78,7 +78,7 @@ public:
     [[nodiscard]] bool is_multiple() const { return tag_ == Tag::Multiple; }
     // The text payload of Custom, DuplicateField, MissingField, UnsupportedShape,
     // UnsupportedFormat, UnexpectedType and UnknownValue.
-    [[nodiscard]] const std::string& text() const { return text_; }
+    [[nodiscard]] const String& text() const { return text_; }
     // UnknownField.
     [[nodiscard]] const Maybe<ErrorUnknownField>& unknown_field() const {
         return unknown_field_;
@@ -90,15 +90,15 @@ public:
     [[nodiscard]] Vec<Error> take_errors() &&;
 
     // The kind's message; a Multiple writes the full display of its members.
-    void write(std::string& out) const;
-    [[nodiscard]] std::string to_string() const;
+    void write(String& out) const;
+    [[nodiscard]] String to_string() const;
 
 private:
     explicit ErrorKind(Tag tag);
-    ErrorKind(Tag tag, std::string text);
+    ErrorKind(Tag tag, String text);
 
     Tag tag_;
-    std::string text_;
+    String text_;
     Maybe<ErrorUnknownField> unknown_field_;
     std::size_t count_ = 0;
     Vec<Error> errors_;

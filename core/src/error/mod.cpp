@@ -11,8 +11,8 @@ namespace quorbet::error {
 namespace detail {
 namespace {
 
-std::string join_path(const Vec<std::string>& segments) {
-    std::string out;
+String join_path(const Vec<String>& segments) {
+    String out;
     for (std::size_t i = 0; i < segments.size(); ++i) {
         if (i > 0) out += "::";
         out += segments[i];
@@ -23,17 +23,17 @@ std::string join_path(const Vec<std::string>& segments) {
 }  // namespace
 
 void result_has_no(const char* side) {
-    abandon(std::string("quorbet internal error: Result has no ") + side);
+    abandon(String("quorbet internal error: Result has no ") + side);
 }
 
 }  // namespace detail
 
 Error Error::custom(std::string_view message) {
-    return Error(ErrorKind::custom(std::string(message)));
+    return Error(ErrorKind::custom(String(message)));
 }
 
 Error Error::duplicate_field(std::string_view name) {
-    return Error(ErrorKind::duplicate_field(std::string(name)));
+    return Error(ErrorKind::duplicate_field(String(name)));
 }
 
 Error Error::unknown_field(std::string_view name) {
@@ -41,22 +41,22 @@ Error Error::unknown_field(std::string_view name) {
 }
 
 Error Error::unsupported_format(std::string_view format) {
-    return Error(ErrorKind::unsupported_format(std::string(format)));
+    return Error(ErrorKind::unsupported_format(String(format)));
 }
 
 Error Error::unexpected_type(std::string_view type) {
-    return Error(ErrorKind::unexpected_type(std::string(type)));
+    return Error(ErrorKind::unexpected_type(String(type)));
 }
 
 Error Error::unknown_value(std::string_view value) {
-    return Error(ErrorKind::unknown_value(std::string(value)));
+    return Error(ErrorKind::unknown_value(String(value)));
 }
 
-Error Error::duplicate_field_path(const Vec<std::string>& segments) {
+Error Error::duplicate_field_path(const Vec<String>& segments) {
     return duplicate_field(detail::join_path(segments));
 }
 
-Error Error::unknown_field_path(const Vec<std::string>& segments) {
+Error Error::unknown_field_path(const Vec<String>& segments) {
     return unknown_field(detail::join_path(segments));
 }
 
@@ -65,7 +65,7 @@ Error Error::unexpected_lit_type(const syntax::LitNode& lit) {
 }
 
 Error Error::unknown_lit_str_value(const syntax::LitNode& lit) {
-    const Maybe<std::string> value = lit.string_value();
+    const Maybe<String> value = lit.string_value();
     return unknown_value(value ? *value : lit.text).with_span(lit);
 }
 
@@ -84,7 +84,7 @@ Error Error::with_span(const syntax::Token& token) && {
     return std::move(*this).with_span(syntax::SpanRange::of(token.span));
 }
 
-void Error::write(std::string& out) const {
+void Error::write(String& out) const {
     kind_.write(out);
     if (locations_.empty()) return;
     out += " at ";
@@ -94,17 +94,17 @@ void Error::write(std::string& out) const {
     }
 }
 
-std::string Error::to_string() const {
-    std::string out;
+String Error::to_string() const {
+    String out;
     write(out);
     return out;
 }
 
 // Appends the leaves of `error` to `out`, each member of a `Multiple` first taking
 // the locations of the `Multiple` ahead of its own. The `Multiple`'s span is dropped.
-void Error::collect_leaves(Error error, const Vec<std::string>& outer_locations,
+void Error::collect_leaves(Error error, const Vec<String>& outer_locations,
                            Vec<Error>& out) {
-    Vec<std::string>& own = error.locations_;
+    Vec<String>& own = error.locations_;
     if (!outer_locations.empty()) {
         own.insert(own.begin(), outer_locations.begin(), outer_locations.end());
     }

@@ -5,13 +5,13 @@
 
 #include <cstddef>
 #include <iosfwd>
-#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 
 #include "error/kind.hpp"
 #include "maybe.hpp"
+#include "string.hpp"
 #include "syntax/token.hpp"
 #include "vec.hpp"
 
@@ -45,8 +45,8 @@ public:
     // A path given as its segment identifiers, rendered joined by "::". A path
     // written with a leading `::` has no empty first segment, so it renders the same
     // as without it. The path node's own overloads will forward here.
-    [[nodiscard]] static Error duplicate_field_path(const Vec<std::string>& segments);
-    [[nodiscard]] static Error unknown_field_path(const Vec<std::string>& segments);
+    [[nodiscard]] static Error duplicate_field_path(const Vec<String>& segments);
+    [[nodiscard]] static Error unknown_field_path(const Vec<String>& segments);
 
     // `unexpected_type` with the literal kind's name, spanned at the literal.
     [[nodiscard]] static Error unexpected_lit_type(const syntax::LitNode& lit);
@@ -73,13 +73,13 @@ public:
 
     [[nodiscard]] bool has_span() const { return span_.has_value(); }
     [[nodiscard]] Maybe<syntax::SpanRange> span() const { return span_; }
-    [[nodiscard]] const Vec<std::string>& locations() const { return locations_; }
+    [[nodiscard]] const Vec<String>& locations() const { return locations_; }
     [[nodiscard]] const ErrorKind& kind() const { return kind_; }
 
     // The kind's message, then " at " and the locations joined by "/" when there are
     // any. The span never shows.
-    void write(std::string& out) const;
-    [[nodiscard]] std::string to_string() const;
+    void write(String& out) const;
+    [[nodiscard]] String to_string() const;
 
     // An error whose members are all leaves, in depth-first order, each carrying the
     // locations of its `Multiple` ancestors (outermost first) ahead of its own.
@@ -95,11 +95,11 @@ private:
 
     explicit Error(ErrorKind kind) : kind_(std::move(kind)) {}
 
-    static void collect_leaves(Error error, const Vec<std::string>& outer_locations,
+    static void collect_leaves(Error error, const Vec<String>& outer_locations,
                                Vec<Error>& out);
 
     ErrorKind kind_;
-    Vec<std::string> locations_;
+    Vec<String> locations_;
     Maybe<syntax::SpanRange> span_;
 };
 

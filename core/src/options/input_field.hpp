@@ -1,11 +1,10 @@
 // `InputField`: the options of one field, completed from its item's options.
 #pragma once
 
-#include <string>
-
 #include "maybe.hpp"
 #include "options/mod.hpp"
 #include "options/postfix_transform.hpp"
+#include "string.hpp"
 #include "syntax/data.hpp"
 #include "syntax/path.hpp"
 #include "syntax/ty.hpp"
@@ -27,7 +26,7 @@ public:
     // The field's identifier; `__unnamed` at the call site for a tuple field.
     syntax::IdentNode ident;
     // The keyword the field is matched by: `rename`, else the item's rename rule.
-    Maybe<std::string> attr_name;
+    Maybe<String> attr_name;
     syntax::TypeNode ty;
     Maybe<DefaultExpression> default_expr;
     Maybe<syntax::PathNode> with;

@@ -1,12 +1,11 @@
 // `InputVariant`: the options of one enum variant and the records of its fields.
 #pragma once
 
-#include <string>
-
 #include "ast/data.hpp"
 #include "maybe.hpp"
 #include "options/input_field.hpp"
 #include "options/mod.hpp"
+#include "string.hpp"
 #include "syntax/data.hpp"
 #include "syntax/path.hpp"
 
@@ -26,7 +25,7 @@ public:
 
     syntax::IdentNode ident;
     // The name the variant is matched by: `rename`, else the enum's rename rule.
-    Maybe<std::string> attr_name;
+    Maybe<String> attr_name;
     ast::Fields<InputField> data;
     Maybe<bool> skip;
     // Only inherited from the enum; a variant has no keyword for it.

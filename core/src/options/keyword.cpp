@@ -1,7 +1,7 @@
 // The `map`/`and_then` slot shared by item and field records.
 #include "options/keyword.hpp"
 
-#include <string>
+#include "string.hpp"
 
 namespace quorbet::options::detail {
 
@@ -16,8 +16,8 @@ Result<Unit> set_post_transform(Maybe<PostfixTransform>& slot,
         if (slot->transformer == keyword) {
             return Error::duplicate_field(keyword.text()).with_span(meta);
         }
-        const std::string message = "Options `" + std::string(keyword.text()) + "` and `" +
-                                    std::string(slot->transformer.text()) + "` are mutually exclusive";
+        const String message = "Options `" + String(keyword.text()) + "` and `" +
+                                    String(slot->transformer.text()) + "` are mutually exclusive";
         return Error::custom(message).with_span(meta);
     }
     Result<syntax::PathNode> function = from_meta::from_meta<syntax::PathNode>(meta);

@@ -1,10 +1,9 @@
 // The option-parsing framework: attribute selection, the list walk, the body walk.
 #include "options/mod.hpp"
 
-#include <string>
-
 #include "abandon.hpp"
 #include "error/accumulator.hpp"
+#include "string.hpp"
 
 namespace quorbet::options {
 

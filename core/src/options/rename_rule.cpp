@@ -111,27 +111,27 @@ Decoded decode_at(std::string_view text, std::size_t at) {
 
 // The bytes of a multi-byte character are never ASCII, so the byte-wise conversions
 // below change whole characters only.
-std::string map_ascii(std::string_view name, char (*change)(char)) {
-    std::string out(name);
+String map_ascii(std::string_view name, char (*change)(char)) {
+    String out(name);
     for (char& c : out) c = change(c);
     return out;
 }
 
-std::string replace_underscores(std::string text) {
+String replace_underscores(String text) {
     for (char& c : text) {
         if (c == '_') c = '-';
     }
     return text;
 }
 
-std::string lower_first(std::string text) {
+String lower_first(String text) {
     if (!text.empty()) text[0] = ascii_lower(text[0]);
     return text;
 }
 
 // `_` is dropped and upper-cases whatever comes next.
-std::string field_pascal(std::string_view name) {
-    std::string out;
+String field_pascal(std::string_view name) {
+    String out;
     out.reserve(name.size());
     bool capitalize = true;
     for (const char c : name) {
@@ -146,8 +146,8 @@ std::string field_pascal(std::string_view name) {
 }
 
 // `_` before every upper-case character but the first, which is then lowered.
-std::string variant_snake(std::string_view name) {
-    std::string out;
+String variant_snake(std::string_view name) {
+    String out;
     out.reserve(name.size() + name.size() / 2);
     for (std::size_t at = 0; at < name.size();) {
         const Decoded ch = decode_at(name, at);
@@ -186,30 +186,30 @@ bool is_uppercase(char32_t cp) {
 
 }  // namespace detail
 
-std::string apply_to_field(RenameRule rule, std::string_view name) {
+String apply_to_field(RenameRule rule, std::string_view name) {
     switch (rule) {
         case RenameRule::None:
         case RenameRule::Lowercase:
-        case RenameRule::SnakeCase: return std::string(name);
+        case RenameRule::SnakeCase: return String(name);
         case RenameRule::PascalCase: return field_pascal(name);
         case RenameRule::CamelCase: return lower_first(field_pascal(name));
         case RenameRule::ScreamingSnakeCase: return map_ascii(name, ascii_upper);
-        case RenameRule::KebabCase: return replace_underscores(std::string(name));
+        case RenameRule::KebabCase: return replace_underscores(String(name));
     }
-    return std::string(name);
+    return String(name);
 }
 
-std::string apply_to_variant(RenameRule rule, std::string_view name) {
+String apply_to_variant(RenameRule rule, std::string_view name) {
     switch (rule) {
         case RenameRule::None:
-        case RenameRule::PascalCase: return std::string(name);
+        case RenameRule::PascalCase: return String(name);
         case RenameRule::Lowercase: return map_ascii(name, ascii_lower);
-        case RenameRule::CamelCase: return lower_first(std::string(name));
+        case RenameRule::CamelCase: return lower_first(String(name));
         case RenameRule::SnakeCase: return variant_snake(name);
         case RenameRule::ScreamingSnakeCase: return map_ascii(variant_snake(name), ascii_upper);
         case RenameRule::KebabCase: return replace_underscores(variant_snake(name));
     }
-    return std::string(name);
+    return String(name);
 }
 
 }  // namespace quorbet::options

@@ -2,10 +2,10 @@
 // (written in snake case) and to variant names (written in PascalCase).
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "from_meta.hpp"
+#include "string.hpp"
 
 namespace quorbet::options {
 
@@ -22,12 +22,12 @@ enum class RenameRule {
 
 // The name under which a field is matched. The input is taken to be snake case;
 // letters change by ASCII rules only.
-[[nodiscard]] std::string apply_to_field(RenameRule rule, std::string_view name);
+[[nodiscard]] String apply_to_field(RenameRule rule, std::string_view name);
 
 // The name under which a variant is matched. The input is taken to be PascalCase;
 // word breaks are found by the full Unicode upper-case property, letters change by
 // ASCII rules only.
-[[nodiscard]] std::string apply_to_variant(RenameRule rule, std::string_view name);
+[[nodiscard]] String apply_to_variant(RenameRule rule, std::string_view name);
 
 namespace detail {
 

@@ -2,18 +2,18 @@
 // input and `DataShape` for one field list, and the validation functions they emit.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "error/mod.hpp"
 #include "error/result.hpp"
 #include "from_meta.hpp"
+#include "string.hpp"
 #include "syntax/token.hpp"
 
 namespace quorbet::options {
 
 struct DataShape {
-    std::string prefix;  // "enum_", "struct_" or empty
+    String prefix;  // "enum_", "struct_" or empty
     bool newtype = false;
     bool named = false;
     bool tuple = false;  // a tuple list of zero or several fields
@@ -22,7 +22,7 @@ struct DataShape {
     bool embedded = false;  // an expression inside `Shape`'s function, else a function of its own
 
     // The prefix given, no flag, embedded.
-    [[nodiscard]] static DataShape with_prefix(std::string p) {
+    [[nodiscard]] static DataShape with_prefix(String p) {
         DataShape shape;
         shape.prefix = std::move(p);
         shape.embedded = true;

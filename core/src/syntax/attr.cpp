@@ -131,7 +131,7 @@ public:
         prev_opens_ = opens_angle;
         prev_closes_ = closes_angle;
     }
-    [[nodiscard]] std::string take() && { return std::move(out_); }
+    [[nodiscard]] String take() && { return std::move(out_); }
 
 private:
     [[nodiscard]] bool space_before(const Token& t, bool opens_angle, bool closes_angle) const {
@@ -145,7 +145,7 @@ private:
         return true;
     }
 
-    std::string out_;
+    String out_;
     const Token* prev_ = nullptr;
     bool prev_joint_ = false;
     bool prev_opens_ = false;   // `prev_` opened angle brackets
@@ -215,13 +215,13 @@ void to_tokens(const Vec<AttributeNode>& attrs, TokenStream& out) {
     for (const AttributeNode& attr : attrs) to_tokens(attr, out);
 }
 
-std::string AttributeNode::debug_string() const {
+String AttributeNode::debug_string() const {
     TokenStream tokens;
     to_tokens(*this, tokens);
     return compact_text(tokens);
 }
 
-std::string compact_text(const TokenStream& tokens) {
+String compact_text(const TokenStream& tokens) {
     attr_impl::CompactWriter writer;
     for (const Token& t : tokens.tokens()) writer.write(t);
     return std::move(writer).take();

@@ -2,9 +2,8 @@
 // identifier rule of item, field and variant names.
 #pragma once
 
-#include <string>
-
 #include "maybe.hpp"
+#include "string.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/expr.hpp"
 #include "syntax/one_of.hpp"
@@ -68,7 +67,7 @@ struct AttributeNode {
     // From `#` to `]`.
     [[nodiscard]] SpanRange span_range() const { return {pound.span, bracket.span}; }
     // The attribute as compact source text, `#[quorbet(rename = foo)]`, for messages.
-    [[nodiscard]] std::string debug_string() const;
+    [[nodiscard]] String debug_string() const;
     [[nodiscard]] bool is_word() const { return args.index() == 0; }
     [[nodiscard]] const AttrDelimited* delimited() const { return get_if<AttrDelimited>(&args); }
     [[nodiscard]] const AttrNameValue* name_value() const { return get_if<AttrNameValue>(&args); }
@@ -88,6 +87,6 @@ void to_tokens(const Vec<AttributeNode>& attrs, TokenStream& out);
 // Compact source text of tokens for messages: no space inside delimiters, before
 // `,`, `;` or `:`, after a joint punct or between a word and its group; invisible
 // groups are not shown.
-[[nodiscard]] std::string compact_text(const TokenStream& tokens);
+[[nodiscard]] String compact_text(const TokenStream& tokens);
 
 }  // namespace quorbet::syntax

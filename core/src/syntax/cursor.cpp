@@ -3,7 +3,7 @@
 
 #include "syntax/node.hpp"
 
-#include <string>
+#include "string.hpp"
 
 namespace quorbet::syntax {
 
@@ -26,9 +26,9 @@ Cursor Cursor::enter() const {
 
 void Cursor::fail() const { throw ParseFailure(error()); }
 
-void Cursor::fail_here(std::string message) const { throw ParseFailure(error_here(std::move(message))); }
+void Cursor::fail_here(String message) const { throw ParseFailure(error_here(std::move(message))); }
 
-void Cursor::fail_reported_by_rustc(std::string message) const {
+void Cursor::fail_reported_by_rustc(String message) const {
     ParseError error = error_here(std::move(message));
     error.reported_by_rustc = true;
     throw ParseFailure(std::move(error));
@@ -37,7 +37,7 @@ void Cursor::fail_reported_by_rustc(std::string message) const {
 Cursor::DepthGuard::DepthGuard(Cursor& cursor) : cursor_(cursor) {
     if (++cursor_.depth_ > kMaxParseDepth) {
         --cursor_.depth_;
-        cursor_.fail_here("quorbet: syntax nested more than " + std::to_string(kMaxParseDepth) +
+        cursor_.fail_here("quorbet: syntax nested more than " + quorbet::to_string(kMaxParseDepth) +
                           " levels deep is not supported");
     }
 }
@@ -133,7 +133,7 @@ bool Cursor::eat_op(std::string_view op) {
 }
 
 ParseError Cursor::error() const {
-    std::string list;
+    String list;
     const std::size_t n = n_expected_;
     for (std::size_t i = 0; i < n; ++i) {
         if (i > 0) list += n == 2 ? " or " : (i + 1 == n ? ", or " : ", ");
@@ -143,15 +143,15 @@ ParseError Cursor::error() const {
         if (e.kind == Expected::Kind::Quoted) list += '`';
     }
     if (at_end()) {
-        std::string msg = "unexpected end of input";
+        String msg = "unexpected end of input";
         if (!list.empty()) msg += ", expected " + list;
         return ParseError{msg, SpanRange::of(end_span_)};
     }
-    std::string msg = list.empty() ? "unexpected token" : "expected " + list;
+    String msg = list.empty() ? "unexpected token" : "expected " + list;
     return error_here(msg);
 }
 
-ParseError Cursor::error_here(std::string message) const {
+ParseError Cursor::error_here(String message) const {
     if (at_end()) return ParseError{std::move(message), SpanRange::of(end_span_)};
     return ParseError{std::move(message), SpanRange::of(peek().span)};
 }

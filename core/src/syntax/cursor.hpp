@@ -6,17 +6,17 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "invariant.hpp"
+#include "string.hpp"
 #include "syntax/token.hpp"
 
 namespace quorbet::syntax {
 
 // A syntax error: the message and the tokens it covers.
 struct ParseError {
-    std::string message;
+    String message;
     SpanRange span;
     // An input that rustc refuses itself and still hands to derives (it reports its
     // own error): the derive adds none of its own on top.
@@ -89,12 +89,12 @@ public:
     // The error for the current position from everything checked since the last
     // advance: "expected `struct`, `enum`, or `union`" or "unexpected end of input, ...".
     [[nodiscard]] ParseError error() const;
-    [[nodiscard]] ParseError error_here(std::string message) const;
+    [[nodiscard]] ParseError error_here(String message) const;
     // Throw `ParseFailure` (syntax/node.hpp) with error() / error_here(message).
     [[noreturn]] void fail() const;
-    [[noreturn]] void fail_here(std::string message) const;
+    [[noreturn]] void fail_here(String message) const;
     // Throw `ParseFailure` with error_here(message), marked as reported by rustc.
-    [[noreturn]] void fail_reported_by_rustc(std::string message) const;
+    [[noreturn]] void fail_reported_by_rustc(String message) const;
 
     // Counts one level of recursion for as long as it lives; past kMaxParseDepth it
     // fails the parse at the cursor.

@@ -3,10 +3,10 @@
 #include "syntax/debug.hpp"
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 #include <utility>
 
+#include "string.hpp"
 #include "syntax/generics.hpp"
 #include "vec.hpp"
 
@@ -38,10 +38,10 @@ public:
     void fields(std::size_t level, const FieldsNode& fields);
     void variant(std::size_t level, const VariantNode& variant);
 
-    [[nodiscard]] std::string take() { return std::move(out_); }
+    [[nodiscard]] String take() { return std::move(out_); }
 
 private:
-    std::string out_;
+    String out_;
 };
 
 void Dump::attrs(std::size_t level, const Vec<AttributeNode>& attrs) {
@@ -74,7 +74,7 @@ const char* style(const FieldsNode& fields) {
 void Dump::fields(std::size_t level, const FieldsNode& fields) {
     std::size_t index = 0;
     for (const FieldNode& field : fields.fields()) {
-        line(level, "field", field.ident ? field.ident->token.display_text() : std::to_string(index));
+        line(level, "field", field.ident ? field.ident->token.display_text() : quorbet::to_string(index));
         ++index;
         attrs(level + 1, field.attrs);
         visibility(level + 1, field.vis);
@@ -94,14 +94,14 @@ void Dump::variant(std::size_t level, const VariantNode& variant) {
 }  // namespace
 }  // namespace detail
 
-std::string render_tokens(const TokenStream& tokens) {
-    std::string out;
+String render_tokens(const TokenStream& tokens) {
+    String out;
     for (const Token& token : tokens.tokens()) {
         if (!out.empty()) out += ' ';
-        const std::string text = token.display_text();
+        const String text = token.display_text();
         if (token.kind == TokenKind::Literal && text.size() > 1 && text[0] == '-') {
             out += "- ";
-            out.append(text, 1, std::string::npos);
+            out += std::string_view(text).substr(1);
         } else {
             out += text;
         }
@@ -109,7 +109,7 @@ std::string render_tokens(const TokenStream& tokens) {
     return out;
 }
 
-std::string dump_input(const InputNode& input) {
+String dump_input(const InputNode& input) {
     detail::Dump d;
     d.attrs(0, input.attrs);
     d.visibility(0, input.vis);

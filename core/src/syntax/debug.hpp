@@ -2,8 +2,7 @@
 // engine's parser against syn's on the same tokens.
 #pragma once
 
-#include <string>
-
+#include "string.hpp"
 #include "syntax/data.hpp"
 #include "syntax/token.hpp"
 
@@ -14,7 +13,7 @@ namespace quorbet::syntax {
 // U+27E7 around its contents, raw identifiers with `r#`. A lifetime is `' a`. A
 // negative literal token (`-1` as one token, as syn makes inside the compiler) is
 // `- 1`, the same as the two tokens that proc_macro2 makes of it outside.
-[[nodiscard]] std::string render_tokens(const TokenStream& tokens);
+[[nodiscard]] String render_tokens(const TokenStream& tokens);
 
 // One line per fact, `KEY` or `KEY VALUE` (VALUE as `render_tokens` writes it),
 // nested facts indented by two spaces per level:
@@ -43,6 +42,6 @@ namespace quorbet::syntax {
 // group, as are an attribute's path and arguments that came as a `$m:meta`
 // fragment: syn sees through those groups and prints what is inside. So it does
 // for a literal that is an attribute's whole value (`#[doc = ⟦"x"⟧]` shows `= "x"`).
-[[nodiscard]] std::string dump_input(const InputNode& input);
+[[nodiscard]] String dump_input(const InputNode& input);
 
 }  // namespace quorbet::syntax

@@ -17,8 +17,8 @@ const char* delimiter_name(Delimiter d) {
 
 }  // namespace
 
-std::string dump_tokens(const TokenStream& tokens) {
-    std::string out;
+String dump_tokens(const TokenStream& tokens) {
+    String out;
     for (const Token& t : tokens.tokens()) {
         switch (t.kind) {
             case TokenKind::Ident:

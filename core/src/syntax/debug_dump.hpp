@@ -2,14 +2,13 @@
 // compare the engine's lexer with proc_macro2's. A debug source: users' builds leave it out.
 #pragma once
 
-#include <string>
-
+#include "string.hpp"
 #include "syntax/token.hpp"
 
 namespace quorbet::syntax {
 
 // Lines: `ident NAME` (`ident r#NAME` when raw), `punct C joint|alone`,
 // `literal TEXT`, `open paren|brace|bracket|none`, `close`; each ends with "\n".
-[[nodiscard]] std::string dump_tokens(const TokenStream& tokens);
+[[nodiscard]] String dump_tokens(const TokenStream& tokens);
 
 }  // namespace quorbet::syntax

@@ -3,10 +3,10 @@
 // where each kind puts it.
 #include "syntax/derive_input.hpp"
 
-#include <string>
 #include <utility>
 
 #include "maybe.hpp"
+#include "string.hpp"
 #include "syntax/node.hpp"
 
 namespace quorbet::syntax {
@@ -149,7 +149,7 @@ ParseInputResult parse_derive_input(const TokenStream& tokens) {
     ParseInputResult result;
     const std::size_t deep = tokens.first_open_deeper_than(kMaxNesting);
     if (deep < tokens.size()) {
-        result.errors.push_back(ParseError{"quorbet: groups nested more than " + std::to_string(kMaxNesting) +
+        result.errors.push_back(ParseError{"quorbet: groups nested more than " + quorbet::to_string(kMaxNesting) +
                                                " levels deep are not supported",
                                            SpanRange::of(tokens[deep].span)});
         return result;

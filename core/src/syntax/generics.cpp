@@ -1,10 +1,10 @@
 // Parsing of generics and where clauses; generics_print.cpp prints them.
 #include "syntax/generics.hpp"
 
-#include <string>
 #include <utility>
 
 #include "maybe.hpp"
+#include "string.hpp"
 
 namespace quorbet::syntax {
 // Helpers sit in `generics_impl`: the build puts several sources in one translation unit,

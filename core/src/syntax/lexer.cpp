@@ -15,7 +15,7 @@ namespace {
 
 constexpr char kHexDigits[] = "0123456789abcdef";
 
-void append_unicode_escape(std::string& out, char32_t cp) {
+void append_unicode_escape(String& out, char32_t cp) {
     char digits[8];
     int n = 0;
     do {
@@ -34,8 +34,8 @@ bool is_unicode_escaped(char32_t cp) {
 // The string literal of a doc comment's text, escaped as `proc_macro2::Literal::string`
 // escapes it (`char::escape_debug`, but `'` as it is and `\0` before an octal digit
 // written `\x00`).
-std::string doc_string_literal(const Text& text, std::size_t begin, std::size_t end) {
-    std::string out;
+String doc_string_literal(const Text& text, std::size_t begin, std::size_t end) {
+    String out;
     out.reserve(end - begin + 2);
     out += '"';
     std::size_t run = begin;  // start of the bytes not yet copied
@@ -98,11 +98,11 @@ bool is_reserved_raw(std::string_view name) {
 }
 
 // The text of an error about the character at `i`: itself when printable, else its code point.
-std::string describe_char(const Text& text, std::size_t i) {
+String describe_char(const Text& text, std::size_t i) {
     std::size_t len = 0;
     const char32_t cp = text.code_point(i, len);
-    if (!is_unicode_escaped(cp)) return "`" + std::string(text.slice(i, i + len)) + "`";
-    std::string hex;
+    if (!is_unicode_escaped(cp)) return "`" + String(text.slice(i, i + len)) + "`";
+    String hex;
     for (char32_t v = cp; v != 0 || hex.size() < 4; v >>= 4) {
         hex.insert(hex.begin(), "0123456789ABCDEF"[v & 0xF]);
     }
@@ -128,7 +128,7 @@ private:
     };
 
     bool failed() const { return out_.error.has_value(); }
-    void fail(std::string message, std::size_t offset) {
+    void fail(String message, std::size_t offset) {
         out_.error = LexError{std::move(message), offset};
     }
 
@@ -357,7 +357,7 @@ void Lexer::raw_ident(std::size_t begin) {
     if (end == kNoMatch) return fail("expected an identifier after `r#`", begin);
     const std::string_view name = text_.slice(begin + 2, end);
     if (is_reserved_raw(name)) {
-        return fail("`r#" + std::string(name) + "` cannot be a raw identifier", begin);
+        return fail("`r#" + String(name) + "` cannot be a raw identifier", begin);
     }
     emit_ident(name, true, begin, end);
     pos_ = end;
@@ -375,13 +375,13 @@ void Lexer::quote(std::size_t begin) {
     }
     const std::string_view word = text_.slice(name, end);
     if (raw && is_reserved_raw(word)) {
-        return fail("`'r#" + std::string(word) + "` cannot be a raw lifetime", begin);
+        return fail("`'r#" + String(word) + "` cannot be a raw lifetime", begin);
     }
     if (text_.at(end) == '\'') {
         return fail("character literal may only contain one character", begin);
     }
     if (text_.at(end) == '#' && !raw) {
-        return fail("unexpected `#` after lifetime `'" + std::string(word) + "`", begin);
+        return fail("unexpected `#` after lifetime `'" + String(word) + "`", begin);
     }
     emit_punct('\'', Spacing::Joint, begin, begin + 1);
     pos_ = begin + 1;
@@ -413,7 +413,7 @@ void Lexer::open(std::size_t begin, Delimiter delimiter) {
 void Lexer::close(std::size_t begin, Delimiter delimiter) {
     if (stack_.empty()) {
         if (!options_.allow_unbalanced) {
-            return fail(std::string("unexpected closing delimiter `") + close_char(delimiter) + "`",
+            return fail(String("unexpected closing delimiter `") + close_char(delimiter) + "`",
                         begin);
         }
         out_.tokens.push_unmatched_close(
@@ -421,7 +421,7 @@ void Lexer::close(std::size_t begin, Delimiter delimiter) {
     } else {
         const Frame frame = stack_.back();
         if (frame.delimiter != delimiter) {
-            return fail(std::string("mismatched closing delimiter `") + close_char(delimiter) +
+            return fail(String("mismatched closing delimiter `") + close_char(delimiter) +
                             "`, expected `" + close_char(frame.delimiter) + "`",
                         begin);
         }
@@ -436,7 +436,7 @@ void Lexer::close(std::size_t begin, Delimiter delimiter) {
 void Lexer::finish() {
     if (stack_.empty() || options_.allow_unbalanced) return;
     const Frame& frame = stack_.back();
-    fail(std::string("unclosed delimiter `") + open_char(frame.delimiter) + "`", frame.offset);
+    fail(String("unclosed delimiter `") + open_char(frame.delimiter) + "`", frame.offset);
 }
 
 // Each token is built as a temporary that initializes push's parameter directly, so
@@ -444,25 +444,25 @@ void Lexer::finish() {
 void Lexer::emit_ident(std::string_view name, bool raw, std::size_t begin, std::size_t end) {
     const Span span = next_span(begin, end);
     out_.tokens.push(Token{TokenKind::Ident, Delimiter::None, Spacing::Alone, raw, span,
-                           origin_of(span), 0, std::string(name.data(), name.size())});
+                           origin_of(span), 0, String(name.data(), name.size())});
 }
 
 void Lexer::emit_punct(char ch, Spacing spacing, std::size_t begin, std::size_t end) {
     const Span span = next_span(begin, end);
     out_.tokens.push(Token{TokenKind::Punct, Delimiter::None, spacing, false, span,
-                           origin_of(span), 0, std::string(&ch, 1)});
+                           origin_of(span), 0, String(&ch, 1)});
 }
 
 void Lexer::emit_literal(std::string_view text, std::size_t begin, std::size_t end) {
     const Span span = next_span(begin, end);
     out_.tokens.push(Token{TokenKind::Literal, Delimiter::None, Spacing::Alone, false, span,
-                           origin_of(span), 0, std::string(text.data(), text.size())});
+                           origin_of(span), 0, String(text.data(), text.size())});
 }
 
 std::uint32_t Lexer::emit_open(Delimiter delimiter, std::size_t begin, std::size_t end) {
     const Span span = next_span(begin, end);
     out_.tokens.push(Token{TokenKind::Open, delimiter, Spacing::Alone, false, span,
-                           origin_of(span), 0, std::string()});
+                           origin_of(span), 0, String()});
     return origin_of(span);
 }
 

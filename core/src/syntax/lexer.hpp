@@ -4,10 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "maybe.hpp"
+#include "string.hpp"
 #include "syntax/token.hpp"
 #include "vec.hpp"
 
@@ -35,7 +35,7 @@ struct SourceRange {
 };
 
 struct LexError {
-    std::string message;
+    String message;
     // Byte offset in the source where the problem starts: the start of the token,
     // comment or delimiter that could not be read (of the innermost unclosed delimiter
     // at the end of the text), where proc_macro2 reports it too.

@@ -57,7 +57,7 @@ RawBody raw_body(std::string_view text, std::size_t i) {
     while (i + hashes < text.size() && text[i + hashes] == '#') ++hashes;
     const std::size_t open = i + hashes;
     if (open >= text.size() || text[open] != '"') return {};
-    const std::string closing = "\"" + std::string(hashes, '#');
+    const String closing = "\"" + String(hashes, '#');
     const std::size_t close = text.find(closing, open + 1);
     if (close == npos) return {};
     return {text.substr(open + 1, close - open - 1), close + closing.size()};
@@ -130,7 +130,7 @@ LitKind classify_number(std::string_view text) {
     return classify_decimal(text);
 }
 
-void append_utf8(std::string& out, char32_t c) {
+void append_utf8(String& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -172,7 +172,7 @@ bool is_ascii_whitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || 
 // The escape after a backslash, with `i` at the character after the backslash;
 // leaves `i` on the escape's last character. False for an invalid escape.
 bool unescape_one(std::string_view s, std::size_t& i, bool allow_continuation,
-                  std::string& out) {
+                  String& out) {
     switch (s[i]) {
         case 'n': out += '\n'; return true;
         case 'r': out += '\r'; return true;
@@ -208,8 +208,8 @@ bool unescape_one(std::string_view s, std::size_t& i, bool allow_continuation,
     }
 }
 
-Maybe<std::string> unescape(std::string_view s, bool allow_continuation) {
-    std::string out;
+Maybe<String> unescape(std::string_view s, bool allow_continuation) {
+    String out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] != '\\') {
@@ -324,12 +324,12 @@ LitNode LitNode::negative(const Token& minus, const Token& number) {
     return lit;
 }
 
-Maybe<std::string> LitNode::string_value() const {
+Maybe<String> LitNode::string_value() const {
     if (kind != LitKind::Str || text.empty()) return nothing;
     if (text[0] == 'r') {
         const detail::RawBody raw = detail::raw_body(text, 1);
         if (raw.end == detail::npos) return nothing;
-        return std::string(raw.contents);
+        return String(raw.contents);
     }
     const std::size_t end = detail::skip_quoted(text, 1, '"');
     if (text[0] != '"' || end == detail::npos) return nothing;
@@ -340,7 +340,7 @@ Maybe<char32_t> LitNode::char_value() const {
     if (kind != LitKind::Char || text.empty() || text[0] != '\'') return nothing;
     const std::size_t end = detail::skip_quoted(text, 1, '\'');
     if (end == detail::npos) return nothing;
-    const Maybe<std::string> contents =
+    const Maybe<String> contents =
         detail::unescape(std::string_view(text).substr(1, end - 2), false);
     if (!contents) return nothing;
     return detail::single_code_point(*contents);

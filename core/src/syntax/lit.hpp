@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "maybe.hpp"
+#include "string.hpp"
 #include "syntax/token.hpp"
 
 namespace quorbet::syntax {
@@ -19,7 +19,7 @@ enum class LitKind : std::uint8_t { Str, ByteStr, Byte, Char, Int, Float, Bool, 
 
 struct LitNode {
     LitKind kind = LitKind::Verbatim;
-    std::string text;  // source text, `-` included for a negative number
+    String text;  // source text, `-` included for a negative number
     SpanRange span;
 
     [[nodiscard]] SpanRange span_range() const { return span; }
@@ -33,7 +33,7 @@ struct LitNode {
 
     // The unescaped contents of a string literal (normal or raw), without quotes and
     // suffix; nothing for any other kind or an invalid escape.
-    [[nodiscard]] Maybe<std::string> string_value() const;
+    [[nodiscard]] Maybe<String> string_value() const;
     // The character of a char literal, its escape decoded.
     [[nodiscard]] Maybe<char32_t> char_value() const;
     // The value of a boolean literal.

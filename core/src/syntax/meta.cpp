@@ -231,7 +231,7 @@ SpanRange MetaNode::span_range() const {
     return path_span;
 }
 
-std::string MetaNode::debug_string() const {
+String MetaNode::debug_string() const {
     TokenStream tokens;
     to_tokens(*this, tokens);
     return compact_text(tokens);
@@ -242,7 +242,7 @@ SpanRange NestedNode::span_range() const {
     return get<LitNode>(value).span;
 }
 
-std::string NestedNode::debug_string() const {
+String NestedNode::debug_string() const {
     TokenStream tokens;
     to_tokens(*this, tokens);
     return compact_text(tokens);

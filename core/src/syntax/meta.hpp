@@ -2,9 +2,8 @@
 // name-value `a = "x"` whose value is one literal (a negative number counts as one).
 #pragma once
 
-#include <string>
-
 #include "maybe.hpp"
+#include "string.hpp"
 #include "syntax/attr.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/lit.hpp"
@@ -54,7 +53,7 @@ struct MetaNode {
     // From the path's first token to the list's closing parenthesis or the literal.
     [[nodiscard]] SpanRange span_range() const;
     // Compact source text, `rename = "x"`, for messages.
-    [[nodiscard]] std::string debug_string() const;
+    [[nodiscard]] String debug_string() const;
 };
 
 // One element of a meta list: a meta item or a literal.
@@ -77,7 +76,7 @@ struct NestedNode {
     [[nodiscard]] const MetaNode* meta() const { return get_if<MetaNode>(&value); }
     [[nodiscard]] const LitNode* lit() const { return get_if<LitNode>(&value); }
     [[nodiscard]] SpanRange span_range() const;
-    [[nodiscard]] std::string debug_string() const;
+    [[nodiscard]] String debug_string() const;
 };
 
 // The attribute's arguments as one meta item: `#[a]` is a word, `#[a(...)]` a list

@@ -1,10 +1,10 @@
 // Lexing a literal's text with the literal's span and parsing it as one node.
 #include "syntax/parse_str.hpp"
 
-#include <string>
 #include <utility>
 
 #include "maybe.hpp"
+#include "string.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/node.hpp"
 
@@ -15,7 +15,7 @@ namespace parse_str_impl {
 namespace {
 
 template <class T>
-ParsedStr<T> failed(std::string message, SpanRange span) {
+ParsedStr<T> failed(String message, SpanRange span) {
     ParsedStr<T> r;
     r.error = ParseError{std::move(message), span};
     return r;
@@ -50,7 +50,7 @@ WhereClauseNode parse_whole_where_clause(Cursor& c) {
 
 ParsedStr<PathNode> parse_path_str(const LitNode& lit) {
     using namespace parse_str_impl;
-    const Maybe<std::string> text = lit.string_value();
+    const Maybe<String> text = lit.string_value();
     if (!text) return failed<PathNode>("expected a string literal", lit.span);
     return parse_text<PathNode>(*text, lit.span, [](Cursor& c) { return parse_path(c); });
 }
@@ -62,7 +62,7 @@ ParsedStr<WhereClauseNode> parse_where_clause_str(std::string_view text, SpanRan
 
 ParsedStr<WhereClauseNode> parse_where_clause_str(const LitNode& lit) {
     using namespace parse_str_impl;
-    const Maybe<std::string> text = lit.string_value();
+    const Maybe<String> text = lit.string_value();
     if (!text) return failed<WhereClauseNode>("expected a string literal", lit.span);
     return parse_where_clause_str(*text, lit.span);
 }
@@ -70,7 +70,7 @@ ParsedStr<WhereClauseNode> parse_where_clause_str(const LitNode& lit) {
 ParsedStr<Vec<WherePredicateNode>> parse_where_predicates_str(const LitNode& lit) {
     using namespace parse_str_impl;
     using Predicates = Vec<WherePredicateNode>;
-    const Maybe<std::string> text = lit.string_value();
+    const Maybe<String> text = lit.string_value();
     if (!text) return failed<Predicates>("expected a string literal", lit.span);
     ParsedStr<WhereClauseNode> clause = parse_where_clause_str("where " + *text, lit.span);
     if (!clause.ok()) return failed<Predicates>(std::move(clause.error.message), lit.span);

@@ -3,9 +3,9 @@
 #include "syntax/path.hpp"
 
 #include <initializer_list>
-#include <string>
 
 #include "maybe.hpp"
+#include "string.hpp"
 #include "syntax/lit.hpp"
 #include "syntax/ty.hpp"
 
@@ -112,7 +112,7 @@ void push_pair(TokenStream& out, const PunctPair& pair) {
 }
 
 void fail_expected(const Cursor& c, std::string_view what) {
-    const std::string w(what);
+    const String w(what);
     c.fail_here(c.at_end() ? "unexpected end of input, expected " + w : "expected " + w);
 }
 

@@ -2,8 +2,7 @@
 // single-identifier test, equality).
 #include "syntax/path.hpp"
 
-#include <string>
-
+#include "string.hpp"
 #include "syntax/lit.hpp"
 #include "syntax/ty.hpp"
 

@@ -12,7 +12,7 @@ Quote& Quote::add(std::string_view rust) {
     options.allow_unbalanced = true;
     LexOutput lexed = lex(rust, options);
     if (lexed.error) {
-        abandon("quorbet internal error: bad code template `" + std::string(rust) +
+        abandon("quorbet internal error: bad code template `" + String(rust) +
                 "`: " + lexed.error->message);
     }
     out_.append(std::move(lexed.tokens));

@@ -6,9 +6,9 @@
 // Text fragments need not be balanced on their own; the whole must be.
 #pragma once
 
-#include <string>
 #include <string_view>
 
+#include "string.hpp"
 #include "syntax/token.hpp"
 
 namespace quorbet::syntax {
@@ -22,7 +22,7 @@ public:
     // Rust source text, lexed; its tokens are new and get this builder's span.
     Quote& add(std::string_view rust);
     Quote& add(const char* rust) { return add(std::string_view(rust)); }
-    Quote& add(const std::string& rust) { return add(std::string_view(rust)); }
+    Quote& add(const String& rust) { return add(std::string_view(rust)); }
     // Interpolated tokens, kept exactly (spans, and copies of input stay copies).
     Quote& add(const TokenStream& tokens);
     Quote& add(const Token& token);

@@ -10,7 +10,7 @@ Token Token::ident(std::string_view name, Span span, bool raw) {
     t.kind = TokenKind::Ident;
     t.raw = raw;
     t.span = span;
-    t.text = std::string(name);
+    t.text = String(name);
     return t;
 }
 
@@ -19,7 +19,7 @@ Token Token::punct(char ch, Spacing spacing, Span span) {
     t.kind = TokenKind::Punct;
     t.spacing = spacing;
     t.span = span;
-    t.text = std::string(1, ch);
+    t.text = String(1, ch);
     return t;
 }
 
@@ -27,12 +27,12 @@ Token Token::literal(std::string_view source_text, Span span) {
     Token t;
     t.kind = TokenKind::Literal;
     t.span = span;
-    t.text = std::string(source_text);
+    t.text = String(source_text);
     return t;
 }
 
 Token Token::string_literal(std::string_view value, Span span) {
-    std::string text;
+    String text;
     text.reserve(value.size() + 2);
     text += '"';
     text += escape_string_contents(value);
@@ -41,10 +41,10 @@ Token Token::string_literal(std::string_view value, Span span) {
 }
 
 Token Token::integer_literal(std::uint64_t value, Span span) {
-    return literal(std::to_string(value), span);
+    return literal(quorbet::to_string(value), span);
 }
 
-std::string Token::display_text() const {
+String Token::display_text() const {
     switch (kind) {
         case TokenKind::Ident: return raw ? "r#" + text : text;
         case TokenKind::Punct:
@@ -69,9 +69,9 @@ std::string Token::display_text() const {
     return {};
 }
 
-std::string escape_string_contents(std::string_view value) {
+String escape_string_contents(std::string_view value) {
     static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
+    String out;
     out.reserve(value.size());
     for (char c : value) {
         const auto u = static_cast<unsigned char>(c);
@@ -223,8 +223,8 @@ std::size_t TokenStream::first_open_deeper_than(std::size_t limit) const {
     return tokens_.size();
 }
 
-std::string TokenStream::to_string() const {
-    std::string out;
+String TokenStream::to_string() const {
+    String out;
     bool glue = true;  // no space before the first token or after a joint punct
     for (const Token& t : tokens_) {
         if (!glue) out += ' ';

@@ -6,9 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
+#include "string.hpp"
 #include "vec.hpp"
 
 namespace quorbet::syntax {
@@ -72,7 +72,7 @@ struct Token {
     // 0 while the partner has not been seen (a stream under construction).
     std::uint32_t match = 0;
     // Ident: its name without `r#`; Punct: the one character; Literal: its source text.
-    std::string text;
+    String text;
 
     [[nodiscard]] static Token ident(std::string_view name, Span span, bool raw = false);
     [[nodiscard]] static Token punct(char ch, Spacing spacing, Span span);
@@ -96,11 +96,11 @@ struct Token {
                kind == TokenKind::Literal;
     }
     // The token as a copy of input would print it: `r#` included for raw identifiers.
-    [[nodiscard]] std::string display_text() const;
+    [[nodiscard]] String display_text() const;
 };
 
 // Escapes `value` as the contents of a Rust string literal (without the quotes).
-[[nodiscard]] std::string escape_string_contents(std::string_view value);
+[[nodiscard]] String escape_string_contents(std::string_view value);
 
 class TokenStream {
 public:
@@ -151,7 +151,7 @@ public:
 
     // The tokens as text, one space between tokens except after a Joint Punct; a
     // compact and exact view for tests and for the command-line tool.
-    [[nodiscard]] std::string to_string() const;
+    [[nodiscard]] String to_string() const;
 
     friend bool operator==(const TokenStream& a, const TokenStream& b);
     friend bool operator!=(const TokenStream& a, const TokenStream& b) { return !(a == b); }

@@ -5,19 +5,19 @@
 #include "syntax/ty.hpp"
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 #include <utility>
 
 #include "maybe.hpp"
+#include "string.hpp"
 #include "syntax/cursor.hpp"
 
 // The pieces of the bound grammar that the type parser uses.
 namespace quorbet::syntax::ty_impl {
 
-[[noreturn]] void fail_at(const Token& t, std::string message);
+[[noreturn]] void fail_at(const Token& t, String message);
 // Fails over the tokens from stream index `begin` to the last one taken.
-[[noreturn]] void fail_range(const Cursor& c, std::size_t begin, std::string message);
+[[noreturn]] void fail_range(const Cursor& c, std::size_t begin, String message);
 [[nodiscard]] inline bool at_ident(const Cursor& c, std::string_view kw) { return c.peek_ident(kw); }
 
 // The bound without its parentheses; `is_const` tells a `const`/`[const]` bound.
@@ -45,11 +45,11 @@ using detail::is_plain_ident;
 using detail::peek_op;
 using detail::take;
 
-[[noreturn]] void fail_at(const Token& t, std::string message) {
+[[noreturn]] void fail_at(const Token& t, String message) {
     throw ParseFailure(ParseError{std::move(message), SpanRange::of(t.span)});
 }
 
-[[noreturn]] void fail_range(const Cursor& c, std::size_t begin, std::string message) {
+[[noreturn]] void fail_range(const Cursor& c, std::size_t begin, String message) {
     const TokenStream& s = c.stream();
     const Span last = c.pos() > begin ? s[c.pos() - 1].span : s[begin].span;
     throw ParseFailure(ParseError{std::move(message), SpanRange{s[begin].span, last}});
@@ -553,7 +553,7 @@ void parse_fn_args(Cursor& inner, TypeBareFn& fn) {
 
 bool is_str_literal(const Token& t) {
     if (t.kind != TokenKind::Literal) return false;
-    const std::string& s = t.text;
+    const String& s = t.text;
     return (!s.empty() && s[0] == '"') || (s.size() > 1 && s[0] == 'r' && (s[1] == '"' || s[1] == '#'));
 }
 

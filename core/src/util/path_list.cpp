@@ -5,8 +5,8 @@
 
 namespace quorbet::util {
 
-Vec<std::string> PathList::to_strings() const {
-    Vec<std::string> out;
+Vec<String> PathList::to_strings() const {
+    Vec<String> out;
     out.reserve(paths_.size());
     for (const syntax::PathNode& path : paths_) out.push_back(path_to_string(path));
     return out;

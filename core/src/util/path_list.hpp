@@ -1,10 +1,10 @@
 // `PathList`: an option whose argument is a list of bare paths, as `attrs(a, b::c)`.
 #pragma once
 
-#include <string>
 #include <utility>
 
 #include "from_meta.hpp"
+#include "string.hpp"
 #include "syntax/path.hpp"
 #include "vec.hpp"
 
@@ -18,7 +18,7 @@ public:
 
     [[nodiscard]] const Vec<syntax::PathNode>& paths() const { return paths_; }
     // `path_to_string` of each path, in order.
-    [[nodiscard]] Vec<std::string> to_strings() const;
+    [[nodiscard]] Vec<String> to_strings() const;
 
 private:
     Vec<syntax::PathNode> paths_;

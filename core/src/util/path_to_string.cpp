@@ -5,8 +5,8 @@
 
 namespace quorbet::util {
 
-std::string path_to_string(const syntax::PathNode& path) {
-    std::string out;
+String path_to_string(const syntax::PathNode& path) {
+    String out;
     const auto& segments = path.segments.items;
     for (std::size_t i = 0; i < segments.size(); ++i) {
         if (i > 0) out += "::";

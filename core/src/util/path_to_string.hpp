@@ -2,16 +2,15 @@
 // field errors that name a path.
 #pragma once
 
-#include <string>
-
 #include "error/mod.hpp"
+#include "string.hpp"
 #include "syntax/path.hpp"
 
 namespace quorbet::util {
 
 // Segment identifiers joined by "::": no leading `::`, no generic arguments
 // (`::a::b` is a::b, `Option<T>` is Option). A raw identifier keeps its `r#`.
-[[nodiscard]] std::string path_to_string(const syntax::PathNode& path);
+[[nodiscard]] String path_to_string(const syntax::PathNode& path);
 
 // `Error::duplicate_field` and `Error::unknown_field` naming a path as rendered above.
 [[nodiscard]] error::Error duplicate_field_path(const syntax::PathNode& path);
