@@ -49,7 +49,10 @@ def cost(path):
 def source_cost(source, scratch):
     """(own, headers): the source's code beyond its includes, and the includes alone."""
     includes = "".join(line for line in (SRC / source).read_text().splitlines(True) if line.startswith("#include"))
-    headers = pathlib.Path(scratch) / source.replace("/", "_")
+    # In a directory of their own: beside the units, `vec.cpp` here would stand in for
+    # the source of that name that a unit includes.
+    headers = pathlib.Path(scratch) / "headers" / source.replace("/", "_")
+    headers.parent.mkdir(exist_ok=True)
     headers.write_text(includes)
     alone = cost(headers)
     return max(0.0, cost(SRC / source) - alone), alone
