@@ -76,17 +76,18 @@ impl MetaLit {
 /// The contents of a plain string literal from its source text, which are that text
 /// without the quotes; `None` for any other literal, and for a string with an escape,
 /// a suffix or a carriage return, which unescaping drops before a line feed.
-pub(crate) fn plain_string_contents(mut source: String) -> Option<String> {
-    let plain = source.len() >= 2
-        && source.starts_with('"')
-        && source.ends_with('"')
-        && !source[1..source.len() - 1].contains(['\\', '\r', '"']);
-    if !plain {
+pub(crate) fn plain_string_contents(source: String) -> Option<String> {
+    // A loop over the bytes, which for these ASCII characters finds what a search of
+    // the chars would, without compiling `str`'s pattern searchers.
+    let [b'"', contents @ .., b'"'] = source.as_bytes() else {
         return None;
+    };
+    for byte in contents {
+        if matches!(byte, b'\\' | b'\r' | b'"') {
+            return None;
+        }
     }
-    source.pop();
-    source.remove(0);
-    Some(source)
+    Some(source[1..source.len() - 1].to_owned())
 }
 
 /// A literal that was not parsed from tokens, as the value of an attribute `#[x = -1]`
