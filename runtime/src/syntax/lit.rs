@@ -5,7 +5,7 @@ use core::fmt;
 use core::ops::Deref;
 use std::sync::OnceLock;
 
-use proc_macro2::{Literal, Punct, TokenStream, TokenTree};
+use proc_macro2::{Literal, Punct, TokenStream};
 use quote::ToTokens;
 use syn::buffer::Cursor;
 use syn::parse::{Parse, ParseStream};
@@ -133,10 +133,12 @@ impl Parse for MetaLit {
 impl ToTokens for MetaLit {
     fn to_tokens(&self, tokens: &mut TokenStream) {
         match &self.negative {
-            Some((minus, number)) => tokens.extend([
-                TokenTree::Punct(minus.clone()),
-                TokenTree::Literal(number.clone()),
-            ]),
+            // quote's `ToTokens` for the two trees, compiled there, instead of an
+            // `extend` with an array, compiled here.
+            Some((minus, number)) => {
+                minus.to_tokens(tokens);
+                number.to_tokens(tokens);
+            }
             None => match &self.source {
                 Source::Lit(lit) => lit.to_tokens(tokens),
                 // What the literal read from it prints: the token itself.
