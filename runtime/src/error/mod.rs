@@ -467,7 +467,11 @@ impl Error {
                 Some(span) => (leaf.kind.to_string(), span),
                 None => (leaf.to_string(), (Span::call_site(), Span::call_site())),
             };
-            tokens.extend(compile_error(&message, first, last));
+            // Tree by tree through quote's `ToTokens`, compiled there: an `extend`
+            // with the array would be compiled here.
+            for tree in &compile_error(&message, first, last) {
+                tree.to_tokens(&mut tokens);
+            }
         }
         tokens
     }

@@ -1,7 +1,7 @@
 //! Numbers from number literals: integers from integer literals, floats from float
 //! or integer literals, with an error that names a value the type cannot hold.
 
-use syn::{Lit, LitInt};
+use syn::Lit;
 
 use super::FromMeta;
 use crate::{Error, Result};
@@ -12,16 +12,49 @@ fn out_of_range(digits: &str, ty: &str, lit: &Lit) -> Error {
     Error::custom(format_args!("Value `{digits}` is out of range for `{ty}`")).with_span(lit)
 }
 
-// The digits are parsed as the widest integer of the type's signedness and then
-// narrowed, so the standard parser is compiled twice instead of once per type. Each
-// type holds exactly the values that parse as it: a `-` fails for unsigned types
-// whatever follows, as it does when they parse the digits themselves.
-fn widest_unsigned(int: &LitInt) -> Option<u128> {
-    int.base10_digits().parse().ok()
+// The digits are read as the widest integer of the type's signedness and then
+// narrowed, so one reader serves every type. Each type holds exactly the values that
+// parse as it: a `-` fails for unsigned types whatever follows, as it does when they
+// parse the digits themselves.
+fn widest_unsigned(digits: &str) -> Option<u128> {
+    match decimal(digits)? {
+        (false, magnitude) => Some(magnitude),
+        (true, _) => None,
+    }
 }
 
-fn widest_signed(int: &LitInt) -> Option<i128> {
-    int.base10_digits().parse().ok()
+fn widest_signed(digits: &str) -> Option<i128> {
+    match decimal(digits)? {
+        (false, magnitude) => i128::try_from(magnitude).ok(),
+        // `i128::MIN` has the one magnitude beyond `i128::MAX`.
+        (true, magnitude) if magnitude <= i128::MIN.unsigned_abs() => {
+            Some(0i128.wrapping_sub_unsigned(magnitude))
+        }
+        (true, _) => None,
+    }
+}
+
+/// The sign and magnitude of decimal digits as `str::parse` reads them for an
+/// integer: an optional `+` or `-`, then at least one digit; `None` for anything
+/// else or a magnitude beyond `u128`. A loop instead of `u128::from_str`, whose
+/// radix parser is far larger than this to compile, twice over with `i128`'s.
+fn decimal(digits: &str) -> Option<(bool, u128)> {
+    let (negative, digits) = match digits.as_bytes() {
+        [b'-', rest @ ..] => (true, rest),
+        [b'+', rest @ ..] => (false, rest),
+        all => (false, all),
+    };
+    if digits.is_empty() {
+        return None;
+    }
+    let mut magnitude: u128 = 0;
+    for &byte in digits {
+        if !byte.is_ascii_digit() {
+            return None;
+        }
+        magnitude = magnitude.checked_mul(10)?.checked_add(u128::from(byte - b'0'))?;
+    }
+    Some((negative, magnitude))
 }
 
 macro_rules! integers {
@@ -37,7 +70,7 @@ macro_rules! integers {
                 let Lit::Int(int) = value else {
                     return Err(Error::unexpected_lit_type(value));
                 };
-                if let Some(widest) = $widest(int) {
+                if let Some(widest) = $widest(int.base10_digits()) {
                     // Infallible, so irrefutable, for `u128` and `i128` themselves.
                     #[allow(irrefutable_let_patterns)]
                     if let Ok(number) = $ty::try_from(widest) {
@@ -62,9 +95,13 @@ macro_rules! non_zero {
                 let Lit::Int(int) = value else {
                     return Err(Error::unexpected_lit_type(value));
                 };
-                if let Some(Ok(number)) = $widest(int).map($int::try_from) {
-                    if let Some(number) = Self::new(number) {
-                        return Ok(number);
+                // Plain `if let`s, not `Option::map`: one closure fewer per type.
+                if let Some(widest) = $widest(int.base10_digits()) {
+                    #[allow(irrefutable_let_patterns)]
+                    if let Ok(number) = $int::try_from(widest) {
+                        if let Some(number) = Self::new(number) {
+                            return Ok(number);
+                        }
                     }
                 }
                 Err(out_of_range(int.base10_digits(), stringify!($ty), value))
@@ -110,6 +147,7 @@ mod tests {
     use proc_macro2::Span;
     use syn::{Lit, LitInt};
 
+    use super::{widest_signed, widest_unsigned};
     use crate::FromMeta;
 
     // Every type against the standard parser of that very type, at the edges of
@@ -172,5 +210,15 @@ mod tests {
         use core::num::*;
         check!(NonZeroU8 NonZeroU16 NonZeroU32 NonZeroU64 NonZeroU128 NonZeroUsize);
         check!(NonZeroI8 NonZeroI16 NonZeroI32 NonZeroI64 NonZeroI128 NonZeroIsize);
+    }
+
+    // Signs and stray characters that no literal's digits hold, against the standard
+    // parser all the same, so that the reader stays its exact match.
+    #[test]
+    fn the_widest_readers_take_what_the_standard_parser_takes() {
+        for text in ["", "+", "-", "+0", "+1", "-+1", "+-1", "--1", "1a", " 1", "0001", "-0001"] {
+            assert_eq!(widest_unsigned(text), text.parse::<u128>().ok(), "{text:?}");
+            assert_eq!(widest_signed(text), text.parse::<i128>().ok(), "{text:?}");
+        }
     }
 }

@@ -5,7 +5,7 @@ use core::fmt;
 use core::ops::Deref;
 use std::sync::OnceLock;
 
-use proc_macro2::{Literal, Punct, TokenStream, TokenTree};
+use proc_macro2::{Literal, Punct, TokenStream};
 use quote::ToTokens;
 use syn::buffer::Cursor;
 use syn::parse::{Parse, ParseStream};
@@ -76,17 +76,18 @@ impl MetaLit {
 /// The contents of a plain string literal from its source text, which are that text
 /// without the quotes; `None` for any other literal, and for a string with an escape,
 /// a suffix or a carriage return, which unescaping drops before a line feed.
-pub(crate) fn plain_string_contents(mut source: String) -> Option<String> {
-    let plain = source.len() >= 2
-        && source.starts_with('"')
-        && source.ends_with('"')
-        && !source[1..source.len() - 1].contains(['\\', '\r', '"']);
-    if !plain {
+pub(crate) fn plain_string_contents(source: String) -> Option<String> {
+    // A loop over the bytes, which for these ASCII characters finds what a search of
+    // the chars would, without compiling `str`'s pattern searchers.
+    let [b'"', contents @ .., b'"'] = source.as_bytes() else {
         return None;
+    };
+    for byte in contents {
+        if matches!(byte, b'\\' | b'\r' | b'"') {
+            return None;
+        }
     }
-    source.pop();
-    source.remove(0);
-    Some(source)
+    Some(source[1..source.len() - 1].to_owned())
 }
 
 /// A literal that was not parsed from tokens, as the value of an attribute `#[x = -1]`
@@ -132,10 +133,12 @@ impl Parse for MetaLit {
 impl ToTokens for MetaLit {
     fn to_tokens(&self, tokens: &mut TokenStream) {
         match &self.negative {
-            Some((minus, number)) => tokens.extend([
-                TokenTree::Punct(minus.clone()),
-                TokenTree::Literal(number.clone()),
-            ]),
+            // quote's `ToTokens` for the two trees, compiled there, instead of an
+            // `extend` with an array, compiled here.
+            Some((minus, number)) => {
+                minus.to_tokens(tokens);
+                number.to_tokens(tokens);
+            }
             None => match &self.source {
                 Source::Lit(lit) => lit.to_tokens(tokens),
                 // What the literal read from it prints: the token itself.

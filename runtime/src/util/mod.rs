@@ -48,8 +48,9 @@ pub fn path_to_string(path: &syn::Path) -> String {
 }
 
 /// Writes the segment identifiers of `path` joined by `::`, the rendering of
-/// [`path_to_string`], without building a string per identifier.
-pub(crate) fn write_path<W: fmt::Write + ?Sized>(out: &mut W, path: &syn::Path) -> fmt::Result {
+/// [`path_to_string`], without building a string per identifier. A trait object, so
+/// that its three writers share one body.
+pub(crate) fn write_path(out: &mut dyn fmt::Write, path: &syn::Path) -> fmt::Result {
     for (i, segment) in path.segments.iter().enumerate() {
         if i > 0 {
             out.write_str("::")?;

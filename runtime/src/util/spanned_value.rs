@@ -2,7 +2,7 @@
 
 use core::ops::Deref;
 
-use proc_macro2::{Punct, Spacing, Span, TokenStream, TokenTree};
+use proc_macro2::{Punct, Spacing, Span, TokenStream};
 use quote::ToTokens;
 use syn::Lit;
 
@@ -91,7 +91,7 @@ impl ToTokens for Ends {
         for span in [first, last] {
             let mut punct = Punct::new('#', Spacing::Alone);
             punct.set_span(span);
-            tokens.extend([TokenTree::Punct(punct)]);
+            punct.to_tokens(tokens);
         }
     }
 }
