@@ -29,11 +29,12 @@ TokenStream synthetic_input(std::size_t fields) {
         s.open(Delimiter::Parenthesis, {});
         s.push_ident("rename", {});
         s.push_punct('=', Spacing::Alone, {});
-        s.push_literal("\"" + name + "\"", {});
+        const std::string quoted = "\"" + name + "\"";
+        s.push_literal(quorbet::Str(quoted.data(), quoted.size()), {});
         s.close();
         s.close();
         s.push_ident("pub", {});
-        s.push_ident(name, {});
+        s.push_ident(quorbet::Str(name.data(), name.size()), {});
         s.push_punct(':', Spacing::Alone, {});
         for (const char* seg : {"std", "option", "Option"}) {
             s.push_punct(':', Spacing::Joint, {});

@@ -41,7 +41,7 @@ double measure(const quorbet::Vec<std::string>& texts, const quorbet::syntax::Le
         std::chrono::duration<double> elapsed{};
         do {
             for (const std::string& text : texts) {
-                const auto out = quorbet::syntax::lex(text, options);
+                const auto out = quorbet::syntax::lex(quorbet::Str(text.data(), text.size()), options);
                 tokens += out.tokens.size();
                 bytes += text.size();
             }
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     for (const std::string& text : texts) {
-        if (const auto out = quorbet::syntax::lex(text); out.error) {
+        if (const auto out = quorbet::syntax::lex(quorbet::Str(text.data(), text.size())); out.error) {
             std::fprintf(stderr, "lexer_bench: a corpus file does not lex: %s\n",
                          out.error->message.c_str());
             return 1;

@@ -2,11 +2,11 @@
 // as source text lexed into a derive input. Neither may crash, leak or hang.
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 #include "abandon.hpp"
 #include "expand.hpp"
 #include "quorbet/bridge.h"
+#include "str.hpp"
 #include "syntax/lexer.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quorbet::syntax::LexOptions options;
     options.positional = true;
     const auto lexed = quorbet::syntax::lex(
-        std::string_view(reinterpret_cast<const char*>(data + 1), size - 1), options);
+        quorbet::Str(reinterpret_cast<const char*>(data + 1), size - 1), options);
     if (lexed.error) return 0;
     try {
         (void)quorbet::expand(static_cast<quorbet::DeriveKind>(derive), lexed.tokens);

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <string_view>
 
+#include "str.hpp"
 #include "syntax/debug_dump.hpp"
 #include "syntax/lexer.hpp"
 
@@ -14,7 +14,7 @@ void check(bool ok) {
     if (!ok) std::abort();
 }
 
-void lex_and_check(std::string_view input, const quorbet::syntax::LexOptions& options) {
+void lex_and_check(quorbet::Str input, const quorbet::syntax::LexOptions& options) {
     const quorbet::syntax::LexOutput out = quorbet::syntax::lex(input, options);
     if (out.error) {
         check(out.error->offset <= input.size());
@@ -33,7 +33,7 @@ void lex_and_check(std::string_view input, const quorbet::syntax::LexOptions& op
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const quorbet::Str input(reinterpret_cast<const char*>(data), size);
     lex_and_check(input, quorbet::syntax::LexOptions{});
     quorbet::syntax::LexOptions fragments;
     fragments.positional = true;

@@ -6,11 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <string_view>
 #include <utility>
 
 #include "bridge/format.hpp"
 #include "quorbet/bridge.h"
+#include "str.hpp"
 #include "syntax/debug.hpp"
 #include "syntax/derive_input.hpp"
 #include "syntax/lexer.hpp"
@@ -66,13 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     syntax::LexOptions options;
     options.positional = true;
-    std::string_view text(reinterpret_cast<const char*>(data), size);
+    quorbet::Str text(reinterpret_cast<const char*>(data), size);
     while (!text.empty()) {
         const std::size_t blank = text.find("\n\n");
-        const std::string_view declaration = text.substr(0, blank);
+        const quorbet::Str declaration = text.substr(0, blank);
         const syntax::LexOutput lexed = syntax::lex(declaration, options);
         if (!lexed.error) parse_and_check(invisible_marks(lexed.tokens));
-        text.remove_prefix(blank == std::string_view::npos ? text.size() : blank + 2);
+        text.remove_prefix(blank == quorbet::Str::npos ? text.size() : blank + 2);
     }
     return 0;
 }

@@ -10,9 +10,8 @@
 namespace quorbet {
 namespace {
 
-constexpr std::string_view kNames[] = {"FromMeta",      "FromMetaItem",    "FromAttributes",
-                                       "FromDeriveInput", "FromField",     "FromTypeParam",
-                                       "FromVariant"};
+constexpr Str kNames[] = {"FromMeta"_s,        "FromMetaItem"_s, "FromAttributes"_s, "FromDeriveInput"_s,
+                          "FromField"_s,       "FromTypeParam"_s, "FromVariant"_s};
 
 }  // namespace
 
@@ -21,7 +20,7 @@ Maybe<DeriveKind> derive_kind_from_number(std::uint32_t n) {
     return static_cast<DeriveKind>(n);
 }
 
-Maybe<DeriveKind> derive_kind_from_name(std::string_view name) {
+Maybe<DeriveKind> derive_kind_from_name(Str name) {
     for (std::uint32_t i = 0; i < 7; ++i)
         if (kNames[i] == name) return static_cast<DeriveKind>(i + 1);
     return nothing;

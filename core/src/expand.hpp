@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "maybe.hpp"
 #include "quorbet/bridge.h"
+#include "str.hpp"
 #include "syntax/token.hpp"
 
 namespace quorbet {
@@ -23,7 +23,7 @@ enum class DeriveKind : std::uint32_t {
 };
 
 [[nodiscard]] Maybe<DeriveKind> derive_kind_from_number(std::uint32_t n);
-[[nodiscard]] Maybe<DeriveKind> derive_kind_from_name(std::string_view name);
+[[nodiscard]] Maybe<DeriveKind> derive_kind_from_name(Str name);
 
 // Parses the input and runs the derive's driver. A parse failure yields the syntax
 // errors as compile errors. May throw `Abandon`; the callers turn it into the

@@ -14,7 +14,7 @@ namespace detail {
 
 Error Refusals::from_word() { return Error::unsupported_format("word"); }
 Error Refusals::from_list(const Vec<syntax::NestedNode>&) { return Error::unsupported_format("list"); }
-Error Refusals::from_string(std::string_view) { return Error::unexpected_type("string"); }
+Error Refusals::from_string(Str) { return Error::unexpected_type("string"); }
 Error Refusals::from_char(char32_t) { return Error::unexpected_type("char"); }
 Error Refusals::from_bool(bool) { return Error::unexpected_type("bool"); }
 
@@ -93,7 +93,7 @@ template struct FromMetaDefaults<Vec<syntax::WherePredicateNode>>;
 Result<bool> FromMeta<bool>::from_word() { return true; }
 
 // Exactly "true" or "false"; the literal's span is added by the default `from_value`.
-Result<bool> FromMeta<bool>::from_string(std::string_view text) {
+Result<bool> FromMeta<bool>::from_string(Str text) {
     if (text == "true") return true;
     if (text == "false") return false;
     return Error::unknown_value(text);
@@ -103,7 +103,7 @@ Result<bool> FromMeta<bool>::from_bool(bool value) { return value; }
 
 Result<error::Unit> FromMeta<error::Unit>::from_word() { return error::Unit{}; }
 
-Result<String> FromMeta<String>::from_string(std::string_view text) {
+Result<String> FromMeta<String>::from_string(Str text) {
     return String(text);
 }
 

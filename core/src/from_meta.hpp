@@ -2,13 +2,13 @@
 // name-value), with defaults that reject every form and literal a type does not accept.
 #pragma once
 
-#include <string_view>
 #include <type_traits>
 #include <utility>
 
 #include "error/mod.hpp"
 #include "error/result.hpp"
 #include "maybe.hpp"
+#include "str.hpp"
 #include "string.hpp"
 #include "syntax/generics.hpp"
 #include "syntax/lit.hpp"
@@ -26,7 +26,7 @@ using Result = error::Result<T>;
 // `FromMetaDefaults<T>` and redeclares only the operations it accepts:
 //
 //     template <> struct FromMeta<Mode> : FromMetaDefaults<Mode> {
-//         static Result<Mode> from_string(std::string_view text);
+//         static Result<Mode> from_string(Str text);
 //     };
 //
 // Everything else keeps the default rejection. The option records add their own
@@ -42,7 +42,7 @@ namespace detail {
 struct Refusals {
     [[nodiscard]] static Error from_word();
     [[nodiscard]] static Error from_list(const Vec<syntax::NestedNode>& items);
-    [[nodiscard]] static Error from_string(std::string_view text);
+    [[nodiscard]] static Error from_string(Str text);
     [[nodiscard]] static Error from_char(char32_t value);
     [[nodiscard]] static Error from_bool(bool value);
 };
@@ -99,7 +99,7 @@ template <class T, class F = FromMeta<T>>
 constexpr Accepts accepts_of{
     std::is_same_v<decltype(F::from_word()), Result<T>>,
     std::is_same_v<decltype(F::from_list(std::declval<const Vec<syntax::NestedNode>&>())), Result<T>>,
-    std::is_same_v<decltype(F::from_string(std::string_view())), Result<T>>,
+    std::is_same_v<decltype(F::from_string(Str())), Result<T>>,
     std::is_same_v<decltype(F::from_char(char32_t())), Result<T>>,
     std::is_same_v<decltype(F::from_bool(bool())), Result<T>>,
 };
@@ -170,7 +170,7 @@ Result<T> FromMetaDefaults<T>::spanned(Result<T> result, syntax::SpanRange span)
 template <>
 struct FromMeta<bool> : FromMetaDefaults<bool> {
     [[nodiscard]] static Result<bool> from_word();
-    [[nodiscard]] static Result<bool> from_string(std::string_view text);
+    [[nodiscard]] static Result<bool> from_string(Str text);
     [[nodiscard]] static Result<bool> from_bool(bool value);
 };
 
@@ -182,7 +182,7 @@ struct FromMeta<error::Unit> : FromMetaDefaults<error::Unit> {
 
 template <>
 struct FromMeta<String> : FromMetaDefaults<String> {
-    [[nodiscard]] static Result<String> from_string(std::string_view text);
+    [[nodiscard]] static Result<String> from_string(Str text);
 };
 
 // A string literal holding exactly one path, as `with = "a::b"`.

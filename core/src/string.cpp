@@ -9,7 +9,7 @@
 
 namespace quorbet {
 
-String::String(const char* s) : String(std::string_view(s)) {}
+String::String(const char* s) : String(s, std::strlen(s)) {}
 
 String::String(const char* s, std::size_t n) : String() { append(s, n); }
 
@@ -106,7 +106,7 @@ String& String::append(std::size_t n, char c) {
     return *this;
 }
 
-String& String::insert(std::size_t pos, std::string_view s) {
+String& String::insert(std::size_t pos, Str s) {
     if (pos > size()) throw OutOfRange("String::insert: position past the end");
     const String piece(s.data(), s.size());  // `s` may lie in the bytes about to move
     const std::size_t old = size();
@@ -120,7 +120,7 @@ String& String::insert(std::size_t pos, std::string_view s) {
 
 char* String::insert(const char* at, char c) {
     const std::size_t pos = static_cast<std::size_t>(at - data());
-    insert(pos, std::string_view(&c, 1));
+    insert(pos, Str(&c, 1));
     return data() + pos;
 }
 
@@ -136,7 +136,7 @@ void String::swap(String& other) noexcept {
     *this = std::move(tmp);
 }
 
-String operator+(const String& a, std::string_view b) {
+String operator+(const String& a, Str b) {
     String out;
     out.reserve(a.size() + b.size());
     out.append(a);
@@ -144,12 +144,12 @@ String operator+(const String& a, std::string_view b) {
     return out;
 }
 
-String operator+(String&& a, std::string_view b) {
+String operator+(String&& a, Str b) {
     a.append(b);
     return std::move(a);
 }
 
-String operator+(std::string_view a, const String& b) {
+String operator+(Str a, const String& b) {
     String out;
     out.reserve(a.size() + b.size());
     out.append(a);

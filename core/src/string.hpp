@@ -7,8 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 #include <utility>
+
+#include "str.hpp"
 
 namespace quorbet {
 
@@ -20,15 +21,15 @@ public:
 
     String() noexcept : word_(0) { small_[0] = '\0'; }
     String(const char* s);  // implicit, as std::string's
-    explicit String(std::string_view s) : String(s.data(), s.size()) {}
+    explicit String(Str s) : String(s.data(), s.size()) {}
     String(const char* s, std::size_t n);
     String(std::size_t n, char c);
     String(const String& other);
     String(String&& other) noexcept;
     String& operator=(const String& other);
     String& operator=(String&& other) noexcept;
-    String& operator=(std::string_view s) { return assign(s.data(), s.size()); }
-    String& operator=(const char* s) { return *this = std::string_view(s); }
+    String& operator=(Str s) { return assign(s.data(), s.size()); }
+    String& operator=(const char* s) { return *this = Str(s); }
     ~String();
 
     [[nodiscard]] std::size_t size() const { return word_ & ~kHeap; }
@@ -48,7 +49,7 @@ public:
     [[nodiscard]] const char& front() const { return data()[0]; }
     [[nodiscard]] char& back() { return data()[size() - 1]; }
     [[nodiscard]] const char& back() const { return data()[size() - 1]; }
-    operator std::string_view() const noexcept { return std::string_view(data(), size()); }
+    operator Str() const noexcept { return Str(data(), size()); }
 
     void clear() {
         word_ &= kHeap;
@@ -73,31 +74,31 @@ public:
     String& assign(const char* s, std::size_t n);
     // `s` may lie in this string.
     String& append(const char* s, std::size_t n);
-    String& append(std::string_view s) { return append(s.data(), s.size()); }
+    String& append(Str s) { return append(s.data(), s.size()); }
     String& append(std::size_t n, char c);
-    String& operator+=(std::string_view s) { return append(s.data(), s.size()); }
-    String& operator+=(const char* s) { return append(std::string_view(s)); }
+    String& operator+=(Str s) { return append(s.data(), s.size()); }
+    String& operator+=(const char* s) { return append(Str(s)); }
     String& operator+=(char c) {
         push_back(c);
         return *this;
     }
     // Inserts `s` before byte `pos` (pos <= size()); `s` may lie in this string.
-    String& insert(std::size_t pos, std::string_view s);
+    String& insert(std::size_t pos, Str s);
     // Inserts `c` before `at`; returns where it now is.
     char* insert(const char* at, char c);
 
     // Throws OutOfRange when `pos` is past the end, as std::string does.
     [[nodiscard]] String substr(std::size_t pos = 0, std::size_t n = npos) const;
-    [[nodiscard]] std::size_t find(std::string_view s, std::size_t pos = 0) const {
-        return std::string_view(*this).find(s, pos);
+    [[nodiscard]] std::size_t find(Str s, std::size_t pos = 0) const {
+        return Str(*this).find(s, pos);
     }
     [[nodiscard]] std::size_t find(char c, std::size_t pos = 0) const {
-        return std::string_view(*this).find(c, pos);
+        return Str(*this).find(c, pos);
     }
     [[nodiscard]] std::size_t rfind(char c, std::size_t pos = npos) const {
-        return std::string_view(*this).rfind(c, pos);
+        return Str(*this).rfind(c, pos);
     }
-    [[nodiscard]] int compare(std::string_view s) const { return std::string_view(*this).compare(s); }
+    [[nodiscard]] int compare(Str s) const { return Str(*this).compare(s); }
 
     void swap(String& other) noexcept;
 
@@ -125,35 +126,35 @@ private:
     static_assert(sizeof(Heap) <= sizeof(char[kInline + 1]), "the inline bytes cover the heap pointer");
 };
 
-// The comparisons of std::string, with another String, a string_view or a C string.
+// The comparisons of std::string, with another String, a Str or a C string.
 [[nodiscard]] inline bool operator==(const String& a, const String& b) {
-    return std::string_view(a) == std::string_view(b);
+    return Str(a) == Str(b);
 }
-[[nodiscard]] inline bool operator==(const String& a, std::string_view b) { return std::string_view(a) == b; }
-[[nodiscard]] inline bool operator==(std::string_view a, const String& b) { return a == std::string_view(b); }
-[[nodiscard]] inline bool operator==(const String& a, const char* b) { return std::string_view(a) == b; }
-[[nodiscard]] inline bool operator==(const char* a, const String& b) { return a == std::string_view(b); }
+[[nodiscard]] inline bool operator==(const String& a, Str b) { return Str(a) == b; }
+[[nodiscard]] inline bool operator==(Str a, const String& b) { return a == Str(b); }
+[[nodiscard]] inline bool operator==(const String& a, const char* b) { return Str(a) == b; }
+[[nodiscard]] inline bool operator==(const char* a, const String& b) { return a == Str(b); }
 [[nodiscard]] inline bool operator!=(const String& a, const String& b) { return !(a == b); }
-[[nodiscard]] inline bool operator!=(const String& a, std::string_view b) { return !(a == b); }
-[[nodiscard]] inline bool operator!=(std::string_view a, const String& b) { return !(a == b); }
+[[nodiscard]] inline bool operator!=(const String& a, Str b) { return !(a == b); }
+[[nodiscard]] inline bool operator!=(Str a, const String& b) { return !(a == b); }
 [[nodiscard]] inline bool operator!=(const String& a, const char* b) { return !(a == b); }
 [[nodiscard]] inline bool operator!=(const char* a, const String& b) { return !(a == b); }
 [[nodiscard]] inline bool operator<(const String& a, const String& b) {
-    return std::string_view(a) < std::string_view(b);
+    return Str(a) < Str(b);
 }
 
 // Concatenation, as std::string's `+`: an rvalue String on the left is appended to.
-[[nodiscard]] String operator+(const String& a, std::string_view b);
-[[nodiscard]] String operator+(String&& a, std::string_view b);
-[[nodiscard]] String operator+(std::string_view a, const String& b);
+[[nodiscard]] String operator+(const String& a, Str b);
+[[nodiscard]] String operator+(String&& a, Str b);
+[[nodiscard]] String operator+(Str a, const String& b);
 [[nodiscard]] String operator+(const String& a, char b);
 [[nodiscard]] String operator+(String&& a, char b);
 [[nodiscard]] String operator+(char a, const String& b);
-[[nodiscard]] inline String operator+(const String& a, const String& b) { return a + std::string_view(b); }
-[[nodiscard]] inline String operator+(String&& a, const String& b) { return std::move(a) + std::string_view(b); }
-[[nodiscard]] inline String operator+(const String& a, const char* b) { return a + std::string_view(b); }
-[[nodiscard]] inline String operator+(String&& a, const char* b) { return std::move(a) + std::string_view(b); }
-[[nodiscard]] inline String operator+(const char* a, const String& b) { return std::string_view(a) + b; }
+[[nodiscard]] inline String operator+(const String& a, const String& b) { return a + Str(b); }
+[[nodiscard]] inline String operator+(String&& a, const String& b) { return std::move(a) + Str(b); }
+[[nodiscard]] inline String operator+(const String& a, const char* b) { return a + Str(b); }
+[[nodiscard]] inline String operator+(String&& a, const char* b) { return std::move(a) + Str(b); }
+[[nodiscard]] inline String operator+(const char* a, const String& b) { return Str(a) + b; }
 
 // The decimal digits of `value`, as std::to_string writes them.
 [[nodiscard]] String to_string(std::uint64_t value);

@@ -20,8 +20,8 @@ using item_testing::text_of;
 enum class Args { Word, Delimited, NameValue };
 
 std::string args_text(const AttributeNode& attr) {
-    if (const AttrDelimited* d = attr.delimited()) return std::string(compact_text(d->group));
-    if (const AttrNameValue* nv = attr.name_value()) return std::string(compact_text(nv->value.tokens));
+    if (const AttrDelimited* d = attr.delimited()) return to_std(compact_text(d->group));
+    if (const AttrNameValue* nv = attr.name_value()) return to_std(compact_text(nv->value.tokens));
     return "";
 }
 

@@ -80,7 +80,7 @@ std::string compact(const TokenStream& tokens) {
             glue = true;
             continue;
         }
-        out += t.display_text();
+        out += std_view(t.display_text());
         glue = t.kind == TokenKind::Punct && t.spacing == syntax::Spacing::Joint;
     }
     return out;
@@ -95,7 +95,7 @@ std::string render_node(const Node& node) {
 
 std::string render(bool value) { return value ? "true" : "false"; }
 std::string render(error::Unit) { return "()"; }
-std::string render(const String& value) { return std::string(value); }
+std::string render(const String& value) { return to_std(value); }
 std::string render(const ListOnly& value) { return std::to_string(value.count); }
 std::string render(const NoForms&) { return "no_forms"; }
 std::string render(const syntax::PathNode& path) { return render_node(path); }
@@ -112,7 +112,7 @@ std::string render(const util::Flag& flag) { return flag ? "present" : "absent";
 std::string render(const util::PathList& list) {
     std::string out = "[";
     const quorbet::Vec<String> texts = list.to_strings();
-    for (std::size_t i = 0; i < texts.size(); ++i) out += (i > 0 ? ", " : "") + std::string(texts[i]);
+    for (std::size_t i = 0; i < texts.size(); ++i) out += (i > 0 ? ", " : "") + to_std(texts[i]);
     return out + "]";
 }
 template <class T>
@@ -215,7 +215,7 @@ private:
                 const std::size_t start = pos_;
                 while (pos_ < text_.size() && is_loc_char(text_[pos_])) ++pos_;
                 if (pos_ == start) fail("expected a location");
-                l.locations.emplace_back(text_.substr(start, pos_ - start));
+                l.locations.emplace_back(to_str(text_.substr(start, pos_ - start)));
             } while (pos_ < text_.size() && text_[pos_] == '/');
         }
         expect("at");
@@ -241,7 +241,7 @@ Parsed parse_source(const std::string& source) {
     Parsed p;
     syntax::LexOptions options;
     options.positional = true;
-    p.lexed = syntax::lex(source, options);
+    p.lexed = syntax::lex(to_str(source), options);
     if (p.lexed.error) return p;
     try {
         syntax::Cursor cursor(p.lexed.tokens);

@@ -20,7 +20,7 @@ std::string field_outline(const FieldNode& f) {
     if (!f.vis.is_inherited()) out += text_of(f.vis) + " ";
     if (f.ident) out += text_of(*f.ident) + ": ";
     out += text_of(f.ty);
-    if (f.default_value) out += " = " + compact_text(f.default_value->tokens);
+    if (f.default_value) out += std_view(" = " + compact_text(f.default_value->tokens));
     return out;
 }
 
@@ -37,7 +37,7 @@ std::string fields_outline(const FieldsNode& fields) {
 std::string outline(const InputNode& input) {
     std::string out = input.attrs.empty() ? "" : "#" + std::to_string(input.attrs.size()) + " ";
     if (!input.vis.is_inherited()) out += text_of(input.vis) + " ";
-    out += input.data.keyword().text + " " + text_of(input.ident) + text_of(input.generics);
+    out += to_std(input.data.keyword().text) + " " + text_of(input.ident) + text_of(input.generics);
     if (const auto& where = input.generics.where_clause)
         out += " " + (where->predicates.empty() ? "where" : text_of(*where));
     if (const DataEnum* e = input.data.as_enum()) {
@@ -47,7 +47,7 @@ std::string outline(const InputNode& input) {
             if (i > 0) out += "; ";
             if (!v.attrs.empty()) out += "#" + std::to_string(v.attrs.size()) + " ";
             out += text_of(v.ident) + fields_outline(v.fields);
-            if (v.discriminant) out += " = " + compact_text(v.discriminant->tokens);
+            if (v.discriminant) out += std_view(" = " + compact_text(v.discriminant->tokens));
         }
         return out + "]";
     }

@@ -86,7 +86,7 @@ private:
         return Span{static_cast<std::uint32_t>(n)};
     }
 
-    String text() { return String(quoted()); }
+    String text() { return String(to_str(quoted())); }
 
     ErrorKind kind(const std::string& name) {
         if (name == "custom") return ErrorKind::custom(text());
@@ -123,7 +123,7 @@ private:
         if (eat("@")) {
             quorbet::Vec<String> locations;
             do {
-                locations.push_back(String(take_while(is_loc_char)));
+                locations.push_back(String(to_str(take_while(is_loc_char))));
                 if (locations.back().empty()) fail("expected a location");
             } while (eat("/"));
             error = ErrorTestAccess::with_locations(std::move(error), std::move(locations));
@@ -135,7 +135,7 @@ private:
 
 quorbet::Vec<std::string> leaf_displays(Error error) {
     quorbet::Vec<std::string> out;
-    for (Error& leaf : std::move(error).flatten().into_iter()) out.push_back(std::string(leaf.to_string()));
+    for (Error& leaf : std::move(error).flatten().into_iter()) out.push_back(to_std(leaf.to_string()));
     return out;
 }
 

@@ -49,7 +49,7 @@ inline quorbet::Vec<EmittedError> read_compile_errors(const syntax::TokenStream&
             return out;
         }
         for (std::size_t k = 0; k < shape.size(); ++k) {
-            if (!tokens[i + k].is_leaf() || tokens[i + k].text != shape[k] ||
+            if (!tokens[i + k].is_leaf() || tokens[i + k].text != to_str(shape[k]) ||
                 tokens[i + k].span != tokens[i].span) {
                 ADD_FAILURE() << "not a compile error at token " << i + k << ": "
                               << tokens.to_string();
@@ -67,7 +67,7 @@ inline quorbet::Vec<EmittedError> read_compile_errors(const syntax::TokenStream&
                           << tokens.to_string();
             return out;
         }
-        out.push_back({tokens[i].span, open.span, std::string(*message)});
+        out.push_back({tokens[i].span, open.span, to_std(*message)});
         i += shape.size() + 3;
     }
     return out;

@@ -24,7 +24,7 @@ constexpr DeriveKind kWorking[] = {DeriveKind::FromMeta,      DeriveKind::FromAt
 TokenStream input(const std::string& src) {
     syntax::LexOptions o;
     o.positional = true;
-    syntax::LexOutput out = syntax::lex(src, o);
+    syntax::LexOutput out = syntax::lex(to_str(src), o);
     EXPECT_FALSE(out.error) << src;
     return std::move(out.tokens);
 }
@@ -45,7 +45,7 @@ quorbet::Vec<Emitted> compile_errors(const TokenStream& out) {
             ADD_FAILURE() << "not a compile error at token " << i << ": " << out.to_string();
             break;
         }
-        found.push_back({std::string(out[i + 8].text), out[i].span, out[i + 7].span});
+        found.push_back({to_std(out[i + 8].text), out[i].span, out[i + 7].span});
         i += 10;
     }
     return found;

@@ -47,18 +47,18 @@ struct FromMeta<Unspanned> : FromMetaDefaults<Unspanned> {
     static Result<Unspanned> from_list(const quorbet::Vec<syntax::NestedNode>&) {
         return Error::custom("list refused");
     }
-    static Result<Unspanned> from_string(std::string_view) { return Error::custom("string refused"); }
+    static Result<Unspanned> from_string(Str) { return Error::custom("string refused"); }
 };
 template <>
 struct FromMeta<PreSpanned> : FromMetaDefaults<PreSpanned> {
-    static Result<PreSpanned> from_string(std::string_view) {
+    static Result<PreSpanned> from_string(Str) {
         return Error::custom("elsewhere").with_span(kElsewhere);
     }
 };
 template <>
 struct FromMeta<LitKindName> : FromMetaDefaults<LitKindName> {
     static Result<LitKindName> from_value(const syntax::LitNode& lit) {
-        return LitKindName{std::string(syntax::lit_kind_name(lit.kind))};
+        return LitKindName{to_std(syntax::lit_kind_name(lit.kind))};
     }
 };
 template <>

@@ -30,7 +30,7 @@ template <class Node>
 std::string printed(const Node& node) {
     TokenStream out;
     to_tokens(node, out);
-    return std::string(out.to_string());
+    return to_std(out.to_string());
 }
 
 TEST(Generics, ParamsOfEveryKind) {

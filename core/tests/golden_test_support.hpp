@@ -24,7 +24,7 @@ using syntax::TokenStream;
 inline TokenStream lex_input(const std::string& src) {
     syntax::LexOptions options;
     options.positional = true;
-    syntax::LexOutput out = syntax::lex(src, options);
+    syntax::LexOutput out = syntax::lex(to_str(src), options);
     EXPECT_FALSE(out.error) << src;
     return std::move(out.tokens);
 }
@@ -32,7 +32,7 @@ inline TokenStream lex_input(const std::string& src) {
 // Expected code, written with a space between tokens as Rust source; `>>` is one
 // joint pair, `> >` two separate tokens.
 inline TokenStream lex_expected(const std::string& text) {
-    syntax::LexOutput out = syntax::lex(text);
+    syntax::LexOutput out = syntax::lex(to_str(text));
     EXPECT_FALSE(out.error) << text;
     return std::move(out.tokens);
 }
@@ -77,7 +77,7 @@ inline void expect_faithful_copies(const TokenStream& out, const TokenStream& in
 inline void expect_tokens(const TokenStream& actual, const std::string& expected) {
     const TokenStream want = lex_expected(expected);
     const std::string both =
-        "\n  emitted:  " + std::string(actual.to_string()) + "\n  expected: " + std::string(want.to_string());
+        "\n  emitted:  " + to_std(actual.to_string()) + "\n  expected: " + to_std(want.to_string());
     for (std::size_t i = 0; i < actual.size() && i < want.size(); ++i) {
         const Token& a = actual[i];
         const Token& w = want[i];
@@ -115,7 +115,7 @@ inline std::string spanned_tokens(const TokenStream& out) {
     for (const Token& t : out.tokens()) {
         if (t.kind == TokenKind::Close || t.span.is_call_site()) continue;
         if (!list.empty()) list += ' ';
-        list += t.display_text() + (t.span.is_placed() ? "~" : "@") + std::to_string(t.span.input_id());
+        list += to_std(t.display_text()) + (t.span.is_placed() ? "~" : "@") + std::to_string(t.span.input_id());
     }
     return list;
 }

@@ -48,7 +48,7 @@ inline TokenStream lex_marked(std::string_view src) {
         const std::size_t open = src.find(kOpenMark, at);
         const std::size_t close = src.find(kCloseMark, at);
         const std::size_t next = std::min(open, close);
-        LexOutput piece = lex(src.substr(at, next == std::string_view::npos ? src.size() - at : next - at), options);
+        LexOutput piece = lex(to_str(src.substr(at, next == std::string_view::npos ? src.size() - at : next - at)), options);
         EXPECT_FALSE(piece.error) << src;
         joined.append(std::move(piece.tokens));
         if (next == std::string_view::npos) break;
@@ -83,7 +83,7 @@ template <class Node>
 std::string text_of(const Node& node) {
     TokenStream out;
     to_tokens(node, out);
-    return std::string(compact_text(out));
+    return to_std(compact_text(out));
 }
 
 }  // namespace quorbet::syntax::item_testing

@@ -19,12 +19,13 @@ using quorbet::syntax::line_column;
 using quorbet::syntax::Span;
 using quorbet::syntax::TokenKind;
 using quorbet::syntax::TokenStream;
+using quorbet::to_str;
 
 // The dump of `source`, or "error: MESSAGE @OFFSET".
 std::string lexed(std::string_view source, const LexOptions& options = {}) {
-    const LexOutput out = lex(source, options);
-    if (out.error) return "error: " + std::string(out.error->message) + " @" + std::to_string(out.error->offset);
-    return std::string(quorbet::syntax::dump_tokens(out.tokens));
+    const LexOutput out = lex(to_str(source), options);
+    if (out.error) return "error: " + to_std(out.error->message) + " @" + std::to_string(out.error->offset);
+    return to_std(quorbet::syntax::dump_tokens(out.tokens));
 }
 
 std::string lines(const quorbet::Vec<std::string>& each) {
@@ -264,7 +265,7 @@ TEST(LexerSpans, PositionalTokensGetIdsOriginsAndRanges) {
     LexOptions options;
     options.positional = true;
     const std::string source = "a (b) 'c";
-    const LexOutput out = lex(source, options);
+    const LexOutput out = lex(to_str(source), options);
     ASSERT_FALSE(out.error);
     const TokenStream& t = out.tokens;
     ASSERT_EQ(t.size(), 6u);  // a ( b ) ' c
@@ -340,13 +341,13 @@ TEST(LexerUnbalanced, FragmentsKeepUnmatchedDelimiters) {
 TEST(LexerNesting, DeepGroupsNeedNoStack) {
     const std::size_t depth = 100000;
     const std::string source = std::string(depth, '(') + std::string(depth, ')');
-    const LexOutput out = lex(source);
+    const LexOutput out = lex(to_str(source));
     ASSERT_FALSE(out.error);
     ASSERT_EQ(out.tokens.size(), 2 * depth);
     EXPECT_EQ(out.tokens[0].match, 2 * depth - 1);
     EXPECT_EQ(out.tokens.max_depth(), depth);
 
-    const LexOutput unclosed = lex(std::string(depth, '['));
+    const LexOutput unclosed = lex(to_str(std::string(depth, '[')));
     ASSERT_TRUE(unclosed.error);
     EXPECT_EQ(unclosed.error->message, "unclosed delimiter `[`");
     EXPECT_EQ(unclosed.error->offset, depth - 1);
@@ -361,7 +362,7 @@ TEST(LexerLineColumn, CountsLinesAndCharacters) {
     };
     for (const Case c : {Case{0, 1, 1}, Case{2, 1, 3}, Case{3, 2, 1}, Case{5, 2, 2},
                          Case{9, 2, 4}, Case{11, 3, 1}, Case{12, 4, 1}, Case{99, 4, 2}}) {
-        const auto at = line_column(source, c.offset);
+        const auto at = line_column(to_str(source), c.offset);
         EXPECT_EQ(at.line, c.line) << "offset " << c.offset;
         EXPECT_EQ(at.column, c.column) << "offset " << c.offset;
     }

@@ -82,7 +82,7 @@ TEST(LitClassify, KindNames) {
     EXPECT_EQ(lit_kind_name(LitKind::Verbatim), "verbatim");
 }
 
-LitNode lit(const std::string& text) { return LitNode::from_token(Token::literal(text, Span{1})); }
+LitNode lit(const std::string& text) { return LitNode::from_token(Token::literal(to_str(text), Span{1})); }
 
 TEST(LitValue, StringUnescapes) {
     const struct {

@@ -15,7 +15,7 @@ using item_testing::exactly_equal;
 using item_testing::lex_marked;
 using item_testing::text_of;
 
-std::string lit_shape(const LitNode& lit) { return std::string(lit.text) + ":" + std::string(lit_kind_name(lit.kind)); }
+std::string lit_shape(const LitNode& lit) { return to_std(lit.text) + ":" + to_std(lit_kind_name(lit.kind)); }
 
 std::string shape(const MetaNode& meta);
 

@@ -20,7 +20,7 @@ namespace quorbet::test {
 inline syntax::MetaNode meta(std::string_view source) {
     syntax::LexOptions options;
     options.positional = true;
-    const syntax::LexOutput lexed = syntax::lex(source, options);
+    const syntax::LexOutput lexed = syntax::lex(to_str(source), options);
     EXPECT_FALSE(lexed.error) << source;
     syntax::Cursor cursor(lexed.tokens);
     syntax::MetaNode item = syntax::parse_meta(cursor);

@@ -30,7 +30,7 @@ struct Declaration {
         const syntax::TokenStream tokens = syntax::item_testing::lex_marked(src);
         texts.push_back("<call site>");
         for (const syntax::Token& t : tokens.tokens()) {
-            if (t.kind != syntax::TokenKind::Close) texts.push_back(std::string(t.display_text()));
+            if (t.kind != syntax::TokenKind::Close) texts.push_back(to_std(t.display_text()));
         }
         syntax::ParseInputResult parsed = syntax::parse_derive_input(tokens);
         EXPECT_TRUE(parsed.errors.empty()) << src;
@@ -41,7 +41,7 @@ struct Declaration {
     [[nodiscard]] Lines describe(error::Error error) const {
         Lines out;
         for (error::Error& leaf : std::move(error).flatten().into_iter()) {
-            std::string line(leaf.to_string());
+            std::string line = to_std(leaf.to_string());
             if (const auto span = leaf.span()) {
                 line += " @ " + texts.at(span->first.id) + ".." + texts.at(span->last.id);
             }

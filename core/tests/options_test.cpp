@@ -131,7 +131,7 @@ TEST(OptionFramework, OtherDerivesRejectEachVariant) {
 
 quorbet::Vec<std::string> field_names(const FromMetaOptions& record) {
     quorbet::Vec<std::string> out;
-    for (const InputField& field : record.base.data.as_struct()->fields) out.push_back(std::string(*field.attr_name));
+    for (const InputField& field : record.base.data.as_struct()->fields) out.push_back(to_std(*field.attr_name));
     return out;
 }
 
@@ -165,7 +165,7 @@ quorbet::Vec<std::string> field_defaults(const FromMetaOptions& record) {
         } else if (field.default_expr->kind == DefaultExpression::Kind::Trait) {
             out.push_back("trait");
         } else {
-            out.push_back(std::string(util::path_to_string(field.default_expr->path)));
+            out.push_back(to_std(util::path_to_string(field.default_expr->path)));
         }
     }
     return out;

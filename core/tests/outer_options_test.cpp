@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "error/mod.hpp"
 #include "error_test_support.hpp"
@@ -33,7 +34,10 @@ using option_testing::Lines;
 template <class Part>
 std::string joined(const quorbet::Vec<Part>& parts, const char* separator = ",") {
     std::string out;
-    for (const Part& p : parts) out += (out.empty() ? "" : separator) + std::string(p);
+    for (const Part& p : parts) {
+        out += out.empty() ? "" : separator;
+        out += std::string_view(p.data(), p.size());
+    }
     return out;
 }
 
@@ -46,7 +50,7 @@ std::string describe_outer(const OuterFrom& outer) {
     }
     std::string def = "-";
     if (const Maybe<DefaultExpression>& d = outer.container.default_expr) {
-        def = d->kind == DefaultExpression::Kind::Trait ? "trait" : std::string(util::path_to_string(d->path));
+        def = d->kind == DefaultExpression::Kind::Trait ? "trait" : to_std(util::path_to_string(d->path));
     }
     return "names=[" + joined(outer.attr_names.to_strings()) + "] fwd=" + fwd + " default=" + def +
            " from_ident=" + (outer.from_ident ? "1" : "0");
@@ -116,7 +120,7 @@ TEST(OuterOptions, KeywordErrorsWithTheirSpans) {
 quorbet::Vec<std::string> field_names(const OuterFrom& outer) {
     quorbet::Vec<std::string> out;
     for (const InputField& field : outer.container.data.as_struct()->fields) {
-        out.push_back(std::string(*field.attr_name));
+        out.push_back(to_std(*field.attr_name));
     }
     return out;
 }
@@ -288,7 +292,7 @@ TEST(ShapeConversion, SetWordStripsThePrefixRepeatedly) {
     for (const auto& c : cases) {
         DataShape shape = DataShape::with_prefix(c.prefix);
         error::Result<Unit> set = shape.set_word(c.word);
-        EXPECT_EQ(set.ok() ? describe(shape) : std::string(set.error().to_string()), c.result)
+        EXPECT_EQ(set.ok() ? describe(shape) : to_std(set.error().to_string()), c.result)
             << c.prefix << " " << c.word;
     }
     DataShape twice = DataShape::with_prefix("enum_");

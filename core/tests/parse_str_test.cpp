@@ -11,16 +11,17 @@
 namespace {
 
 using namespace quorbet::syntax;
+using quorbet::to_str;
 
 // A literal node for the source text of one literal token, spanned at `span`.
 LitNode literal(std::string_view source, std::uint32_t span = 7) {
-    return LitNode::from_token(Token::literal(source, Span{span}));
+    return LitNode::from_token(Token::literal(to_str(source), Span{span}));
 }
 
 std::string printed(const PathNode& p) {
     TokenStream out;
     to_tokens(p, out);
-    return std::string(out.to_string());
+    return to_std(out.to_string());
 }
 
 TEST(ParsePathStr, OnePath) {

@@ -26,7 +26,7 @@ PathNode path_of(const TokenStream& tokens) {
 std::string printed(const PathNode& p) {
     TokenStream out;
     to_tokens(p, out);
-    return std::string(out.to_string());
+    return to_std(out.to_string());
 }
 
 TEST(PathIdent, SingleIdentifierTest) {

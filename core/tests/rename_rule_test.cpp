@@ -55,7 +55,7 @@ TEST(RenameRuleField, ConvertsFromSnakeCase) {
         {RenameRule::KebabCase, "r#type", "r#type"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(apply_to_field(c.rule, c.name), c.expected)
+        EXPECT_EQ(apply_to_field(c.rule, to_str(c.name)), c.expected)
             << c.name << " under rule " << static_cast<int>(c.rule);
     }
 }
@@ -84,7 +84,7 @@ TEST(RenameRuleVariant, ConvertsFromPascalCase) {
         {RenameRule::KebabCase, "Foo\xC3\x89t\xC3\xA9", "foo-\xC3\x89t\xC3\xA9"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(apply_to_variant(c.rule, c.name), c.expected)
+        EXPECT_EQ(apply_to_variant(c.rule, to_str(c.name)), c.expected)
             << c.name << " under rule " << static_cast<int>(c.rule);
     }
 }
@@ -100,7 +100,7 @@ TEST(RenameRuleVariant, SnakeCaseCopiesMalformedBytes) {
         {RenameRule::SnakeCase, "x\xED\xA0\x80Y", "x\xED\xA0\x80_y"},    // surrogate
         {RenameRule::KebabCase, "\xFF" "Ab", "\xFF-ab"},
     };
-    for (const Case& c : cases) EXPECT_EQ(apply_to_variant(c.rule, c.name), c.expected);
+    for (const Case& c : cases) EXPECT_EQ(apply_to_variant(c.rule, to_str(c.name)), c.expected);
 }
 
 TEST(RenameRuleUppercase, FollowsTheUnicodeProperty) {

@@ -26,7 +26,7 @@ std::string letters(std::size_t n) {
 
 // The bytes, the size and the terminating NUL agree with what std::string holds.
 void expect_holds(const String& s, const std::string& expected) {
-    EXPECT_EQ(std::string_view(s), expected);
+    EXPECT_EQ(std_view(s), expected);
     EXPECT_EQ(s.size(), expected.size());
     EXPECT_EQ(s.empty(), expected.empty());
     EXPECT_EQ(s.c_str()[s.size()], '\0');
@@ -35,11 +35,11 @@ void expect_holds(const String& s, const std::string& expected) {
 
 TEST(String, ShortStringsAreHeldInline) {
     EXPECT_GE(String::kInline, 15u);
-    const String s(letters(String::kInline));
+    const String s(to_str(letters(String::kInline)));
     EXPECT_EQ(s.capacity(), String::kInline);
     const char* inside = reinterpret_cast<const char*>(&s);
     EXPECT_TRUE(s.data() >= inside && s.data() < inside + sizeof s);
-    EXPECT_GT(String(letters(String::kInline + 1)).capacity(), String::kInline);
+    EXPECT_GT(String(to_str(letters(String::kInline + 1))).capacity(), String::kInline);
 }
 
 TEST(String, GrowsByteByBytePastTheInlineBytes) {
@@ -55,7 +55,7 @@ TEST(String, GrowsByteByBytePastTheInlineBytes) {
         expected.pop_back();
         expect_holds(s, expected);
     }
-    s.append(letters(40));
+    s.append(to_str(letters(40)));
     s.clear();
     expect_holds(s, "");
     s += "again";
@@ -91,7 +91,7 @@ TEST(String, CopiesAndMovesOfInlineAndHeapStrings) {
     for (const std::size_t n : kLengths) {
         SCOPED_TRACE(n);
         const std::string text = letters(n);
-        const String original(text);
+        const String original(to_str(text));
 
         String copy(original);
         expect_holds(copy, text);
@@ -106,11 +106,11 @@ TEST(String, CopiesAndMovesOfInlineAndHeapStrings) {
 
         // Assignments onto strings of every length, inline or on the heap.
         for (const std::size_t m : kLengths) {
-            String target(letters(m) + "?");
+            String target(to_str(letters(m) + "?"));
             target = original;
             expect_holds(target, text);
             String source(original);
-            String other(letters(m) + "?");
+            String other(to_str(letters(m) + "?"));
             other = std::move(source);
             expect_holds(other, text);
             expect_holds(source, "");
@@ -135,16 +135,16 @@ TEST(String, AppendsItselfAndPartsOfItself) {
     for (const std::size_t n : kLengths) {
         SCOPED_TRACE(n);
         const std::string text = letters(n);
-        String s(text);
+        String s(to_str(text));
         s.append(s);
         expect_holds(s, text + text);
-        String t(text);
-        t += std::string_view(t).substr(t.size() / 2);
+        String t(to_str(text));
+        t += Str(t).substr(t.size() / 2);
         expect_holds(t, text + text.substr(text.size() / 2));
-        String u(text);
-        u = std::string_view(u).substr(u.size() / 3);
+        String u(to_str(text));
+        u = Str(u).substr(u.size() / 3);
         expect_holds(u, text.substr(text.size() / 3));
-        String v(text);
+        String v(to_str(text));
         v.insert(0, v);
         expect_holds(v, text + text);
     }
@@ -172,7 +172,7 @@ TEST(String, FindSubstrAndInsertAtTheEdges) {
 
     String t("ac");
     t.insert(1, "b");
-    t.insert(t.size(), letters(20));
+    t.insert(t.size(), to_str(letters(20)));
     t.insert(0, "");
     expect_holds(t, "abc" + letters(20));
     char* at = t.insert(t.begin() + 1, '-');
@@ -186,10 +186,10 @@ TEST(String, ConcatenatesComparesAndPrintsNumbers) {
     EXPECT_EQ("`" + id + "`", "`id`");
     EXPECT_EQ(id + '!' + String(20, '.'), "id!" + std::string(20, '.'));
     EXPECT_EQ('<' + id, "<id");
-    EXPECT_EQ(String(letters(20)) + String(letters(20)), letters(20) + letters(20));
-    EXPECT_EQ(std::string_view("x") + id, "xid");
+    EXPECT_EQ(String(to_str(letters(20))) + String(to_str(letters(20))), letters(20) + letters(20));
+    EXPECT_EQ(Str("x") + id, "xid");
 
-    EXPECT_TRUE(id == std::string_view("id"));
+    EXPECT_TRUE(id == Str("id"));
     EXPECT_TRUE(String("ab") < String("b"));
     EXPECT_TRUE(String("a") < String("ab"));
     EXPECT_FALSE(String("ab") < String("ab"));

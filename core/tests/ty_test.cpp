@@ -15,9 +15,10 @@
 namespace {
 
 using namespace quorbet::syntax;
+using quorbet::to_str;
 using namespace quorbet::syntax::type_testing;
 
-std::string text_of(const TokenStream& t) { return std::string(t.to_string()); }
+std::string text_of(const TokenStream& t) { return to_std(t.to_string()); }
 
 std::string describe(const TypeNode& t);
 std::string describe(const PathNode& p);
@@ -28,7 +29,7 @@ std::string describe(const Punctuated<TypeParamBound>& bounds) {
         if (i > 0) out += " + ";
         const TypeParamBound& b = bounds.items[i];
         if (const auto* lt = get_if<LifetimeNode>(&b.value)) {
-            out += "'" + std::string(lt->ident.text());
+            out += "'" + to_std(lt->ident.text());
         } else if (const auto* v = get_if<TokenStream>(&b.value)) {
             out += "verbatim[" + text_of(*v) + "]";
         } else {
@@ -45,15 +46,15 @@ std::string describe(const Punctuated<TypeParamBound>& bounds) {
 }
 
 std::string describe(const GenericArgument& a) {
-    if (const auto* lt = get_if<LifetimeNode>(&a.value)) return "'" + std::string(lt->ident.text());
+    if (const auto* lt = get_if<LifetimeNode>(&a.value)) return "'" + to_std(lt->ident.text());
     if (const auto* ty = get_if<Box<TypeNode>>(&a.value)) return describe(**ty);
     if (const auto* e = get_if<ExprNode>(&a.value)) return "const[" + text_of(e->tokens) + "]";
     if (const auto* at = get_if<AssocType>(&a.value))
-        return std::string(at->ident.text()) + (at->generics ? "<..>" : "") + "=" + describe(*at->ty);
+        return to_std(at->ident.text()) + (at->generics ? "<..>" : "") + "=" + describe(*at->ty);
     if (const auto* ac = get_if<AssocConst>(&a.value))
-        return std::string(ac->ident.text()) + "=const[" + text_of(ac->value.tokens) + "]";
+        return to_std(ac->ident.text()) + "=const[" + text_of(ac->value.tokens) + "]";
     const Constraint& c = get<Constraint>(a.value);
-    return std::string(c.ident.text()) + ":" + describe(c.bounds);
+    return to_std(c.ident.text()) + ":" + describe(c.bounds);
 }
 
 std::string describe(const PathNode& p) {
@@ -61,7 +62,7 @@ std::string describe(const PathNode& p) {
     for (std::size_t i = 0; i < p.segments.size(); ++i) {
         const PathSegment& s = p.segments.items[i];
         if (i > 0) out += "::";
-        out += s.ident.token.display_text();
+        out += std_view(s.ident.token.display_text());
         if (const auto* a = get_if<AngleBracketedArgs>(&s.arguments)) {
             out += a->colon2 ? "::<" : "<";
             for (std::size_t k = 0; k < a->args.size(); ++k)
@@ -85,11 +86,11 @@ struct Describer {
                describe(t.path);
     }
     std::string operator()(const TypeReference& t) const {
-        return std::string("&") + (t.lifetime ? "'" + std::string(t.lifetime->ident.text()) + " " : "") +
+        return std::string("&") + (t.lifetime ? "'" + to_std(t.lifetime->ident.text()) + " " : "") +
                (t.mutability ? "mut " : "") + describe(*t.elem);
     }
     std::string operator()(const TypePtr& t) const {
-        return "*" + std::string(t.const_or_mut.text) + " " + describe(*t.elem);
+        return "*" + to_std(t.const_or_mut.text) + " " + describe(*t.elem);
     }
     std::string operator()(const TypeSlice& t) const { return "[" + describe(*t.elem) + "]"; }
     std::string operator()(const TypeArray& t) const {
@@ -108,12 +109,12 @@ struct Describer {
         if (t.lifetimes) out += " for" + std::to_string(t.lifetimes->lifetimes.size());
         if (t.unsafety) out += " unsafe";
         if (t.extern_token) out += " extern";
-        if (t.abi) out += " " + t.abi->text;
+        if (t.abi) out += std_view(" " + t.abi->text);
         out += "(";
         for (std::size_t i = 0; i < t.inputs.size(); ++i) {
             const BareFnArg& a = t.inputs.items[i];
             out += (i ? ", " : "") + (a.attrs.empty() ? std::string() : "#") +
-                   (a.name ? std::string(a.name->text()) + ": " : "") + describe(*a.ty);
+                   (a.name ? to_std(a.name->text()) + ": " : "") + describe(*a.ty);
         }
         if (t.variadic)
             out += std::string(t.inputs.empty() ? "" : ", ") + (t.variadic->name ? "named " : "") + "...";
@@ -514,7 +515,7 @@ TEST(TypeDepth, DeepNestingIsAnError) {
                                       "Box<" + std::string(n, '[') + std::string(n, ']') + ">"}) {
         LexOptions options;
         options.positional = true;
-        const LexOutput lexed_source = lex(source, options);
+        const LexOutput lexed_source = lex(to_str(source), options);
         if (lexed_source.error) continue;  // the lexer may refuse the deepest groups itself
         try {
             (void)parse_all(lexed_source.tokens);

@@ -15,7 +15,7 @@ namespace quorbet::syntax::type_testing {
 inline TokenStream lexed(std::string_view text, bool positional = true) {
     LexOptions options;
     options.positional = positional;
-    LexOutput out = lex(text, options);
+    LexOutput out = lex(to_str(text), options);
     EXPECT_FALSE(out.error) << text;
     return std::move(out.tokens);
 }

@@ -33,7 +33,7 @@ TypeNode parse(std::string_view text) {
 
 IdentNode ident(std::string_view name, bool raw = false) {
     // A span no parsed token has: equality must ignore spans.
-    return IdentNode{syntax::Token::ident(name, syntax::Span{9999}, raw)};
+    return IdentNode{syntax::Token::ident(to_str(name), syntax::Span{9999}, raw)};
 }
 
 IdentSet declared_t_u() { return IdentSet{ident("T"), ident("U")}; }
@@ -43,7 +43,7 @@ quorbet::Vec<std::string> names(const IdentRefSet& used, const IdentSet& declare
     quorbet::Vec<std::string> out;
     for (const IdentNode* id : used) {
         EXPECT_EQ(declared.find(*id), id) << id->text() << " is not a declared member";
-        out.emplace_back(id->text());
+        out.emplace_back(to_std(id->text()));
     }
     std::sort(out.begin(), out.end());
     return out;
@@ -124,7 +124,7 @@ TEST(UsageTypeParams, SetsIterateInOneOrderWhateverTheInsertionOrder) {
     const IdentSet a{ident("U"), ident("T", true), ident("T"), ident("U")};
     const IdentSet b{ident("T"), ident("U"), ident("T", true)};
     quorbet::Vec<std::string> order;
-    for (const IdentNode& id : a) order.push_back((id.raw() ? "r#" : "") + std::string(id.text()));
+    for (const IdentNode& id : a) order.push_back((id.raw() ? "r#" : "") + to_std(id.text()));
     EXPECT_EQ(order, (quorbet::Vec<std::string>{"T", "r#T", "U"}));
     ASSERT_EQ(a.size(), b.size());
     for (const IdentNode& id : b) EXPECT_NE(a.find(id), nullptr) << id.text();

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "abandon.hpp"
 #include "expand.hpp"
@@ -17,6 +18,10 @@
 #include "vec.hpp"
 
 namespace {
+
+// The engine's views of the std strings this tool reads, and back.
+quorbet::Str engine_view(const std::string& s) { return quorbet::Str(s.data(), s.size()); }
+std::string_view std_view(quorbet::Str s) { return std::string_view(s.data(), s.size()); }
 
 using quorbet::syntax::Delimiter;
 using quorbet::syntax::Spacing;
@@ -44,7 +49,7 @@ std::string position(const Source& src, quorbet::syntax::Span span) {
     } else if (!src.ranges.empty()) {
         offset = src.ranges[0].begin;
     }
-    const auto lc = quorbet::syntax::line_column(src.text, offset);
+    const auto lc = quorbet::syntax::line_column(engine_view(src.text), offset);
     return src.name + ":" + std::to_string(lc.line) + ":" + std::to_string(lc.column);
 }
 
@@ -59,7 +64,7 @@ int print_errors(const Source& src, const TokenStream& out) {
             t[i + 8].kind == TokenKind::Literal) {
             const auto value = quorbet::syntax::LitNode::from_token(t[i + 8]).string_value();
             const quorbet::String message = value ? *value : t[i + 8].text;
-            std::cout << position(src, t[i].span) << ": error: " << std::string_view(message) << "\n";
+            std::cout << position(src, t[i].span) << ": error: " << std_view(message) << "\n";
             ++count;
         }
     }
@@ -75,7 +80,7 @@ std::string render(const TokenStream& ts) {
             t.delimiter == Delimiter::None)
             continue;
         if (!glue) out += ' ';
-        out += t.display_text();
+        out += std_view(t.display_text());
         glue = t.kind == TokenKind::Punct && t.spacing == Spacing::Joint;
         if (t.kind == TokenKind::Close && t.delimiter == Delimiter::Brace) out += '\n';
     }
@@ -132,11 +137,11 @@ int main(int argc, char** argv) {
 
     quorbet::syntax::LexOptions options;
     options.positional = true;
-    quorbet::syntax::LexOutput lexed = quorbet::syntax::lex(src.text, options);
+    quorbet::syntax::LexOutput lexed = quorbet::syntax::lex(engine_view(src.text), options);
     if (lexed.error) {
-        const auto lc = quorbet::syntax::line_column(src.text, lexed.error->offset);
+        const auto lc = quorbet::syntax::line_column(engine_view(src.text), lexed.error->offset);
         std::cout << src.name << ":" << lc.line << ":" << lc.column
-                  << ": error: " << std::string_view(lexed.error->message) << "\n";
+                  << ": error: " << std_view(lexed.error->message) << "\n";
         return 1;
     }
     src.ranges = std::move(lexed.ranges);
@@ -145,7 +150,7 @@ int main(int argc, char** argv) {
     try {
         out = quorbet::expand(*kind, lexed.tokens);
     } catch (const quorbet::Abandon& e) {
-        std::cout << position(src, {}) << ": error: proc-macro derive panicked: " << std::string_view(e.message())
+        std::cout << position(src, {}) << ": error: proc-macro derive panicked: " << std_view(e.message())
                   << "\n";
         return 1;
     }

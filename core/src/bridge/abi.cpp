@@ -27,7 +27,7 @@ extern "C" int32_t quorbet_expand(uint32_t derive, const uint8_t* in, size_t in_
         const quorbet::Vec<uint8_t> bytes =
             quorbet::bridge::encode_output(quorbet::expand(*kind, input.tokens));
         return reply(out, QUORBET_OK,
-                     std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+                     quorbet::Str(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     });
 }
 

@@ -2,15 +2,15 @@
 // dump of lexed tokens, a dump of a parsed derive input, and a parse of source text
 // that only reports.
 #include <cstdint>
-#include <string_view>
 
 #include "bridge/format.hpp"
 #include "bridge/guard.hpp"
 #include "quorbet/bridge.h"
+#include "str.hpp"
 #include "string.hpp"
 #include "syntax/debug.hpp"
-#include "syntax/derive_input.hpp"
 #include "syntax/debug_dump.hpp"
+#include "syntax/derive_input.hpp"
 #include "syntax/lexer.hpp"
 
 namespace {
@@ -34,7 +34,7 @@ quorbet::String describe(const syntax::ParseInputResult& parsed) {
 
 extern "C" int32_t quorbet_lex_dump(const uint8_t* text, size_t len, quorbet_buffer* out) {
     return guarded(out, [&]() -> int32_t {
-        const std::string_view source(reinterpret_cast<const char*>(text), text ? len : 0);
+        const quorbet::Str source(reinterpret_cast<const char*>(text), text ? len : 0);
         const syntax::LexOutput lexed = syntax::lex(source);
         if (lexed.error) {
             const auto at = syntax::line_column(source, lexed.error->offset);
@@ -59,7 +59,7 @@ extern "C" int32_t quorbet_parse_dump(const uint8_t* in, size_t in_len, quorbet_
 
 extern "C" int32_t quorbet_parse_check(const uint8_t* text, size_t len, quorbet_buffer* out) {
     return guarded(out, [&]() -> int32_t {
-        const std::string_view source(reinterpret_cast<const char*>(text), text ? len : 0);
+        const quorbet::Str source(reinterpret_cast<const char*>(text), text ? len : 0);
         const syntax::LexOutput lexed = syntax::lex(source);
         if (lexed.error) return reply(out, QUORBET_ABANDONED, lexed.error->message);
         const syntax::ParseInputResult parsed = syntax::parse_derive_input(lexed.tokens);

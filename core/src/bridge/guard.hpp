@@ -7,17 +7,17 @@
 #include <cstring>
 #include <exception>
 #include <new>
-#include <string_view>
 
 #include "abandon.hpp"
 #include "quorbet/bridge.h"
+#include "str.hpp"
 #include "string.hpp"
 
 namespace quorbet::bridge::detail {
 
 // Copies `bytes` into a malloc'd buffer for the caller. On allocation failure the
 // buffer stays empty; the status still tells what happened.
-inline void fill(quorbet_buffer* out, std::string_view bytes) noexcept {
+inline void fill(quorbet_buffer* out, Str bytes) noexcept {
     out->ptr = nullptr;
     out->len = 0;
     if (bytes.empty()) return;
@@ -28,7 +28,7 @@ inline void fill(quorbet_buffer* out, std::string_view bytes) noexcept {
     out->len = bytes.size();
 }
 
-inline std::int32_t reply(quorbet_buffer* out, std::int32_t status, std::string_view bytes) noexcept {
+inline std::int32_t reply(quorbet_buffer* out, std::int32_t status, Str bytes) noexcept {
     fill(out, bytes);
     return status;
 }

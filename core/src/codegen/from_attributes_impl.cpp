@@ -6,10 +6,10 @@ namespace quorbet::codegen {
 namespace {
 
 constexpr NodeReaderKind kFromAttributesKind{
-    "::quorbet::FromAttributes",
-    "from_attributes",
-    "__di",
-    "& [ ::quorbet::syntax::AttributeNode ]",
+    "::quorbet::FromAttributes"_s,
+    "from_attributes"_s,
+    "__di"_s,
+    "& [ ::quorbet::syntax::AttributeNode ]"_s,
     false,
 };
 

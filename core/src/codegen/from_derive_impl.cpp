@@ -8,10 +8,10 @@ namespace quorbet::codegen {
 namespace {
 
 constexpr NodeReaderKind kFromDeriveInputKind{
-    "::quorbet::FromDeriveInput",
-    "from_derive_input",
-    "__di",
-    "& ::quorbet::syntax::InputNode",
+    "::quorbet::FromDeriveInput"_s,
+    "from_derive_input"_s,
+    "__di"_s,
+    "& ::quorbet::syntax::InputNode"_s,
     false,
 };
 

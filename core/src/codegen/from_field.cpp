@@ -5,10 +5,10 @@ namespace quorbet::codegen {
 namespace {
 
 constexpr NodeReaderKind kFromFieldKind{
-    "::quorbet::FromField",
-    "from_field",
-    "__field",
-    "& ::quorbet::syntax::FieldNode",
+    "::quorbet::FromField"_s,
+    "from_field"_s,
+    "__field"_s,
+    "& ::quorbet::syntax::FieldNode"_s,
     true,
 };
 

@@ -5,10 +5,10 @@ namespace quorbet::codegen {
 namespace {
 
 constexpr NodeReaderKind kFromTypeParamKind{
-    "::quorbet::FromTypeParam",
-    "from_type_param",
-    "__type_param",
-    "& ::quorbet::syntax::TypeParamNode",
+    "::quorbet::FromTypeParam"_s,
+    "from_type_param"_s,
+    "__type_param"_s,
+    "& ::quorbet::syntax::TypeParamNode"_s,
     true,
 };
 

@@ -7,10 +7,10 @@ namespace quorbet::codegen {
 namespace {
 
 constexpr NodeReaderKind kFromVariantKind{
-    "::quorbet::FromVariant",
-    "from_variant",
-    "__variant",
-    "& ::quorbet::syntax::VariantNode",
+    "::quorbet::FromVariant"_s,
+    "from_variant"_s,
+    "__variant"_s,
+    "& ::quorbet::syntax::VariantNode"_s,
     true,
 };
 

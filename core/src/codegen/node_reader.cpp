@@ -24,7 +24,7 @@ syntax::PathNode NodeReaderImpl::trait_bound() const { return fixed_path("::quor
 
 TokenStream NodeReaderImpl::param_name() const { return quote(kind_.param); }
 
-void NodeReaderImpl::add_magic(const syntax::IdentNode* name, std::string_view expression) {
+void NodeReaderImpl::add_magic(const syntax::IdentNode* name, Str expression) {
     if (name == nullptr) return;
     magic_.push_back({name, expression});
 }
@@ -73,7 +73,7 @@ void NodeReaderImpl::to_tokens(TokenStream& out) const {
     wrap(body, out);
 }
 
-void NodeReaderImpl::newtype_tokens(std::string_view delegate, TokenStream& out) const {
+void NodeReaderImpl::newtype_tokens(Str delegate, TokenStream& out) const {
     const TokenStream body = quote(signature(), "{", "::quorbet::export::Ok (", base_.ident->token, "(", delegate,
                                    "? ) )", post(), "}");
     wrap(body, out);

@@ -3,12 +3,11 @@
 // and its magic fields; or, for a newtype, hands the node to the wrapped type.
 #pragma once
 
-#include <string_view>
-
 #include "codegen/attr_extractor.hpp"
 #include "codegen/outer_from_impl.hpp"
 #include "codegen/trait_impl.hpp"
 #include "maybe.hpp"
+#include "str.hpp"
 #include "syntax/path.hpp"
 #include "syntax/token.hpp"
 #include "vec.hpp"
@@ -17,11 +16,11 @@ namespace quorbet::codegen {
 
 // The fixed parts of one derive's function.
 struct NodeReaderKind {
-    std::string_view trait_path;  // `::quorbet::FromField`
-    std::string_view function;    // `from_field`
-    std::string_view param;       // `__field`
-    std::string_view param_type;  // `& ::quorbet::syntax::FieldNode`
-    bool self_constructor;        // the struct expression names `Self`, else the struct
+    Str trait_path;         // `::quorbet::FromField`
+    Str function;           // `from_field`
+    Str param;              // `__field`
+    Str param_type;         // `& ::quorbet::syntax::FieldNode`
+    bool self_constructor;  // the struct expression names `Self`, else the struct
 };
 
 // The outer options of a node-reading derive as its generator reads them: the item's
@@ -41,7 +40,7 @@ struct OuterFromView {
 // A magic field and the Rust expression it is built from.
 struct MagicInit {
     const syntax::IdentNode* name;
-    std::string_view expression;
+    Str expression;
 };
 
 class NodeReaderImpl : public OuterFromImpl, public ExtractAttribute {
@@ -77,7 +76,7 @@ public:
     [[nodiscard]] bool has_attrs_field() const override { return has_attrs_field_; }
 
     // Magic fields, in their fixed order; absent ones (nullptr) are skipped.
-    void add_magic(const syntax::IdentNode* name, std::string_view expression);
+    void add_magic(const syntax::IdentNode* name, Str expression);
     // The `attrs` magic field, built from `__fwd_attrs`, which the walk then declares
     // even when it walks nothing.
     void add_attrs_magic(const syntax::IdentNode* name);
@@ -92,7 +91,7 @@ public:
     void to_tokens(syntax::TokenStream& out) const;
     // The newtype form: `Ok ( Outer ( «delegate» ? ) )`, where `delegate` calls the
     // wrapped type's own conversion of the parameter.
-    void newtype_tokens(std::string_view delegate, syntax::TokenStream& out) const;
+    void newtype_tokens(Str delegate, syntax::TokenStream& out) const;
 
 private:
     [[nodiscard]] syntax::TokenStream signature() const;

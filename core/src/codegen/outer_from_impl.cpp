@@ -28,7 +28,7 @@ void add_predicates(syntax::GenericsNode& generics, const Vec<syntax::WherePredi
 
 }  // namespace
 
-syntax::PathNode fixed_path(std::string_view rust) {
+syntax::PathNode fixed_path(Str rust) {
     const TokenStream tokens = syntax::quote(rust);
     syntax::Cursor cursor(tokens);
     return syntax::parse_path(cursor);

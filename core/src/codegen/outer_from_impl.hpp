@@ -37,6 +37,6 @@ protected:
                                                        const usage::IdentSet& applies_to);
 
 // An absolute path written in Rust, at the call site: `::quorbet::FromMeta`.
-[[nodiscard]] syntax::PathNode fixed_path(std::string_view rust);
+[[nodiscard]] syntax::PathNode fixed_path(Str rust);
 
 }  // namespace quorbet::codegen

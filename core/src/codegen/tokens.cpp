@@ -5,13 +5,13 @@
 
 namespace quorbet::codegen {
 
-syntax::TokenStream string_literal(std::string_view text) {
+syntax::TokenStream string_literal(Str text) {
     syntax::Quote q;
     q.string(text);
     return std::move(q).finish();
 }
 
-syntax::TokenStream string_literals(const Vec<String>& texts, std::string_view separator) {
+syntax::TokenStream string_literals(const Vec<String>& texts, Str separator) {
     syntax::Quote q;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (i > 0) q.add(separator);

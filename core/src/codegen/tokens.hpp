@@ -2,8 +2,7 @@
 // or code piece, string literals made from names, and the unknown-keyword error.
 #pragma once
 
-#include <string_view>
-
+#include "str.hpp"
 #include "string.hpp"
 #include "syntax/token.hpp"
 #include "vec.hpp"
@@ -18,9 +17,9 @@ template <class Node>
 }
 
 // `"text"` at the call site.
-[[nodiscard]] syntax::TokenStream string_literal(std::string_view text);
+[[nodiscard]] syntax::TokenStream string_literal(Str text);
 // `"a" , "b"` (or with another separator) at the call site, in order.
-[[nodiscard]] syntax::TokenStream string_literals(const Vec<String>& texts, std::string_view separator);
+[[nodiscard]] syntax::TokenStream string_literals(const Vec<String>& texts, Str separator);
 // `::quorbet::Error::unknown_field ( __other )`, or with the known keywords as
 // alternatives: `::quorbet::Error::unknown_field_with_alts ( __other , & [ "a" , "b" ] )`.
 [[nodiscard]] syntax::TokenStream unknown_keyword_error(const Vec<String>& known);

@@ -2,23 +2,31 @@
 // source out: the engine itself never writes to a stream, and <ostream> costs the unit
 // that includes it a few percent of its compile.
 #include <ostream>
-#include <string_view>
 
 #include "error/kind.hpp"
 #include "error/mod.hpp"
+#include "string.hpp"
 
 namespace quorbet::error {
 
+namespace {
+
+std::ostream& write(std::ostream& out, const String& text) {
+    return out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+}  // namespace
+
 std::ostream& operator<<(std::ostream& out, const Error& error) {
-    return out << std::string_view(error.to_string());
+    return write(out, error.to_string());
 }
 
 std::ostream& operator<<(std::ostream& out, const ErrorUnknownField& field) {
-    return out << std::string_view(field.to_string());
+    return write(out, field.to_string());
 }
 
 std::ostream& operator<<(std::ostream& out, const ErrorKind& kind) {
-    return out << std::string_view(kind.to_string());
+    return write(out, kind.to_string());
 }
 
 }  // namespace quorbet::error

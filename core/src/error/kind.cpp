@@ -9,7 +9,7 @@ namespace quorbet::error {
 ErrorUnknownField::ErrorUnknownField(String name, Maybe<String> suggestion)
     : name_(std::move(name)), suggestion_(std::move(suggestion)) {}
 
-ErrorUnknownField::ErrorUnknownField(std::string_view name) : name_(name) {}
+ErrorUnknownField::ErrorUnknownField(Str name) : name_(name) {}
 
 void ErrorUnknownField::write(String& out) const {
     out += "Unknown field: `";
@@ -87,7 +87,7 @@ Vec<Error> ErrorKind::take_errors() && { return std::move(errors_); }
 namespace {
 
 // "{prefix}`{text}`": every text payload is quoted in backticks.
-void write_quoted(String& out, std::string_view prefix, const String& text) {
+void write_quoted(String& out, Str prefix, const String& text) {
     out += prefix;
     out += '`';
     out += text;

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
-#include <string_view>
 
 #include "maybe.hpp"
+#include "str.hpp"
 #include "string.hpp"
 #include "vec.hpp"
 
@@ -20,7 +20,7 @@ class ErrorUnknownField {
 public:
     explicit ErrorUnknownField(String name, Maybe<String> suggestion);
     // A name with no suggestion: the only form the derives themselves report.
-    explicit ErrorUnknownField(std::string_view name);
+    explicit ErrorUnknownField(Str name);
 
     [[nodiscard]] const String& name() const { return name_; }
     [[nodiscard]] const Maybe<String>& suggestion() const { return suggestion_; }

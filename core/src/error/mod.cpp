@@ -28,27 +28,27 @@ void result_has_no(const char* side) {
 
 }  // namespace detail
 
-Error Error::custom(std::string_view message) {
+Error Error::custom(Str message) {
     return Error(ErrorKind::custom(String(message)));
 }
 
-Error Error::duplicate_field(std::string_view name) {
+Error Error::duplicate_field(Str name) {
     return Error(ErrorKind::duplicate_field(String(name)));
 }
 
-Error Error::unknown_field(std::string_view name) {
+Error Error::unknown_field(Str name) {
     return Error(ErrorKind::unknown_field(ErrorUnknownField(name)));
 }
 
-Error Error::unsupported_format(std::string_view format) {
+Error Error::unsupported_format(Str format) {
     return Error(ErrorKind::unsupported_format(String(format)));
 }
 
-Error Error::unexpected_type(std::string_view type) {
+Error Error::unexpected_type(Str type) {
     return Error(ErrorKind::unexpected_type(String(type)));
 }
 
-Error Error::unknown_value(std::string_view value) {
+Error Error::unknown_value(Str value) {
     return Error(ErrorKind::unknown_value(String(value)));
 }
 

@@ -5,12 +5,12 @@
 
 #include <cstddef>
 #include <iosfwd>
-#include <string_view>
 #include <type_traits>
 #include <utility>
 
 #include "error/kind.hpp"
 #include "maybe.hpp"
+#include "str.hpp"
 #include "string.hpp"
 #include "syntax/token.hpp"
 #include "vec.hpp"
@@ -35,12 +35,12 @@ public:
     Error& operator=(Error&& other) noexcept;
     ~Error();
 
-    [[nodiscard]] static Error custom(std::string_view message);
-    [[nodiscard]] static Error duplicate_field(std::string_view name);
-    [[nodiscard]] static Error unknown_field(std::string_view name);
-    [[nodiscard]] static Error unsupported_format(std::string_view format);
-    [[nodiscard]] static Error unexpected_type(std::string_view type);
-    [[nodiscard]] static Error unknown_value(std::string_view value);
+    [[nodiscard]] static Error custom(Str message);
+    [[nodiscard]] static Error duplicate_field(Str name);
+    [[nodiscard]] static Error unknown_field(Str name);
+    [[nodiscard]] static Error unsupported_format(Str format);
+    [[nodiscard]] static Error unexpected_type(Str type);
+    [[nodiscard]] static Error unknown_value(Str value);
 
     // A path given as its segment identifiers, rendered joined by "::". A path
     // written with a leading `::` has no empty first segment, so it renders the same

@@ -24,7 +24,7 @@ Result<Unit> FdiOptions::parse_nested(const syntax::MetaNode& meta) {
 }
 
 Result<Unit> FdiOptions::parse_field(const syntax::FieldNode& field) {
-    const std::string_view name = magic_name(field);
+    const Str name = magic_name(field);
     Maybe<syntax::IdentNode>* slot = name == "vis"        ? &vis
                                              : name == "data"     ? &data
                                              : name == "generics" ? &generics

@@ -13,7 +13,7 @@ Result<FromFieldOptions> FromFieldOptions::new_from(const syntax::InputNode& inp
 }
 
 Result<Unit> FromFieldOptions::parse_field(const syntax::FieldNode& field) {
-    const std::string_view name = magic_name(field);
+    const Str name = magic_name(field);
     Maybe<syntax::IdentNode>* slot = name == "vis" ? &vis : name == "ty" ? &ty : nullptr;
     if (slot == nullptr) return base.parse_field(field);
     *slot = *field.ident;

@@ -13,7 +13,7 @@ Result<FromTypeParamOptions> FromTypeParamOptions::new_from(const syntax::InputN
 }
 
 Result<Unit> FromTypeParamOptions::parse_field(const syntax::FieldNode& field) {
-    const std::string_view name = magic_name(field);
+    const Str name = magic_name(field);
     Maybe<syntax::IdentNode>* slot = name == "bounds" ? &bounds : name == "default" ? &default_type : nullptr;
     if (slot == nullptr) return base.parse_field(field);
     *slot = *field.ident;

@@ -24,7 +24,7 @@ Result<Unit> FromVariantOptions::parse_nested(const syntax::MetaNode& meta) {
 }
 
 Result<Unit> FromVariantOptions::parse_field(const syntax::FieldNode& field) {
-    const std::string_view name = magic_name(field);
+    const Str name = magic_name(field);
     Maybe<syntax::IdentNode>* slot =
         name == "discriminant" ? &discriminant : name == "fields" ? &fields : nullptr;
     if (slot == nullptr) return base.parse_field(field);

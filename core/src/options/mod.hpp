@@ -99,7 +99,7 @@ struct DefaultExpression {
 };
 
 // The keyword test of every record: a single-identifier path with that text.
-[[nodiscard]] inline bool is_keyword(const syntax::MetaNode& meta, std::string_view keyword) {
+[[nodiscard]] inline bool is_keyword(const syntax::MetaNode& meta, Str keyword) {
     return meta.path().is_ident(keyword);
 }
 

@@ -3,7 +3,7 @@
 
 namespace quorbet::options {
 
-std::string_view magic_name(const syntax::FieldNode& field) {
+Str magic_name(const syntax::FieldNode& field) {
     if (!field.ident || field.ident->raw()) return {};
     return field.ident->text();
 }
@@ -38,7 +38,7 @@ Result<Unit> OuterFrom::parse_nested(const syntax::MetaNode& meta) {
 }
 
 Result<Unit> OuterFrom::parse_field(const syntax::FieldNode& field) {
-    const std::string_view name = magic_name(field);
+    const Str name = magic_name(field);
     if (name == "ident") {
         ident = *field.ident;
         return Unit{};

@@ -42,6 +42,6 @@ private:
 };
 
 // The text of a named field's identifier, empty for a tuple field or a raw identifier.
-[[nodiscard]] std::string_view magic_name(const syntax::FieldNode& field);
+[[nodiscard]] Str magic_name(const syntax::FieldNode& field);
 
 }  // namespace quorbet::options

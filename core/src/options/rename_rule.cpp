@@ -93,7 +93,7 @@ std::size_t sequence_length(unsigned char lead) {
 constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
 constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
 
-Decoded decode_at(std::string_view text, std::size_t at) {
+Decoded decode_at(Str text, std::size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
     const std::size_t len = sequence_length(lead);
     if (len == 0) return kMalformed;
@@ -111,7 +111,7 @@ Decoded decode_at(std::string_view text, std::size_t at) {
 
 // The bytes of a multi-byte character are never ASCII, so the byte-wise conversions
 // below change whole characters only.
-String map_ascii(std::string_view name, char (*change)(char)) {
+String map_ascii(Str name, char (*change)(char)) {
     String out(name);
     for (char& c : out) c = change(c);
     return out;
@@ -130,7 +130,7 @@ String lower_first(String text) {
 }
 
 // `_` is dropped and upper-cases whatever comes next.
-String field_pascal(std::string_view name) {
+String field_pascal(Str name) {
     String out;
     out.reserve(name.size());
     bool capitalize = true;
@@ -146,7 +146,7 @@ String field_pascal(std::string_view name) {
 }
 
 // `_` before every upper-case character but the first, which is then lowered.
-String variant_snake(std::string_view name) {
+String variant_snake(Str name) {
     String out;
     out.reserve(name.size() + name.size() / 2);
     for (std::size_t at = 0; at < name.size();) {
@@ -186,7 +186,7 @@ bool is_uppercase(char32_t cp) {
 
 }  // namespace detail
 
-String apply_to_field(RenameRule rule, std::string_view name) {
+String apply_to_field(RenameRule rule, Str name) {
     switch (rule) {
         case RenameRule::None:
         case RenameRule::Lowercase:
@@ -199,7 +199,7 @@ String apply_to_field(RenameRule rule, std::string_view name) {
     return String(name);
 }
 
-String apply_to_variant(RenameRule rule, std::string_view name) {
+String apply_to_variant(RenameRule rule, Str name) {
     switch (rule) {
         case RenameRule::None:
         case RenameRule::PascalCase: return String(name);
@@ -221,23 +221,23 @@ template struct FromMetaDefaults<options::RenameRule>;
 namespace {
 
 struct RuleName {
-    std::string_view name;
+    Str name;
     options::RenameRule rule;
 };
 
 constexpr RuleName kRuleNames[] = {
-    {"lowercase", options::RenameRule::Lowercase},
-    {"PascalCase", options::RenameRule::PascalCase},
-    {"camelCase", options::RenameRule::CamelCase},
-    {"snake_case", options::RenameRule::SnakeCase},
-    {"SCREAMING_SNAKE_CASE", options::RenameRule::ScreamingSnakeCase},
-    {"kebab-case", options::RenameRule::KebabCase},
+    {"lowercase"_s, options::RenameRule::Lowercase},
+    {"PascalCase"_s, options::RenameRule::PascalCase},
+    {"camelCase"_s, options::RenameRule::CamelCase},
+    {"snake_case"_s, options::RenameRule::SnakeCase},
+    {"SCREAMING_SNAKE_CASE"_s, options::RenameRule::ScreamingSnakeCase},
+    {"kebab-case"_s, options::RenameRule::KebabCase},
 };
 
 }  // namespace
 
 // The literal's span is added by the default `from_value`.
-Result<options::RenameRule> FromMeta<options::RenameRule>::from_string(std::string_view text) {
+Result<options::RenameRule> FromMeta<options::RenameRule>::from_string(Str text) {
     for (const RuleName& entry : kRuleNames) {
         if (entry.name == text) return entry.rule;
     }

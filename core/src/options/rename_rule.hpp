@@ -2,9 +2,8 @@
 // (written in snake case) and to variant names (written in PascalCase).
 #pragma once
 
-#include <string_view>
-
 #include "from_meta.hpp"
+#include "str.hpp"
 #include "string.hpp"
 
 namespace quorbet::options {
@@ -22,12 +21,12 @@ enum class RenameRule {
 
 // The name under which a field is matched. The input is taken to be snake case;
 // letters change by ASCII rules only.
-[[nodiscard]] String apply_to_field(RenameRule rule, std::string_view name);
+[[nodiscard]] String apply_to_field(RenameRule rule, Str name);
 
 // The name under which a variant is matched. The input is taken to be PascalCase;
 // word breaks are found by the full Unicode upper-case property, letters change by
 // ASCII rules only.
-[[nodiscard]] String apply_to_variant(RenameRule rule, std::string_view name);
+[[nodiscard]] String apply_to_variant(RenameRule rule, Str name);
 
 namespace detail {
 
@@ -43,7 +42,7 @@ namespace quorbet::from_meta {
 // `rename_all = "kebab-case"` and the other rule names, matched exactly.
 template <>
 struct FromMeta<options::RenameRule> : FromMetaDefaults<options::RenameRule> {
-    [[nodiscard]] static Result<options::RenameRule> from_string(std::string_view text);
+    [[nodiscard]] static Result<options::RenameRule> from_string(Str text);
 };
 
 extern template struct FromMetaDefaults<options::RenameRule>;

@@ -10,8 +10,8 @@ using error::Error;
 using syntax::quote;
 using syntax::TokenStream;
 
-error::Result<error::Unit> DataShape::set_word(std::string_view word) {
-    std::string_view rest = word;
+error::Result<error::Unit> DataShape::set_word(Str word) {
+    Str rest = word;
     while (!prefix.empty() && rest.substr(0, prefix.size()) == prefix) rest.remove_prefix(prefix.size());
     if (rest == "newtype") {
         newtype = true;
@@ -33,20 +33,20 @@ namespace {
 
 TokenStream ok_unit() { return quote("::quorbet::export::Ok ( ( ) )"); }
 
-TokenStream unsupported(std::string_view name) {
+TokenStream unsupported(Str name) {
     syntax::Quote q;
     q.add("::quorbet::export::Err ( ::quorbet::Error::unsupported_shape (").string(name).add(") )");
     return std::move(q).finish();
 }
 
-TokenStream match_arm(std::string_view name, bool supported) {
+TokenStream match_arm(Str name, bool supported) {
     return supported ? ok_unit() : unsupported(name);
 }
 
 TokenStream check(const DataShape& shape) {
     if (shape.any) return ok_unit();
     if (shape.supports_none()) {
-        std::string_view kind = shape.prefix;
+        Str kind = shape.prefix;
         while (!kind.empty() && kind.back() == '_') kind.remove_suffix(1);
         return unsupported(kind);
     }
@@ -110,7 +110,7 @@ Result<options::Shape> FromMeta<options::Shape>::from_list(const Vec<syntax::Nes
     for (const syntax::NestedNode& item : items) {
         const syntax::IdentNode* word = word_of(item);
         if (word == nullptr) return Error::unsupported_format("non-word").with_span(item);
-        const std::string_view text = word->text();
+        const Str text = word->text();
         error::Result<error::Unit> set = error::Unit{};
         if (text == "any") {
             shape.any = true;

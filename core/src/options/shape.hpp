@@ -2,11 +2,10 @@
 // input and `DataShape` for one field list, and the validation functions they emit.
 #pragma once
 
-#include <string_view>
-
 #include "error/mod.hpp"
 #include "error/result.hpp"
 #include "from_meta.hpp"
+#include "str.hpp"
 #include "string.hpp"
 #include "syntax/token.hpp"
 
@@ -31,7 +30,7 @@ struct DataShape {
 
     [[nodiscard]] bool supports_none() const { return !(newtype || named || tuple || unit || any); }
     // One flag from a word, the prefix stripped repeatedly first.
-    [[nodiscard]] error::Result<error::Unit> set_word(std::string_view word);
+    [[nodiscard]] error::Result<error::Unit> set_word(Str word);
 };
 
 struct Shape {

@@ -1,8 +1,6 @@
 // Parsing and printing outer attributes and identifiers.
 #include "syntax/attr.hpp"
 
-#include <string_view>
-
 #include "maybe.hpp"
 #include "syntax/node.hpp"
 

@@ -3,7 +3,7 @@
 
 namespace quorbet::syntax {
 
-TokenStream compile_error(std::string_view message, SpanRange span) {
+TokenStream compile_error(Str message, SpanRange span) {
     TokenStream out;
     out.push_punct(':', Spacing::Joint, span.first);
     out.push_punct(':', Spacing::Alone, span.first);

@@ -69,13 +69,13 @@ bool Cursor::invisible_holding(Holds holds, Cursor& contents) const {
     return true;
 }
 
-void Cursor::expect(Expected::Kind kind, std::string_view text) {
+void Cursor::expect(Expected::Kind kind, Str text) {
     for (std::size_t i = 0; i < n_expected_; ++i)
         if (expected_[i].kind == kind && expected_[i].text == text) return;
     if (n_expected_ < expected_.size()) expected_[n_expected_++] = Expected{kind, text};
 }
 
-bool Cursor::check_ident(std::string_view keyword) {
+bool Cursor::check_ident(Str keyword) {
     expect(Expected::Kind::Quoted, keyword);
     return !at_end() && peek().is_ident(keyword);
 }
@@ -87,9 +87,9 @@ bool Cursor::check_any_ident() {
 
 bool Cursor::check_punct(char ch) {
     // Every punct character has a static one-character view to point at.
-    static constexpr char kPuncts[] = "!#$%&'*+,-./:;<=>?@^|~";
-    const char* at = std::char_traits<char>::find(kPuncts, sizeof kPuncts - 1, ch);
-    expect(Expected::Kind::Quoted, at ? std::string_view(at, 1) : std::string_view("?"));
+    static constexpr Str kPuncts = "!#$%&'*+,-./:;<=>?@^|~"_s;
+    const std::size_t at = kPuncts.find(ch);
+    expect(Expected::Kind::Quoted, at != Str::npos ? kPuncts.substr(at, 1) : Str("?"));
     return !at_end() && peek().is_punct(ch);
 }
 
@@ -103,7 +103,7 @@ bool Cursor::check_group(Delimiter delimiter) {
     return !at_end() && peek().is_open(delimiter);
 }
 
-bool Cursor::eat_ident(std::string_view keyword) {
+bool Cursor::eat_ident(Str keyword) {
     if (!check_ident(keyword)) return false;
     bump();
     return true;
@@ -115,7 +115,7 @@ bool Cursor::eat_punct(char ch) {
     return true;
 }
 
-bool Cursor::check_op(std::string_view op) {
+bool Cursor::check_op(Str op) {
     expect(Expected::Kind::Quoted, op);
     std::size_t i = pos_;
     for (std::size_t k = 0; k < op.size(); ++k, ++i) {
@@ -125,7 +125,7 @@ bool Cursor::check_op(std::string_view op) {
     return true;
 }
 
-bool Cursor::eat_op(std::string_view op) {
+bool Cursor::eat_op(Str op) {
     if (!check_op(op)) return false;
     pos_ += op.size();
     n_expected_ = 0;

@@ -6,9 +6,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 #include "invariant.hpp"
+#include "str.hpp"
 #include "string.hpp"
 #include "syntax/token.hpp"
 
@@ -67,7 +67,7 @@ public:
     [[nodiscard]] bool invisible_holding(Holds holds, Cursor& contents) const;
 
     // Tests that record nothing, for optional prefixes that no message should list.
-    [[nodiscard]] bool peek_ident(std::string_view keyword) const {
+    [[nodiscard]] bool peek_ident(Str keyword) const {
         return !at_end() && peek().is_ident(keyword);
     }
     [[nodiscard]] bool peek_punct(char ch) const { return !at_end() && peek().is_punct(ch); }
@@ -75,16 +75,16 @@ public:
     // Each `check_*` records what it looked for; `eat_*` also advances on a match.
     // Keyword and operator texts must be string literals: they are kept as views
     // until an error is built.
-    [[nodiscard]] bool check_ident(std::string_view keyword);
+    [[nodiscard]] bool check_ident(Str keyword);
     [[nodiscard]] bool check_any_ident();
     [[nodiscard]] bool check_punct(char ch);
     [[nodiscard]] bool check_group(Delimiter delimiter);
-    [[nodiscard]] bool eat_ident(std::string_view keyword);
+    [[nodiscard]] bool eat_ident(Str keyword);
     [[nodiscard]] bool eat_punct(char ch);
     // A multi-character operator such as "::" or "->": consecutive puncts, all but
     // the last joint.
-    [[nodiscard]] bool check_op(std::string_view op);
-    [[nodiscard]] bool eat_op(std::string_view op);
+    [[nodiscard]] bool check_op(Str op);
+    [[nodiscard]] bool eat_op(Str op);
 
     // The error for the current position from everything checked since the last
     // advance: "expected `struct`, `enum`, or `union`" or "unexpected end of input, ...".
@@ -115,9 +115,9 @@ private:
     // so checks that succeed cost no allocation.
     struct Expected {
         enum class Kind : std::uint8_t { Quoted, Plain } kind;
-        std::string_view text;
+        Str text;
     };
-    void expect(Expected::Kind kind, std::string_view text);
+    void expect(Expected::Kind kind, Str text);
 
     const TokenStream* stream_;
     std::size_t pos_;

@@ -3,9 +3,9 @@
 #include "syntax/debug.hpp"
 
 #include <cstddef>
-#include <string_view>
 #include <utility>
 
+#include "str.hpp"
 #include "string.hpp"
 #include "syntax/generics.hpp"
 #include "vec.hpp"
@@ -16,7 +16,7 @@ namespace {
 
 class Dump {
 public:
-    void line(std::size_t level, std::string_view key, std::string_view value) {
+    void line(std::size_t level, Str key, Str value) {
         out_.append(2 * level, ' ');
         out_ += key;
         if (!value.empty()) {
@@ -27,7 +27,7 @@ public:
     }
 
     template <class Node>
-    void node(std::size_t level, std::string_view key, const Node& n) {
+    void node(std::size_t level, Str key, const Node& n) {
         TokenStream tokens;
         to_tokens(n, tokens);
         line(level, key, render_tokens(tokens));
@@ -101,7 +101,7 @@ String render_tokens(const TokenStream& tokens) {
         const String text = token.display_text();
         if (token.kind == TokenKind::Literal && text.size() > 1 && text[0] == '-') {
             out += "- ";
-            out += std::string_view(text).substr(1);
+            out += Str(text).substr(1);
         } else {
             out += text;
         }

@@ -93,7 +93,7 @@ char close_char(Delimiter d) {
     return '?';
 }
 
-bool is_reserved_raw(std::string_view name) {
+bool is_reserved_raw(Str name) {
     return name == "_" || name == "crate" || name == "self" || name == "super" || name == "Self";
 }
 
@@ -111,11 +111,11 @@ String describe_char(const Text& text, std::size_t i) {
 
 // The ERROR token that rustc prints for a failed macro expansion in expression or type
 // position; proc_macro2 reads it back as one literal.
-constexpr std::string_view kErrorToken = "(/*ERROR*/)";
+constexpr Str kErrorToken = "(/*ERROR*/)"_s;
 
 class Lexer {
 public:
-    explicit Lexer(std::string_view source, const LexOptions& options, LexOutput& out)
+    explicit Lexer(Str source, const LexOptions& options, LexOutput& out)
         : text_(source), options_(options), out_(out) {}
 
     void run();
@@ -151,9 +151,9 @@ private:
     void finish();
 
     bool punct_at(std::size_t i) const;
-    void emit_ident(std::string_view name, bool raw, std::size_t begin, std::size_t end);
+    void emit_ident(Str name, bool raw, std::size_t begin, std::size_t end);
     void emit_punct(char ch, Spacing spacing, std::size_t begin, std::size_t end);
-    void emit_literal(std::string_view text, std::size_t begin, std::size_t end);
+    void emit_literal(Str text, std::size_t begin, std::size_t end);
     std::uint32_t emit_open(Delimiter delimiter, std::size_t begin, std::size_t end);
     Span next_span(std::size_t begin, std::size_t end);
     std::uint32_t origin_of(Span span) const { return options_.positional ? span.id : 0; }
@@ -166,7 +166,7 @@ private:
 };
 
 void Lexer::run() {
-    const std::size_t bad = first_invalid_utf8(std::string_view(text_.data(), text_.size()));
+    const std::size_t bad = first_invalid_utf8(Str(text_.data(), text_.size()));
     if (bad != kNoMatch) return fail("invalid UTF-8", bad);
     if (text_.starts_with(0, "\xEF\xBB\xBF")) pos_ = 3;  // a byte order mark
     // Rust text has about one token per four bytes; a third avoids regrowth.
@@ -355,7 +355,7 @@ void Lexer::ident(std::size_t begin) {
 void Lexer::raw_ident(std::size_t begin) {
     const std::size_t end = text_.ident_end(begin + 2);
     if (end == kNoMatch) return fail("expected an identifier after `r#`", begin);
-    const std::string_view name = text_.slice(begin + 2, end);
+    const Str name = text_.slice(begin + 2, end);
     if (is_reserved_raw(name)) {
         return fail("`r#" + String(name) + "` cannot be a raw identifier", begin);
     }
@@ -373,7 +373,7 @@ void Lexer::quote(std::size_t begin) {
     if (end == kNoMatch) {
         return fail(text_.at(begin + 1) == '\'' ? "empty character literal" : ch.error, begin);
     }
-    const std::string_view word = text_.slice(name, end);
+    const Str word = text_.slice(name, end);
     if (raw && is_reserved_raw(word)) {
         return fail("`'r#" + String(word) + "` cannot be a raw lifetime", begin);
     }
@@ -441,7 +441,7 @@ void Lexer::finish() {
 
 // Each token is built as a temporary that initializes push's parameter directly, so
 // it is moved once, into the stream: this is the lexer's hot path.
-void Lexer::emit_ident(std::string_view name, bool raw, std::size_t begin, std::size_t end) {
+void Lexer::emit_ident(Str name, bool raw, std::size_t begin, std::size_t end) {
     const Span span = next_span(begin, end);
     out_.tokens.push(Token{TokenKind::Ident, Delimiter::None, Spacing::Alone, raw, span,
                            origin_of(span), 0, String(name.data(), name.size())});
@@ -453,7 +453,7 @@ void Lexer::emit_punct(char ch, Spacing spacing, std::size_t begin, std::size_t 
                            origin_of(span), 0, String(&ch, 1)});
 }
 
-void Lexer::emit_literal(std::string_view text, std::size_t begin, std::size_t end) {
+void Lexer::emit_literal(Str text, std::size_t begin, std::size_t end) {
     const Span span = next_span(begin, end);
     out_.tokens.push(Token{TokenKind::Literal, Delimiter::None, Spacing::Alone, false, span,
                            origin_of(span), 0, String(text.data(), text.size())});
@@ -477,13 +477,13 @@ Span Lexer::next_span(std::size_t begin, std::size_t end) {
 }  // namespace
 }  // namespace detail
 
-LexOutput lex(std::string_view source, const LexOptions& options) {
+LexOutput lex(Str source, const LexOptions& options) {
     LexOutput out;
     detail::Lexer(source, options, out).run();
     return out;
 }
 
-LineColumn line_column(std::string_view source, std::size_t offset) {
+LineColumn line_column(Str source, std::size_t offset) {
     LineColumn at;
     const std::size_t end = offset < source.size() ? offset : source.size();
     for (std::size_t i = 0; i < end; ++i) {

@@ -4,9 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 #include "maybe.hpp"
+#include "str.hpp"
 #include "string.hpp"
 #include "syntax/token.hpp"
 #include "vec.hpp"
@@ -50,13 +50,13 @@ struct LexOutput {
     Maybe<LexError> error;
 };
 
-[[nodiscard]] LexOutput lex(std::string_view source, const LexOptions& options = {});
+[[nodiscard]] LexOutput lex(Str source, const LexOptions& options = {});
 
 // 1-based line and column (in characters) of a byte offset, as rustc reports them.
 struct LineColumn {
     std::size_t line = 1;
     std::size_t column = 1;
 };
-[[nodiscard]] LineColumn line_column(std::string_view source, std::size_t offset);
+[[nodiscard]] LineColumn line_column(Str source, std::size_t offset);
 
 }  // namespace quorbet::syntax

@@ -450,7 +450,7 @@ std::size_t utf8_sequence(const unsigned char* p, std::size_t n) {
 
 }  // namespace
 
-std::size_t first_invalid_utf8(std::string_view s) {
+std::size_t first_invalid_utf8(Str s) {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const std::size_t n = s.size();
     std::size_t i = 0;

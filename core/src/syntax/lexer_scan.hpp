@@ -5,8 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
+#include "str.hpp"
 #include "syntax/unicode_xid.hpp"
 
 namespace quorbet::syntax::detail {
@@ -32,10 +32,10 @@ constexpr ByteTable make_byte_table() {
     for (int c = 'A'; c <= 'Z'; ++c) t.flags[c] = kIdentStart | kIdentContinue;
     for (int c = '0'; c <= '9'; ++c) t.flags[c] = kIdentContinue | kDigit;
     t.flags[static_cast<unsigned char>('_')] = kIdentStart | kIdentContinue;
-    for (const char c : std::string_view("~!@#$%^&*-=+|;:,<.>/?'")) {
+    for (const char c : "~!@#$%^&*-=+|;:,<.>/?'"_s) {
         t.flags[static_cast<unsigned char>(c)] = kPunct;
     }
-    for (const char c : std::string_view(" \t\n\v\f\r")) {
+    for (const char c : " \t\n\v\f\r"_s) {
         t.flags[static_cast<unsigned char>(c)] = kSpace;
     }
     return t;
@@ -53,20 +53,20 @@ inline constexpr ByteTable kByteClass = make_byte_table();
 // The source text, known to be valid UTF-8, with bounds-checked reads.
 class Text {
 public:
-    explicit Text(std::string_view s) : s_(s) {}
+    explicit Text(Str s) : s_(s) {}
 
     [[nodiscard]] std::size_t size() const { return s_.size(); }
     [[nodiscard]] const char* data() const { return s_.data(); }
-    [[nodiscard]] std::string_view slice(std::size_t begin, std::size_t end) const {
+    [[nodiscard]] Str slice(std::size_t begin, std::size_t end) const {
         return s_.substr(begin, end - begin);
     }
     // The byte at `i`, or -1 past the end.
     [[nodiscard]] int at(std::size_t i) const {
         return i < s_.size() ? static_cast<unsigned char>(s_[i]) : -1;
     }
-    [[nodiscard]] bool starts_with(std::size_t i, std::string_view prefix) const {
+    [[nodiscard]] bool starts_with(std::size_t i, Str prefix) const {
         return i <= s_.size() && s_.size() - i >= prefix.size() &&
-               s_.compare(i, prefix.size(), prefix) == 0;
+               s_.substr(i, prefix.size()) == prefix;
     }
 
     // The code point that starts at `i` (< size()) and its length in bytes.
@@ -93,7 +93,7 @@ public:
     }
 
 private:
-    std::string_view s_;
+    Str s_;
 };
 
 // Where a form ends, or why the text is not that form (`error` is then set).
@@ -123,6 +123,6 @@ enum class StrKind : std::uint8_t { Str, ByteStr, CStr };
 [[nodiscard]] std::size_t line_end(const Text& t, std::size_t i);
 
 // Offset of the first byte that is not part of valid UTF-8, or kNoMatch.
-[[nodiscard]] std::size_t first_invalid_utf8(std::string_view s);
+[[nodiscard]] std::size_t first_invalid_utf8(Str s);
 
 }  // namespace quorbet::syntax::detail

@@ -6,7 +6,7 @@ namespace quorbet::syntax {
 namespace detail {
 namespace {
 
-constexpr std::size_t npos = std::string_view::npos;
+constexpr std::size_t npos = Str::npos;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -18,7 +18,7 @@ bool is_ident_start(char c) {
 bool is_ident_continue(char c) { return is_ident_start(c) || is_digit(c); }
 
 // A literal's suffix is empty or an identifier (`u8`, `f32`, or anything else).
-bool is_suffix(std::string_view s) {
+bool is_suffix(Str s) {
     if (s.empty()) return true;
     if (!is_ident_start(s[0])) return false;
     for (char c : s)
@@ -34,7 +34,7 @@ int hex_value(char c) {
 }
 
 // Index just past the quote closing a body that starts at `i`; npos when unclosed.
-std::size_t skip_quoted(std::string_view text, std::size_t i, char quote) {
+std::size_t skip_quoted(Str text, std::size_t i, char quote) {
     for (; i < text.size(); ++i) {
         if (text[i] == '\\') {
             ++i;
@@ -48,11 +48,11 @@ std::size_t skip_quoted(std::string_view text, std::size_t i, char quote) {
 // The body of a raw string whose hashes start at `i` (`#"..."#`), and the index
 // just past its closing quote and hashes.
 struct RawBody {
-    std::string_view contents;
+    Str contents;
     std::size_t end = npos;
 };
 
-RawBody raw_body(std::string_view text, std::size_t i) {
+RawBody raw_body(Str text, std::size_t i) {
     std::size_t hashes = 0;
     while (i + hashes < text.size() && text[i + hashes] == '#') ++hashes;
     const std::size_t open = i + hashes;
@@ -63,18 +63,18 @@ RawBody raw_body(std::string_view text, std::size_t i) {
     return {text.substr(open + 1, close - open - 1), close + closing.size()};
 }
 
-LitKind with_suffix(std::string_view text, std::size_t end, LitKind kind) {
+LitKind with_suffix(Str text, std::size_t end, LitKind kind) {
     if (end == npos || !is_suffix(text.substr(end))) return LitKind::Verbatim;
     return kind;
 }
 
-std::size_t skip_digits(std::string_view text, std::size_t i) {
+std::size_t skip_digits(Str text, std::size_t i) {
     while (i < text.size() && (is_digit(text[i]) || text[i] == '_')) ++i;
     return i;
 }
 
 // `0x`, `0o` and `0b` integers: digits of the base and `_`, then a suffix.
-LitKind classify_prefixed(std::string_view text, int base) {
+LitKind classify_prefixed(Str text, int base) {
     std::size_t i = 2;
     bool has_digit = false;
     for (; i < text.size(); ++i) {
@@ -90,7 +90,7 @@ LitKind classify_prefixed(std::string_view text, int base) {
 
 // Index past an exponent (`e3`, `E-7`, `e+1_0`) at `i`; `i` itself when there is
 // none (the `e` then starts a suffix), npos when a sign has no digits after it.
-std::size_t skip_exponent(std::string_view text, std::size_t i) {
+std::size_t skip_exponent(Str text, std::size_t i) {
     if (i >= text.size() || (text[i] != 'e' && text[i] != 'E')) return i;
     std::size_t j = i + 1;
     const bool signed_exponent = j < text.size() && (text[j] == '+' || text[j] == '-');
@@ -103,7 +103,7 @@ std::size_t skip_exponent(std::string_view text, std::size_t i) {
 
 // Decimal numbers: an integer, unless a fraction, an exponent or an f32/f64
 // suffix makes it a float (`1.`, `1.5`, `1e3`, `1f32`).
-LitKind classify_decimal(std::string_view text) {
+LitKind classify_decimal(Str text) {
     std::size_t i = skip_digits(text, 0);
     bool is_float = false;
     if (i < text.size() && text[i] == '.') {
@@ -115,13 +115,13 @@ LitKind classify_decimal(std::string_view text) {
     const std::size_t after_exponent = skip_exponent(text, i);
     if (after_exponent == npos) return LitKind::Verbatim;
     is_float = is_float || after_exponent != i;
-    const std::string_view suffix = text.substr(after_exponent);
+    const Str suffix = text.substr(after_exponent);
     if (!is_suffix(suffix)) return LitKind::Verbatim;
     if (suffix == "f32" || suffix == "f64") return LitKind::Float;
     return is_float ? LitKind::Float : LitKind::Int;
 }
 
-LitKind classify_number(std::string_view text) {
+LitKind classify_number(Str text) {
     if (text.size() > 1 && text[0] == '0') {
         if (text[1] == 'x') return classify_prefixed(text, 16);
         if (text[1] == 'o') return classify_prefixed(text, 8);
@@ -150,7 +150,7 @@ void append_utf8(String& out, char32_t c) {
 
 // `\u{...}` with `i` at the `{`: one to six hex digits (`_` allowed after the
 // first) naming a Unicode scalar value. Leaves `i` at the `}`.
-Maybe<char32_t> unicode_escape(std::string_view s, std::size_t& i) {
+Maybe<char32_t> unicode_escape(Str s, std::size_t& i) {
     if (i >= s.size() || s[i] != '{') return nothing;
     const std::size_t close = s.find('}', i);
     if (close == npos || close == i + 1 || s[i + 1] == '_') return nothing;
@@ -171,7 +171,7 @@ bool is_ascii_whitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || 
 
 // The escape after a backslash, with `i` at the character after the backslash;
 // leaves `i` on the escape's last character. False for an invalid escape.
-bool unescape_one(std::string_view s, std::size_t& i, bool allow_continuation,
+bool unescape_one(Str s, std::size_t& i, bool allow_continuation,
                   String& out) {
     switch (s[i]) {
         case 'n': out += '\n'; return true;
@@ -208,7 +208,7 @@ bool unescape_one(std::string_view s, std::size_t& i, bool allow_continuation,
     }
 }
 
-Maybe<String> unescape(std::string_view s, bool allow_continuation) {
+Maybe<String> unescape(Str s, bool allow_continuation) {
     String out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -222,7 +222,7 @@ Maybe<String> unescape(std::string_view s, bool allow_continuation) {
 }
 
 // The one code point that `s` encodes in UTF-8; nothing for any other text.
-Maybe<char32_t> single_code_point(std::string_view s) {
+Maybe<char32_t> single_code_point(Str s) {
     if (s.empty()) return nothing;
     const auto lead = static_cast<unsigned char>(s[0]);
     std::size_t length = 1;
@@ -251,7 +251,7 @@ Maybe<char32_t> single_code_point(std::string_view s) {
 }  // namespace
 }  // namespace detail
 
-std::string_view lit_kind_name(LitKind kind) {
+Str lit_kind_name(LitKind kind) {
     switch (kind) {
         case LitKind::Str: return "string";
         case LitKind::ByteStr: return "byte string";
@@ -265,7 +265,7 @@ std::string_view lit_kind_name(LitKind kind) {
     return "verbatim";
 }
 
-LitKind classify_literal(std::string_view text) {
+LitKind classify_literal(Str text) {
     using detail::with_suffix;
     if (text.empty()) return LitKind::Verbatim;
     const char next = text.size() > 1 ? text[1] : '\0';
@@ -333,7 +333,7 @@ Maybe<String> LitNode::string_value() const {
     }
     const std::size_t end = detail::skip_quoted(text, 1, '"');
     if (text[0] != '"' || end == detail::npos) return nothing;
-    return detail::unescape(std::string_view(text).substr(1, end - 2), true);
+    return detail::unescape(Str(text).substr(1, end - 2), true);
 }
 
 Maybe<char32_t> LitNode::char_value() const {
@@ -341,7 +341,7 @@ Maybe<char32_t> LitNode::char_value() const {
     const std::size_t end = detail::skip_quoted(text, 1, '\'');
     if (end == detail::npos) return nothing;
     const Maybe<String> contents =
-        detail::unescape(std::string_view(text).substr(1, end - 2), false);
+        detail::unescape(Str(text).substr(1, end - 2), false);
     if (!contents) return nothing;
     return detail::single_code_point(*contents);
 }

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "maybe.hpp"
+#include "str.hpp"
 #include "string.hpp"
 #include "syntax/token.hpp"
 
@@ -15,7 +15,7 @@ namespace quorbet::syntax {
 enum class LitKind : std::uint8_t { Str, ByteStr, Byte, Char, Int, Float, Bool, Verbatim };
 
 // The name of a literal kind as error messages write it ("string", "int", ...).
-[[nodiscard]] std::string_view lit_kind_name(LitKind kind);
+[[nodiscard]] Str lit_kind_name(LitKind kind);
 
 struct LitNode {
     LitKind kind = LitKind::Verbatim;
@@ -43,6 +43,6 @@ struct LitNode {
 // Classifies the source text of one literal token. Numbers are integers unless a
 // fraction, an exponent or an `f32`/`f64` suffix makes them floats; C strings and
 // anything malformed are Verbatim.
-[[nodiscard]] LitKind classify_literal(std::string_view text);
+[[nodiscard]] LitKind classify_literal(Str text);
 
 }  // namespace quorbet::syntax

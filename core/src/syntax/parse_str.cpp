@@ -23,7 +23,7 @@ ParsedStr<T> failed(String message, SpanRange span) {
 
 // Lexes `text` and runs `parse` over all of it; `parse` returns the node.
 template <class T, class Parse>
-ParsedStr<T> parse_text(std::string_view text, SpanRange span, Parse parse) {
+ParsedStr<T> parse_text(Str text, SpanRange span, Parse parse) {
     LexOptions options;
     options.span = span.first;
     LexOutput lexed = lex(text, options);
@@ -55,7 +55,7 @@ ParsedStr<PathNode> parse_path_str(const LitNode& lit) {
     return parse_text<PathNode>(*text, lit.span, [](Cursor& c) { return parse_path(c); });
 }
 
-ParsedStr<WhereClauseNode> parse_where_clause_str(std::string_view text, SpanRange span) {
+ParsedStr<WhereClauseNode> parse_where_clause_str(Str text, SpanRange span) {
     using namespace parse_str_impl;
     return parse_text<WhereClauseNode>(text, span, parse_whole_where_clause);
 }

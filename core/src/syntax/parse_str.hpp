@@ -2,9 +2,8 @@
 // such as `with = "a::b"` and `bound = "T: Clone"`. Failures come back as values.
 #pragma once
 
-#include <string_view>
-
 #include "maybe.hpp"
+#include "str.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/generics.hpp"
 #include "syntax/lit.hpp"
@@ -30,7 +29,7 @@ struct ParsedStr {
 [[nodiscard]] ParsedStr<WhereClauseNode> parse_where_clause_str(const LitNode& lit);
 // The same for a text the caller built (such as "where " + a literal's value), with
 // its tokens and errors spanned at `span`.
-[[nodiscard]] ParsedStr<WhereClauseNode> parse_where_clause_str(std::string_view text, SpanRange span);
+[[nodiscard]] ParsedStr<WhereClauseNode> parse_where_clause_str(Str text, SpanRange span);
 // "T: Clone, U: Copy": "where " put in front of the value, parsed as a where clause,
 // its predicates taken in order.
 [[nodiscard]] ParsedStr<Vec<WherePredicateNode>> parse_where_predicates_str(const LitNode& lit);

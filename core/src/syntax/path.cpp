@@ -15,8 +15,8 @@ namespace detail {
 bool is_keyword(const Token& t) {
     if (t.kind != TokenKind::Ident || t.raw || t.text.empty() || t.text.size() > 8) return false;
     // syn's list of keywords, by first letter: most identifiers are rejected at once.
-    const auto any = [&t](std::initializer_list<std::string_view> words) {
-        for (std::string_view w : words)
+    const auto any = [&t](std::initializer_list<Str> words) {
+        for (Str w : words)
             if (t.text == w) return true;
         return false;
     };
@@ -62,7 +62,7 @@ const Token* look(const Cursor& c, std::size_t n) {
     return i < c.end() ? &c.stream()[i] : nullptr;
 }
 
-bool op_at(const Cursor& c, std::size_t i, std::string_view op) {
+bool op_at(const Cursor& c, std::size_t i, Str op) {
     const TokenStream& s = c.stream();
     for (std::size_t k = 0; k < op.size(); ++k, ++i) {
         if (i >= c.end() || !s[i].is_punct(op[k])) return false;
@@ -111,7 +111,7 @@ void push_pair(TokenStream& out, const PunctPair& pair) {
     out.push(pair.second);
 }
 
-void fail_expected(const Cursor& c, std::string_view what) {
+void fail_expected(const Cursor& c, Str what) {
     const String w(what);
     c.fail_here(c.at_end() ? "unexpected end of input, expected " + w : "expected " + w);
 }

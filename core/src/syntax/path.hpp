@@ -4,9 +4,9 @@
 #pragma once
 
 #include <cstddef>
-#include <string_view>
 
 #include "maybe.hpp"
+#include "str.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/expr.hpp"
 #include "syntax/node.hpp"
@@ -21,7 +21,7 @@ struct TypeParamBound;
 struct IdentNode {
     Token token;  // an Ident token, kept whole so that emitting it copies the input
 
-    [[nodiscard]] std::string_view text() const { return token.text; }
+    [[nodiscard]] Str text() const { return token.text; }
     [[nodiscard]] bool raw() const { return token.raw; }
     [[nodiscard]] SpanRange span_range() const { return SpanRange::of(token.span); }
     // Identifier equality: the same text and rawness, whatever the span.
@@ -170,7 +170,7 @@ struct PathNode {
     // True for a path of one segment without arguments and without a leading `::`.
     [[nodiscard]] bool is_ident() const { return get_ident() != nullptr; }
     // True when that single identifier is `name` (not raw).
-    [[nodiscard]] bool is_ident(std::string_view name) const;
+    [[nodiscard]] bool is_ident(Str name) const;
     // The single identifier of such a path, else nullptr.
     [[nodiscard]] const IdentNode* get_ident() const;
     // Leading `::`, segment identifiers and arguments compared; arguments by their
@@ -217,11 +217,11 @@ namespace detail {
 // The token `n` steps ahead of the cursor (0: the current one), or nullptr.
 [[nodiscard]] const Token* look(const Cursor& c, std::size_t n);
 // Whether `op` (puncts, all but the last joint) starts at stream index `i`.
-[[nodiscard]] bool op_at(const Cursor& c, std::size_t i, std::string_view op);
-[[nodiscard]] inline bool peek_op(const Cursor& c, std::string_view op) {
+[[nodiscard]] bool op_at(const Cursor& c, std::size_t i, Str op);
+[[nodiscard]] inline bool peek_op(const Cursor& c, Str op) {
     return op_at(c, c.pos(), op);
 }
-[[nodiscard]] inline bool peek_op_nth(const Cursor& c, std::size_t n, std::string_view op) {
+[[nodiscard]] inline bool peek_op_nth(const Cursor& c, std::size_t n, Str op) {
     return op_at(c, skip(c, c.pos(), n), op);
 }
 [[nodiscard]] bool is_punct_at(const Cursor& c, std::size_t n, char ch);
@@ -243,7 +243,7 @@ void push_close(TokenStream& out, const Token& open);
 void push_pair(TokenStream& out, const PunctPair& pair);
 
 // "expected WHAT" at the cursor, or "unexpected end of input, expected WHAT".
-[[noreturn]] void fail_expected(const Cursor& c, std::string_view what);
+[[noreturn]] void fail_expected(const Cursor& c, Str what);
 // Fails unless the group cursor `inner` has nothing left.
 void expect_end(Cursor& inner);
 // Outer attributes `#[...]` of generic parameters, where predicates and fn pointer

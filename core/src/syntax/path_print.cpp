@@ -132,7 +132,7 @@ const IdentNode* PathNode::get_ident() const {
     return &segments.items[0].ident;
 }
 
-bool PathNode::is_ident(std::string_view name) const {
+bool PathNode::is_ident(Str name) const {
     const IdentNode* id = get_ident();
     return id != nullptr && !id->raw() && id->text() == name;
 }

@@ -6,7 +6,7 @@
 
 namespace quorbet::syntax {
 
-Quote& Quote::add(std::string_view rust) {
+Quote& Quote::add(Str rust) {
     LexOptions options;
     options.span = span_;
     options.allow_unbalanced = true;
@@ -32,12 +32,12 @@ Quote& Quote::add(const Token& token) {
     return *this;
 }
 
-Quote& Quote::ident(std::string_view name) {
+Quote& Quote::ident(Str name) {
     out_.push_ident(name, span_);
     return *this;
 }
 
-Quote& Quote::string(std::string_view value) {
+Quote& Quote::string(Str value) {
     out_.push(Token::string_literal(value, span_));
     return *this;
 }

@@ -6,8 +6,7 @@
 // Text fragments need not be balanced on their own; the whole must be.
 #pragma once
 
-#include <string_view>
-
+#include "str.hpp"
 #include "string.hpp"
 #include "syntax/token.hpp"
 
@@ -20,16 +19,16 @@ public:
     explicit Quote(Span span) : span_(span) {}
 
     // Rust source text, lexed; its tokens are new and get this builder's span.
-    Quote& add(std::string_view rust);
-    Quote& add(const char* rust) { return add(std::string_view(rust)); }
-    Quote& add(const String& rust) { return add(std::string_view(rust)); }
+    Quote& add(Str rust);
+    Quote& add(const char* rust) { return add(Str(rust)); }
+    Quote& add(const String& rust) { return add(Str(rust)); }
     // Interpolated tokens, kept exactly (spans, and copies of input stay copies).
     Quote& add(const TokenStream& tokens);
     Quote& add(const Token& token);
 
     // A new identifier or string literal with this builder's span.
-    Quote& ident(std::string_view name);
-    Quote& string(std::string_view value);
+    Quote& ident(Str name);
+    Quote& string(Str value);
 
     // The finished stream; a stream with unclosed groups abandons the expansion,
     // since it can only come from a broken template.

@@ -5,7 +5,7 @@
 
 namespace quorbet::syntax {
 
-Token Token::ident(std::string_view name, Span span, bool raw) {
+Token Token::ident(Str name, Span span, bool raw) {
     Token t;
     t.kind = TokenKind::Ident;
     t.raw = raw;
@@ -23,7 +23,7 @@ Token Token::punct(char ch, Spacing spacing, Span span) {
     return t;
 }
 
-Token Token::literal(std::string_view source_text, Span span) {
+Token Token::literal(Str source_text, Span span) {
     Token t;
     t.kind = TokenKind::Literal;
     t.span = span;
@@ -31,7 +31,7 @@ Token Token::literal(std::string_view source_text, Span span) {
     return t;
 }
 
-Token Token::string_literal(std::string_view value, Span span) {
+Token Token::string_literal(Str value, Span span) {
     String text;
     text.reserve(value.size() + 2);
     text += '"';
@@ -69,7 +69,7 @@ String Token::display_text() const {
     return {};
 }
 
-String escape_string_contents(std::string_view value) {
+String escape_string_contents(Str value) {
     static constexpr char kHex[] = "0123456789abcdef";
     String out;
     out.reserve(value.size());
@@ -118,7 +118,7 @@ void TokenStream::push(Token token) {
     }
 }
 
-void TokenStream::push_ident(std::string_view name, Span span, bool raw) {
+void TokenStream::push_ident(Str name, Span span, bool raw) {
     push(Token::ident(name, span, raw));
 }
 
@@ -126,7 +126,7 @@ void TokenStream::push_punct(char ch, Spacing spacing, Span span) {
     push(Token::punct(ch, spacing, span));
 }
 
-void TokenStream::push_literal(std::string_view source_text, Span span) {
+void TokenStream::push_literal(Str source_text, Span span) {
     push(Token::literal(source_text, span));
 }
 

@@ -6,8 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
+#include "str.hpp"
 #include "string.hpp"
 #include "vec.hpp"
 
@@ -74,15 +74,15 @@ struct Token {
     // Ident: its name without `r#`; Punct: the one character; Literal: its source text.
     String text;
 
-    [[nodiscard]] static Token ident(std::string_view name, Span span, bool raw = false);
+    [[nodiscard]] static Token ident(Str name, Span span, bool raw = false);
     [[nodiscard]] static Token punct(char ch, Spacing spacing, Span span);
-    [[nodiscard]] static Token literal(std::string_view source_text, Span span);
+    [[nodiscard]] static Token literal(Str source_text, Span span);
     // A string literal whose value is `value`, written with the escapes Rust needs.
-    [[nodiscard]] static Token string_literal(std::string_view value, Span span);
+    [[nodiscard]] static Token string_literal(Str value, Span span);
     // An unsuffixed decimal integer literal.
     [[nodiscard]] static Token integer_literal(std::uint64_t value, Span span);
 
-    [[nodiscard]] bool is_ident(std::string_view name) const {
+    [[nodiscard]] bool is_ident(Str name) const {
         return kind == TokenKind::Ident && !raw && text == name;
     }
     [[nodiscard]] bool is_punct(char ch) const {
@@ -100,7 +100,7 @@ struct Token {
 };
 
 // Escapes `value` as the contents of a Rust string literal (without the quotes).
-[[nodiscard]] String escape_string_contents(std::string_view value);
+[[nodiscard]] String escape_string_contents(Str value);
 
 class TokenStream {
 public:
@@ -124,9 +124,9 @@ public:
 
     void reserve(std::size_t n) { tokens_.reserve(n); }
     void push(Token token);
-    void push_ident(std::string_view name, Span span, bool raw = false);
+    void push_ident(Str name, Span span, bool raw = false);
     void push_punct(char ch, Spacing spacing, Span span);
-    void push_literal(std::string_view source_text, Span span);
+    void push_literal(Str source_text, Span span);
     void open(Delimiter delimiter, Span span);
     void close();
     // A Close with no Open before it in this stream (a fragment such as "} else {"):

@@ -5,10 +5,10 @@
 #include "syntax/ty.hpp"
 
 #include <cstddef>
-#include <string_view>
 #include <utility>
 
 #include "maybe.hpp"
+#include "str.hpp"
 #include "string.hpp"
 #include "syntax/cursor.hpp"
 
@@ -18,7 +18,7 @@ namespace quorbet::syntax::ty_impl {
 [[noreturn]] void fail_at(const Token& t, String message);
 // Fails over the tokens from stream index `begin` to the last one taken.
 [[noreturn]] void fail_range(const Cursor& c, std::size_t begin, String message);
-[[nodiscard]] inline bool at_ident(const Cursor& c, std::string_view kw) { return c.peek_ident(kw); }
+[[nodiscard]] inline bool at_ident(const Cursor& c, Str kw) { return c.peek_ident(kw); }
 
 // The bound without its parentheses; `is_const` tells a `const`/`[const]` bound.
 [[nodiscard]] TraitBound parse_trait_bound(Cursor& c, bool allow_const, bool& is_const);
@@ -340,7 +340,7 @@ TypeNode parse_path_trait_object(Cursor& c, Box<BoundLifetimes> lifetimes, PathN
 }
 
 bool is_closure_trait(const Token& name) {
-    for (std::string_view trait : {"Fn", "FnMut", "FnOnce", "AsyncFn", "AsyncFnMut", "AsyncFnOnce"}) {
+    for (Str trait : {"Fn", "FnMut", "FnOnce", "AsyncFn", "AsyncFnMut", "AsyncFnOnce"}) {
         if (name.is_ident(trait)) return true;
     }
     return false;

@@ -3,8 +3,6 @@
 #include "syntax/unicode_xid.hpp"
 
 #include <cstddef>
-// std::size; <iterator> would add the stream iterators to the unit.
-#include <string_view>
 
 namespace quorbet::syntax {
 
@@ -658,13 +656,17 @@ bool contains(const Range* table, std::size_t size, char32_t cp) {
 
 }  // namespace
 
-bool is_xid_start_nonascii(char32_t cp) { return contains(kXidStart, std::size(kXidStart), cp); }
-bool is_xid_continue_nonascii(char32_t cp) {
-    return contains(kXidContinue, std::size(kXidContinue), cp);
+bool is_xid_start_nonascii(char32_t cp) {
+    return contains(kXidStart, sizeof kXidStart / sizeof(Range), cp);
 }
-bool is_whitespace_nonascii(char32_t cp) { return contains(kWhiteSpace, std::size(kWhiteSpace), cp); }
+bool is_xid_continue_nonascii(char32_t cp) {
+    return contains(kXidContinue, sizeof kXidContinue / sizeof(Range), cp);
+}
+bool is_whitespace_nonascii(char32_t cp) {
+    return contains(kWhiteSpace, sizeof kWhiteSpace / sizeof(Range), cp);
+}
 bool is_unicode_escaped_nonascii(char32_t cp) {
-    return contains(kUnicodeEscaped, std::size(kUnicodeEscaped), cp);
+    return contains(kUnicodeEscaped, sizeof kUnicodeEscaped / sizeof(Range), cp);
 }
 
 }  // namespace quorbet::syntax
