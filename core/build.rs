@@ -746,7 +746,8 @@ fn build(root: &Path, out_dir: &Path, units: &[String]) {
     for unit in units {
         build.object(out_dir.join(format!("{unit}.obj")));
     }
-    // quorbet_bridge names the library (see below); cc would bundle it into this crate.
+    // quorbet_bridge names the library, which cc would bundle into this crate; this
+    // crate says where it is.
     build.cargo_metadata(false);
     build.compile("quorbet_engine");
     println!("cargo:rustc-link-search=native={}", out_dir.display());
