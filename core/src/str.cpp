@@ -8,7 +8,7 @@
 namespace quorbet {
 
 Str Str::substr(std::size_t pos, std::size_t n) const {
-    if (pos > size_) throw OutOfRange("Str::substr: position past the end");
+    if (pos > size_) throw OutOfRange("substr: position past the end");
     const std::size_t rest = size_ - pos;
     return Str(data_ + pos, n < rest ? n : rest);
 }

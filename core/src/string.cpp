@@ -124,11 +124,7 @@ char* String::insert(const char* at, char c) {
     return data() + pos;
 }
 
-String String::substr(std::size_t pos, std::size_t n) const {
-    if (pos > size()) throw OutOfRange("String::substr: position past the end");
-    const std::size_t rest = size() - pos;
-    return String(data() + pos, n < rest ? n : rest);
-}
+String String::substr(std::size_t pos, std::size_t n) const { return String(Str(*this).substr(pos, n)); }
 
 void String::swap(String& other) noexcept {
     String tmp(std::move(other));
@@ -136,47 +132,36 @@ void String::swap(String& other) noexcept {
     *this = std::move(tmp);
 }
 
-String operator+(const String& a, Str b) {
+namespace {
+
+// A new string of `a` then `b`, allocated once.
+String concat(Str a, Str b) {
     String out;
     out.reserve(a.size() + b.size());
     out.append(a);
     out.append(b);
     return out;
 }
+
+}  // namespace
+
+String operator+(const String& a, Str b) { return concat(a, b); }
 
 String operator+(String&& a, Str b) {
     a.append(b);
     return std::move(a);
 }
 
-String operator+(Str a, const String& b) {
-    String out;
-    out.reserve(a.size() + b.size());
-    out.append(a);
-    out.append(b);
-    return out;
-}
+String operator+(Str a, const String& b) { return concat(a, b); }
 
-String operator+(const String& a, char b) {
-    String out;
-    out.reserve(a.size() + 1);
-    out.append(a);
-    out.push_back(b);
-    return out;
-}
+String operator+(const String& a, char b) { return concat(a, Str(&b, 1)); }
 
 String operator+(String&& a, char b) {
     a.push_back(b);
     return std::move(a);
 }
 
-String operator+(char a, const String& b) {
-    String out;
-    out.reserve(b.size() + 1);
-    out.push_back(a);
-    out.append(b);
-    return out;
-}
+String operator+(char a, const String& b) { return concat(Str(&a, 1), b); }
 
 String to_string(std::uint64_t value) {
     char digits[20];
