@@ -525,10 +525,12 @@ fn lit_kind_name(lit: &syn::Lit) -> &'static str {
 
 impl fmt::Display for Error {
     fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
-        write!(f, "{}", self.kind)?;
-        for (i, location) in self.locations.iter().enumerate() {
-            f.write_str(if i == 0 { " at " } else { "/" })?;
+        fmt::Display::fmt(&self.kind, f)?;
+        let mut separator = " at ";
+        for location in &self.locations {
+            f.write_str(separator)?;
             f.write_str(location)?;
+            separator = "/";
         }
         Ok(())
     }
