@@ -167,15 +167,26 @@ impl Error {
     }
 
     fn unknown_field_among(field: &str, alternates: &mut dyn Iterator<Item = &str>) -> Self {
-        let suggestion = alternates
-            .filter(|alt| *alt != field)
-            .map(|alt| (similarity::jaro_winkler(field, alt), alt))
-            .filter(|(score, _)| *score > SUGGESTION_THRESHOLD)
-            .fold(None, |best: Option<(f64, &str)>, candidate| match best {
-                Some(best) if best.0 >= candidate.0 => Some(best),
-                _ => Some(candidate),
-            })
-            .map(|(_, alt)| alt.to_owned());
+        // The first alternate of the highest score above the threshold. A loop, not a
+        // chain of adapters, each with a closure to compile.
+        let mut best: Option<(f64, &str)> = None;
+        for alt in alternates {
+            if alt == field {
+                continue;
+            }
+            let score = similarity::jaro_winkler(field, alt);
+            let better = match best {
+                Some((top, _)) => score > top,
+                None => true,
+            };
+            if score > SUGGESTION_THRESHOLD && better {
+                best = Some((score, alt));
+            }
+        }
+        let suggestion = match best {
+            Some((_, alt)) => Some(alt.to_owned()),
+            None => None,
+        };
         Error::new(ErrorKind::UnknownField(ErrorUnknownField::new(
             field, suggestion,
         )))
@@ -542,16 +553,14 @@ impl From<syn::Error> for Error {
     /// Each message of the syntax error becomes a custom error at that message's
     /// span range, taken from the ends of its rendered compile error.
     fn from(error: syn::Error) -> Self {
-        let errors = error
-            .into_iter()
-            .map(|message| {
-                let span = node_span(message.to_compile_error());
-                Error {
-                    span,
-                    ..Error::custom(message)
-                }
-            })
-            .collect();
+        let mut errors = Vec::new();
+        for message in error {
+            let span = node_span(message.to_compile_error());
+            errors.push(Error {
+                span,
+                ..Error::custom(message)
+            });
+        }
         Error::multiple(errors)
     }
 }

@@ -105,8 +105,14 @@ impl FromMeta for Vec<syn::WherePredicate> {
             return Err(Error::unexpected_lit_type(value));
         };
         let clause = LitStr::new(&format!("where {}", text.value()), text.span());
-        syn::WhereClause::from_value(&Lit::Str(clause))
-            .map(|clause| clause.predicates.into_iter().collect())
+        let clause = syn::WhereClause::from_value(&Lit::Str(clause))?;
+        // A loop, not `collect`, whose generic machinery would be compiled for this
+        // one iterator.
+        let mut predicates = Vec::with_capacity(clause.predicates.len());
+        for predicate in clause.predicates {
+            predicates.push(predicate);
+        }
+        Ok(predicates)
     }
 }
 
