@@ -183,10 +183,7 @@ impl Error {
                 best = Some((score, alt));
             }
         }
-        let suggestion = match best {
-            Some((_, alt)) => Some(alt.to_owned()),
-            None => None,
-        };
+        let suggestion = best.map(|(_, alt)| alt.to_owned());
         Error::new(ErrorKind::UnknownField(ErrorUnknownField::new(
             field, suggestion,
         )))
