@@ -75,14 +75,14 @@ impl fmt::Display for ErrorKind {
 /// One member reads as itself; any other count is listed inside "Multiple errors: (...)".
 fn fmt_multiple(errors: &[Error], f: &mut fmt::Formatter<'_>) -> fmt::Result {
     if let [only] = errors {
-        return write!(f, "{only}");
+        return fmt::Display::fmt(only, f);
     }
     f.write_str("Multiple errors: (")?;
-    for (i, error) in errors.iter().enumerate() {
-        if i > 0 {
-            f.write_str(", ")?;
-        }
-        write!(f, "{error}")?;
+    let mut separator = "";
+    for error in errors {
+        f.write_str(separator)?;
+        fmt::Display::fmt(error, f)?;
+        separator = ", ";
     }
     f.write_str(")")
 }

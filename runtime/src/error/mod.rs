@@ -167,15 +167,23 @@ impl Error {
     }
 
     fn unknown_field_among(field: &str, alternates: &mut dyn Iterator<Item = &str>) -> Self {
-        let suggestion = alternates
-            .filter(|alt| *alt != field)
-            .map(|alt| (similarity::jaro_winkler(field, alt), alt))
-            .filter(|(score, _)| *score > SUGGESTION_THRESHOLD)
-            .fold(None, |best: Option<(f64, &str)>, candidate| match best {
-                Some(best) if best.0 >= candidate.0 => Some(best),
-                _ => Some(candidate),
-            })
-            .map(|(_, alt)| alt.to_owned());
+        // The first alternate of the highest score above the threshold. A loop, not a
+        // chain of adapters, each with a closure to compile.
+        let mut best: Option<(f64, &str)> = None;
+        for alt in alternates {
+            if alt == field {
+                continue;
+            }
+            let score = similarity::jaro_winkler(field, alt);
+            let better = match best {
+                Some((top, _)) => score > top,
+                None => true,
+            };
+            if score > SUGGESTION_THRESHOLD && better {
+                best = Some((score, alt));
+            }
+        }
+        let suggestion = best.map(|(_, alt)| alt.to_owned());
         Error::new(ErrorKind::UnknownField(ErrorUnknownField::new(
             field, suggestion,
         )))
@@ -525,10 +533,12 @@ fn lit_kind_name(lit: &syn::Lit) -> &'static str {
 
 impl fmt::Display for Error {
     fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
-        write!(f, "{}", self.kind)?;
-        for (i, location) in self.locations.iter().enumerate() {
-            f.write_str(if i == 0 { " at " } else { "/" })?;
+        fmt::Display::fmt(&self.kind, f)?;
+        let mut separator = " at ";
+        for location in &self.locations {
+            f.write_str(separator)?;
             f.write_str(location)?;
+            separator = "/";
         }
         Ok(())
     }
@@ -540,16 +550,14 @@ impl From<syn::Error> for Error {
     /// Each message of the syntax error becomes a custom error at that message's
     /// span range, taken from the ends of its rendered compile error.
     fn from(error: syn::Error) -> Self {
-        let errors = error
-            .into_iter()
-            .map(|message| {
-                let span = node_span(message.to_compile_error());
-                Error {
-                    span,
-                    ..Error::custom(message)
-                }
-            })
-            .collect();
+        let mut errors = Vec::new();
+        for message in error {
+            let span = node_span(message.to_compile_error());
+            errors.push(Error {
+                span,
+                ..Error::custom(message)
+            });
+        }
         Error::multiple(errors)
     }
 }

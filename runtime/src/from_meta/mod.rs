@@ -207,8 +207,17 @@ fn by_form<T: FromMeta>(item: &MetaNode) -> Result<T> {
 /// spans; the errors it spanned there are moved to run from the `-` to the number.
 pub(crate) fn value_of<T: FromMeta>(lit: &MetaLit) -> Result<T> {
     match T::from_value(lit) {
-        Err(error) if lit.is_negative() => Err(error.respan(lit)),
-        value => value,
+        Ok(value) => Ok(value),
+        Err(error) => Err(respan_negative(error, lit)),
+    }
+}
+
+/// The part of [`value_of`] that does not depend on the type read.
+fn respan_negative(error: Error, lit: &MetaLit) -> Error {
+    if lit.is_negative() {
+        error.respan(lit)
+    } else {
+        error
     }
 }
 

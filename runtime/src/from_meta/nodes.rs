@@ -7,6 +7,7 @@ use syn::parse::{Parse, ParseStream};
 use syn::{Lit, LitStr};
 
 use super::FromMeta;
+use crate::syntax::ParseFn;
 use crate::{Error, Result};
 
 /// The string's contents parsed as exactly one `T`. Whatever the parser says, a
@@ -28,10 +29,9 @@ pub(super) fn parse_string<T: Parse>(lit: &Lit) -> Result<T> {
 
 /// Runs `parse` on the string's contents as `LitStr::parse` runs a node's parser, and
 /// says whether all of it parsed: the parser succeeded, nothing was left over and the
-/// literal has no suffix. One parser type serves every node type, so syn's parsing of
-/// string contents is compiled once instead of once per type.
-fn parse_contents(text: &LitStr, parse: &mut dyn FnMut(ParseStream) -> syn::Result<()>) -> bool {
-    text.parse_with(|input: ParseStream| parse(input)).is_ok()
+/// literal has no suffix.
+fn parse_contents(text: &LitStr, parse: ParseFn) -> bool {
+    text.parse_with(parse).is_ok()
 }
 
 macro_rules! parsed_from_string {
@@ -105,8 +105,14 @@ impl FromMeta for Vec<syn::WherePredicate> {
             return Err(Error::unexpected_lit_type(value));
         };
         let clause = LitStr::new(&format!("where {}", text.value()), text.span());
-        syn::WhereClause::from_value(&Lit::Str(clause))
-            .map(|clause| clause.predicates.into_iter().collect())
+        let clause = syn::WhereClause::from_value(&Lit::Str(clause))?;
+        // A loop, not `collect`, whose generic machinery would be compiled for this
+        // one iterator.
+        let mut predicates = Vec::with_capacity(clause.predicates.len());
+        for predicate in clause.predicates {
+            predicates.push(predicate);
+        }
+        Ok(predicates)
     }
 }
 

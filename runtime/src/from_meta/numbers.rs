@@ -12,10 +12,40 @@ fn out_of_range(digits: &str, ty: &str, lit: &Lit) -> Error {
     Error::custom(format_args!("Value `{digits}` is out of range for `{ty}`")).with_span(lit)
 }
 
-// The digits are read as the widest integer of the type's signedness and then
-// narrowed, so one reader serves every type. Each type holds exactly the values that
-// parse as it: a `-` fails for unsigned types whatever follows, as it does when they
-// parse the digits themselves.
+/// Why an integer type refuses `value`: any literal but an integer is the refusal of
+/// its kind, as the default `from_value` would give it, since a number reads no
+/// string, char or bool; an integer is out of range for `ty`, `-1` for an unsigned
+/// type included.
+fn refusal(value: &Lit, ty: &str) -> Error {
+    match value {
+        Lit::Int(int) => out_of_range(int.base10_digits(), ty, value),
+        _ => Error::unexpected_lit_type(value),
+    }
+}
+
+// The digits are read as the widest integer of the type's signedness and compared
+// with the type's bounds, so one reader serves every type and each type's impl only
+// narrows. Each type holds exactly the values that parse as it: a `-` fails for
+// unsigned types whatever follows, as it does when they parse the digits themselves.
+
+/// The value of an integer literal if it lies from `min` to `max`.
+fn unsigned(value: &Lit, min: u128, max: u128) -> Option<u128> {
+    let Lit::Int(int) = value else { return None };
+    match widest_unsigned(int.base10_digits())? {
+        number if min <= number && number <= max => Some(number),
+        _ => None,
+    }
+}
+
+/// The value of an integer literal if it lies from `min` to `max`.
+fn signed(value: &Lit, min: i128, max: i128) -> Option<i128> {
+    let Lit::Int(int) = value else { return None };
+    match widest_signed(int.base10_digits())? {
+        number if min <= number && number <= max => Some(number),
+        _ => None,
+    }
+}
+
 fn widest_unsigned(digits: &str) -> Option<u128> {
     match decimal(digits)? {
         (false, magnitude) => Some(magnitude),
@@ -57,64 +87,47 @@ fn decimal(digits: &str) -> Option<(bool, u128)> {
     Some((negative, magnitude))
 }
 
+// The bounds are the type's own, so the casts from the widest integer keep the value.
 macro_rules! integers {
-    ($widest:ident: $($ty:ident)*) => {$(
+    ($read:ident: $($ty:ident)*) => {$(
         /// An integer literal, `-1` included, in any base and with any suffix, whose
         /// value fits the type; "Value \`300\` is out of range for \`u8\`" otherwise.
         impl FromMeta for $ty {
             fn from_value(value: &Lit) -> Result<Self> {
-                // Any failure of the digits is a range error, `-1` for an unsigned type
-                // included. A number reads no string, char or bool, so any other literal
-                // gets what the default `from_value` would give it: the refusal of its
-                // kind, at the literal.
-                let Lit::Int(int) = value else {
-                    return Err(Error::unexpected_lit_type(value));
-                };
-                if let Some(widest) = $widest(int.base10_digits()) {
-                    // Infallible, so irrefutable, for `u128` and `i128` themselves.
-                    #[allow(irrefutable_let_patterns)]
-                    if let Ok(number) = $ty::try_from(widest) {
-                        return Ok(number);
-                    }
+                match $read(value, $ty::MIN as _, $ty::MAX as _) {
+                    Some(number) => Ok(number as $ty),
+                    None => Err(refusal(value, stringify!($ty))),
                 }
-                Err(out_of_range(int.base10_digits(), stringify!($ty), value))
             }
         }
     )*};
 }
 
-integers!(widest_unsigned: u8 u16 u32 u64 u128 usize);
-integers!(widest_signed: i8 i16 i32 i64 i128 isize);
+integers!(unsigned: u8 u16 u32 u64 u128 usize);
+integers!(signed: i8 i16 i32 i64 i128 isize);
 
 // A non-zero integer reads what its integer reads; zero, like any value the type
 // cannot hold, is out of range for it: "Value `0` is out of range for `NonZeroU8`".
 macro_rules! non_zero {
-    ($widest:ident: $($ty:ident($int:ident))*) => {$(
+    ($read:ident: $($ty:ident($int:ident))*) => {$(
         impl FromMeta for core::num::$ty {
             fn from_value(value: &Lit) -> Result<Self> {
-                let Lit::Int(int) = value else {
-                    return Err(Error::unexpected_lit_type(value));
-                };
-                // Plain `if let`s, not `Option::map`: one closure fewer per type.
-                if let Some(widest) = $widest(int.base10_digits()) {
-                    #[allow(irrefutable_let_patterns)]
-                    if let Ok(number) = $int::try_from(widest) {
-                        if let Some(number) = Self::new(number) {
-                            return Ok(number);
-                        }
+                if let Some(number) = $read(value, $int::MIN as _, $int::MAX as _) {
+                    if let Some(number) = Self::new(number as $int) {
+                        return Ok(number);
                     }
                 }
-                Err(out_of_range(int.base10_digits(), stringify!($ty), value))
+                Err(refusal(value, stringify!($ty)))
             }
         }
     )*};
 }
 
-non_zero!(widest_unsigned:
+non_zero!(unsigned:
     NonZeroU8(u8) NonZeroU16(u16) NonZeroU32(u32) NonZeroU64(u64) NonZeroU128(u128)
     NonZeroUsize(usize)
 );
-non_zero!(widest_signed:
+non_zero!(signed:
     NonZeroI8(i8) NonZeroI16(i16) NonZeroI32(i32) NonZeroI64(i64) NonZeroI128(i128)
     NonZeroIsize(isize)
 );

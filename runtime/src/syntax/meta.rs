@@ -137,8 +137,25 @@ fn value_literal(value: &syn::Expr) -> Result<MetaLit> {
             return Ok(MetaLit::from(lit.clone()));
         }
     }
-    syn::parse2::<MetaLit>(value.to_token_stream())
-        .map_err(|_| Error::custom("expected literal").with_span(value))
+    let mut read = None;
+    let parsed = parses_all(value.to_token_stream(), &mut |input| {
+        read = Some(input.parse()?);
+        Ok(())
+    });
+    match read {
+        Some(lit) if parsed => Ok(lit),
+        _ => Err(Error::custom("expected literal").with_span(value)),
+    }
+}
+
+/// The one parser type the runtime hands to syn: a closure that stores what it reads
+/// in a variable of its caller. syn compiles its parse entry points once per parser
+/// type, so parsing every node type and list through this one compiles them once.
+pub(crate) type ParseFn<'a> = &'a mut dyn FnMut(ParseStream) -> syn::Result<()>;
+
+/// Whether `parse` reads all of `tokens`, as `syn::parse2` runs a node's parser.
+pub(crate) fn parses_all(tokens: TokenStream, parse: ParseFn) -> bool {
+    parse.parse2(tokens).is_ok()
 }
 
 impl NestedNode {
@@ -172,17 +189,22 @@ impl NestedNode {
     /// # Ok::<(), quorbet::Error>(())
     /// ```
     pub fn parse_meta_list(tokens: TokenStream) -> Result<Vec<NestedNode>> {
-        match read_nested_list(tokens.clone()) {
-            Some(nested) => Ok(nested),
-            None => Ok(parse_nested_list.parse2(tokens)?),
+        if let Some(nested) = read_nested_list(tokens.clone()) {
+            return Ok(nested);
         }
+        let mut nested = Vec::new();
+        let parse: ParseFn = &mut |input| parse_nested_list(input, &mut nested);
+        parse.parse2(tokens)?;
+        Ok(nested)
     }
 }
 
 /// The items of a meta list, as `Punctuated::parse_terminated` reads them, straight
-/// into a vector.
-pub(crate) fn parse_nested_list(input: ParseStream) -> syn::Result<Vec<NestedNode>> {
-    let mut nested = Vec::new();
+/// into `nested`.
+pub(crate) fn parse_nested_list(
+    input: ParseStream,
+    nested: &mut Vec<NestedNode>,
+) -> syn::Result<()> {
     while !input.is_empty() {
         nested.push(input.parse()?);
         if input.is_empty() {
@@ -190,7 +212,7 @@ pub(crate) fn parse_nested_list(input: ParseStream) -> syn::Result<Vec<NestedNod
         }
         input.parse::<Token![,]>()?;
     }
-    Ok(nested)
+    Ok(())
 }
 
 /// The items of a meta list read straight from its token trees, without building a
@@ -303,7 +325,8 @@ impl Parse for MetaNode {
         if input.peek(token::Paren) {
             let content;
             let paren_token = syn::parenthesized!(content in input);
-            let nested = parse_nested_list(&content)?;
+            let mut nested = Vec::new();
+            parse_nested_list(&content, &mut nested)?;
             Ok(MetaNode::List(MetaList {
                 path,
                 paren_token,
@@ -416,7 +439,7 @@ impl fmt::Debug for NestedNode {
 #[cfg(test)]
 mod tests {
     use proc_macro2::{Delimiter, Group, Literal, TokenStream, TokenTree};
-    use syn::parse::Parser;
+    use syn::parse::{ParseStream, Parser};
     use syn::Lit;
 
     use super::{parse_nested_list, read_nested_list, MetaNode, NestedNode};
@@ -486,7 +509,9 @@ mod tests {
             let read = read_nested_list(tokens.clone());
             assert_eq!(read.is_some(), direct, "{source:?}");
             if let Some(read) = read {
-                let parsed = parse_nested_list.parse2(tokens).unwrap();
+                let mut parsed = Vec::new();
+                let parse = |input: ParseStream| parse_nested_list(input, &mut parsed);
+                parse.parse2(tokens).unwrap();
                 assert_eq!(shapes(&read), shapes(&parsed), "{source:?}");
             }
         }

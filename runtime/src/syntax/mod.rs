@@ -73,7 +73,7 @@ mod meta;
 
 pub(crate) use self::lit::plain_string_contents;
 pub use self::lit::MetaLit;
-pub(crate) use self::meta::{parse_nested_list, read_nested_list};
+pub(crate) use self::meta::{parse_nested_list, parses_all, read_nested_list, ParseFn};
 pub use self::meta::{MetaList, MetaNode, NestedNode};
 
 /// An outer or inner attribute.

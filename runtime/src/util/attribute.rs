@@ -3,7 +3,7 @@
 
 use syn::token;
 
-use crate::syntax::{parse_nested_list, read_nested_list, MetaList, NestedNode};
+use crate::syntax::{parse_nested_list, read_nested_list, MetaList, NestedNode, ParseFn};
 use crate::{Error, Result};
 
 /// The items of an attribute in list form, `#[name(item, ...)]`.
@@ -61,8 +61,11 @@ fn items_of(list: &syn::MetaList) -> Result<Vec<NestedNode>> {
     // leaves, errors included, goes through the parser. Parsing through the list,
     // not its bare tokens, puts an end-of-input error at the closing parenthesis
     // instead of the call site.
-    match read_nested_list(list.tokens.clone()) {
-        Some(nested) => Ok(nested),
-        None => Ok(list.parse_args_with(parse_nested_list)?),
+    if let Some(nested) = read_nested_list(list.tokens.clone()) {
+        return Ok(nested);
     }
+    let mut nested = Vec::new();
+    let parse: ParseFn = &mut |input| parse_nested_list(input, &mut nested);
+    list.parse_args_with(parse)?;
+    Ok(nested)
 }

@@ -51,11 +51,11 @@ pub fn path_to_string(path: &syn::Path) -> String {
 /// [`path_to_string`], without building a string per identifier. A trait object, so
 /// that its three writers share one body.
 pub(crate) fn write_path(out: &mut dyn fmt::Write, path: &syn::Path) -> fmt::Result {
-    for (i, segment) in path.segments.iter().enumerate() {
-        if i > 0 {
-            out.write_str("::")?;
-        }
+    let mut separator = "";
+    for segment in &path.segments {
+        out.write_str(separator)?;
         write!(out, "{}", segment.ident)?;
+        separator = "::";
     }
     Ok(())
 }
