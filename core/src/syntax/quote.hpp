@@ -42,7 +42,7 @@ private:
 };
 
 // One argument of `quote`: Rust text, or tokens to splice. It refers to the argument,
-// which outlives the call.
+// which outlives the call. Implicit, so that a list of parts reads as the code it builds.
 class QuotePart {
 public:
     QuotePart(Str rust) : kind_(Kind::Rust), rust_(rust) {}
