@@ -89,8 +89,8 @@ struct FromMetaDefaults : detail::Refusals {
     // of a string literal; `from_char(value)`; `from_bool(value)`.
 
 private:
+    // The result of the operation the route leads to, not spanned yet.
     [[nodiscard]] static Result<T> follow(detail::Route& route);
-    [[nodiscard]] static Result<T> spanned(Result<T> result, syntax::SpanRange span);
 };
 
 namespace detail {
@@ -121,13 +121,17 @@ template <class T>
 template <class T>
 Result<T> FromMetaDefaults<T>::from_meta(const syntax::MetaNode& item) {
     detail::Route route = detail::route_meta(item, detail::accepts_of<T>);
-    return follow(route);
+    Result<T> result = follow(route);
+    result.span_error(route.span);
+    return result;
 }
 
 template <class T>
 Result<T> FromMetaDefaults<T>::from_value(const syntax::LitNode& lit) {
     detail::Route route = detail::route_lit(lit, detail::accepts_of<T>);
-    return follow(route);
+    Result<T> result = follow(route);
+    result.span_error(route.span);
+    return result;
 }
 
 // Only the operations `T` overrides are called here; the route refuses the others.
@@ -138,30 +142,24 @@ Result<T> FromMetaDefaults<T>::follow(detail::Route& route) {
     constexpr detail::Accepts accepts = detail::accepts_of<T>;
     switch (route.op) {
         case Op::Word:
-            if constexpr (accepts.word) return spanned(F::from_word(), route.span);
+            if constexpr (accepts.word) return F::from_word();
             break;
         case Op::List:
-            if constexpr (accepts.list) return spanned(F::from_list(*route.items), route.span);
+            if constexpr (accepts.list) return F::from_list(*route.items);
             break;
-        case Op::Value: return spanned(F::from_value(*route.lit), route.span);
+        case Op::Value: return F::from_value(*route.lit);
         case Op::String:
-            if constexpr (accepts.string) return spanned(F::from_string(route.text), route.span);
+            if constexpr (accepts.string) return F::from_string(route.text);
             break;
         case Op::Char:
-            if constexpr (accepts.ch) return spanned(F::from_char(route.ch), route.span);
+            if constexpr (accepts.ch) return F::from_char(route.ch);
             break;
         case Op::Bool:
-            if constexpr (accepts.flag) return spanned(F::from_bool(route.flag), route.span);
+            if constexpr (accepts.flag) return F::from_bool(route.flag);
             break;
         case Op::Refused: break;
     }
     return std::move(*route.refusal);
-}
-
-template <class T>
-Result<T> FromMetaDefaults<T>::spanned(Result<T> result, syntax::SpanRange span) {
-    if (result.ok()) return result;
-    return std::move(result).take_error().with_span(span);
 }
 
 // Built-ins. Their bodies, and the defaults they keep, are compiled once in from_meta.cpp.

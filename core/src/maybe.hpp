@@ -60,9 +60,15 @@ public:
         reset();
         return *this;
     }
+    // The new value is built before the old one goes; it moves in directly rather
+    // than through a Maybe and the move assignment, one function fewer per value type.
     template <class U = T, From<U> = 0>
     Maybe& operator=(U&& value) {
-        return *this = Maybe(std::forward<U>(value));
+        T made(std::forward<U>(value));
+        reset();
+        ::new (static_cast<void*>(&value_), detail::place) T(std::move(made));
+        has_ = true;
+        return *this;
     }
     ~Maybe() {
         if (has_) value_.~T();

@@ -15,7 +15,7 @@ TEST(Quote, FixedTextIsCallSiteAndInterpolationKeepsSpansAndOrigins) {
     TokenStream body;
     body.push_literal("\"a\"", Span{9});
 
-    const TokenStream out = quote("impl ::quorbet::FromMeta for", ident, "{ fn f() {", body, "} }");
+    const TokenStream out = quote({"impl ::quorbet::FromMeta for", ident, "{ fn f() {", body, "} }"});
     EXPECT_EQ(out.to_string(), "impl :: quorbet :: FromMeta for Opts { fn f ( ) { \"a\" } }");
     ASSERT_TRUE(out.balanced());
     for (const Token& t : out.tokens()) {
@@ -43,15 +43,15 @@ TEST(Quote, SpannedQuoteAndNewTokens) {
 }
 
 TEST(Quote, LifetimesAndJointPunctuationSurviveLexing) {
-    const TokenStream out = quote("fn f<'a>(x: &'a u8) -> Option<&'a u8> { x.get(0..=1) }");
+    const TokenStream out = quote({"fn f<'a>(x: &'a u8) -> Option<&'a u8> { x.get(0..=1) }"});
     EXPECT_EQ(out.to_string(),
               "fn f <'a > ( x : &'a u8 ) -> Option <&'a u8 > { x . get ( 0 ..= 1 ) }");
 }
 
 TEST(Quote, BrokenTemplatesAbandon) {
-    EXPECT_THROW((void)quote("impl X {"), Abandon);
-    EXPECT_THROW((void)quote("}"), Abandon);
-    EXPECT_THROW((void)quote("\"unterminated"), Abandon);
+    EXPECT_THROW((void)quote({"impl X {"}), Abandon);
+    EXPECT_THROW((void)quote({"}"}), Abandon);
+    EXPECT_THROW((void)quote({"\"unterminated"}), Abandon);
 }
 
 }  // namespace

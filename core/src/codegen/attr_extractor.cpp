@@ -20,7 +20,7 @@ TokenStream name_alternatives(const util::PathList& names) { return string_liter
 
 }  // namespace
 
-TokenStream ExtractAttribute::attrs_accessor() const { return quote("&", param_name(), ". attrs"); }
+TokenStream ExtractAttribute::attrs_accessor() const { return quote({"&", param_name(), ". attrs"}); }
 
 TokenStream ExtractAttribute::declarations() const {
     return attr_names().paths().empty() ? immutable_declarations() : local_declarations();
@@ -28,8 +28,8 @@ TokenStream ExtractAttribute::declarations() const {
 
 TokenStream forwards_to_local(const ForwardAttrs& forward_attrs) {
     constexpr const char* push = "__fwd_attrs . push ( __attr . clone ( ) )";
-    if (forward_attrs.all) return quote("_ =>", push);
-    return quote(name_alternatives(*forward_attrs.paths), "=>", push, ", _ => { }");
+    if (forward_attrs.all) return quote({"_ =>", push});
+    return quote({name_alternatives(*forward_attrs.paths), "=>", push, ", _ => { }"});
 }
 
 TokenStream ExtractAttribute::extractor() const {
@@ -40,25 +40,25 @@ TokenStream ExtractAttribute::extractor() const {
     if (!parses && !forwards) {
         // No walk; an `attrs` field still gets the (empty) list it is built from.
         if (has_attrs_field()) {
-            out.append(quote("let __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > ="
-                             " ::quorbet::export::Vec::new ( ) ;"));
+            out.append(quote({"let __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > ="
+                              " ::quorbet::export::Vec::new ( ) ;"}));
         }
         return out;
     }
     const TokenStream parse_arm =
-        parses ? quote(name_alternatives(attr_names()), "=> {",
-                       "match ::quorbet::util::parse_attribute_items ( __attr ) {",
-                       "::quorbet::export::Ok ( __data ) => {",
-                       "if __data . is_empty ( ) { continue ; }", "let __items = & __data ;",
-                       core_loop(), "}", "::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ; }",
-                       "} }")
+        parses ? quote({name_alternatives(attr_names()), "=> {",
+                        "match ::quorbet::util::parse_attribute_items ( __attr ) {",
+                        "::quorbet::export::Ok ( __data ) => {",
+                        "if __data . is_empty ( ) { continue ; }", "let __items = & __data ;",
+                        core_loop(), "}", "::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ; }",
+                        "} }"})
                : TokenStream();
-    const TokenStream forward_arms = forwards ? forwards_to_local(*forward) : quote("_ => { }");
+    const TokenStream forward_arms = forwards ? forwards_to_local(*forward) : quote({"_ => { }"});
     // The path is read with `path()`: the runtime's attribute node keeps it inside
     // its meta item, not as a field.
-    out.append(quote(kFwdDecl, "for __attr in", attrs_accessor(), "{",
-                     "match ::quorbet::util::PathName::of ( __attr . path ( ) ) . as_str ( ) {",
-                     parse_arm, forward_arms, "} }"));
+    out.append(quote({kFwdDecl, "for __attr in", attrs_accessor(), "{",
+                      "match ::quorbet::util::PathName::of ( __attr . path ( ) ) . as_str ( ) {",
+                      parse_arm, forward_arms, "} }"}));
     return out;
 }
 

@@ -9,16 +9,16 @@ namespace quorbet::codegen {
 void to_tokens(const DefaultExpression& expression, syntax::TokenStream& out) {
     switch (expression.kind) {
         case DefaultExpression::Kind::Inherit:
-            out.append(syntax::quote("__default .", expression.field->token));
+            out.append(syntax::quote({"__default .", expression.field->token}));
             return;
         case DefaultExpression::Kind::Explicit: {
             syntax::TokenStream path;
             syntax::to_tokens(*expression.path, path);
-            out.append(syntax::quote(path, "( )"));
+            out.append(syntax::quote({path, "( )"}));
             return;
         }
         case DefaultExpression::Kind::Trait:
-            out.append(syntax::quote_spanned(expression.span, "::quorbet::export::Default::default ( )"));
+            out.append(syntax::quote_spanned(expression.span, {"::quorbet::export::Default::default ( )"}));
             return;
     }
 }
@@ -26,7 +26,7 @@ void to_tokens(const DefaultExpression& expression, syntax::TokenStream& out) {
 void to_tokens(const DefaultDeclaration& declaration, syntax::TokenStream& out) {
     syntax::TokenStream expression;
     to_tokens(declaration.expression, expression);
-    out.append(syntax::quote("let __default : Self =", expression, ";"));
+    out.append(syntax::quote({"let __default : Self =", expression, ";"}));
 }
 
 }  // namespace quorbet::codegen

@@ -6,7 +6,7 @@
 namespace quorbet::codegen {
 
 void to_tokens(const ErrorDeclaration&, syntax::TokenStream& out) {
-    out.append(syntax::quote("let mut __errors = ::quorbet::export::Vec::new ( ) ;"));
+    out.append(syntax::quote({"let mut __errors = ::quorbet::export::Vec::new ( ) ;"}));
 }
 
 void to_tokens(const ErrorCheck& piece, syntax::TokenStream& out) {

@@ -24,7 +24,7 @@ FromDeriveInputImpl::FromDeriveInputImpl(FdiView view)
     add_magic(view.vis, "__di . vis . clone ( )");
     add_attrs_magic(view.base.attrs);
     add_magic(view.data, "::quorbet::ast::Data::try_from ( & __di . data ) ?");
-    if (view.supports) set_validation(syntax::quote(*view.supports, "__validate_body ( & __di . data ) ? ;"));
+    if (view.supports) set_validation(syntax::quote({*view.supports, "__validate_body ( & __di . data ) ? ;"}));
 }
 
 void FromDeriveInputImpl::to_tokens(syntax::TokenStream& out) const {

@@ -13,24 +13,24 @@ using syntax::TokenStream;
 
 // A unit struct: read from a word.
 TokenStream unit_body(const TraitImpl& b) {
-    return quote("fn from_word ( ) -> ::quorbet::Result < Self > {", "::quorbet::export::Ok (", b.ident->token, ")",
-                 "}");
+    return quote({"fn from_word ( ) -> ::quorbet::Result < Self > {", "::quorbet::export::Ok (", b.ident->token, ")",
+                  "}"});
 }
 
 // A struct with named fields: read from a list of its keywords.
 TokenStream named_body(const TraitImpl& b) {
     const Maybe<TokenStream> transform = b.post_transform_call();
-    return quote("fn from_list ( __items : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {",
-                 b.local_declarations(), b.declare_errors(), b.core_loop(), b.require_fields(), b.check_errors(),
-                 b.fallback_decl(), "::quorbet::export::Ok ( Self {", b.initializers(), "} )",
-                 transform ? *transform : TokenStream(), "}");
+    return quote({"fn from_list ( __items : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {",
+                  b.local_declarations(), b.declare_errors(), b.core_loop(), b.require_fields(), b.check_errors(),
+                  b.fallback_decl(), "::quorbet::export::Ok ( Self {", b.initializers(), "} )",
+                  transform ? *transform : TokenStream(), "}"});
 }
 
 // A newtype struct: every form delegates to its field's type.
 TokenStream newtype_body(const TraitImpl& b) {
-    return quote("fn from_meta ( __item : & ::quorbet::syntax::MetaNode ) -> ::quorbet::Result < Self > {",
-                 "::quorbet::FromMeta::from_meta ( __item ) . map_err ( | __e | __e . with_span ( & __item ) ) . map (",
-                 b.ident->token, ")", "}");
+    return quote({"fn from_meta ( __item : & ::quorbet::syntax::MetaNode ) -> ::quorbet::Result < Self > {",
+                  "::quorbet::FromMeta::from_meta ( __item ) . map_err ( | __e | __e . with_span ( & __item ) ) . map (",
+                  b.ident->token, ")", "}"});
 }
 
 // An enum: a data variant from a one-item list, a unit variant from a string.
@@ -43,17 +43,17 @@ TokenStream enum_body(const Vec<Variant>& variants) {
     }
     Vec<String> names;
     for (const Variant& v : variants) names.push_back(v.name_in_attr);
-    return quote("fn from_list ( __outer : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {",
-                 "match __outer . len ( ) {",
-                 "0 => ::quorbet::export::Err ( ::quorbet::Error::too_few_items ( 1 ) ) ,", "1 => {",
-                 "if let ::quorbet::syntax::NestedNode::Meta ( ref __nested ) = __outer [ 0 ] {",
-                 "match ::quorbet::util::PathName::of ( __nested . path ( ) ) . as_str ( ) {", data_arms,
-                 "__other => ::quorbet::export::Err (", unknown_keyword_error(names),
-                 ". with_span ( __nested ) )", "}",
-                 "} else { ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) }", "}",
-                 "_ => ::quorbet::export::Err ( ::quorbet::Error::too_many_items ( 1 ) ) ,", "} }",
-                 "fn from_string ( __lit : & str ) -> ::quorbet::Result < Self > {", "match __lit {", unit_arms,
-                 "__other => ::quorbet::export::Err ( ::quorbet::Error::unknown_value ( __other ) )", "} }");
+    return quote({"fn from_list ( __outer : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {",
+                  "match __outer . len ( ) {",
+                  "0 => ::quorbet::export::Err ( ::quorbet::Error::too_few_items ( 1 ) ) ,", "1 => {",
+                  "if let ::quorbet::syntax::NestedNode::Meta ( ref __nested ) = __outer [ 0 ] {",
+                  "match ::quorbet::util::PathName::of ( __nested . path ( ) ) . as_str ( ) {", data_arms,
+                  "__other => ::quorbet::export::Err (", unknown_keyword_error(names),
+                  ". with_span ( __nested ) )", "}",
+                  "} else { ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) }", "}",
+                  "_ => ::quorbet::export::Err ( ::quorbet::Error::too_many_items ( 1 ) ) ,", "} }",
+                  "fn from_string ( __lit : & str ) -> ::quorbet::Result < Self > {", "match __lit {", unit_arms,
+                  "__other => ::quorbet::export::Err ( ::quorbet::Error::unknown_value ( __other ) )", "} }"});
 }
 
 }  // namespace

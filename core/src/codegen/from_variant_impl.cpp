@@ -23,7 +23,7 @@ FromVariantImpl::FromVariantImpl(FromVariantView view)
               "__variant . discriminant . as_ref ( ) . map ( | ( _ , __expr ) | __expr . clone ( ) )");
     add_attrs_magic(view.base.attrs);
     add_magic(view.fields, "::quorbet::ast::Fields::try_from ( & __variant . fields ) ?");
-    if (view.supports) set_validation(syntax::quote(*view.supports, "__validate_data ( & __variant . fields ) ? ;"));
+    if (view.supports) set_validation(syntax::quote({*view.supports, "__validate_data ( & __variant . fields ) ? ;"}));
 }
 
 }  // namespace quorbet::codegen

@@ -22,7 +22,7 @@ syntax::PathNode NodeReaderImpl::trait_path() const { return fixed_path(kind_.tr
 
 syntax::PathNode NodeReaderImpl::trait_bound() const { return fixed_path("::quorbet::FromMeta"); }
 
-TokenStream NodeReaderImpl::param_name() const { return quote(kind_.param); }
+TokenStream NodeReaderImpl::param_name() const { return quote({kind_.param}); }
 
 void NodeReaderImpl::add_magic(const syntax::IdentNode* name, Str expression) {
     if (name == nullptr) return;
@@ -41,7 +41,7 @@ bool NodeReaderImpl::is_newtype() const {
 }
 
 TokenStream NodeReaderImpl::signature() const {
-    return quote("fn", kind_.function, "(", kind_.param, ":", kind_.param_type, ") -> ::quorbet::Result < Self >");
+    return quote({"fn", kind_.function, "(", kind_.param, ":", kind_.param_type, ") -> ::quorbet::Result < Self >"});
 }
 
 TokenStream NodeReaderImpl::post() const {
@@ -55,27 +55,27 @@ void NodeReaderImpl::to_tokens(TokenStream& out) const {
     const ast::Fields<Field>* fields = base_.data.as_struct();
     if (fields != nullptr && fields->style == ast::Style::Tuple) abandon("FieldsGen doesn't support tuples yet");
     const TokenStream fallback =
-        from_ident_ ? quote("let __default : Self = ::quorbet::export::From::from (", kind_.param,
-                            ". ident . clone ( ) ) ;")
+        from_ident_ ? quote({"let __default : Self = ::quorbet::export::From::from (", kind_.param,
+                             ". ident . clone ( ) ) ;"})
                     : base_.fallback_decl();
     TokenStream magic;
     // A magic field of the wrong type is reported at its name: the expression that
     // fills it is placed there.
     for (const MagicInit& m : magic_) {
         const syntax::Span at = syntax::Span::placed_at(m.name->token.span);
-        magic.append(quote(m.name->token, ":", syntax::quote_spanned(at, m.expression), ","));
+        magic.append(quote({m.name->token, ":", syntax::quote_spanned(at, {m.expression}), ","}));
     }
-    const TokenStream constructor = kind_.self_constructor ? quote("Self") : quote(base_.ident->token);
-    const TokenStream body = quote(signature(), "{", base_.declare_errors(), extractor(), validation_,
-                                   base_.require_fields(), base_.check_errors(), fallback,
-                                   "::quorbet::export::Ok (", constructor, "{", magic, base_.initializers(), "} )",
-                                   post(), "}");
+    const TokenStream constructor = kind_.self_constructor ? quote({"Self"}) : quote({base_.ident->token});
+    const TokenStream body = quote({signature(), "{", base_.declare_errors(), extractor(), validation_,
+                                    base_.require_fields(), base_.check_errors(), fallback,
+                                    "::quorbet::export::Ok (", constructor, "{", magic, base_.initializers(), "} )",
+                                    post(), "}"});
     wrap(body, out);
 }
 
 void NodeReaderImpl::newtype_tokens(Str delegate, TokenStream& out) const {
-    const TokenStream body = quote(signature(), "{", "::quorbet::export::Ok (", base_.ident->token, "(", delegate,
-                                   "? ) )", post(), "}");
+    const TokenStream body = quote({signature(), "{", "::quorbet::export::Ok (", base_.ident->token, "(", delegate,
+                                    "? ) )", post(), "}"});
     wrap(body, out);
 }
 

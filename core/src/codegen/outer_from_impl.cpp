@@ -29,7 +29,7 @@ void add_predicates(syntax::GenericsNode& generics, const Vec<syntax::WherePredi
 }  // namespace
 
 syntax::PathNode fixed_path(Str rust) {
-    const TokenStream tokens = syntax::quote(rust);
+    const TokenStream tokens = syntax::quote({rust});
     syntax::Cursor cursor(tokens);
     return syntax::parse_path(cursor);
 }
@@ -63,8 +63,8 @@ void OuterFromImpl::wrap(const TokenStream& body, TokenStream& out) const {
     const syntax::ImplGenerics split = syntax::split_for_impl(generics);
     TokenStream trait;
     syntax::to_tokens(trait_path(), trait);
-    out.append(syntax::quote("impl", split.impl_generics, trait, "for", b.ident->token, split.type_generics,
-                             split.where_clause, "{", body, "}"));
+    out.append(syntax::quote({"impl", split.impl_generics, trait, "for", b.ident->token, split.type_generics,
+                              split.where_clause, "{", body, "}"}));
 }
 
 }  // namespace quorbet::codegen

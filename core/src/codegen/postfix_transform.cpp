@@ -11,7 +11,7 @@ void to_tokens(const PostfixTransform& transform, syntax::TokenStream& out) {
     syntax::to_tokens(*transform.transformer, transformer);
     syntax::TokenStream function;
     syntax::to_tokens(*transform.function, function);
-    out.append(syntax::quote(".", transformer, "(", function, ")"));
+    out.append(syntax::quote({".", transformer, "(", function, ")"}));
 }
 
 }  // namespace quorbet::codegen

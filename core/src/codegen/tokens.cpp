@@ -21,9 +21,9 @@ syntax::TokenStream string_literals(const Vec<String>& texts, Str separator) {
 }
 
 syntax::TokenStream unknown_keyword_error(const Vec<String>& known) {
-    if (known.empty()) return syntax::quote("::quorbet::Error::unknown_field ( __other )");
-    return syntax::quote("::quorbet::Error::unknown_field_with_alts ( __other , & [", string_literals(known, ","),
-                         "] )");
+    if (known.empty()) return syntax::quote({"::quorbet::Error::unknown_field ( __other )"});
+    return syntax::quote({"::quorbet::Error::unknown_field_with_alts ( __other , & [", string_literals(known, ","),
+                          "] )"});
 }
 
 }  // namespace quorbet::codegen

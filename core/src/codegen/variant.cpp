@@ -16,17 +16,17 @@ using syntax::TokenStream;
 TokenStream name_lit(const Variant& v) { return string_literal(v.name_in_attr); }
 
 // `Mode :: Fast`
-TokenStream constructor(const Variant& v) { return quote(v.ty_ident->token, "::", v.variant_ident->token); }
+TokenStream constructor(const Variant& v) { return quote({v.ty_ident->token, "::", v.variant_ident->token}); }
 
 TokenStream struct_arm(const Variant& v, const TokenStream& name) {
     const FieldsGen g(v.data, v.allow_unknown_fields);
-    return quote(name, "=> {",
-                 "if let ::quorbet::syntax::MetaNode::List ( ref __data ) = * __nested {",
-                 "let __items = & __data . nested ;", tokens_of(ErrorDeclaration{}), g.declarations(),
-                 g.core_loop(), g.require_fields(), tokens_of(ErrorCheck::with_location(v.name_in_attr)),
-                 "::quorbet::export::Ok (", constructor(v), "{", g.initializers(), "} )",
-                 "} else {", "::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"non-list\" ) )",
-                 "} }");
+    return quote({name, "=> {",
+                  "if let ::quorbet::syntax::MetaNode::List ( ref __data ) = * __nested {",
+                  "let __items = & __data . nested ;", tokens_of(ErrorDeclaration{}), g.declarations(),
+                  g.core_loop(), g.require_fields(), tokens_of(ErrorCheck::with_location(v.name_in_attr)),
+                  "::quorbet::export::Ok (", constructor(v), "{", g.initializers(), "} )",
+                  "} else {", "::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"non-list\" ) )",
+                  "} }"});
 }
 
 }  // namespace
@@ -35,10 +35,10 @@ void to_tokens(const UnitMatchArm& piece, TokenStream& out) {
     const Variant& v = piece.variant;
     if (v.skip) return;
     if (v.data.is_unit()) {
-        out.append(quote(name_lit(v), "=> ::quorbet::export::Ok (", constructor(v), ") ,"));
+        out.append(quote({name_lit(v), "=> ::quorbet::export::Ok (", constructor(v), ") ,"}));
     } else {
-        out.append(quote(name_lit(v),
-                         "=> ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) ,"));
+        out.append(quote({name_lit(v),
+                          "=> ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) ,"}));
     }
 }
 
@@ -47,13 +47,13 @@ void to_tokens(const DataMatchArm& piece, TokenStream& out) {
     if (v.skip) return;
     const TokenStream name = name_lit(v);
     if (v.data.is_unit()) {
-        out.append(quote(name, "=> ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"list\" ) ) ,"));
+        out.append(quote({name, "=> ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"list\" ) ) ,"}));
     } else if (v.data.is_struct()) {
         out.append(struct_arm(v, name));
     } else if (v.data.is_newtype()) {
-        out.append(quote(name, "=> {", "::quorbet::export::Ok (", constructor(v),
-                         "( ::quorbet::FromMeta::from_meta ( __nested ) . map_err ( | __e | __e . at (", name,
-                         ") ) ? ) )", "}"));
+        out.append(quote({name, "=> {", "::quorbet::export::Ok (", constructor(v),
+                          "( ::quorbet::FromMeta::from_meta ( __nested ) . map_err ( | __e | __e . at (", name,
+                          ") ) ? ) )", "}"}));
     } else {
         abandon("Match arms aren't supported for tuple variants yet");
     }

@@ -41,19 +41,19 @@ TokenStream FieldsGen::core_loop() const {
     if (!allow_unknown_fields_) {
         Vec<String> names;
         for (const Field& f : fields_.fields) names.push_back(f.name_in_attr);
-        unknown = quote("__errors . push (", unknown_keyword_error(names), ". with_span ( __inner ) ) ;");
+        unknown = quote({"__errors . push (", unknown_keyword_error(names), ". with_span ( __inner ) ) ;"});
     }
-    return quote("for __item in __items {",
-                 "if let ::quorbet::syntax::NestedNode::Meta ( ref __inner ) = * __item {",
-                 "let __name = ::quorbet::util::PathName::of ( __inner . path ( ) ) ;",
-                 "match __name . as_str ( ) {", arms, "__other => {", unknown, "}",
-                 "} } }");
+    return quote({"for __item in __items {",
+                  "if let ::quorbet::syntax::NestedNode::Meta ( ref __inner ) = * __item {",
+                  "let __name = ::quorbet::util::PathName::of ( __inner . path ( ) ) ;",
+                  "match __name . as_str ( ) {", arms, "__other => {", unknown, "}",
+                  "} } }"});
 }
 
 TokenStream FieldsGen::initializers() const {
     TokenStream out;
     for (std::size_t i = 0; i < fields_.fields.size(); ++i) {
-        if (i > 0) out.append(quote(","));
+        if (i > 0) out.append(quote({","}));
         to_tokens(Initializer{fields_.fields[i]}, out);
     }
     return out;

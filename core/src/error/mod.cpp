@@ -26,6 +26,22 @@ void result_has_no(const char* side) {
     abandon(String("quorbet internal error: Result has no ") + side);
 }
 
+ResultError::ResultError(Error&& error) : error_(std::move(error)) {}
+ResultError::ResultError(const ResultError& other) = default;
+ResultError::ResultError(ResultError&& other) noexcept = default;
+ResultError& ResultError::operator=(const ResultError& other) = default;
+ResultError& ResultError::operator=(ResultError&& other) noexcept = default;
+ResultError::~ResultError() = default;
+
+Error ResultError::take_error() && {
+    if (!error_) result_has_no("error");
+    return std::move(*error_);
+}
+
+void ResultError::span_error(syntax::SpanRange span) {
+    if (error_) *error_ = std::move(*error_).with_span(span);
+}
+
 }  // namespace detail
 
 Error Error::custom(Str message) {

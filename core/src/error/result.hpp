@@ -29,14 +29,20 @@ public:
         if (!error_) result_has_no("error");
         return *error_;
     }
-    [[nodiscard]] Error take_error() && {
-        if (!error_) result_has_no("error");
-        return std::move(*error_);
-    }
+    [[nodiscard]] Error take_error() &&;
+    // Spans the error, if there is one, at `span` unless it has a span already.
+    void span_error(syntax::SpanRange span);
 
 protected:
     ResultError() = default;
-    explicit ResultError(Error&& error) : error_(std::move(error)) {}
+    explicit ResultError(Error&& error);
+    // Out of line, compiled once rather than in every source that builds, copies or
+    // drops a result of any value type.
+    ResultError(const ResultError& other);
+    ResultError(ResultError&& other) noexcept;
+    ResultError& operator=(const ResultError& other);
+    ResultError& operator=(ResultError&& other) noexcept;
+    ~ResultError();
 
     Maybe<Error> error_;
 };

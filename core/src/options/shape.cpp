@@ -31,7 +31,7 @@ error::Result<error::Unit> DataShape::set_word(Str word) {
 
 namespace {
 
-TokenStream ok_unit() { return quote("::quorbet::export::Ok ( ( ) )"); }
+TokenStream ok_unit() { return quote({"::quorbet::export::Ok ( ( ) )"}); }
 
 TokenStream unsupported(Str name) {
     syntax::Quote q;
@@ -50,12 +50,12 @@ TokenStream check(const DataShape& shape) {
         while (!kind.empty() && kind.back() == '_') kind.remove_suffix(1);
         return unsupported(kind);
     }
-    return quote("match * __fields {",
-                 "::quorbet::syntax::FieldsNode::Unit =>", match_arm("unit", shape.unit), ",",
-                 "::quorbet::syntax::FieldsNode::Unnamed ( ref __unnamed ) if __unnamed . unnamed . len ( ) == 1 =>",
-                 match_arm("newtype", shape.newtype), ",",
-                 "::quorbet::syntax::FieldsNode::Unnamed ( _ ) =>", match_arm("tuple", shape.tuple), ",",
-                 "::quorbet::syntax::FieldsNode::Named ( _ ) =>", match_arm("named", shape.named), ",", "}");
+    return quote({"match * __fields {",
+                  "::quorbet::syntax::FieldsNode::Unit =>", match_arm("unit", shape.unit), ",",
+                  "::quorbet::syntax::FieldsNode::Unnamed ( ref __unnamed ) if __unnamed . unnamed . len ( ) == 1 =>",
+                  match_arm("newtype", shape.newtype), ",",
+                  "::quorbet::syntax::FieldsNode::Unnamed ( _ ) =>", match_arm("tuple", shape.tuple), ",",
+                  "::quorbet::syntax::FieldsNode::Named ( _ ) =>", match_arm("named", shape.named), ",", "}"});
 }
 
 }  // namespace
@@ -65,8 +65,8 @@ void to_tokens(const DataShape& shape, TokenStream& out) {
         out.append(check(shape));
         return;
     }
-    out.append(quote("fn __validate_data ( __fields : & ::quorbet::syntax::FieldsNode ) -> ::quorbet::Result < ( ) > {",
-                     check(shape), "}"));
+    out.append(quote({"fn __validate_data ( __fields : & ::quorbet::syntax::FieldsNode ) -> ::quorbet::Result < ( ) > {",
+                      check(shape), "}"}));
 }
 
 void to_tokens(const Shape& shape, TokenStream& out) {
@@ -74,17 +74,17 @@ void to_tokens(const Shape& shape, TokenStream& out) {
     // shape like the others rather than stopping the user's macro.
     const TokenStream body =
         shape.any ? ok_unit()
-                  : quote("match * __body {", "::quorbet::syntax::DataNode::Enum ( ref __enum ) => {",
-                          "fn __validate_variant ( __fields : & ::quorbet::syntax::FieldsNode ) -> ::quorbet::Result < ( ) > {",
-                          check(shape.enum_values), "}",
-                          "for __variant in & __enum . variants { __validate_variant ( & __variant . fields ) ? ; }",
-                          "::quorbet::export::Ok ( ( ) ) }",
-                          "::quorbet::syntax::DataNode::Struct ( ref __struct ) => {",
-                          "let __fields = & __struct . fields ;", check(shape.struct_values), "}",
-                          "::quorbet::syntax::DataNode::Union ( _ ) =>", unsupported("union"), ",", "}");
-    out.append(quote("# [ allow ( unused_variables ) ]",
-                     "fn __validate_body ( __body : & ::quorbet::syntax::DataNode ) -> ::quorbet::Result < ( ) > {",
-                     body, "}"));
+                  : quote({"match * __body {", "::quorbet::syntax::DataNode::Enum ( ref __enum ) => {",
+                           "fn __validate_variant ( __fields : & ::quorbet::syntax::FieldsNode ) -> ::quorbet::Result < ( ) > {",
+                           check(shape.enum_values), "}",
+                           "for __variant in & __enum . variants { __validate_variant ( & __variant . fields ) ? ; }",
+                           "::quorbet::export::Ok ( ( ) ) }",
+                           "::quorbet::syntax::DataNode::Struct ( ref __struct ) => {",
+                           "let __fields = & __struct . fields ;", check(shape.struct_values), "}",
+                           "::quorbet::syntax::DataNode::Union ( _ ) =>", unsupported("union"), ",", "}"});
+    out.append(quote({"# [ allow ( unused_variables ) ]",
+                      "fn __validate_body ( __body : & ::quorbet::syntax::DataNode ) -> ::quorbet::Result < ( ) > {",
+                      body, "}"}));
 }
 
 }  // namespace quorbet::options

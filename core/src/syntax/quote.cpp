@@ -1,6 +1,8 @@
 // The quote builder: lexes template text and splices interpolated tokens.
 #include "syntax/quote.hpp"
 
+#include <utility>
+
 #include "abandon.hpp"
 #include "syntax/lexer.hpp"
 
@@ -40,6 +42,24 @@ Quote& Quote::ident(Str name) {
 Quote& Quote::string(Str value) {
     out_.push(Token::string_literal(value, span_));
     return *this;
+}
+
+void QuotePart::add_to(Quote& q) const {
+    switch (kind_) {
+        case Kind::Rust: q.add(rust_); return;
+        case Kind::Tokens: q.add(*tokens_); return;
+        case Kind::Token: q.add(*token_); return;
+    }
+}
+
+TokenStream quote_spanned(Span span, std::initializer_list<QuotePart> parts) {
+    Quote q(span);
+    for (const QuotePart& part : parts) part.add_to(q);
+    return std::move(q).finish();
+}
+
+TokenStream quote(std::initializer_list<QuotePart> parts) {
+    return quote_spanned(Span::call_site(), parts);
 }
 
 TokenStream Quote::finish() && {

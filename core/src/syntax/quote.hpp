@@ -1,10 +1,12 @@
 // Building generated code. Fixed code is written as Rust text and gets the call-site
 // span (or the span given to `quote_spanned`); interpolated tokens keep their own:
 //
-//     TokenStream impl = quote("impl ::quorbet::FromMeta for", input.ident, "{", body, "}");
+//     TokenStream impl = quote({"impl ::quorbet::FromMeta for", input.ident, "{", body, "}"});
 //
 // Text fragments need not be balanced on their own; the whole must be.
 #pragma once
+
+#include <initializer_list>
 
 #include "str.hpp"
 #include "string.hpp"
@@ -39,18 +41,31 @@ private:
     TokenStream out_;
 };
 
-template <class... Parts>
-[[nodiscard]] TokenStream quote(const Parts&... parts) {
-    Quote q;
-    (q.add(parts), ...);
-    return std::move(q).finish();
-}
+// One argument of `quote`: Rust text, or tokens to splice. It refers to the argument,
+// which outlives the call. Implicit, so that a list of parts reads as the code it builds.
+class QuotePart {
+public:
+    QuotePart(Str rust) : kind_(Kind::Rust), rust_(rust) {}
+    QuotePart(const char* rust) : QuotePart(Str(rust)) {}
+    QuotePart(const String& rust) : QuotePart(Str(rust)) {}
+    QuotePart(const TokenStream& tokens) : kind_(Kind::Tokens), tokens_(&tokens) {}
+    QuotePart(const Token& token) : kind_(Kind::Token), token_(&token) {}
 
-template <class... Parts>
-[[nodiscard]] TokenStream quote_spanned(Span span, const Parts&... parts) {
-    Quote q(span);
-    (q.add(parts), ...);
-    return std::move(q).finish();
-}
+    // Adds the part to `q`.
+    void add_to(Quote& q) const;
+
+private:
+    enum class Kind : unsigned char { Rust, Tokens, Token } kind_;
+    union {
+        Str rust_;
+        const TokenStream* tokens_;
+        const Token* token_;
+    };
+};
+
+// Taking a list rather than a pack of arguments, they are compiled once, not once for
+// every list of argument types: `quote({"impl", ident, "{", body, "}"})`.
+[[nodiscard]] TokenStream quote(std::initializer_list<QuotePart> parts);
+[[nodiscard]] TokenStream quote_spanned(Span span, std::initializer_list<QuotePart> parts);
 
 }  // namespace quorbet::syntax
