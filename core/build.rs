@@ -59,7 +59,9 @@ fn target_var(name: &str) -> Option<String> {
     let mut found = None;
     for name in &target_names(name) {
         let value = user_var(name);
-        found = found.or(value);
+        if found.is_none() {
+            found = value;
+        }
     }
     found
 }
@@ -75,7 +77,10 @@ fn push_words(text: &str, words: &mut Vec<String>) {
 /// test assertions) are left out of users' builds; the `debug` feature, which only the
 /// workspace's tests enable, adds them.
 fn wanted(path: &Path, debug: bool) -> bool {
-    debug || !path.file_name().is_some_and(|n| n.to_string_lossy().starts_with("debug"))
+    match path.file_name() {
+        Some(name) => debug || !name.as_encoded_bytes().starts_with(b"debug"),
+        None => true,
+    }
 }
 
 /// The `.cpp` files under `dir`, relative to `base`, sorted.
@@ -84,17 +89,21 @@ fn collect(base: &Path, dir: &Path, debug: bool, out: &mut Vec<String>) {
         Ok(read) => read,
         Err(e) => panic!("cannot read {}: {e}", dir.display()),
     };
-    // Sorted as they are read: a directory holds a few dozen entries.
+    // Sorted as they are read (a directory holds a few dozen entries): each moves down
+    // past the greater ones.
     let mut entries: Vec<PathBuf> = Vec::new();
     for entry in read {
-        let path = entry.expect("directory entry").path();
-        let at = entries.partition_point(|e| *e < path);
-        entries.insert(at, path);
+        entries.push(entry.expect("directory entry").path());
+        let mut at = entries.len() - 1;
+        while at > 0 && entries[at - 1] > entries[at] {
+            entries.swap(at - 1, at);
+            at -= 1;
+        }
     }
     for path in entries {
         if path.is_dir() {
             collect(base, &path, debug, out);
-        } else if path.extension().is_some_and(|x| x == "cpp") && wanted(&path, debug) {
+        } else if path.extension() == Some("cpp".as_ref()) && wanted(&path, debug) {
             let relative = path.strip_prefix(base).expect("under src");
             out.push(replace_chars(&relative.to_string_lossy(), &['\\'], '/'));
         }
@@ -151,8 +160,8 @@ const WRAPPERS: &[&str] = &["ccache", "distcc", "sccache", "icecc", "cachepot", 
 
 /// Whether the file name of `program`, without its extension, is one of `names`.
 fn named(program: &str, names: &[&str]) -> bool {
-    let stem = Path::new(program).file_stem().map(|s| s.to_string_lossy().to_lowercase());
-    stem.is_some_and(|s| names.contains(&s.as_str()))
+    let Some(stem) = Path::new(program).file_stem() else { return false };
+    names.contains(&stem.to_string_lossy().to_lowercase().as_str())
 }
 
 /// A program with its leading arguments, optionally run through a wrapper.
@@ -176,7 +185,10 @@ fn parse_tool(value: &str, whole_is_file: bool, rustc_wrapper: Option<&str>) -> 
         push_words(value, &mut args);
     }
     let caches = ["sccache", "cachepot", "buildcache", "kache"];
-    let mut wrapper = rustc_wrapper.filter(|w| named(w, &caches)).map(str::to_string);
+    let mut wrapper = match rustc_wrapper {
+        Some(rustc_wrapper) if named(rustc_wrapper, &caches) => Some(rustc_wrapper.to_string()),
+        _ => None,
+    };
     if args.len() > 1 && named(&args[0], WRAPPERS) {
         wrapper = Some(args.remove(0));
     }
@@ -203,9 +215,9 @@ impl Tool {
 
 /// The tool the user names in `var` (or its target variants), else `default`.
 fn user_tool(var: &str, default: &str, rustc_wrapper: Option<&str>) -> Tool {
-    match target_var(var).filter(|v| !v.trim().is_empty()) {
-        Some(value) => parse_tool(&value, Path::new(value.trim()).is_file(), rustc_wrapper),
-        None => parse_tool(default, false, rustc_wrapper),
+    match target_var(var) {
+        Some(value) if !value.trim().is_empty() => parse_tool(&value, Path::new(value.trim()).is_file(), rustc_wrapper),
+        _ => parse_tool(default, false, rustc_wrapper),
     }
 }
 
@@ -261,7 +273,7 @@ fn parse_probe(text: &str) -> Probe {
             continue;
         }
         let kind = words.next().unwrap_or_default();
-        let major = words.next().and_then(|m| m.parse::<usize>().ok()).unwrap_or(0);
+        let major: usize = words.next().unwrap_or_default().parse().unwrap_or(0);
         match kind {
             "clang" => {
                 probe.family = Family::Clang;
@@ -331,7 +343,7 @@ fn user_flags() -> Vec<String> {
 /// The C++ standard library to link: CXXSTDLIB (empty for none), else the platform's.
 fn cxx_stdlib(libcxx: bool) -> Option<String> {
     if let Some(name) = target_var("CXXSTDLIB") {
-        return (!name.is_empty()).then_some(name);
+        return if name.is_empty() { None } else { Some(name) };
     }
     let (os, vendor, env) =
         (cargo_var("CARGO_CFG_TARGET_OS"), cargo_var("CARGO_CFG_TARGET_VENDOR"), cargo_var("CARGO_CFG_TARGET_ENV"));
@@ -414,7 +426,10 @@ impl Tokens {
                 let mut count = lock(count);
                 if *count == 0 {
                     let wait = std::time::Duration::from_millis(WAIT_MS.into());
-                    count = freed.wait_timeout(count, wait).unwrap_or_else(|e| e.into_inner()).0;
+                    count = match freed.wait_timeout(count, wait) {
+                        Ok((count, _)) => count,
+                        Err(e) => e.into_inner().0,
+                    };
                 }
                 if *count == 0 {
                     return Wait::Later;
@@ -458,7 +473,10 @@ mod windows {
 /// The jobserver named in CARGO_MAKEFLAGS: `R,W` (inherited fds), `fifo:PATH`, or a
 /// semaphore's name on Windows.
 fn jobserver_auth(makeflags: &str) -> Option<&str> {
-    let start = after_last(makeflags, "--jobserver-auth=").or_else(|| after_last(makeflags, "--jobserver-fds="))?;
+    let start = match after_last(makeflags, "--jobserver-auth=") {
+        Some(start) => start,
+        None => after_last(makeflags, "--jobserver-fds=")?,
+    };
     let rest = &makeflags[start..];
     let mut end = rest.len();
     for (i, c) in rest.char_indices() {
@@ -467,7 +485,10 @@ fn jobserver_auth(makeflags: &str) -> Option<&str> {
             break;
         }
     }
-    Some(&rest[..end]).filter(|auth| !auth.is_empty())
+    if end == 0 {
+        return None;
+    }
+    Some(&rest[..end])
 }
 
 /// Where the text after the last `option` (ASCII) in `text` starts.
@@ -536,6 +557,12 @@ mod unix {
         Some((options.open(path).ok()?, NONBLOCK.is_none()))
     }
 
+    /// A descriptor number.
+    fn fd(text: &str) -> Option<i32> {
+        let fd: usize = text.parse().ok()?;
+        i32::try_from(fd).ok()
+    }
+
     pub fn open_jobserver(auth: &str) -> Option<super::Tokens> {
         if let Some(path) = auth.strip_prefix("fifo:") {
             let (read, blocks) = open(path)?;
@@ -543,7 +570,6 @@ mod unix {
             return Some(super::Tokens::Pipe { read, write, blocks });
         }
         let (read, write) = auth.split_once(',')?;
-        let fd = |text: &str| text.parse::<usize>().ok().and_then(|fd| i32::try_from(fd).ok());
         let fds = [fd(read)?, fd(write)?];
         for fd in fds {
             // SAFETY: F_GETFD only reads the descriptor's flags; -1 means it is not open.
@@ -552,8 +578,9 @@ mod unix {
             }
             // SAFETY: the descriptor is open; ManuallyDrop leaves it open.
             let file = std::mem::ManuallyDrop::new(unsafe { File::from_raw_fd(fd) });
-            if !file.metadata().is_ok_and(|m| m.file_type().is_fifo()) {
-                return None;
+            match file.metadata() {
+                Ok(metadata) if metadata.file_type().is_fifo() => {}
+                _ => return None,
             }
         }
         // SAFETY: both are open pipes that cargo passed to this process, used by nothing else.
@@ -591,15 +618,26 @@ fn open_jobserver(_: &str) -> Option<Tokens> {
 /// else NUM_JOBS.
 fn tokens() -> Tokens {
     if let Some(auth) = jobserver_auth(&cargo_var("CARGO_MAKEFLAGS")) {
-        return open_jobserver(auth).unwrap_or_else(|| Tokens::local(0));
+        return match open_jobserver(auth) {
+            Some(tokens) => tokens,
+            None => Tokens::local(0),
+        };
     }
-    let jobs = cargo_var("NUM_JOBS").parse().ok();
-    let jobs = jobs.or_else(|| std::thread::available_parallelism().ok().map(|n| n.get()));
-    Tokens::local(jobs.unwrap_or(1).max(1) - 1)
+    let jobs = match cargo_var("NUM_JOBS").parse::<usize>() {
+        Ok(jobs) => jobs,
+        Err(_) => match std::thread::available_parallelism() {
+            Ok(jobs) => jobs.get(),
+            Err(_) => 1,
+        },
+    };
+    Tokens::local(jobs.max(1) - 1)
 }
 
 fn lock<T>(mutex: &Mutex<T>) -> MutexGuard<'_, T> {
-    mutex.lock().unwrap_or_else(|e| e.into_inner())
+    match mutex.lock() {
+        Ok(guard) => guard,
+        Err(e) => e.into_inner(),
+    }
 }
 
 /// The units left to start, and the helper's state.
@@ -720,7 +758,10 @@ fn compile_units(units: &[String], command: &(dyn Fn(&str) -> Command + Sync)) {
         };
         lock(&failures).push_str(&failure);
     });
-    let failures = failures.into_inner().unwrap_or_else(|e| e.into_inner());
+    let failures = match failures.into_inner() {
+        Ok(failures) => failures,
+        Err(e) => e.into_inner(),
+    };
     if !failures.is_empty() {
         panic!("the C++ compiler failed:{failures}");
     }
