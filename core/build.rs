@@ -165,7 +165,7 @@ fn named(program: &str, names: &[&str]) -> bool {
 }
 
 /// A program with its leading arguments, optionally run through a wrapper.
-#[derive(Debug, PartialEq)]
+#[cfg_attr(test, derive(Debug, PartialEq))]
 struct Tool {
     wrapper: Option<String>,
     program: String,
@@ -222,7 +222,8 @@ fn user_tool(var: &str, default: &str, rustc_wrapper: Option<&str>) -> Tool {
 }
 
 /// The compiler family, which decides the optimisation level and a few flags.
-#[derive(Clone, Copy, Debug, PartialEq)]
+#[derive(Clone, Copy, PartialEq)]
+#[cfg_attr(test, derive(Debug))]
 enum Family {
     Clang,
     Gnu,
