@@ -118,27 +118,27 @@ fn collect(base: &Path, dir: &Path, debug: bool, out: &mut Vec<String>) {
 /// the include path, so that neither they nor the objects name the directories of the
 /// build machine.
 fn unity_units(table: &str, sources: &[String], out_dir: &Path) -> Vec<String> {
-    let mut listed = Vec::new();
     let mut last = 0;
     for line in table.lines() {
-        if line.starts_with('#') {
-            continue;
+        if let Some((unit, _)) = table_entry(line) {
+            last = last.max(unit);
         }
-        let Some((unit, path)) = line.split_once(' ') else { continue };
-        let Ok(unit) = unit.parse::<usize>() else { continue };
-        listed.push((path.trim(), unit));
-        last = last.max(unit);
     }
     let mut texts = Vec::new();
     for _ in 0..=last {
         texts.push(String::new());
     }
     for source in sources {
+        // The first line that lists it. The small table is read again for each source
+        // rather than kept in a collection of its own.
         let mut unit = last;
-        for &(path, listed_unit) in &listed {
-            if path == source {
-                unit = listed_unit;
-                break;
+        for line in table.lines() {
+            match table_entry(line) {
+                Some((listed, path)) if path == source => {
+                    unit = listed;
+                    break;
+                }
+                _ => {}
             }
         }
         texts[unit].push_str(&format!("#include \"{source}\"\n"));
@@ -153,6 +153,15 @@ fn unity_units(table: &str, sources: &[String], out_dir: &Path) -> Vec<String> {
         names.push(name);
     }
     names
+}
+
+/// A line of unity-units.txt, unless it is a comment: a unit and a source.
+fn table_entry(line: &str) -> Option<(usize, &str)> {
+    if line.starts_with('#') {
+        return None;
+    }
+    let (unit, path) = line.split_once(' ')?;
+    Some((unit.parse().ok()?, path.trim()))
 }
 
 /// Compile-only wrappers that may lead a `CXX` value, as cc knows them.
@@ -643,13 +652,29 @@ fn lock<T>(mutex: &Mutex<T>) -> MutexGuard<'_, T> {
 
 /// The units left to start, and the helper's state.
 struct Queue {
-    /// Units not started yet, the next one last.
-    todo: Vec<usize>,
+    /// The next unit to start, and the number of units.
+    next: usize,
+    count: usize,
     /// The helper waits for a token.
     waiting: bool,
     /// The implicit token was put in the jobserver for a wait that only a token can
     /// end: the helper keeps the next token it takes in its stead.
     owed: bool,
+}
+
+impl Queue {
+    fn done(&self) -> bool {
+        self.next == self.count
+    }
+
+    /// The next unit to start, if any is left.
+    fn take(&mut self) -> Option<usize> {
+        if self.done() {
+            return None;
+        }
+        self.next += 1;
+        Some(self.next - 1)
+    }
 }
 
 /// Runs `compile` on units 0..count, one at a time on the implicit token, and one
@@ -664,11 +689,7 @@ struct Queue {
 /// all started by the one `start` closure (each closure given to a thread costs the
 /// script's own compile a copy of std's thread code).
 fn run_units(count: usize, tokens: &Tokens, compile: &(dyn Fn(usize) + Sync)) {
-    let mut todo = Vec::with_capacity(count);
-    for unit in (0..count).rev() {
-        todo.push(unit);
-    }
-    let queue = Mutex::new(Queue { todo, waiting: false, owed: false });
+    let queue = Mutex::new(Queue { next: 0, count, waiting: false, owed: false });
     let queue = &queue;
     // None: the units the implicit token takes; else a unit and the token it runs on.
     let work = move |job: Option<(usize, u8)>| {
@@ -678,7 +699,7 @@ fn run_units(count: usize, tokens: &Tokens, compile: &(dyn Fn(usize) + Sync)) {
             return;
         }
         loop {
-            let Some(unit) = lock(queue).todo.pop() else { break };
+            let Some(unit) = lock(queue).take() else { break };
             compile(unit);
         }
         let mut q = lock(queue);
@@ -698,7 +719,7 @@ fn run_units(count: usize, tokens: &Tokens, compile: &(dyn Fn(usize) + Sync)) {
         loop {
             {
                 let mut q = lock(queue);
-                if q.todo.is_empty() && !q.owed {
+                if q.done() && !q.owed {
                     return;
                 }
                 q.waiting = true;
@@ -709,7 +730,7 @@ fn run_units(count: usize, tokens: &Tokens, compile: &(dyn Fn(usize) + Sync)) {
             match wait {
                 Wait::Later => {}
                 Wait::Failed => return,
-                Wait::Token(token) => match q.todo.pop() {
+                Wait::Token(token) => match q.take() {
                     Some(unit) => {
                         drop(q);
                         start(Some((unit, token)));
