@@ -769,7 +769,8 @@ fn compile_units(units: &[String], command: &(dyn Fn(&str) -> Command + Sync)) {
         eprintln!("running: {shown}");
         let failure = match cmd.output() {
             Ok(output) => {
-                let (stdout, stderr) = (String::from_utf8_lossy(&output.stdout), String::from_utf8_lossy(&output.stderr));
+                let stdout = String::from_utf8_lossy(&output.stdout);
+                let stderr = String::from_utf8_lossy(&output.stderr);
                 if output.status.success() {
                     eprint!("{stdout}{stderr}");
                     return;
