@@ -22,7 +22,7 @@ use std::fs::File;
 #[cfg(unix)]
 use std::io::{Read, Write};
 use std::path::{Path, PathBuf};
-use std::process::{Command, Output};
+use std::process::Command;
 use std::sync::{Condvar, Mutex, MutexGuard};
 
 /// An environment variable the user may set: cargo reruns the script when it changes.
@@ -40,10 +40,17 @@ fn cargo_var(name: &str) -> String {
 /// specific first, as cc reads them.
 fn target_names(name: &str) -> [String; 4] {
     let target = cargo_var("TARGET");
-    // Two char patterns: the same code as the other replace, where an array is more.
-    #[allow(clippy::collapsible_str_replace)]
-    let underscored = target.replace('-', "_").replace('.', "_");
+    let underscored = replace_chars(&target, &['-', '.'], '_');
     [format!("{name}_{target}"), format!("{name}_{underscored}"), format!("HOST_{name}"), name.to_string()]
+}
+
+/// `text` with every one of `from` replaced by `to`.
+fn replace_chars(text: &str, from: &[char], to: char) -> String {
+    let mut replaced = String::with_capacity(text.len());
+    for c in text.chars() {
+        replaced.push(if from.contains(&c) { to } else { c });
+    }
+    replaced
 }
 
 /// The most specific of the target variants of `name` that is set.
@@ -52,40 +59,53 @@ fn target_var(name: &str) -> Option<String> {
     let mut found = None;
     for name in &target_names(name) {
         let value = user_var(name);
-        found = found.or(value);
+        if found.is_none() {
+            found = value;
+        }
     }
     found
 }
 
-/// The words of `text`.
-fn words(text: &str) -> Vec<String> {
-    let mut words = Vec::new();
+/// Appends the words of `text` to `words`.
+fn push_words(text: &str, words: &mut Vec<String>) {
     for word in text.split_whitespace() {
         words.push(word.to_string());
     }
-    words
 }
 
 /// Debug sources (`debug*.cpp`: node dumps for differential tests, stream output for
 /// test assertions) are left out of users' builds; the `debug` feature, which only the
 /// workspace's tests enable, adds them.
 fn wanted(path: &Path, debug: bool) -> bool {
-    debug || !path.file_name().is_some_and(|n| n.to_string_lossy().starts_with("debug"))
+    match path.file_name() {
+        Some(name) => debug || !name.as_encoded_bytes().starts_with(b"debug"),
+        None => true,
+    }
 }
 
 /// The `.cpp` files under `dir`, relative to `base`, sorted.
 fn collect(base: &Path, dir: &Path, debug: bool, out: &mut Vec<String>) {
-    let mut entries = Vec::new();
-    for entry in std::fs::read_dir(dir).unwrap_or_else(|e| panic!("cannot read {}: {e}", dir.display())) {
+    let read = match std::fs::read_dir(dir) {
+        Ok(read) => read,
+        Err(e) => panic!("cannot read {}: {e}", dir.display()),
+    };
+    // Sorted as they are read (a directory holds a few dozen entries): each moves down
+    // past the greater ones.
+    let mut entries: Vec<PathBuf> = Vec::new();
+    for entry in read {
         entries.push(entry.expect("directory entry").path());
+        let mut at = entries.len() - 1;
+        while at > 0 && entries[at - 1] > entries[at] {
+            entries.swap(at - 1, at);
+            at -= 1;
+        }
     }
-    entries.sort_unstable();
     for path in entries {
         if path.is_dir() {
             collect(base, &path, debug, out);
-        } else if path.extension().is_some_and(|x| x == "cpp") && wanted(&path, debug) {
+        } else if path.extension() == Some("cpp".as_ref()) && wanted(&path, debug) {
             let relative = path.strip_prefix(base).expect("under src");
-            out.push(relative.to_string_lossy().replace('\\', "/"));
+            out.push(replace_chars(&relative.to_string_lossy(), &['\\'], '/'));
         }
     }
 }
@@ -98,20 +118,36 @@ fn collect(base: &Path, dir: &Path, debug: bool, out: &mut Vec<String>) {
 /// the include path, so that neither they nor the objects name the directories of the
 /// build machine.
 fn unity_units(table: &str, sources: &[String], out_dir: &Path) -> Vec<String> {
-    let mut listed = Vec::new();
-    for line in table.lines().filter(|l| !l.starts_with('#')) {
-        if let Some((Ok(unit), path)) = line.split_once(' ').map(|(u, p)| (u.parse::<usize>(), p.trim())) {
-            listed.push((path, unit));
+    let mut last = 0;
+    for line in table.lines() {
+        if let Some((unit, _)) = table_entry(line) {
+            last = last.max(unit);
         }
     }
-    let last = listed.iter().map(|&(_, unit)| unit).max().unwrap_or(0);
-    let mut texts = vec![String::new(); last + 1];
+    let mut texts = Vec::new();
+    for _ in 0..=last {
+        texts.push(String::new());
+    }
     for source in sources {
-        let unit = listed.iter().find(|(path, _)| path == source).map_or(last, |&(_, unit)| unit);
+        // The first line that lists it. The small table is read again for each source
+        // rather than kept in a collection of its own.
+        let mut unit = last;
+        for line in table.lines() {
+            match table_entry(line) {
+                Some((listed, path)) if path == source => {
+                    unit = listed;
+                    break;
+                }
+                _ => {}
+            }
+        }
         texts[unit].push_str(&format!("#include \"{source}\"\n"));
     }
     let mut names = Vec::new();
-    for text in texts.iter().filter(|text| !text.is_empty()) {
+    for text in &texts {
+        if text.is_empty() {
+            continue;
+        }
         let name = format!("quorbet_unity_{}", names.len());
         std::fs::write(out_dir.join(format!("{name}.cpp")), text).expect("write unity file");
         names.push(name);
@@ -119,17 +155,26 @@ fn unity_units(table: &str, sources: &[String], out_dir: &Path) -> Vec<String> {
     names
 }
 
+/// A line of unity-units.txt, unless it is a comment: a unit and a source.
+fn table_entry(line: &str) -> Option<(usize, &str)> {
+    if line.starts_with('#') {
+        return None;
+    }
+    let (unit, path) = line.split_once(' ')?;
+    Some((unit.parse().ok()?, path.trim()))
+}
+
 /// Compile-only wrappers that may lead a `CXX` value, as cc knows them.
 const WRAPPERS: &[&str] = &["ccache", "distcc", "sccache", "icecc", "cachepot", "buildcache", "kache"];
 
 /// Whether the file name of `program`, without its extension, is one of `names`.
 fn named(program: &str, names: &[&str]) -> bool {
-    let stem = Path::new(program).file_stem().map(|s| s.to_string_lossy().to_lowercase());
-    stem.is_some_and(|s| names.contains(&s.as_str()))
+    let Some(stem) = Path::new(program).file_stem() else { return false };
+    names.contains(&stem.to_string_lossy().to_lowercase().as_str())
 }
 
 /// A program with its leading arguments, optionally run through a wrapper.
-#[derive(Debug, PartialEq)]
+#[cfg_attr(test, derive(Debug, PartialEq))]
 struct Tool {
     wrapper: Option<String>,
     program: String,
@@ -142,9 +187,17 @@ struct Tool {
 /// is sccache, cachepot or buildcache and the value names no wrapper itself.
 fn parse_tool(value: &str, whole_is_file: bool, rustc_wrapper: Option<&str>) -> Tool {
     let value = value.trim();
-    let mut args = if whole_is_file { vec![value.to_string()] } else { words(value) };
+    let mut args = Vec::new();
+    if whole_is_file {
+        args.push(value.to_string());
+    } else {
+        push_words(value, &mut args);
+    }
     let caches = ["sccache", "cachepot", "buildcache", "kache"];
-    let mut wrapper = rustc_wrapper.filter(|w| named(w, &caches)).map(str::to_string);
+    let mut wrapper = match rustc_wrapper {
+        Some(rustc_wrapper) if named(rustc_wrapper, &caches) => Some(rustc_wrapper.to_string()),
+        _ => None,
+    };
     if args.len() > 1 && named(&args[0], WRAPPERS) {
         wrapper = Some(args.remove(0));
     }
@@ -152,16 +205,34 @@ fn parse_tool(value: &str, whole_is_file: bool, rustc_wrapper: Option<&str>) -> 
     Tool { wrapper, program, args }
 }
 
+impl Tool {
+    /// A command that runs the program, through the wrapper if there is one, with its
+    /// leading arguments.
+    fn command(&self) -> Command {
+        let mut cmd = match &self.wrapper {
+            Some(wrapper) => {
+                let mut cmd = Command::new(wrapper);
+                cmd.arg(&self.program);
+                cmd
+            }
+            None => Command::new(&self.program),
+        };
+        cmd.args(&self.args);
+        cmd
+    }
+}
+
 /// The tool the user names in `var` (or its target variants), else `default`.
 fn user_tool(var: &str, default: &str, rustc_wrapper: Option<&str>) -> Tool {
-    match target_var(var).filter(|v| !v.trim().is_empty()) {
-        Some(value) => parse_tool(&value, Path::new(value.trim()).is_file(), rustc_wrapper),
-        None => parse_tool(default, false, rustc_wrapper),
+    match target_var(var) {
+        Some(value) if !value.trim().is_empty() => parse_tool(&value, Path::new(value.trim()).is_file(), rustc_wrapper),
+        _ => parse_tool(default, false, rustc_wrapper),
     }
 }
 
 /// The compiler family, which decides the optimisation level and a few flags.
-#[derive(Clone, Copy, Debug, PartialEq)]
+#[derive(Clone, Copy, PartialEq)]
+#[cfg_attr(test, derive(Debug))]
 enum Family {
     Clang,
     Gnu,
@@ -197,32 +268,37 @@ fn probe(cxx: &Tool, arch: &[&str], flags: &[String], out_dir: &Path) -> Probe {
     std::fs::write(&input, PROBE).expect("write probe");
     let mut cmd = Command::new(&cxx.program);
     cmd.args(&cxx.args).args(arch).args(flags).arg("-E").arg(&input);
-    let output = cmd.output().unwrap_or_else(|e| {
-        panic!("cannot run the C++ compiler `{}` ({e}); set CXX to a C++17 compiler", cxx.program)
-    });
+    let output = match cmd.output() {
+        Ok(output) => output,
+        Err(e) => panic!("cannot run the C++ compiler `{}` ({e}); set CXX to a C++17 compiler", cxx.program),
+    };
     parse_probe(&String::from_utf8_lossy(&output.stdout))
 }
 
 fn parse_probe(text: &str) -> Probe {
     let mut probe = Probe { family: Family::Other, prefix_map: false, libcxx: false };
     for line in text.lines() {
-        let words: Vec<&str> = line.split_whitespace().collect();
-        let major = || words.get(2).and_then(|m| m.parse::<usize>().ok()).unwrap_or(0);
-        match words.get(..2) {
-            Some(["quorbet-probe", "clang"]) => {
+        let mut words = line.split_whitespace();
+        if words.next() != Some("quorbet-probe") {
+            continue;
+        }
+        let kind = words.next().unwrap_or_default();
+        let major: usize = words.next().unwrap_or_default().parse().unwrap_or(0);
+        match kind {
+            "clang" => {
                 probe.family = Family::Clang;
-                probe.prefix_map = major() >= 10;
+                probe.prefix_map = major >= 10;
             }
             // Apple numbers its clang releases on their own.
-            Some(["quorbet-probe", "apple-clang"]) => {
+            "apple-clang" => {
                 probe.family = Family::Clang;
-                probe.prefix_map = major() >= 12;
+                probe.prefix_map = major >= 12;
             }
-            Some(["quorbet-probe", "gnu"]) => {
+            "gnu" => {
                 probe.family = Family::Gnu;
-                probe.prefix_map = major() >= 8;
+                probe.prefix_map = major >= 8;
             }
-            Some(["quorbet-probe", "libc++"]) => probe.libcxx = true,
+            "libc++" => probe.libcxx = true,
             _ => {}
         }
     }
@@ -268,7 +344,7 @@ fn user_flags() -> Vec<String> {
     let mut flags = Vec::new();
     for name in target_names("CXXFLAGS").iter().rev() {
         if let Some(value) = user_var(name) {
-            flags.extend(words(&value));
+            push_words(&value, &mut flags);
         }
     }
     flags
@@ -277,7 +353,7 @@ fn user_flags() -> Vec<String> {
 /// The C++ standard library to link: CXXSTDLIB (empty for none), else the platform's.
 fn cxx_stdlib(libcxx: bool) -> Option<String> {
     if let Some(name) = target_var("CXXSTDLIB") {
-        return (!name.is_empty()).then_some(name);
+        return if name.is_empty() { None } else { Some(name) };
     }
     let (os, vendor, env) =
         (cargo_var("CARGO_CFG_TARGET_OS"), cargo_var("CARGO_CFG_TARGET_VENDOR"), cargo_var("CARGO_CFG_TARGET_ENV"));
@@ -360,7 +436,10 @@ impl Tokens {
                 let mut count = lock(count);
                 if *count == 0 {
                     let wait = std::time::Duration::from_millis(WAIT_MS.into());
-                    count = freed.wait_timeout(count, wait).unwrap_or_else(|e| e.into_inner()).0;
+                    count = match freed.wait_timeout(count, wait) {
+                        Ok((count, _)) => count,
+                        Err(e) => e.into_inner().0,
+                    };
                 }
                 if *count == 0 {
                     return Wait::Later;
@@ -404,9 +483,34 @@ mod windows {
 /// The jobserver named in CARGO_MAKEFLAGS: `R,W` (inherited fds), `fifo:PATH`, or a
 /// semaphore's name on Windows.
 fn jobserver_auth(makeflags: &str) -> Option<&str> {
-    let (_, rest) =
-        makeflags.rsplit_once("--jobserver-auth=").or_else(|| makeflags.rsplit_once("--jobserver-fds="))?;
-    rest.split(char::is_whitespace).next().filter(|auth| !auth.is_empty())
+    let start = match after_last(makeflags, "--jobserver-auth=") {
+        Some(start) => start,
+        None => after_last(makeflags, "--jobserver-fds=")?,
+    };
+    let rest = &makeflags[start..];
+    let mut end = rest.len();
+    for (i, c) in rest.char_indices() {
+        if c.is_whitespace() {
+            end = i;
+            break;
+        }
+    }
+    if end == 0 {
+        return None;
+    }
+    Some(&rest[..end])
+}
+
+/// Where the text after the last `option` (ASCII) in `text` starts.
+fn after_last(text: &str, option: &str) -> Option<usize> {
+    let (text, option) = (text.as_bytes(), option.as_bytes());
+    let mut at = text.len().checked_sub(option.len())?;
+    loop {
+        if text[at..].starts_with(option) {
+            return Some(at + option.len());
+        }
+        at = at.checked_sub(1)?;
+    }
 }
 
 #[cfg(unix)]
@@ -463,6 +567,12 @@ mod unix {
         Some((options.open(path).ok()?, NONBLOCK.is_none()))
     }
 
+    /// A descriptor number.
+    fn fd(text: &str) -> Option<i32> {
+        let fd: usize = text.parse().ok()?;
+        i32::try_from(fd).ok()
+    }
+
     pub fn open_jobserver(auth: &str) -> Option<super::Tokens> {
         if let Some(path) = auth.strip_prefix("fifo:") {
             let (read, blocks) = open(path)?;
@@ -470,7 +580,6 @@ mod unix {
             return Some(super::Tokens::Pipe { read, write, blocks });
         }
         let (read, write) = auth.split_once(',')?;
-        let fd = |text: &str| text.parse::<usize>().ok().and_then(|fd| i32::try_from(fd).ok());
         let fds = [fd(read)?, fd(write)?];
         for fd in fds {
             // SAFETY: F_GETFD only reads the descriptor's flags; -1 means it is not open.
@@ -479,8 +588,9 @@ mod unix {
             }
             // SAFETY: the descriptor is open; ManuallyDrop leaves it open.
             let file = std::mem::ManuallyDrop::new(unsafe { File::from_raw_fd(fd) });
-            if !file.metadata().is_ok_and(|m| m.file_type().is_fifo()) {
-                return None;
+            match file.metadata() {
+                Ok(metadata) if metadata.file_type().is_fifo() => {}
+                _ => return None,
             }
         }
         // SAFETY: both are open pipes that cargo passed to this process, used by nothing else.
@@ -518,21 +628,33 @@ fn open_jobserver(_: &str) -> Option<Tokens> {
 /// else NUM_JOBS.
 fn tokens() -> Tokens {
     if let Some(auth) = jobserver_auth(&cargo_var("CARGO_MAKEFLAGS")) {
-        return open_jobserver(auth).unwrap_or_else(|| Tokens::local(0));
+        return match open_jobserver(auth) {
+            Some(tokens) => tokens,
+            None => Tokens::local(0),
+        };
     }
-    let jobs = cargo_var("NUM_JOBS").parse().ok();
-    let jobs = jobs.or_else(|| std::thread::available_parallelism().ok().map(|n| n.get()));
-    Tokens::local(jobs.unwrap_or(1).max(1) - 1)
+    let jobs = match cargo_var("NUM_JOBS").parse::<usize>() {
+        Ok(jobs) => jobs,
+        Err(_) => match std::thread::available_parallelism() {
+            Ok(jobs) => jobs.get(),
+            Err(_) => 1,
+        },
+    };
+    Tokens::local(jobs.max(1) - 1)
 }
 
 fn lock<T>(mutex: &Mutex<T>) -> MutexGuard<'_, T> {
-    mutex.lock().unwrap_or_else(|e| e.into_inner())
+    match mutex.lock() {
+        Ok(guard) => guard,
+        Err(e) => e.into_inner(),
+    }
 }
 
 /// The units left to start, and the helper's state.
 struct Queue {
-    /// Units not started yet, the next one last.
-    todo: Vec<usize>,
+    /// The next unit to start, and the number of units.
+    next: usize,
+    count: usize,
     /// The helper waits for a token.
     waiting: bool,
     /// The implicit token was put in the jobserver for a wait that only a token can
@@ -540,21 +662,64 @@ struct Queue {
     owed: bool,
 }
 
+impl Queue {
+    fn done(&self) -> bool {
+        self.next == self.count
+    }
+
+    /// The next unit to start, if any is left.
+    fn take(&mut self) -> Option<usize> {
+        if self.done() {
+            return None;
+        }
+        self.next += 1;
+        Some(self.next - 1)
+    }
+}
+
 /// Runs `compile` on units 0..count, one at a time on the implicit token, and one
-/// more on each token a helper thread takes (one at a time, while units are left).
-/// The implicit token takes the next unit whenever it is free. A wait for a token
-/// ends after WAIT_MS, so that the helper stops soon after the last unit starts;
-/// where a jobserver only has blocking reads, the implicit token, done, is put in
-/// the jobserver, and the helper keeps the token that ends its wait in its stead.
-/// Every token taken is given back, and none is held but to compile.
+/// more on each token a helper takes (one at a time, while units are left). The
+/// implicit token takes the next unit whenever it is free. A wait for a token ends
+/// after WAIT_MS, so that the helper stops soon after the last unit starts; where a
+/// jobserver only has blocking reads, the implicit token, done, is put in the
+/// jobserver, and the helper keeps the token that ends its wait in its stead. Every
+/// token taken is given back, and none is held but to compile.
+///
+/// The helper runs on the calling thread, and every compile on a thread of its own,
+/// all started by the one `start` closure (each closure given to a thread costs the
+/// script's own compile a copy of std's thread code).
 fn run_units(count: usize, tokens: &Tokens, compile: &(dyn Fn(usize) + Sync)) {
-    let queue = Mutex::new(Queue { todo: (0..count).rev().collect(), waiting: false, owed: false });
+    let queue = Mutex::new(Queue { next: 0, count, waiting: false, owed: false });
+    let queue = &queue;
+    // None: the units the implicit token takes; else a unit and the token it runs on.
+    let work = move |job: Option<(usize, u8)>| {
+        if let Some((unit, token)) = job {
+            compile(unit);
+            tokens.release(token);
+            return;
+        }
+        loop {
+            let Some(unit) = lock(queue).take() else { break };
+            compile(unit);
+        }
+        let mut q = lock(queue);
+        if q.waiting && tokens.blocks() {
+            q.owed = true;
+            drop(q);
+            if !tokens.release(b'+') {
+                lock(queue).owed = false;
+            }
+        }
+    };
     std::thread::scope(|scope| {
-        let queue = &queue;
-        scope.spawn(move || loop {
+        let start = |job| {
+            scope.spawn(move || work(job));
+        };
+        start(None);
+        loop {
             {
                 let mut q = lock(queue);
-                if q.todo.is_empty() && !q.owed {
+                if q.done() && !q.owed {
                     return;
                 }
                 q.waiting = true;
@@ -565,13 +730,10 @@ fn run_units(count: usize, tokens: &Tokens, compile: &(dyn Fn(usize) + Sync)) {
             match wait {
                 Wait::Later => {}
                 Wait::Failed => return,
-                Wait::Token(token) => match q.todo.pop() {
+                Wait::Token(token) => match q.take() {
                     Some(unit) => {
                         drop(q);
-                        scope.spawn(move || {
-                            compile(unit);
-                            tokens.release(token);
-                        });
+                        start(Some((unit, token)));
                     }
                     None => {
                         if !std::mem::take(&mut q.owed) {
@@ -580,18 +742,6 @@ fn run_units(count: usize, tokens: &Tokens, compile: &(dyn Fn(usize) + Sync)) {
                         return;
                     }
                 },
-            }
-        });
-        loop {
-            let Some(unit) = lock(queue).todo.pop() else { break };
-            compile(unit);
-        }
-        let mut q = lock(queue);
-        if q.waiting && tokens.blocks() {
-            q.owed = true;
-            drop(q);
-            if !tokens.release(b'+') {
-                lock(queue).owed = false;
             }
         }
     });
@@ -615,21 +765,26 @@ fn compile_units(units: &[String], command: &(dyn Fn(&str) -> Command + Sync)) {
     let failures = Mutex::new(String::new());
     run_units(units.len(), &tokens(), &|i| {
         let mut cmd = command(&units[i]);
-        eprintln!("running: {}", shown(&cmd));
-        match cmd.output() {
-            Ok(Output { status, stdout, stderr }) if status.success() => {
-                eprint!("{}{}", String::from_utf8_lossy(&stdout), String::from_utf8_lossy(&stderr));
+        let shown = shown(&cmd);
+        eprintln!("running: {shown}");
+        let failure = match cmd.output() {
+            Ok(output) => {
+                let stdout = String::from_utf8_lossy(&output.stdout);
+                let stderr = String::from_utf8_lossy(&output.stderr);
+                if output.status.success() {
+                    eprint!("{stdout}{stderr}");
+                    return;
+                }
+                format!("\n{shown}\n{}\n{stdout}{stderr}", output.status)
             }
-            Ok(Output { status, stdout, stderr }) => lock(&failures).push_str(&format!(
-                "\n{}\n{status}\n{}{}",
-                shown(&cmd),
-                String::from_utf8_lossy(&stdout),
-                String::from_utf8_lossy(&stderr)
-            )),
-            Err(e) => lock(&failures).push_str(&format!("\n{}\ncannot run it: {e}", shown(&cmd))),
-        }
+            Err(e) => format!("\n{shown}\ncannot run it: {e}"),
+        };
+        lock(&failures).push_str(&failure);
     });
-    let failures = failures.into_inner().unwrap_or_else(|e| e.into_inner());
+    let failures = match failures.into_inner() {
+        Ok(failures) => failures,
+        Err(e) => e.into_inner(),
+    };
     if !failures.is_empty() {
         panic!("the C++ compiler failed:{failures}");
     }
@@ -643,11 +798,13 @@ fn build(root: &Path, out_dir: &Path, units: &[String]) {
     let (arch, vendor, os) =
         (cargo_var("CARGO_CFG_TARGET_ARCH"), cargo_var("CARGO_CFG_TARGET_VENDOR"), cargo_var("CARGO_CFG_TARGET_OS"));
     let arch = arch_flags(&arch, &vendor);
-    let extra = user_flags();
+    let mut extra = user_flags();
     let probe = probe(&cxx, arch, &extra, out_dir);
 
     let debug_profile = cargo_var("PROFILE") == "debug";
-    let mut flags = vec!["-std=c++17".to_string(), opt_level(probe.family, debug_profile, &cargo_var("OPT_LEVEL")).into()];
+    let mut flags = Vec::new();
+    flags.push("-std=c++17".to_string());
+    flags.push(opt_level(probe.family, debug_profile, &cargo_var("OPT_LEVEL")).to_string());
     if !debug_profile && !matches!(cargo_var("DEBUG").as_str(), "" | "false" | "0" | "none") {
         flags.push("-g".into());
     }
@@ -663,29 +820,23 @@ fn build(root: &Path, out_dir: &Path, units: &[String]) {
     for flag in arch {
         flags.push(flag.to_string());
     }
-    for dir in ["src", "include"] {
-        flags.push(format!("-I{}", root.join(dir).display()));
-    }
+    flags.push(format!("-I{}", root.join("src").display()));
+    flags.push(format!("-I{}", root.join("include").display()));
     // No warning flags: the engine's own CMake build and tests compile it with -Wall
     // -Wextra -Werror, and the analyses behind them cost a user's build a tenth of the
     // engine's compile time for warnings nobody downstream could act on.
     // The objects name neither the sources' nor the build's directory (in debug
     // information, or in __FILE__), with g++ or clang.
-    let map = if probe.prefix_map { "-ffile-prefix-map" } else { "-fdebug-prefix-map" };
-    for dir in [root, out_dir] {
-        if probe.family != Family::Other {
-            flags.push(format!("{map}={}=.", dir.display()));
-        }
+    if probe.family != Family::Other {
+        let map = if probe.prefix_map { "-ffile-prefix-map" } else { "-fdebug-prefix-map" };
+        flags.push(format!("{map}={}=.", root.display()));
+        flags.push(format!("{map}={}=.", out_dir.display()));
     }
-    flags.extend(extra);
+    flags.append(&mut extra);
 
     compile_units(units, &|unit| {
-        let mut cmd = Command::new(cxx.wrapper.as_ref().unwrap_or(&cxx.program));
-        if cxx.wrapper.is_some() {
-            cmd.arg(&cxx.program);
-        }
-        let (source, object) = (format!("{unit}.cpp"), format!("{unit}.o"));
-        cmd.args(&cxx.args).args(&flags).args(["-c", &source, "-o", &object]).current_dir(out_dir);
+        let mut cmd = cxx.command();
+        cmd.args(&flags).arg("-c").arg(format!("{unit}.cpp")).arg("-o").arg(format!("{unit}.o")).current_dir(out_dir);
         cmd
     });
 
@@ -701,11 +852,8 @@ fn build(root: &Path, out_dir: &Path, units: &[String]) {
     let mut last = None;
     for mode in modes {
         let _ = std::fs::remove_file(out_dir.join(library));
-        let mut cmd = Command::new(ar.wrapper.as_ref().unwrap_or(&ar.program));
-        if ar.wrapper.is_some() {
-            cmd.arg(&ar.program);
-        }
-        cmd.args(&ar.args).arg(mode).arg(library).args(&objects).current_dir(out_dir);
+        let mut cmd = ar.command();
+        cmd.arg(mode).arg(library).args(&objects).current_dir(out_dir);
         eprintln!("running: {}", shown(&cmd));
         match cmd.output() {
             Ok(output) if output.status.success() => {
