@@ -7,7 +7,7 @@ use syn::Lit;
 
 use super::nodes::parse_string;
 use super::{by_item, FromMeta};
-use crate::syntax::{parses_all, MetaNode, NestedNode};
+use crate::syntax::{parse_whole, MetaNode, NestedNode};
 use crate::util::path_to_string;
 use crate::{Error, Result};
 
@@ -15,14 +15,9 @@ use crate::{Error, Result};
 /// says, a failure is "Unknown literal value" of the word as written, at the word:
 /// the message a string holding the same text gets.
 pub(super) fn parse_word<T: Parse>(word: &syn::Path) -> Result<T> {
-    let mut node = None;
-    let parsed = parses_all(word.to_token_stream(), &mut |input| {
-        node = Some(input.parse()?);
-        Ok(())
-    });
-    match node {
-        Some(node) if parsed => Ok(node),
-        _ => Err(Error::unknown_value(&word_text(word)).with_span(word)),
+    match parse_whole(word.to_token_stream()) {
+        Some(node) => Ok(node),
+        None => Err(Error::unknown_value(&word_text(word)).with_span(word)),
     }
 }
 

@@ -137,14 +137,9 @@ fn value_literal(value: &syn::Expr) -> Result<MetaLit> {
             return Ok(MetaLit::from(lit.clone()));
         }
     }
-    let mut read = None;
-    let parsed = parses_all(value.to_token_stream(), &mut |input| {
-        read = Some(input.parse()?);
-        Ok(())
-    });
-    match read {
-        Some(lit) if parsed => Ok(lit),
-        _ => Err(Error::custom("expected literal").with_span(value)),
+    match parse_whole(value.to_token_stream()) {
+        Some(lit) => Ok(lit),
+        None => Err(Error::custom("expected literal").with_span(value)),
     }
 }
 
@@ -153,9 +148,19 @@ fn value_literal(value: &syn::Expr) -> Result<MetaLit> {
 /// type, so parsing every node type and list through this one compiles them once.
 pub(crate) type ParseFn<'a> = &'a mut dyn FnMut(ParseStream) -> syn::Result<()>;
 
-/// Whether `parse` reads all of `tokens`, as `syn::parse2` runs a node's parser.
-pub(crate) fn parses_all(tokens: TokenStream, parse: ParseFn) -> bool {
-    parse.parse2(tokens).is_ok()
+/// `tokens` parsed as exactly one `T`, as `syn::parse2::<T>` reads them, through the
+/// one parser type.
+pub(crate) fn parse_whole<T: Parse>(tokens: TokenStream) -> Option<T> {
+    let mut node = None;
+    let parse: ParseFn = &mut |input| {
+        node = Some(input.parse()?);
+        Ok(())
+    };
+    if parse.parse2(tokens).is_ok() {
+        node
+    } else {
+        None
+    }
 }
 
 impl NestedNode {

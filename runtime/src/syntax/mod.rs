@@ -73,7 +73,7 @@ mod meta;
 
 pub(crate) use self::lit::plain_string_contents;
 pub use self::lit::MetaLit;
-pub(crate) use self::meta::{parse_nested_list, parses_all, read_nested_list, ParseFn};
+pub(crate) use self::meta::{parse_nested_list, parse_whole, read_nested_list, ParseFn};
 pub use self::meta::{MetaList, MetaNode, NestedNode};
 
 /// An outer or inner attribute.
