@@ -77,7 +77,7 @@ impl<T> Fields<T> {
 
     /// An empty list of the node's style; the node's own fields are not read.
     pub fn empty_from(fields: &syn::Fields) -> Self {
-        Fields::new(fields.into(), Vec::new())
+        Fields::new(Style::from(fields), Vec::new())
     }
 
     /// Whether it is a tuple list of exactly one entry.

@@ -61,7 +61,7 @@ fn read_fields(
         FieldsNode::Unnamed(unnamed) => Some(unnamed.paren_token.span.join()),
         FieldsNode::Unit => None,
     };
-    errors.finish_with((fields.into(), span))
+    errors.finish_with((Style::from(fields), span))
 }
 
 /// Reads each variant with `read`, gathering every error at the variant's name.

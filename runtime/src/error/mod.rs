@@ -91,7 +91,7 @@ impl Error {
     /// assert_eq!(Error::duplicate_field("name").to_string(), "Duplicate field `name`");
     /// ```
     pub fn duplicate_field(name: &str) -> Self {
-        Error::new(ErrorKind::DuplicateField(name.into()))
+        Error::new(ErrorKind::DuplicateField(String::from(name)))
     }
 
     /// [`duplicate_field`](Self::duplicate_field) named by a path as
@@ -113,7 +113,7 @@ impl Error {
     /// assert_eq!(Error::missing_field("name").to_string(), "Missing field `name`");
     /// ```
     pub fn missing_field(name: &str) -> Self {
-        Error::new(ErrorKind::MissingField(name.into()))
+        Error::new(ErrorKind::MissingField(String::from(name)))
     }
 
     /// A field nobody expects: "Unknown field: \`name\`", with no suggestion.
@@ -123,7 +123,7 @@ impl Error {
     /// assert_eq!(Error::unknown_field("x").to_string(), "Unknown field: `x`");
     /// ```
     pub fn unknown_field(name: &str) -> Self {
-        Error::new(ErrorKind::UnknownField(name.into()))
+        Error::new(ErrorKind::UnknownField(ErrorUnknownField::from(name)))
     }
 
     /// [`unknown_field`](Self::unknown_field) named by a path as [`path_to_string`]
@@ -163,14 +163,19 @@ impl Error {
     /// );
     /// ```
     pub fn unknown_field_with_alts<T: AsRef<str>>(field: &str, alternates: &[T]) -> Self {
-        Error::unknown_field_among(field, &mut alternates.iter().map(|alt| alt.as_ref()))
+        // Every caller's crate compiles this body for its `T`: it only gathers the names.
+        let mut names = Vec::with_capacity(alternates.len());
+        for alt in alternates {
+            names.push(alt.as_ref());
+        }
+        Error::unknown_field_among(field, &names)
     }
 
-    fn unknown_field_among(field: &str, alternates: &mut dyn Iterator<Item = &str>) -> Self {
+    fn unknown_field_among(field: &str, alternates: &[&str]) -> Self {
         // The first alternate of the highest score above the threshold. A loop, not a
         // chain of adapters, each with a closure to compile.
         let mut best: Option<(f64, &str)> = None;
-        for alt in alternates {
+        for &alt in alternates {
             if alt == field {
                 continue;
             }
@@ -199,7 +204,7 @@ impl Error {
     /// assert_eq!(error.to_string(), "Unexpected meta-item format `list`");
     /// ```
     pub fn unsupported_format(format: &str) -> Self {
-        Error::new(ErrorKind::UnsupportedFormat(format.into()))
+        Error::new(ErrorKind::UnsupportedFormat(String::from(format)))
     }
 
     /// A literal of a kind the receiver does not read: "Unexpected literal type
@@ -211,7 +216,7 @@ impl Error {
     /// assert_eq!(error.to_string(), "Unexpected literal type `string`");
     /// ```
     pub fn unexpected_type(ty: &str) -> Self {
-        Error::new(ErrorKind::UnexpectedType(ty.into()))
+        Error::new(ErrorKind::UnexpectedType(String::from(ty)))
     }
 
     /// [`unexpected_type`](Self::unexpected_type) named after the literal's kind,
@@ -237,7 +242,7 @@ impl Error {
     /// assert_eq!(error.to_string(), "Unknown literal value `sometimes`");
     /// ```
     pub fn unknown_value(value: &str) -> Self {
-        Error::new(ErrorKind::UnknownValue(value.into()))
+        Error::new(ErrorKind::UnknownValue(String::from(value)))
     }
 
     /// [`unknown_value`](Self::unknown_value) of the string's contents, unescaped and
@@ -261,7 +266,7 @@ impl Error {
     /// assert_eq!(error.to_string(), "Unsupported shape `union`");
     /// ```
     pub fn unsupported_shape(shape: &str) -> Self {
-        Error::new(ErrorKind::UnsupportedShape(shape.into()))
+        Error::new(ErrorKind::UnsupportedShape(String::from(shape)))
     }
 
     /// A list shorter than `min`: "Too few items: Expected at least {min}", the count
@@ -494,7 +499,7 @@ fn compile_error(message: &str, first: Span, last: Span) -> [TokenTree; 8] {
     };
     let mut literal = Literal::string(message);
     literal.set_span(last);
-    let mut group = Group::new(Delimiter::Brace, TokenTree::Literal(literal).into());
+    let mut group = Group::new(Delimiter::Brace, TokenStream::from(TokenTree::Literal(literal)));
     group.set_span(last);
     [
         punct(':', Spacing::Joint),

@@ -3,7 +3,7 @@
 
 use core::fmt;
 
-use proc_macro2::{Delimiter, Spacing, TokenStream, TokenTree};
+use proc_macro2::{Delimiter, Group, Spacing, TokenStream, TokenTree};
 use quote::ToTokens;
 use syn::ext::IdentExt;
 use syn::parse::{Parse, ParseStream, Parser};
@@ -241,6 +241,12 @@ pub(crate) fn read_nested_list(tokens: TokenStream) -> Option<Vec<NestedNode>> {
 
 type Trees = core::iter::Peekable<proc_macro2::token_stream::IntoIter>;
 
+/// The stream of `group`, which lets go of it first, so that iterating the stream
+/// copies the trees only when someone else, such as the attribute, still holds them.
+fn stream_of(group: Group) -> TokenStream {
+    group.stream()
+}
+
 /// One item starting at `first`, as `NestedNode::parse` reads it.
 fn read_nested(first: TokenTree, rest: &mut Trees) -> Option<NestedNode> {
     match first {
@@ -274,10 +280,7 @@ fn read_meta(ident: syn::Ident, rest: &mut Trees) -> Option<MetaNode> {
             let paren_token = token::Paren {
                 span: group.delim_span(),
             };
-            let stream = group.stream();
-            // The group lets go of the stream first, so iterating it copies the trees
-            // only when someone else, such as the attribute, still holds them.
-            drop(group);
+            let stream = stream_of(group);
             Some(MetaNode::List(MetaList {
                 path,
                 paren_token,

@@ -64,7 +64,7 @@ impl From<Flag> for bool {
 /// Present for `true`.
 impl From<bool> for Flag {
     fn from(present: bool) -> Flag {
-        Flag(present.then_some(()))
+        Flag(if present { Some(()) } else { None })
     }
 }
 

@@ -88,12 +88,16 @@ struct Ends((Span, Span));
 impl ToTokens for Ends {
     fn to_tokens(&self, tokens: &mut TokenStream) {
         let (first, last) = self.0;
-        for span in [first, last] {
-            let mut punct = Punct::new('#', Spacing::Alone);
-            punct.set_span(span);
-            punct.to_tokens(tokens);
-        }
+        marker(first).to_tokens(tokens);
+        marker(last).to_tokens(tokens);
     }
+}
+
+/// A `#` that stands for the token at `span`.
+fn marker(span: Span) -> Punct {
+    let mut punct = Punct::new('#', Spacing::Alone);
+    punct.set_span(span);
+    punct
 }
 
 impl<T: FromMeta> FromMeta for SpannedValue<T> {
