@@ -1,6 +1,8 @@
 //! `#[retry(...)]`: reruns a function that returns a `Result` until it succeeds, its
-//! attempts run out, or its error is not worth another try; and `#[derive(Retryable)]`,
-//! which gives an error enum the retry policy that `#[retry(retryable)]` follows.
+//! attempts run out, or its error is not worth another try; `#[derive(Retryable)]`,
+//! which gives an error enum the retry policy that `#[retry(retryable)]` follows; and
+//! `#[derive(Defaults)]`, a `Default` impl whose values the fields' `#[default ...]`
+//! attributes give.
 //!
 //! ```text
 //! #[retry(attempts = 5, backoff(exponential(base = "10ms", max = "1s")), when = "is_transient")]
@@ -10,9 +12,11 @@
 //! The options are parsed by quorbet from the attribute's arguments; every mistake in
 //! them, and in the function's signature, is reported together, each at its tokens.
 //! The derive reads the whole enum with quorbet's `FromDeriveInput`, `FromVariant` and
-//! `FromField`. Both macros are meant to be used through the `retry-support` crate,
-//! which defines the `Retryable` trait that the derive implements.
+//! `FromField`, and so does `#[derive(Defaults)]`, whose fields read their whole
+//! `#[default ...]` attribute. The macros are meant to be used through the
+//! `retry-support` crate, which defines the `Retryable` trait that the derive implements.
 
+mod defaults;
 mod delay;
 mod generate;
 mod options;
@@ -60,6 +64,20 @@ pub fn retry(args: TokenStream, item: TokenStream) -> TokenStream {
 #[proc_macro_derive(Retryable, attributes(retryable))]
 pub fn derive_retryable(input: TokenStream) -> TokenStream {
     retryable::expand(input.into()).into()
+}
+
+/// Implements `Default` for a struct or an enum, with the values that each field's
+/// `#[default ...]` gives; a field without one takes its type's `Default::default()`.
+///
+/// | on | form | value |
+/// |---|---|---|
+/// | a field | `#[default = 5]`, `#[default = 'x']`, `#[default = true]` | the literal |
+/// | a field | `#[default = "text"]` | the string, through `Into`, so a `String` field takes it |
+/// | a field | `#[default = u16::MAX]`, `#[default(Vec::new())]`, `#[default(1 + 2)]` | the expression, as written |
+/// | a variant | `#[default]` | the variant `default()` returns, its fields as above; exactly one |
+#[proc_macro_derive(Defaults, attributes(default))]
+pub fn derive_defaults(input: TokenStream) -> TokenStream {
+    defaults::expand(input.into()).into()
 }
 
 fn expand(

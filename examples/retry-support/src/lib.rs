@@ -29,7 +29,7 @@
 use std::fmt;
 use std::time::Duration;
 
-pub use retry_macro::{retry, Retryable};
+pub use retry_macro::{retry, Defaults, Retryable};
 
 /// How an error wants to be retried. `#[derive(Retryable)]` implements it for an enum
 /// from its `#[retryable(...)]` options; `#[retry(retryable)]` follows it.

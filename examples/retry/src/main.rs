@@ -1,7 +1,9 @@
 //! Flaky operations wrapped in `#[retry(...)]`: each scenario runs and prints what it
 //! returned and how many requests it took; the macro's own log lines go to stderr.
 //! The last ones fail with an error enum whose retry policy `#[derive(Retryable)]`
-//! reads from its `#[retryable(...)]` options and doc comments.
+//! reads from its `#[retryable(...)]` options and doc comments. The client's settings
+//! start from the values their `#[default ...]` attributes give, through
+//! `#[derive(Defaults)]`.
 #![deny(warnings)]
 
 use std::collections::VecDeque;
@@ -9,7 +11,7 @@ use std::fmt;
 use std::io::{self, ErrorKind};
 use std::time::{Duration, Instant};
 
-use retry_support::{retry, Retryable};
+use retry_support::{retry, Defaults, Retryable};
 
 /// A remote end that fails its first `failures` requests with `kind`, then answers.
 struct Remote {
@@ -136,6 +138,40 @@ fn lookup_simply(catalogue: &mut Catalogue, name: &str) -> Result<String, Catalo
     catalogue.request(name)
 }
 
+/// What a catalogue client starts with: `#[derive(Defaults)]` writes its `Default`
+/// from each field's `#[default ...]`, and `Default::default()` for the others.
+#[derive(Debug, Defaults)]
+struct ClientSettings {
+    #[default = "catalogue.local"]
+    host: String,
+    #[default = 8080]
+    port: u16,
+    #[default(Duration::from_millis(250))]
+    timeout: Duration,
+    #[default(2 * 3)]
+    attempts: u32,
+    #[default = u16::MAX]
+    max_items: u16,
+    #[default(vec!["lamp".to_owned(), "desk".to_owned()])]
+    warm_up: Vec<String>,
+    cache: Cache,
+    tags: Vec<String>,
+}
+
+/// How a client keeps answers; a new one starts at the `#[default]` variant.
+#[derive(Debug, Defaults)]
+enum Cache {
+    #[allow(dead_code)]
+    Off,
+    #[default]
+    InMemory {
+        #[default = 64]
+        entries: usize,
+    },
+    #[allow(dead_code)]
+    OnDisk(String),
+}
+
 fn busy(millis: u64) -> CatalogueError {
     CatalogueError::Busy {
         wait: Duration::from_millis(millis),
@@ -200,4 +236,6 @@ fn main() {
             (lookup_simply(&mut catalogue, "lamp"), catalogue.requests)
         },
     );
+    println!("== settings: what `#[derive(Defaults)]` gives a new client");
+    println!("-> {:?}", ClientSettings::default());
 }
