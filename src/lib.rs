@@ -91,6 +91,68 @@
 //! [`NestedNode::parse_meta_list`](syntax::NestedNode::parse_meta_list) and call
 //! [`FromMeta::from_list`] of the options struct.
 //!
+//! # What your users write
+//!
+//! An attribute's arguments are items separated by commas. Each item is a word, a
+//! list, a name with a value after `=`, a literal or an expression, and each field of
+//! an options struct reads the items under its name through [`FromMeta`](trait@FromMeta):
+//!
+//! | item | example | read by |
+//! |---|---|---|
+//! | word | `skip` | [`from_word`](FromMeta::from_word) |
+//! | list | `limits(max = 8, min = 1)` | [`from_list`](FromMeta::from_list) |
+//! | name = literal | `name = "x"`, `max = 8`, `offset = -1` | [`from_value`](FromMeta::from_value) |
+//! | name = expression | `timeout = 5 * 60`, `handler = crate::on_event`, `mode = fast`, `sizes = [1, 2, 3]` | [`from_expr`](FromMeta::from_expr) |
+//! | literal or expression in a list | `names("a", "b")`, `default(1 + 2)` | each by [`from_nested`](FromMeta::from_nested) |
+//!
+//! A value after `=` is any Rust expression, up to the comma that ends the item. A
+//! literal, a negative number included, reads as before; a path reads as a
+//! `syn::Path`, `syn::Ident` or `syn::Type`; a bare word as a unit variant of a derived
+//! enum; an array as a `Vec` or a set; and `syn::Expr` takes any expression. A type
+//! that wants only a literal refuses the rest at the expression:
+//!
+//! ```
+//! use quorbet::FromMeta;
+//!
+//! #[derive(Debug, PartialEq, FromMeta)]
+//! #[quorbet(rename_all = "snake_case")]
+//! enum Mode {
+//!     Fast,
+//!     Thorough,
+//! }
+//!
+//! #[derive(FromMeta)]
+//! struct Opts {
+//!     timeout: syn::Expr,
+//!     handler: syn::Path,
+//!     mode: Mode,
+//!     sizes: Vec<u32>,
+//!     label: String,
+//! }
+//!
+//! let item: syn::Meta = syn::parse_quote!(opts(
+//!     timeout = 5 * 60,
+//!     handler = crate::on_event,
+//!     mode = fast,
+//!     sizes = [1, 2, 3],
+//!     label = "retry",
+//! ));
+//! let opts = Opts::from_meta(&quorbet::syntax::MetaNode::from_syn(&item)?)?;
+//! assert_eq!(opts.mode, Mode::Fast);
+//! assert_eq!(opts.sizes, [1, 2, 3]);
+//!
+//! let items = quorbet::syntax::NestedNode::parse_meta_list(quote::quote!(
+//!     timeout = 1, handler = f, mode = fsat, sizes = [], label = retry
+//! ))?;
+//! let error = Opts::from_list(&items).unwrap_err();
+//! assert_eq!(
+//!     error.to_string(),
+//!     "Multiple errors: (Unknown literal value `fsat`. Did you mean `fast`? at mode, \
+//!      Unexpected expression type `path`, expected a string literal at label)"
+//! );
+//! # Ok::<(), quorbet::Error>(())
+//! ```
+//!
 //! # The derives
 //!
 //! Each derive's page lists its options, with examples:

@@ -41,8 +41,8 @@ fn generate(input: &DefaultsInput) -> Result<TokenStream> {
     })
 }
 
-/// The one variant marked `#[default]`; none or several is an error at the enum or at
-/// each mark.
+/// The one variant marked `#[default]`; none is an error at the enum, several at each
+/// marked variant.
 fn default_variant<'a>(enum_name: &syn::Ident, variants: &'a [DefaultsVariant]) -> Result<&'a DefaultsVariant> {
     let marked: Vec<&DefaultsVariant> = variants.iter().filter(|v| v.default.is_present()).collect();
     match marked[..] {
@@ -52,7 +52,7 @@ fn default_variant<'a>(enum_name: &syn::Ident, variants: &'a [DefaultsVariant]) 
         _ => Err(Error::multiple(
             marked
                 .iter()
-                .map(|variant| variant.default.span_error(Error::custom("only one variant can be `#[default]`")))
+                .map(|variant| Error::custom("only one variant can be `#[default]`").with_span(&variant.ident))
                 .collect(),
         )),
     }

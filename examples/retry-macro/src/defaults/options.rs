@@ -3,7 +3,7 @@
 
 use quorbet::ast::{Data, Fields};
 use quorbet::syntax::NestedNode;
-use quorbet::util::{Flag, SpannedValue};
+use quorbet::util::Flag;
 use quorbet::{FromDeriveInput, FromField, FromMeta, FromVariant, Result};
 
 /// The struct or enum whose `Default` impl the derive writes.
@@ -21,7 +21,7 @@ pub struct DefaultsVariant {
     pub ident: syn::Ident,
     pub fields: Fields<DefaultsField>,
     #[quorbet(attribute = "default", default)]
-    pub default: SpannedValue<Flag>,
+    pub default: Flag,
 }
 
 /// One field with its default value, if it says one.
