@@ -73,7 +73,7 @@ pub fn derive_retryable(input: TokenStream) -> TokenStream {
 /// |---|---|---|
 /// | a field | `#[default = 5]`, `#[default = 'x']`, `#[default = true]` | the literal |
 /// | a field | `#[default = "text"]` | the string, through `Into`, so a `String` field takes it |
-/// | a field | `#[default = u16::MAX]`, `#[default(Vec::new())]`, `#[default(1 + 2)]` | the expression, as written |
+/// | a field | `#[default(u16::MAX)]`, `#[default(Vec::new())]`, `#[default(1 + 2)]` | the expression, as written |
 /// | a variant | `#[default]` | the variant `default()` returns, its fields as above; exactly one |
 #[proc_macro_derive(Defaults, attributes(default))]
 pub fn derive_defaults(input: TokenStream) -> TokenStream {

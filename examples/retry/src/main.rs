@@ -150,7 +150,7 @@ struct ClientSettings {
     timeout: Duration,
     #[default(2 * 3)]
     attempts: u32,
-    #[default = u16::MAX]
+    #[default(u16::MAX)]
     max_items: u16,
     #[default(vec!["lamp".to_owned(), "desk".to_owned()])]
     warm_up: Vec<String>,

@@ -18,7 +18,7 @@ struct Every {
     s: String,
     #[default = 1.5]
     f: f64,
-    #[default = u16::MAX]
+    #[default(u16::MAX)]
     max: u16,
     #[default(Vec::new())]
     v: Vec<u8>,

@@ -37,8 +37,8 @@ pub enum DefaultValue {
     /// `#[default = 5]`, `#[default = "text"]`: a literal, which a string turns into the
     /// field's type through `Into`.
     Literal(syn::Lit),
-    /// `#[default(Vec::new())]`, `#[default(1 + 2)]`, `#[default = MAX]`: an expression of
-    /// the field's type, as written.
+    /// `#[default(Vec::new())]`, `#[default(1 + 2)]`: an expression of the field's type,
+    /// as written. (rustc takes only a literal after `=` in an attribute.)
     Expr(syn::Expr),
 }
 
