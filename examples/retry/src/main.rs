@@ -140,7 +140,7 @@ fn lookup_simply(catalogue: &mut Catalogue, name: &str) -> Result<String, Catalo
 
 /// What a catalogue client starts with: `#[derive(Defaults)]` writes its `Default`
 /// from each field's `#[default ...]`, and `Default::default()` for the others.
-#[derive(Debug, Defaults)]
+#[derive(Defaults)]
 struct ClientSettings {
     #[default = "catalogue.local"]
     host: String,
@@ -159,7 +159,7 @@ struct ClientSettings {
 }
 
 /// How a client keeps answers; a new one starts at the `#[default]` variant.
-#[derive(Debug, Defaults)]
+#[derive(Defaults)]
 enum Cache {
     #[allow(dead_code)]
     Off,
@@ -170,6 +170,16 @@ enum Cache {
     },
     #[allow(dead_code)]
     OnDisk(String),
+}
+
+impl fmt::Display for Cache {
+    fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
+        match self {
+            Cache::Off => write!(f, "off"),
+            Cache::InMemory { entries } => write!(f, "in memory, {entries} entries"),
+            Cache::OnDisk(path) => write!(f, "on disk at {path}"),
+        }
+    }
 }
 
 fn busy(millis: u64) -> CatalogueError {
@@ -237,5 +247,16 @@ fn main() {
         },
     );
     println!("== settings: what `#[derive(Defaults)]` gives a new client");
-    println!("-> {:?}", ClientSettings::default());
+    let settings = ClientSettings::default();
+    println!(
+        "-> {}:{}, timeout {:?}, {} attempts, up to {} items, warm-up {:?}, cache {}, tags {:?}",
+        settings.host,
+        settings.port,
+        settings.timeout,
+        settings.attempts,
+        settings.max_items,
+        settings.warm_up,
+        settings.cache,
+        settings.tags
+    );
 }
