@@ -8,7 +8,7 @@ use retry_support::Defaults;
 struct Every {
     #[default = 5]
     n: u8,
-    #[default = -3]
+    #[default(-3)]
     negative: i32,
     #[default = 'x']
     c: char,
