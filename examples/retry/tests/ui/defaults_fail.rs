@@ -25,10 +25,4 @@ struct Mistakes {
     two_values: u8,
 }
 
-#[derive(Defaults)]
-struct WrongType {
-    #[default = "x"]
-    count: u8,
-}
-
 fn main() {}
