@@ -35,7 +35,7 @@ use crate::options::RetryOptions;
 /// | `attempts = 5` | runs of the body at most, the first included | `3` |
 /// | `backoff = "none"`, `backoff(fixed(delay = "50ms"))`, `backoff(exponential(base = "10ms", factor = 2, max = "1s"))` | the pause before each retry | `"none"` |
 /// | `jitter = "none"`, `"full"`, `"equal"` | a random share taken off each pause | `"none"` |
-/// | `when = "path::to::predicate"`, repeatable | retry only errors for which one `fn(&E) -> bool` holds | every error |
+/// | `when = path::to::predicate` or `when = "path::to::predicate"`, repeatable | retry only errors for which one `fn(&E) -> bool` holds | every error |
 /// | `log = "silent"`, `"give-up"`, `"each-failure"` | lines on stderr | `"silent"` |
 /// | `retryable` | the error type implements `retry_support::Retryable`: only transient errors are retried, with the pause and attempts each error asks for | off |
 ///
@@ -105,20 +105,10 @@ fn expand(
     }
 }
 
-/// The options from the attribute's arguments. quorbet's parser skips literal items
-/// as unnamed; here they are mistakes, reported with the others.
+/// The options from the attribute's arguments; a literal item, which names no option,
+/// is one of the errors quorbet reports.
 fn read_options(args: proc_macro2::TokenStream) -> Result<RetryOptions> {
-    let items = NestedNode::parse_meta_list(args)?;
-    let mut errors = Error::accumulator();
-    let options = errors.handle(RetryOptions::from_list(&items));
-    for item in &items {
-        if let NestedNode::Lit(lit) = item {
-            errors
-                .push(Error::custom("An option needs a name, as in `attempts = 3`").with_span(lit));
-        }
-    }
-    errors.finish()?;
-    Ok(options.expect("no errors were gathered, so the options were read"))
+    RetryOptions::from_list(&NestedNode::parse_meta_list(args)?)
 }
 
 /// The function's `Result` type, or every reason why the function cannot be rerun in

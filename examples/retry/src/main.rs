@@ -48,7 +48,7 @@ fn is_transient(error: &io::Error) -> bool {
     attempts = 5,
     backoff(exponential(base = "2ms", max = "10ms")),
     jitter = "equal",
-    when = "is_transient",
+    when = is_transient,
     log = "each-failure"
 )]
 fn fetch(remote: &mut Remote, what: &str) -> io::Result<String> {
