@@ -396,8 +396,12 @@ impl FromMeta for String {
 /// is refused as not the string literal that a text takes: "Unexpected expression type
 /// \`path\`, expected a string literal", at the expression.
 fn string_expr<T: FromMeta>(expr: &Expr) -> Result<T> {
+    value_of(&string_literal(expr)?)
+}
+
+fn string_literal(expr: &Expr) -> Result<MetaLit> {
     match expr_literal(expr) {
-        Some(lit) => value_of(&lit),
+        Some(lit) => Ok(lit),
         None => Err(Error::unexpected_expr_type_expecting(expr, "a string literal")),
     }
 }

@@ -6,8 +6,8 @@ use syn::parse::Parse;
 use syn::{Expr, Lit};
 
 use super::nodes::parse_string;
-use super::{by_expr, by_item, FromMeta};
-use crate::syntax::{parse_whole, without_groups, MetaNode, NestedNode};
+use super::{by_item, expr_literal, value_of, FromMeta};
+use crate::syntax::{parse_whole, without_groups, MetaLit, MetaNode, NestedNode};
 use crate::util::path_to_string;
 use crate::{Error, Result};
 
@@ -48,20 +48,33 @@ macro_rules! from_string_or_word {
             }
 
             fn from_expr(expr: &Expr) -> Result<Self> {
-                match path_expr(expr) {
-                    Some(path) if path.qself.is_none() => parse_word(&path.path),
-                    _ => by_expr(expr),
+                match path_or_literal(expr, false)? {
+                    PathOrLit::Path(path) => parse_word(&path.path),
+                    PathOrLit::Lit(lit) => value_of(&lit),
                 }
             }
         }
     )*};
 }
 
-/// The path expression `expr` is, perhaps in invisible groups.
-pub(super) fn path_expr(expr: &Expr) -> Option<&syn::ExprPath> {
+/// A path expression, perhaps in invisible groups, or a literal.
+pub(super) enum PathOrLit<'a> {
+    Path(&'a syn::ExprPath),
+    Lit(MetaLit),
+}
+
+/// The path `expr` is (with a `<T as Trait>::` qualifier only if `qualified`), or the
+/// literal it stands for; any other expression is refused as the default refuses it.
+/// Not generic: the conversions of each path node only convert what it gives.
+pub(super) fn path_or_literal(expr: &Expr, qualified: bool) -> Result<PathOrLit<'_>> {
     match without_groups(expr) {
-        Expr::Path(path) if path.attrs.is_empty() => Some(path),
-        _ => None,
+        Expr::Path(path) if path.attrs.is_empty() && (qualified || path.qself.is_none()) => {
+            Ok(PathOrLit::Path(path))
+        }
+        _ => match expr_literal(expr) {
+            Some(lit) => Ok(PathOrLit::Lit(lit)),
+            None => Err(Error::unexpected_expr_type(expr)),
+        },
     }
 }
 

@@ -72,7 +72,7 @@ mod expr;
 mod lit;
 mod meta;
 
-pub(crate) use self::expr::{array_elements, parse_expr_tokens, without_groups};
+pub(crate) use self::expr::{array_elements, lone_group, parse_expr_tokens, without_groups};
 pub(crate) use self::lit::plain_string_contents;
 pub use self::lit::MetaLit;
 pub(crate) use self::meta::{parse_nested_list, parse_whole, read_nested_list, ParseFn};
