@@ -33,7 +33,7 @@ pub(super) fn word_text(word: &syn::Path) -> String {
 
 /// Nodes read from a string's contents, and from a word that is an item of a list.
 macro_rules! from_string_or_word {
-    ($($(#[$doc:meta])* $ty:ty;)*) => {$(
+    ($($(#[$doc:meta])* $ty:ty => $from_path:expr;)*) => {$(
         $(#[$doc])*
         impl FromMeta for $ty {
             fn from_value(value: &Lit) -> Result<Self> {
@@ -49,12 +49,17 @@ macro_rules! from_string_or_word {
 
             fn from_expr(expr: &Expr) -> Result<Self> {
                 match path_or_literal(expr, false)? {
-                    PathOrLit::Path(path) => parse_word(&path.path),
+                    PathOrLit::Path(path) => $from_path(&path.path),
                     PathOrLit::Lit(lit) => value_of(&lit),
                 }
             }
         }
     )*};
+}
+
+/// A path expression's path is a path as it stands: it has no keyword segment.
+fn clone_path(path: &syn::Path) -> Result<syn::Path> {
+    Ok(path.clone())
 }
 
 /// A path expression, perhaps in invisible groups, or a literal.
@@ -86,12 +91,12 @@ from_string_or_word! {
     /// `"a::b"` and the word `a::b` are "Unknown literal value \`a::b\`", at the literal
     /// or the word. The word `name` as the whole argument is the word form, which an
     /// identifier does not read: "Unexpected meta-item format \`word\`".
-    syn::Ident;
+    syn::Ident => parse_word;
     /// `with = "a::b"`, `with = a::b`, or the item `a::b` of a list such as
     /// `paths(a::b, "c")`.
     ///
     /// A word item is read as the string of the same text is: `crate::a` is a path, a
     /// keyword segment such as `type` is "Unknown literal value \`type\`". The word as the
     /// whole argument is the word form, which a path does not read.
-    syn::Path;
+    syn::Path => clone_path;
 }

@@ -417,6 +417,10 @@ impl Parse for NestedNode {
 /// expression that ends it. When neither does, `read` decides: its error, or what it
 /// read, which leaves the caller's list to report the token after it.
 ///
+/// An assignment is no expression here: syn reads one only with its "full" feature,
+/// and `max-depth = 2` or `a.b = 1` is a keyword that is not a path, whatever the
+/// features of the build.
+///
 /// One body, not generic, for the value after `=` and for a list item: `read` stores
 /// what it reads in a variable of its caller.
 fn read_or_expr(input: ParseStream, read: ParseFn) -> syn::Result<Option<syn::Expr>> {
@@ -428,7 +432,7 @@ fn read_or_expr(input: ParseStream, read: ParseFn) -> syn::Result<Option<syn::Ex
     }
     let expr_ahead = input.fork();
     if let Ok(expr) = parse_expr(&expr_ahead) {
-        if ends_item(&expr_ahead) {
+        if ends_item(&expr_ahead) && !matches!(expr, syn::Expr::Assign(_)) {
             input.advance_to(&expr_ahead);
             return Ok(Some(expr));
         }
@@ -677,6 +681,8 @@ use syn::parse::{ParseStream, Parser};
             ("a => 1", "expected `,`"),
             ("[1, 2].len() x", "expected identifier or literal"),
             ("a = [1, 2] x", "expected literal"),
+            ("max-depth = 2", "expected `,`"),
+            ("a.b = 1", "expected `,`"),
         ];
         for (source, want) in cases {
             let error = NestedNode::parse_meta_list(source.parse().unwrap()).unwrap_err();
