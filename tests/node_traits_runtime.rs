@@ -252,6 +252,10 @@ fn attribute_lists_and_their_refusals() {
 
     let empty = parse_attribute_to_meta_list(&attribute("#[my()]")).unwrap();
     assert!(empty.nested.is_empty());
+    // A bare word is present with no items, as `#[my()]` is.
+    let word = parse_attribute_to_meta_list(&attribute("#[my]")).unwrap();
+    assert_eq!((text(&word.path), word.nested.len()), ("my".to_owned(), 0));
+    assert!(quorbet::util::parse_attribute_items(&attribute("#[my]")).unwrap().is_empty());
     let multi = parse_attribute_to_meta_list(&attribute("#[a::b(x)]")).unwrap();
     assert_eq!(
         (text(&multi.path), multi.nested.len()),
@@ -260,7 +264,6 @@ fn attribute_lists_and_their_refusals() {
 
     // (attribute, message, what the error underlines)
     let refused = [
-        ("#[my]", "Unexpected meta-item format `word`", "#[my]"),
         (
             "#[my = 1]",
             "Unexpected meta-item format `name-value`",
@@ -275,7 +278,7 @@ fn attribute_lists_and_their_refusals() {
         ("#[my{a}]", "expected parentheses", "my{a}"),
         ("#[my(a b)]", "expected `,`", "b"),
         ("#[my(a, =)]", "expected identifier or literal", "="),
-        ("#[my(a = b)]", "expected literal", "b"),
+        ("#[my(a = ;)]", "expected literal", ";"),
         (
             "#[my(a =)]",
             "unexpected end of input, expected literal",
@@ -392,7 +395,7 @@ fn the_generated_impl_reads_named_attributes_and_forwards_the_chosen_ones() {
 
 #[test]
 fn the_generated_impl_gathers_every_error_in_source_order() {
-    let source = r#"#[my(nmae = "x")] #[my] #[my(name = 1, "lit")] #[my(name = "y")] struct T;"#;
+    let source = r#"#[my(nmae = "x")] #[my = 2] #[my(name = 1, "lit")] #[my(name = "y")] struct T;"#;
     let error = generated::Opts::from_derive_input(&input(source))
         .err()
         .unwrap();
@@ -406,7 +409,7 @@ fn the_generated_impl_gathers_every_error_in_source_order() {
             "Unknown field: `nmae`. Did you mean `name`?",
             "nmae = \"x\"",
         ),
-        ("Unexpected meta-item format `word`", "#[my]"),
+        ("Unexpected meta-item format `name-value`", "#[my = 2]"),
         ("Unexpected literal type `int` at name", "1"),
         ("Duplicate field `name`", "name = \"y\""),
     ];

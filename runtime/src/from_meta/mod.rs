@@ -10,29 +10,33 @@ use std::path::PathBuf;
 use std::rc::Rc;
 use std::sync::Arc;
 
-use syn::Lit;
+use quote::ToTokens;
+use syn::{Expr, Lit};
 
-use crate::syntax::{plain_string_contents, MetaLit, MetaNode, NestedNode};
+use crate::syntax::{parse_whole, plain_string_contents, MetaLit, MetaNode, NestedNode};
 use crate::{Error, Result};
 
 /// Reads a value from one attribute argument.
 ///
 /// An argument is a [`MetaNode`]: a word (`skip`), a list (`bound(...)`) or a
-/// name-value (`rename = "x"`). [`from_meta`](Self::from_meta) dispatches on the form,
-/// [`from_value`](Self::from_value) on the kind of literal, and every other operation
-/// rejects its form or kind by default. So a type overrides just the forms it accepts
-/// and gets the right error for all others:
+/// name-value with a literal (`rename = "x"`) or another expression (`timeout = 5 *
+/// 60`). [`from_meta`](Self::from_meta) dispatches on the form,
+/// [`from_value`](Self::from_value) on the kind of literal,
+/// [`from_expr`](Self::from_expr) hands a literal expression to the literal path, and
+/// every other operation rejects its form or kind by default. So a type overrides just
+/// the forms it accepts and gets the right error for all others:
 ///
 /// | operation | default |
 /// |---|---|
-/// | `from_meta(item)` | `from_word`, `from_list` or `from_value` by form; an error is spanned at the whole item unless it already has a span |
+/// | `from_meta(item)` | `from_word`, `from_list`, `from_value` or `from_expr` by form; an error is spanned at the whole item unless it already has a span |
 /// | `from_word()` | "Unexpected meta-item format \`word\`" |
 /// | `from_list(items)` | "Unexpected meta-item format \`list\`" |
 /// | `from_value(lit)` | `from_string`, `from_char` or `from_bool` by kind, any other kind "Unexpected literal type \`int\`" (or its kind); an error is spanned at the literal unless it already has a span |
 /// | `from_string(text)` | "Unexpected literal type \`string\`" |
 /// | `from_char(c)` | "Unexpected literal type \`char\`" |
 /// | `from_bool(b)` | "Unexpected literal type \`bool\`" |
-/// | `from_nested(item)` | for an item of a list: a word by `from_meta`, a literal by `from_value`, a nested list or name-value "Unexpected meta-item format \`list\`" / \`name-value\` |
+/// | `from_expr(expr)` | a literal, also in parentheses or an invisible group, `-1` included, by `from_value` as the value of a name-value is; any other expression "Unexpected expression type \`path\`" (or its kind) at the expression |
+/// | `from_nested(item)` | for an item of a list: a word by `from_meta`, a literal by `from_value`, an expression by `from_expr`, a nested list or name-value "Unexpected meta-item format \`list\`" / \`name-value\` |
 ///
 /// Because a span is never replaced, an error from `from_string`, `from_char` or
 /// `from_bool` points at the literal, and one from `from_word` or `from_list` at the
@@ -44,24 +48,26 @@ use crate::{Error, Result};
 /// |---|---|---|
 /// | `bool` | the word (true), `true`/`false`, `"true"`/`"false"` | other text: "Unknown literal value \`on\`" |
 /// | `()` | the word | |
-/// | `String` | a string | |
+/// | `String` | a string | any other expression, `label = hello`: "Unexpected expression type \`path\`, expected a string literal" at the expression |
 /// | `char` | a character | |
 /// | `u8` ... `u128`, `usize`, `i8` ... `i128`, `isize` | an integer, `-1` included | a value that does not fit: "Value \`300\` is out of range for \`u8\`" |
 /// | `f32`, `f64` | a float or an integer | a value too large for the type: "Value \`1e40\` is out of range for \`f32\`" |
-/// | `syn::Path`, `syn::WhereClause` (`where` included), `syn::Ident`, `syn::Type`, `syn::Expr` | a string holding exactly one such node | other text: "Unknown literal value \`a b\`" |
+/// | `syn::WhereClause` (`where` included) | a string holding exactly one such node | other text: "Unknown literal value \`a b\`" |
+/// | `syn::Path`, `syn::Ident`, `syn::Type`, `syn::TypePath`, `syn::ExprPath` | a string holding exactly one such node, or a path: `with = "a::b"` or `with = a::b`, `ty = std::string::String`; a generic type stays quoted, `ty = "Vec<u8>"`, since `Vec<u8>` unquoted reads as comparisons | other text: "Unknown literal value \`a b\`"; a path of more than one segment for an identifier: "Unknown literal value \`a::b\`" |
 /// | `syn::Ident`, `syn::Path` as an item of a list | also a word: `params(id, name)`, `paths(a::b)` | a word that is not one such node, as `a::b` for an identifier: "Unknown literal value \`a::b\`" at the word |
-/// | `syn::Visibility`, `syn::Lifetime`, `syn::TypePath`, `syn::ExprPath`, `syn::TypeParamBound` | a string holding exactly one such node: `"pub(crate)"` (`""` is the inherited visibility), `"'a"`, `"a::B<T>"`, `"a::f"`, `"?Sized"` | other text: "Unknown literal value \`pub(foo)\`" |
+/// | `syn::Expr` | any expression, `default = a + 1`; a string holding exactly one expression, `default = "a + 1"`; a list of one item, read as its expression whatever its form: `default(Vec::new())`, `default(1 + 2)`, `default(5)` | another literal: "Unexpected literal type \`int\`"; an empty list "Too few items: Expected at least 1", more items "Too many items: Expected no more than 1" at the second |
+/// | `syn::Visibility`, `syn::Lifetime`, `syn::TypeParamBound` | a string holding exactly one such node: `"pub(crate)"` (`""` is the inherited visibility), `"'a"`, `"?Sized"` | other text: "Unknown literal value \`pub(foo)\`" |
 /// | `syn::Generics` | a string of generics and the where clause after them, each optional: `"<T: Clone, 'a>"`, `"<T> where T: Clone"`, `""` | other text |
 /// | `proc_macro2::TokenStream` | a string of any tokens, spanned at the literal | text that does not lex: "Unknown literal value \`a + (b\`" |
-/// | `std::path::PathBuf` | a string, any text | |
+/// | `std::path::PathBuf` | a string, any text | what a `String` refuses |
 /// | `NonZeroU8` ... `NonZeroU128`, `NonZeroUsize`, `NonZeroI8` ... `NonZeroIsize` | an integer other than 0 | 0 or a value that does not fit: "Value \`0\` is out of range for \`NonZeroU8\`" |
 /// | `Vec<syn::WherePredicate>` | a string of predicates, without `where` | text that does not parse, shown with `where ` in front |
 /// | `syn::Lit` | any literal | |
 /// | `syn::LitStr`, `LitByteStr`, `LitByte`, `LitChar`, `LitInt`, `LitFloat`, `LitBool` | a literal of that kind | |
 /// | `Option<T>`, `Box<T>`, `Rc<T>`, `Arc<T>`, [`SpannedValue<T>`](crate::util::SpannedValue) | what `T` accepts | what `T` refuses |
-/// | `Vec<T>` | a list whose items are words or literals, each read by `T` | a nested list or name-value item: "Unexpected meta-item format \`list\`" / \`name-value\` |
+/// | `Vec<T>` | a list whose items are words, literals or expressions, each read by `T`; an array, `items = [1, 2]`, each element read by `T::from_expr` | a nested list or name-value item: "Unexpected meta-item format \`list\`" / \`name-value\` |
 /// | `HashSet<T>`, `BTreeSet<T>` | what `Vec<T>` accepts, each value once | a value given twice, at its second item: "Duplicate field \`a\`" |
-/// | `HashMap<String, T>`, `BTreeMap<String, T>` | a list of meta items, each read by `T` under its keyword | a literal item: "Unexpected meta-item format \`literal\`"; a keyword given twice: "Duplicate field \`a\`" |
+/// | `HashMap<String, T>`, `BTreeMap<String, T>` | a list of meta items, each read by `T` under its keyword | a literal item: "Unexpected meta-item format \`literal\`", an expression item \`expression\`; a keyword given twice: "Duplicate field \`a\`" |
 /// | `HashMap<syn::Ident, T>`, `BTreeMap<syn::Ident, T>` | the same, each keyword one identifier | a keyword such as `a::b` or `type`: "Unknown literal value \`a::b\`" at the keyword |
 ///
 /// A word inside a list names a value for `syn::Ident` and `syn::Path`, while the same
@@ -70,14 +76,18 @@ use crate::{Error, Result};
 /// 0x1)` is a duplicate, named as written. Maps keyed by `syn::Path` are left out: a
 /// path is hashed and compared only with `syn`'s "extra-traits".
 ///
-/// Any form or literal kind not listed gets the default rejection above. `syn::Expr`
-/// parses with the features of `syn` that the build enables: without `syn`'s "full",
-/// literals, paths, calls, method calls, fields, indexing, casts, unary and binary
-/// operators, parentheses, tuples, struct literals and macros parse, while closures,
-/// blocks and arrays need a dependency that enables "full".
+/// Any form, literal kind or expression not listed gets the default rejection above:
+/// `timeout = 5 * 60` for a number is "Unexpected expression type \`binary\`", at
+/// `5 * 60`. Expressions parse with the features of `syn` that the build enables:
+/// without `syn`'s "full", literals, paths, calls, method calls, fields, indexing,
+/// casts, unary and binary operators, parentheses, tuples, struct literals, macros,
+/// blocks and arrays parse (arrays as `syn::Expr::Verbatim` of their tokens, whose
+/// elements the conversions above read), while closures, ranges and the other
+/// expressions of statements need a dependency that enables "full".
 ///
 /// A list gathers the errors of all its items. Each item's error carries the location
-/// of the item: `[i]` for the `i`-th item (from 0) of a `Vec`, the keyword for a map.
+/// of the item: `[i]` for the `i`-th item (from 0) of a `Vec` or element of an array,
+/// the keyword for a map.
 ///
 /// ```
 /// use quorbet::{syntax::MetaNode, FromMeta};
@@ -96,6 +106,12 @@ use crate::{Error, Result};
 /// assert_eq!(error.to_string(), "Unknown literal value `a b`");
 /// let error = syn::Path::from_meta(&read("with")).err().unwrap();
 /// assert_eq!(error.to_string(), "Unexpected meta-item format `word`");
+/// assert_eq!(syn::Path::from_meta(&read("with = a::b")).unwrap().segments.len(), 2);
+/// assert_eq!(Vec::<u8>::from_meta(&read("sizes = [1, 2]")).unwrap(), [1, 2]);
+/// let error = u32::from_meta(&read("timeout = 5 * 60")).unwrap_err();
+/// assert_eq!(error.to_string(), "Unexpected expression type `binary`");
+/// let error = String::from_meta(&read("label = hello")).unwrap_err();
+/// assert_eq!(error.to_string(), "Unexpected expression type `path`, expected a string literal");
 /// ```
 ///
 /// # Implementing it
@@ -150,13 +166,26 @@ pub trait FromMeta: Sized {
         dispatch_value(value)
     }
 
+    /// Reads the value from the expression of a name-value, `timeout = 5 * 60`, or from
+    /// an expression item or array element.
+    ///
+    /// By default a literal, also in parentheses or in the invisible group of a
+    /// `macro_rules!` fragment, and a negative number, is read by
+    /// [`from_value`](Self::from_value) with the spans of a literal value; any other
+    /// expression is "Unexpected expression type \`path\`" (or its kind, see
+    /// [`Error::unexpected_expr_type`]) at the whole expression.
+    fn from_expr(expr: &Expr) -> Result<Self> {
+        by_expr(expr)
+    }
+
     /// Reads the value from one item of a list, as each item of `names(a, "b")` is
     /// read for a `Vec` or a set.
     ///
     /// By default a word is read by [`from_meta`](Self::from_meta), as if it were the
-    /// whole argument, and a literal by [`from_value`](Self::from_value); a nested list
-    /// is "Unexpected meta-item format \`list\`" and a nested name-value "Unexpected
-    /// meta-item format \`name-value\`". A type whose words inside a list name values,
+    /// whole argument, a literal by [`from_value`](Self::from_value) and an
+    /// expression by [`from_expr`](Self::from_expr); a nested list is "Unexpected
+    /// meta-item format \`list\`" and a nested name-value "Unexpected meta-item
+    /// format \`name-value\`". A type whose words inside a list name values,
     /// as `syn::Ident` does, overrides it: the word `a` as a whole argument stays the
     /// word form of its field, while the item `a` of a list is the value `a`.
     fn from_nested(item: &NestedNode) -> Result<Self> {
@@ -182,7 +211,8 @@ pub trait FromMeta: Sized {
     }
 }
 
-/// The default of `from_meta`: `from_word`, `from_list` or `from_value` by form.
+/// The default of `from_meta`: `from_word`, `from_list`, `from_value` or `from_expr`
+/// by form.
 ///
 /// A default method is compiled in each crate that calls it, for each type. `bool`
 /// and `String`, which nearly every options struct reads, name this function and
@@ -193,6 +223,7 @@ fn by_form<T: FromMeta>(item: &MetaNode) -> Result<T> {
         MetaNode::Path(_) => T::from_word(),
         MetaNode::List(list) => T::from_list(&list.nested),
         MetaNode::NameValue { lit, .. } => value_of(lit),
+        MetaNode::NameExpr { expr, .. } => T::from_expr(expr),
     };
     // A match, not `map_err` with a closure: every type read compiles this body
     // in the crate that reads it, and a closure would be one more function there.
@@ -221,16 +252,48 @@ fn respan_negative(error: Error, lit: &MetaLit) -> Error {
     }
 }
 
-/// The default of `from_nested`: a word by `from_meta`, a literal by `from_value`.
-/// The caller spans an error at the item.
+/// The default of `from_nested`: a word by `from_meta`, a literal by `from_value`,
+/// an expression by `from_expr`. The caller spans an error at the item.
 pub(crate) fn by_item<T: FromMeta>(item: &NestedNode) -> Result<T> {
     match item {
         NestedNode::Meta(word @ MetaNode::Path(_)) => T::from_meta(word),
         NestedNode::Meta(MetaNode::List(_)) => Err(Error::unsupported_format("list")),
-        NestedNode::Meta(MetaNode::NameValue { .. }) => {
+        NestedNode::Meta(MetaNode::NameValue { .. } | MetaNode::NameExpr { .. }) => {
             Err(Error::unsupported_format("name-value"))
         }
         NestedNode::Lit(lit) => value_of(lit),
+        NestedNode::Expr(expr) => T::from_expr(expr),
+    }
+}
+
+/// The default of `from_expr`: a literal by `from_value`, as the literal of a
+/// name-value is read, any other expression refused at the expression.
+pub(crate) fn by_expr<T: FromMeta>(expr: &Expr) -> Result<T> {
+    match expr_literal(expr) {
+        Some(lit) => value_of(&lit),
+        None => Err(Error::unexpected_expr_type(expr)),
+    }
+}
+
+/// The literal an expression stands for: a literal, also in parentheses or invisible
+/// groups, or a `-` and a number, kept as the two tokens they are so that an error at
+/// it runs from the `-` to the number.
+pub(crate) fn expr_literal(expr: &Expr) -> Option<MetaLit> {
+    match expr {
+        Expr::Lit(lit) if lit.attrs.is_empty() => Some(MetaLit::from(lit.lit.clone())),
+        Expr::Paren(paren) if paren.attrs.is_empty() => expr_literal(&paren.expr),
+        Expr::Group(group) if group.attrs.is_empty() => expr_literal(&group.expr),
+        Expr::Unary(unary) if unary.attrs.is_empty() => {
+            let number = matches!(
+                crate::syntax::without_groups(&unary.expr),
+                Expr::Lit(syn::ExprLit { lit: Lit::Int(_) | Lit::Float(_), .. })
+            );
+            match (unary.op, number) {
+                (syn::UnOp::Neg(_), true) => parse_whole(expr.to_token_stream()),
+                _ => None,
+            }
+        }
+        _ => None,
     }
 }
 
@@ -301,7 +364,8 @@ impl FromMeta for () {
 
 /// A string literal's contents, unescaped: `name = "x"`. The word is "Unexpected
 /// meta-item format \`word\`", another literal "Unexpected literal type \`int\`"
-/// (or its kind).
+/// (or its kind), and any other expression, as `name = hello`, "Unexpected expression
+/// type \`path\`, expected a string literal" at the expression.
 ///
 /// ```
 /// use quorbet::{syntax::MetaNode, FromMeta};
@@ -331,8 +395,22 @@ impl FromMeta for String {
         }
     }
 
+    fn from_expr(expr: &Expr) -> Result<Self> {
+        value_of(&string_literal(expr)?)
+    }
+
     fn from_string(value: &str) -> Result<Self> {
         Ok(value.to_owned())
+    }
+}
+
+/// The literal an expression stands for, read as the literal of a name-value is; any
+/// other expression is refused as not the string literal that a text takes:
+/// "Unexpected expression type \`path\`, expected a string literal", at the expression.
+fn string_literal(expr: &Expr) -> Result<MetaLit> {
+    match expr_literal(expr) {
+        Some(lit) => Ok(lit),
+        None => Err(Error::unexpected_expr_type_expecting(expr, "a string literal")),
     }
 }
 
@@ -376,6 +454,10 @@ macro_rules! forward_to_content {
                 T::from_nested(item).map($wrap)
             }
 
+            fn from_expr(expr: &Expr) -> Result<Self> {
+                T::from_expr(expr).map($wrap)
+            }
+
             fn from_string(value: &str) -> Result<Self> {
                 T::from_string(value).map($wrap)
             }
@@ -398,8 +480,15 @@ forward_to_content!(Box, Box::new);
 forward_to_content!(Rc, Rc::new);
 forward_to_content!(Arc, Arc::new);
 
-/// `dir = "target/out"`: the text as a path, any text, the empty one included.
+/// `dir = "target/out"`: the text as a path, any text, the empty one included. Any
+/// other expression is refused as a text refuses it, "Unexpected expression type
+/// \`path\`, expected a string literal".
 impl FromMeta for PathBuf {
+    fn from_expr(expr: &Expr) -> Result<Self> {
+        // A path reads every literal as a text does, giving the same errors.
+        String::from_expr(expr).map(PathBuf::from)
+    }
+
     fn from_string(value: &str) -> Result<Self> {
         Ok(PathBuf::from(value))
     }
