@@ -54,7 +54,7 @@ TEST(FromMetaGolden, WholeImplOfTwoFieldsOneDefaulted) {
         " . with_span ( & __inner ) ) ; } }"
         " __other => { __errors . push ( ::quorbet::Error::unknown_field_with_alts ( __other , & [ \"a\" , \"b\" ]"
         " ) . with_span ( __inner ) ) ; }"
-        " } } }"
+        " } } else { __errors . push ( ::quorbet::util::unexpected_item ( __item ) ) ; } }"
         " if ! __field_a . 0 { __errors . push ( ::quorbet::Error::missing_field ( \"a\" ) ) ; }"
         " if ! __errors . is_empty ( ) { return ::quorbet::export::Err ( ::quorbet::Error::multiple ( __errors ) ) ; }"
         " ::quorbet::export::Ok ( Self { a : __field_a . 1 . expect ( \"Uninitialized fields without defaults were already"
@@ -181,7 +181,7 @@ std::string struct_variant_arm(const std::string& name, const std::string& path,
                                const std::string& unknown, const std::string& checks, const std::string& inits) {
     return "\"" + name + "\" => { if let ::quorbet::syntax::MetaNode::List ( ref __data ) = * __nested {"
            " let __items = & __data . nested ; " + kDeclareErrors + " " + fields + " " + kLoopHead + " " + unknown +
-           " } } } " + checks + " if ! __errors . is_empty ( ) { return ::quorbet::export::Err ("
+           " " + kLoopTail + " " + checks + " if ! __errors . is_empty ( ) { return ::quorbet::export::Err ("
            " ::quorbet::Error::multiple ( __errors ) . at ( \"" + name + "\" ) ) ; }"
            " ::quorbet::export::Ok ( " + path + " { " + inits + " } )"
            " } else { ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"non-list\" ) ) } }";

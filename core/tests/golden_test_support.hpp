@@ -164,9 +164,13 @@ inline const std::string kLoopHead =
     "for __item in __items { if let ::quorbet::syntax::NestedNode::Meta ( ref __inner ) = * __item { "
     "let __name = ::quorbet::util::PathName::of ( __inner . path ( ) ) ; match __name . as_str ( ) {";
 
+// The end of the field loop after the fallback arm: a literal or expression item is
+// an error at the item.
+inline const std::string kLoopTail = "} } else { __errors . push ( ::quorbet::util::unexpected_item ( __item ) ) ; } }";
+
 // The whole field loop over `__items`.
 inline std::string field_loop(const std::string& arms, const std::string& unknown) {
-    return kLoopHead + " " + arms + " " + unknown + " } } }";
+    return kLoopHead + " " + arms + " " + unknown + " " + kLoopTail;
 }
 
 inline std::string check_missing(const std::string& name, const std::string& ident) {

@@ -47,7 +47,7 @@ TokenStream FieldsGen::core_loop() const {
                   "if let ::quorbet::syntax::NestedNode::Meta ( ref __inner ) = * __item {",
                   "let __name = ::quorbet::util::PathName::of ( __inner . path ( ) ) ;",
                   "match __name . as_str ( ) {", arms, "__other => {", unknown, "}",
-                  "} } }"});
+                  "} } else { __errors . push ( ::quorbet::util::unexpected_item ( __item ) ) ; } }"});
 }
 
 TokenStream FieldsGen::initializers() const {

@@ -16,7 +16,8 @@ public:
     // Named fields only; anything else abandons the expansion.
     [[nodiscard]] syntax::TokenStream declarations() const;
     // `for __item in __items { ... }`: each keyword to its field's arm, the rest to
-    // the unknown-field error unless unknown fields are allowed.
+    // the unknown-field error unless unknown fields are allowed; a literal or an
+    // expression item is an error at the item, whatever the unknown-field setting.
     [[nodiscard]] syntax::TokenStream core_loop() const;
     // Named fields only; anything else abandons the expansion.
     [[nodiscard]] syntax::TokenStream require_fields() const;
