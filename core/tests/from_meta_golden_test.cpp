@@ -160,21 +160,31 @@ TEST(FromMetaGolden, UnitAndNewtypeStructsIgnoreOptions) {
     for (const auto& c : cases) expect_tokens(expand_checked(DeriveKind::FromMeta, c.src), c.expected);
 }
 
-// The list-form and string-form functions of an enum around its arms.
-std::string enum_impl(const std::string& ident, const std::string& data_arms, const std::string& unknown,
-                      const std::string& unit_arms) {
+// The list-form and string-form functions of an enum around its arms; `names` are
+// the alternatives of both fallbacks, `reads_words` adds the bare-word conversion.
+std::string enum_impl(const std::string& ident, const std::string& data_arms, const std::string& names,
+                      const std::string& unit_arms, bool reads_words) {
+    const std::string unknown_key =
+        names.empty() ? "unknown_field ( __other )" : "unknown_field_with_alts ( __other , & [ " + names + " ] )";
+    const std::string unknown_value =
+        names.empty() ? "unknown_value ( __other )" : "unknown_value_with_alts ( __other , & [ " + names + " ] )";
+    const std::string from_expr =
+        reads_words ? " fn from_expr ( __expr : & ::quorbet::syntax::ExprNode ) -> ::quorbet::Result < Self > {"
+                      " ::quorbet::util::from_word_expr ( __expr ) }"
+                    : "";
     return "impl ::quorbet::FromMeta for " + ident +
            " { fn from_list ( __outer : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {"
            " match __outer . len ( ) {"
            " 0 => ::quorbet::export::Err ( ::quorbet::Error::too_few_items ( 1 ) ) ,"
            " 1 => { if let ::quorbet::syntax::NestedNode::Meta ( ref __nested ) = __outer [ 0 ] {"
            " match ::quorbet::util::PathName::of ( __nested . path ( ) ) . as_str ( ) { " +
-           data_arms + " __other => ::quorbet::export::Err ( ::quorbet::Error::" + unknown +
+           data_arms + " __other => ::quorbet::export::Err ( ::quorbet::Error::" + unknown_key +
            " . with_span ( __nested ) ) }"
            " } else { ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) } }"
            " _ => ::quorbet::export::Err ( ::quorbet::Error::too_many_items ( 1 ) ) , } }"
            " fn from_string ( __lit : & str ) -> ::quorbet::Result < Self > { match __lit { " +
-           unit_arms + " __other => ::quorbet::export::Err ( ::quorbet::Error::unknown_value ( __other ) ) } } }";
+           unit_arms + " __other => ::quorbet::export::Err ( ::quorbet::Error::" + unknown_value + " ) } }" +
+           from_expr + " }";
 }
 
 std::string struct_variant_arm(const std::string& name, const std::string& path, const std::string& fields,
@@ -201,9 +211,10 @@ TEST(FromMetaGolden, EnumWithEveryVariantKind) {
         "\"fast\" => " + kUnsupportedList + " " + tuned +
             " \"label\" => { ::quorbet::export::Ok ( Mode :: Label ( ::quorbet::FromMeta::from_meta ( __nested )"
             " . map_err ( | __e | __e . at ( \"label\" ) ) ? ) ) }",
-        "unknown_field_with_alts ( __other , & [ \"fast\" , \"tuned\" , \"label\" , \"pair\" ] )",
+        "\"fast\" , \"tuned\" , \"label\"",
         "\"fast\" => ::quorbet::export::Ok ( Mode :: Fast ) , \"tuned\" => " + kUnsupportedLiteral +
-            " \"label\" => " + kUnsupportedLiteral);
+            " \"label\" => " + kUnsupportedLiteral,
+        true);
     expect_tokens(
         expand_checked(DeriveKind::FromMeta,
                        "enum Mode { Fast, Tuned { level: String }, Label(String), #[quorbet(skip)] Pair(bool, bool) }"),
@@ -219,8 +230,9 @@ TEST(FromMetaGolden, EnumRenamesAndUnknownFieldsReachTheArms) {
         init_required("the_level"));
     const std::string expected =
         enum_impl("E", "\"f\" => " + kUnsupportedList + " " + slow,
-                  "unknown_field_with_alts ( __other , & [ \"f\" , \"SLOW_MODE\" ] )",
-                  "\"f\" => ::quorbet::export::Ok ( E :: FastMode ) , \"SLOW_MODE\" => " + kUnsupportedLiteral);
+                  "\"f\" , \"SLOW_MODE\"",
+                  "\"f\" => ::quorbet::export::Ok ( E :: FastMode ) , \"SLOW_MODE\" => " + kUnsupportedLiteral,
+                  true);
     expect_tokens(expand_checked(DeriveKind::FromMeta,
                                  "#[quorbet(allow_unknown_fields, rename_all = \"SCREAMING_SNAKE_CASE\")]"
                                  " enum E { #[quorbet(rename = \"f\")] FastMode, SlowMode { the_level: u8 } }"),
@@ -236,13 +248,22 @@ TEST(FromMetaGolden, EnumItemDefaultAndMapChangeNothing) {
         init_required("level"));
     expect_tokens(
         expand_checked(DeriveKind::FromMeta, "#[quorbet(default, map = \"f\")] enum E { T { level: String }, U }"),
-        enum_impl("E", t + " \"u\" => " + kUnsupportedList, "unknown_field_with_alts ( __other , & [ \"t\" , \"u\" ] )",
-                  "\"t\" => " + kUnsupportedLiteral + " \"u\" => ::quorbet::export::Ok ( E :: U ) ,"));
+        enum_impl("E", t + " \"u\" => " + kUnsupportedList, "\"t\" , \"u\"",
+                  "\"t\" => " + kUnsupportedLiteral + " \"u\" => ::quorbet::export::Ok ( E :: U ) ,", true));
+}
+
+TEST(FromMetaGolden, EnumReadsWordsOnlyWithAUnitVariantAndSuggestsNoSkippedName) {
+    // The skipped unit variant gives neither an arm, nor a suggestion, nor the word form.
+    const std::string b =
+        "\"b\" => { ::quorbet::export::Ok ( E :: B ( ::quorbet::FromMeta::from_meta ( __nested )"
+        " . map_err ( | __e | __e . at ( \"b\" ) ) ? ) ) }";
+    expect_tokens(expand_checked(DeriveKind::FromMeta, "enum E { #[quorbet(skip)] A, B(u8) }"),
+                  enum_impl("E", b, "\"b\"", "\"b\" => " + kUnsupportedLiteral, false));
 }
 
 TEST(FromMetaGolden, EmptyEnum) {
     expect_tokens(expand_checked(DeriveKind::FromMeta, "enum Empty {}"),
-                  enum_impl("Empty", "", "unknown_field ( __other )", ""));
+                  enum_impl("Empty", "", "", "", false));
 }
 
 TEST(FromMetaGolden, ImplHeaderAndBounds) {

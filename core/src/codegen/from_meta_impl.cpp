@@ -33,16 +33,31 @@ TokenStream newtype_body(const TraitImpl& b) {
                   b.ident->token, ")", "}"});
 }
 
-// An enum: a data variant from a one-item list, a unit variant from a string.
+// The string form's fallback: the unknown value, with the names to suggest.
+TokenStream unknown_value_error(const Vec<String>& known) {
+    if (known.empty()) return quote({"::quorbet::Error::unknown_value ( __other )"});
+    return quote({"::quorbet::Error::unknown_value_with_alts ( __other , & [", string_literals(known, ","), "] )"});
+}
+
+// An enum: a data variant from a one-item list, a unit variant from a string, and,
+// when it has unit variants, from a bare word too (`mode = fast`).
 TokenStream enum_body(const Vec<Variant>& variants) {
     TokenStream data_arms;
     TokenStream unit_arms;
+    // The names a misspelt variant is compared with: those that can be read.
+    Vec<String> names;
+    bool reads_words = false;
     for (const Variant& v : variants) {
         to_tokens(DataMatchArm{v}, data_arms);
         to_tokens(UnitMatchArm{v}, unit_arms);
+        if (v.skip) continue;
+        names.push_back(v.name_in_attr);
+        reads_words = reads_words || v.data.is_unit();
     }
-    Vec<String> names;
-    for (const Variant& v : variants) names.push_back(v.name_in_attr);
+    const TokenStream from_expr =
+        reads_words ? quote({"fn from_expr ( __expr : & ::quorbet::syntax::ExprNode ) -> ::quorbet::Result < Self > {",
+                             "::quorbet::util::from_word_expr ( __expr ) }"})
+                    : TokenStream();
     return quote({"fn from_list ( __outer : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {",
                   "match __outer . len ( ) {",
                   "0 => ::quorbet::export::Err ( ::quorbet::Error::too_few_items ( 1 ) ) ,", "1 => {",
@@ -53,7 +68,7 @@ TokenStream enum_body(const Vec<Variant>& variants) {
                   "} else { ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) }", "}",
                   "_ => ::quorbet::export::Err ( ::quorbet::Error::too_many_items ( 1 ) ) ,", "} }",
                   "fn from_string ( __lit : & str ) -> ::quorbet::Result < Self > {", "match __lit {", unit_arms,
-                  "__other => ::quorbet::export::Err ( ::quorbet::Error::unknown_value ( __other ) )", "} }"});
+                  "__other => ::quorbet::export::Err (", unknown_value_error(names), ")", "} }", from_expr});
 }
 
 }  // namespace
