@@ -63,11 +63,30 @@ TEST(OptionErrors, EveryProblemInSourceOrderAtItsItem) {
         {"struct S { #[quorbet(unknown_key, rename = 5)] a: u8 }",
          {"Unknown field: `unknown_key` @ unknown_key..unknown_key", "Unexpected literal type `int` @ 5..5"}},
         {"struct S { #[quorbet(skip)] #[quorbet(skip = false)] a: u8 }", {"Duplicate field `skip` @ skip..false"}},
-        {"struct S { #[quorbet(multiple = \"yes\", flatten, with = \"a b\")] a: u8 }",
-         {"Unknown literal value `yes` @ \"yes\"..\"yes\"", "Unknown field: `flatten` @ flatten..flatten",
+        {"struct S { #[quorbet(multiple = \"yes\", flat, with = \"a b\")] a: u8 }",
+         {"Unknown literal value `yes` @ \"yes\"..\"yes\"", "Unknown field: `flat` @ flat..flat",
           "Unknown literal value `a b` @ \"a b\"..\"a b\""}},
         {"struct S { #[quorbet(and_then = \"f\", map = \"g\")] a: u8 }",
          {"Options `map` and `and_then` are mutually exclusive @ map..\"g\""}},
+        // `flatten`: a bare word, alone among the options that give a key, a value or
+        // a conversion, on a named field; each conflict at the keyword, after the
+        // field's own option errors.
+        {"struct S { #[quorbet(flatten)] a: Inner }", {}},
+        {"struct S { #[quorbet(flatten, flatten)] a: Inner, #[quorbet(flatten = true)] b: Inner }",
+         {"Duplicate field `flatten` @ flatten..flatten", "Unexpected literal type `bool` @ true..true"}},
+        {"struct S { #[quorbet(rename = \"x\", flatten, default, with = \"f\", map = \"g\")] "
+         "#[quorbet(multiple)] a: Inner }",
+         {"Options `flatten` and `rename` are mutually exclusive @ flatten..flatten",
+          "Options `flatten` and `default` are mutually exclusive @ flatten..flatten",
+          "Options `flatten` and `with` are mutually exclusive @ flatten..flatten",
+          "Options `flatten` and `map` are mutually exclusive @ flatten..flatten",
+          "Options `flatten` and `multiple` are mutually exclusive @ flatten..flatten"}},
+        {"struct S { #[quorbet(flatten, and_then = \"g\", x)] a: Inner }", {"Unknown field: `x` @ x..x"}},
+        {"struct S { #[quorbet(flatten, and_then = \"g\")] a: Inner }",
+         {"Options `flatten` and `and_then` are mutually exclusive @ flatten..flatten"}},
+        {"struct S(#[quorbet(flatten)] Inner);", {"`flatten` needs a named field @ flatten..flatten"}},
+        {"enum E { A(#[quorbet(flatten)] Inner), B { #[quorbet(flatten)] b: Inner } }",
+         {"`flatten` needs a named field @ flatten..flatten"}},
         // Fields in order; a tuple struct's fields like named ones.
         {"struct S { #[quorbet(x)] a: u8, b: u8, #[quorbet(y = 1)] c: u8 }",
          {"Unknown field: `x` @ x..x", "Unknown field: `y` @ y..1"}},
