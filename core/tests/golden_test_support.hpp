@@ -99,11 +99,22 @@ inline TokenStream expand_checked(DeriveKind kind, const std::string& src) {
     return out;
 }
 
-// The emitted tokens before the impl's body: `impl <...> Trait for Ident <...> where ...`.
+// The top-level `impl` items of an expansion, in order.
+inline quorbet::Vec<TokenStream> impls_of(const TokenStream& out) {
+    quorbet::Vec<TokenStream> impls;
+    for (std::size_t i = 0; i < out.size(); i = out.next_tree(i)) {
+        if (out[i].is_ident("impl") || impls.empty()) impls.emplace_back();
+        impls.back().append_tree(out, i);
+    }
+    return impls;
+}
+
+// The emitted tokens before the first impl's body: `impl <...> Trait for Ident <...> where ...`.
 inline TokenStream header_of(const TokenStream& out) {
+    const TokenStream first = impls_of(out).front();
     TokenStream header;
-    for (std::size_t i = 0; i < out.size() && out.next_tree(i) != out.size(); i = out.next_tree(i)) {
-        header.append_tree(out, i);
+    for (std::size_t i = 0; i < first.size() && first.next_tree(i) != first.size(); i = first.next_tree(i)) {
+        header.append_tree(first, i);
     }
     return header;
 }

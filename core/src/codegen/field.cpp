@@ -38,13 +38,27 @@ TokenStream extractor(const Field& f) {
                   ". map_err ( | __e | __e . with_span ( & __inner ) . at (", location, ") )"});
 }
 
+constexpr const char* kChecked = "\"Uninitialized fields without defaults were already checked\"";
+
 }  // namespace
+
+TokenStream flatten_call(const Field& f, Str call) {
+    return quote({"<", tokens_of(*f.ty), "as", quote_spanned(type_span(f), {"::quorbet::util::Flatten"}), "> ::",
+                  call});
+}
+
+void to_tokens(const FlattenRoute& piece, TokenStream& out) {
+    const Field& f = piece.field;
+    out.append(quote({"if", flatten_call(f, "has_key ( __other )"), "{", local(f), ". push ( __item . clone ( ) ) ; }"}));
+}
 
 void to_tokens(const Declaration& piece, TokenStream& out) {
     const Field& f = piece.field;
     const TokenStream ty = tokens_of(*f.ty);
     out.append(quote({"let", piece.is_mutable ? "mut" : "", local(f), ":"}));
-    if (f.multiple) {
+    if (f.flatten) {
+        out.append(quote({"::quorbet::export::Vec < ::quorbet::syntax::NestedNode > = ::quorbet::export::Vec::new ( ) ;"}));
+    } else if (f.multiple) {
         out.append(quote({ty, "=", quote_spanned(type_span(f), {"::quorbet::export::Default::default ( )"}), ";"}));
     } else {
         out.append(quote({"( ::quorbet::export::bool , ::quorbet::export::Option <", ty,
@@ -54,7 +68,7 @@ void to_tokens(const Declaration& piece, TokenStream& out) {
 
 void to_tokens(const MatchArm& piece, TokenStream& out) {
     const Field& f = piece.field;
-    if (f.skip) return;
+    if (f.skip || f.flatten) return;
     const TokenStream name = name_lit(f);
     const syntax::Token id = local(f);
     if (f.multiple) {
@@ -78,11 +92,15 @@ void to_tokens(const Initializer& piece, TokenStream& out) {
     const Field& f = piece.field;
     const syntax::Token id = local(f);
     out.append(quote({f.ident->token, ":"}));
+    if (f.flatten) {
+        out.append(quote({id, ". expect (", kChecked, ")"}));
+        return;
+    }
     if (!f.default_expression) {
         if (f.multiple) {
             out.append(quote({id}));
         } else {
-            out.append(quote({id, ". 1 . expect ( \"Uninitialized fields without defaults were already checked\" )"}));
+            out.append(quote({id, ". 1 . expect (", kChecked, ")"}));
         }
         return;
     }
@@ -98,6 +116,16 @@ void to_tokens(const Initializer& piece, TokenStream& out) {
 
 void to_tokens(const CheckMissing& piece, TokenStream& out) {
     const Field& f = piece.field;
+    if (f.flatten) {
+        // The flattened struct's own checks (its missing keys among them) run here,
+        // their errors gathered with this level's.
+        out.append(quote({"let", local(f), "= match <", tokens_of(*f.ty), "as",
+                          quote_spanned(type_span(f), {"::quorbet::FromMeta"}), "> :: from_list ( &", local(f), ") {",
+                          "::quorbet::export::Ok ( __val ) => ::quorbet::export::Some ( __val ) ,",
+                          "::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ; ::quorbet::export::None }",
+                          "} ;"}));
+        return;
+    }
     if (f.multiple || f.default_expression) return;
     out.append(quote({"if !", local(f), ". 0 { __errors . push ( ::quorbet::Error::missing_field (",
                       name_lit(f), ") ) ; }"}));

@@ -33,6 +33,46 @@ TokenStream newtype_body(const TraitImpl& b) {
                   b.ident->token, ")", "}"});
 }
 
+// The keys a named struct offers to a struct that flattens it, under the same bounds
+// as its `FromMeta` impl (`Flatten` requires it).
+class FlattenImpl final : public OuterFromImpl {
+public:
+    explicit FlattenImpl(const TraitImpl& base) : base_(base) {}
+
+    [[nodiscard]] syntax::PathNode trait_path() const override { return fixed_path("::quorbet::util::Flatten"); }
+    [[nodiscard]] syntax::PathNode trait_bound() const override { return fixed_path("::quorbet::FromMeta"); }
+    [[nodiscard]] const TraitImpl& base() const override { return base_; }
+
+    void to_tokens(TokenStream& out) const {
+        const ast::Fields<Field>& fields = *base_.data.as_struct();
+        // `has_key`: the keys read at this level, then those of its flattened fields.
+        TokenStream test;
+        TokenStream flattened_keys;
+        for (const Field& f : fields.fields) {
+            if (f.skip) continue;
+            if (!test.empty()) test.append(quote({"||"}));
+            if (f.flatten) {
+                test.append(flatten_call(f, "has_key ( __name )"));
+                flattened_keys.append(flatten_call(f, "keys ( __into ) ;"));
+            } else {
+                test.append(quote({"__name ==", string_literal(f.name_in_attr)}));
+            }
+        }
+        const Vec<String> own = own_keys(fields);
+        const TokenStream add_own =
+            own.empty() ? TokenStream() : quote({"__into . extend_from_slice ( & [", string_literals(own, ","), "] ) ;"});
+        const bool no_keys = add_own.empty() && flattened_keys.empty();
+        wrap(quote({"fn has_key (", test.empty() ? "_" : "__name", ": & str ) -> ::quorbet::export::bool {",
+                    test.empty() ? quote({"false"}) : test, "}",
+                    "fn keys (", no_keys ? "_" : "__into",
+                    ": & mut ::quorbet::export::Vec < & 'static str > ) {", add_own, flattened_keys, "}"}),
+             out);
+    }
+
+private:
+    const TraitImpl& base_;
+};
+
 // The string form's fallback: the unknown value, with the names to suggest.
 TokenStream unknown_value_error(const Vec<String>& known) {
     if (known.empty()) return quote({"::quorbet::Error::unknown_value ( __other )"});
@@ -85,7 +125,9 @@ void FromMetaImpl::to_tokens(TokenStream& out) const {
         if (fields.is_unit()) {
             body = unit_body(b);
         } else if (fields.is_struct()) {
-            body = named_body(b);
+            wrap(named_body(b), out);
+            FlattenImpl(b).to_tokens(out);
+            return;
         } else if (fields.is_newtype()) {
             body = newtype_body(b);
         } else {

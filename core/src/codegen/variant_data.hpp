@@ -29,6 +29,10 @@ private:
     bool allow_unknown_fields_;
 };
 
+// The keys of a field list's own fields, skipped ones included, flattened ones left
+// out: the alternatives of an unknown key.
+[[nodiscard]] Vec<String> own_keys(const ast::Fields<Field>& fields);
+
 // The same pieces over any field list, without the style check.
 [[nodiscard]] syntax::TokenStream all_declarations(const ast::Fields<Field>& fields, bool force_immutable);
 [[nodiscard]] syntax::TokenStream all_missing_checks(const ast::Fields<Field>& fields);

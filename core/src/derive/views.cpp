@@ -50,6 +50,8 @@ codegen::Field as_codegen_field(const options::InputField& record) {
     field.post_transform = as_codegen_transform(record.post_transform);
     field.skip = record.skip.value_or(false);
     field.multiple = record.multiple.value_or(false);
+    // A skipped field is never read, so it gathers no keys either.
+    field.flatten = record.flatten.has_value() && !field.skip;
     return field;
 }
 
