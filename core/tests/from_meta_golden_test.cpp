@@ -447,5 +447,33 @@ TEST(FromMetaGolden, OptionErrorsComeBeforeTheShapeCheck) {
     EXPECT_EQ(errors[0].message, "Unknown field: `nonsense`");
 }
 
+TEST(FromMetaGolden, AliasesReadAsTheKey) {
+    // The arm matches the key and its aliases; the duplicate names what was written;
+    // the alternatives and the location offer the key only.
+    const std::string table_arm =
+        "\"table\" | \"tbl\" | \"t\" => { if ! __field_table . 0 { match " + kFromMeta +
+        " . map_err ( | __e | __e . with_span ( & __inner ) . at ( \"table\" ) ) { "
+        "::quorbet::export::Ok ( __val ) => { __field_table = ( true , ::quorbet::export::Some ( __val ) ) ; } "
+        "::quorbet::export::Err ( __err ) => { __field_table = ( true , ::quorbet::export::None ) ; "
+        "__errors . push ( __err ) ; } } } else { __errors . push ( ::quorbet::Error::duplicate_field ("
+        " __name . as_str ( ) ) . with_span ( & __inner ) ) ; } }";
+    const std::string src = "struct S { #[quorbet(alias = \"tbl\", alias = \"t\")] table: u8, b: u8 }";
+    const quorbet::Vec<TokenStream> impls = impls_of(expand_checked(DeriveKind::FromMeta, src));
+    ASSERT_EQ(impls.size(), 2u);
+    expect_tokens(impls[0], named_impl("S", {declaration("table", "u8") + " " + declaration("b", "u8"),
+                                             table_arm + " " + arm("b", "b"), unknown_with_alts("\"table\" , \"b\""),
+                                             check_missing("table", "table") + " " + check_missing("b", "b"), "",
+                                             init_required("table") + " , " + init_required("b"), ""}));
+    expect_tokens(impls[1],
+                  "impl ::quorbet::util::Flatten for S { fn has_key ( __name : & str ) -> ::quorbet::export::bool {"
+                  " __name == \"table\" || __name == \"tbl\" || __name == \"t\" || __name == \"b\" }"
+                  " fn keys ( __into : & mut ::quorbet::export::Vec < & 'static str > ) {"
+                  " __into . extend_from_slice ( & [ \"table\" , \"b\" ] ) ; } }");
+    // A variant's aliases in both of its arms; the suggestions keep its name only.
+    expect_tokens(expand_checked(DeriveKind::FromMeta, "enum E { #[quorbet(alias = \"f\")] Fast }"),
+                  enum_impl("E", "\"fast\" | \"f\" => " + kUnsupportedList, "\"fast\"",
+                            "\"fast\" | \"f\" => ::quorbet::export::Ok ( E :: Fast ) ,", true));
+}
+
 }  // namespace
 }  // namespace quorbet::golden

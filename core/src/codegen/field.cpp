@@ -70,21 +70,24 @@ void to_tokens(const MatchArm& piece, TokenStream& out) {
     const Field& f = piece.field;
     if (f.skip || f.flatten) return;
     const TokenStream name = name_lit(f);
+    const TokenStream pattern = key_pattern(f.name_in_attr, f.aliases);
     const syntax::Token id = local(f);
     if (f.multiple) {
         const TokenStream len = quote_spanned(type_span(f), {"len"});
         const TokenStream push = quote_spanned(type_span(f), {"push"});
-        out.append(quote({name, "=> { let __len =", id, ".", len, "( ) ; match", extractor(f), "{",
+        out.append(quote({pattern, "=> { let __len =", id, ".", len, "( ) ; match", extractor(f), "{",
                           "::quorbet::export::Ok ( __val ) => {", id, ".", push, "( __val ) }",
                           "::quorbet::export::Err ( __err ) => { __errors . push ( __err ) }", "} }"}));
         return;
     }
-    out.append(quote({name, "=> { if !", id, ". 0 { match", extractor(f), "{",
+    // With aliases, a duplicate names the keyword as written.
+    const TokenStream given = f.aliases.empty() ? name : quote({"__name . as_str ( )"});
+    out.append(quote({pattern, "=> { if !", id, ". 0 { match", extractor(f), "{",
                       "::quorbet::export::Ok ( __val ) => {", id, "= ( true , ::quorbet::export::Some ( __val ) ) ; }",
                       "::quorbet::export::Err ( __err ) => {", id,
                       "= ( true , ::quorbet::export::None ) ; __errors . push ( __err ) ; }",
                       "} } else {",
-                      "__errors . push ( ::quorbet::Error::duplicate_field (", name,
+                      "__errors . push ( ::quorbet::Error::duplicate_field (", given,
                       ") . with_span ( & __inner ) ) ;", "} }"}));
 }
 

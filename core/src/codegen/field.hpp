@@ -7,6 +7,7 @@
 #include "codegen/postfix_transform.hpp"
 #include "maybe.hpp"
 #include "string.hpp"
+#include "vec.hpp"
 #include "syntax/path.hpp"
 #include "syntax/token.hpp"
 #include "syntax/ty.hpp"
@@ -17,6 +18,7 @@ namespace quorbet::codegen {
 // Borrows from a field's option record.
 struct Field {
     String name_in_attr;                           // the keyword, after renaming
+    Vec<String> aliases;                           // more keywords read as it
     const syntax::IdentNode* ident = nullptr;      // member and local name
     const syntax::TypeNode* ty = nullptr;
     Maybe<DefaultExpression> default_expression;

@@ -56,6 +56,7 @@ public:
                 flattened_keys.append(flatten_call(f, "keys ( __into ) ;"));
             } else {
                 test.append(quote({"__name ==", string_literal(f.name_in_attr)}));
+                for (const String& alias : f.aliases) test.append(quote({"|| __name ==", string_literal(alias)}));
             }
         }
         const Vec<String> own = own_keys(fields);

@@ -24,6 +24,7 @@ Result<InputField> InputField::from_field(const syntax::FieldNode& field, const 
 
 Result<Unit> InputField::parse_nested(const syntax::MetaNode& meta) {
     if (is_keyword(meta, "rename")) return detail::set_once(attr_name, meta);
+    if (is_keyword(meta, "alias")) return add_alias(aliases, meta);
     if (is_keyword(meta, "default")) return detail::set_once(default_expr, meta);
     if (is_keyword(meta, "with")) return detail::set_once(with, meta);
     if (is_keyword(meta, "skip")) return detail::set_once(skip, meta);
@@ -42,6 +43,7 @@ Result<Unit> InputField::check_flatten(const syntax::FieldNode& field) const {
             Str keyword;
         } conflicts[] = {
             {attr_name.has_value(), "rename"},
+            {!aliases.empty(), "alias"},
             {default_expr.has_value(), "default"},
             {with.has_value(), "with"},
             {post_transform.has_value(), post_transform ? post_transform->transformer.text() : Str()},

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "maybe.hpp"
+#include "options/alias.hpp"
 #include "options/mod.hpp"
 #include "options/postfix_transform.hpp"
 #include "string.hpp"
@@ -27,6 +28,8 @@ public:
     syntax::IdentNode ident;
     // The keyword the field is matched by: `rename`, else the item's rename rule.
     Maybe<String> attr_name;
+    // More keywords it is matched by, in source order.
+    Vec<Alias> aliases;
     syntax::TypeNode ty;
     Maybe<DefaultExpression> default_expr;
     Maybe<syntax::PathNode> with;
