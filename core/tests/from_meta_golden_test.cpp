@@ -152,7 +152,7 @@ const std::string kGatherCommon = "let mut __field_common : ::quorbet::export::V
 const std::string kReadCommon =
     "let __field_common = match < Common < T > as ::quorbet::FromMeta > :: from_list ( & __field_common ) {"
     " ::quorbet::export::Ok ( __val ) => ::quorbet::export::Some ( __val ) ,"
-    " ::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ; ::quorbet::export::None } } ;";
+    " ::quorbet::export::Err ( __err ) => { __errors . extend ( __err ) ; ::quorbet::export::None } } ;";
 const std::string kInitCommon =
     "common : __field_common . expect ( \"Uninitialized fields without defaults were already checked\" )";
 

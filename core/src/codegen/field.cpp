@@ -121,11 +121,11 @@ void to_tokens(const CheckMissing& piece, TokenStream& out) {
     const Field& f = piece.field;
     if (f.flatten) {
         // The flattened struct's own checks (its missing keys among them) run here,
-        // their errors gathered with this level's.
+        // its errors joining this level's one by one, as if they were its own.
         out.append(quote({"let", local(f), "= match <", tokens_of(*f.ty), "as",
                           quote_spanned(type_span(f), {"::quorbet::FromMeta"}), "> :: from_list ( &", local(f), ") {",
                           "::quorbet::export::Ok ( __val ) => ::quorbet::export::Some ( __val ) ,",
-                          "::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ; ::quorbet::export::None }",
+                          "::quorbet::export::Err ( __err ) => { __errors . extend ( __err ) ; ::quorbet::export::None }",
                           "} ;"}));
         return;
     }
