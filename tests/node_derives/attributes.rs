@@ -59,13 +59,8 @@ fn attribute_errors_are_gathered() {
             r#"#[my(name = "a")] #[doc = "x"] #[my(name = "b")]"#,
             &[("Duplicate field `name`", Some(("name", 1)))],
         ),
-        (
-            "#[other(name)] #[my]",
-            &[
-                ("Unexpected meta-item format `word`", Some(("#", 1))),
-                ("Missing field `name`", None),
-            ],
-        ),
+        // A bare word is present with no items.
+        ("#[other(name)] #[my]", &[("Missing field `name`", None)]),
     ];
     for (source, expected) in cases {
         assert_errors(source, AttrOpts::from_attributes(&attrs(source)), expected);

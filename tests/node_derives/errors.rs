@@ -41,14 +41,9 @@ fn attribute_errors_are_gathered() {
             ],
         ),
         ("struct S;", &[("Missing field `name`", None)]),
-        // Only the list form is read; another form is spanned at the whole attribute.
-        (
-            "#[my] struct S;",
-            &[
-                ("Unexpected meta-item format `word`", Some(("#", 0))),
-                ("Missing field `name`", None),
-            ],
-        ),
+        // The list form is read, a bare word as an empty list; a name-value is
+        // spanned at the whole attribute.
+        ("#[my] struct S;", &[("Missing field `name`", None)]),
         (
             r#"#[also = "x"] #[my(name = "a")] struct S;"#,
             &[("Unexpected meta-item format `name-value`", Some(("#", 0)))],
