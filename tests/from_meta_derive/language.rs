@@ -99,7 +99,7 @@ fn flattened_errors_are_reported_at_the_outer_level() {
         (
             r#"#[g(prefix = "p", name = "x", name = "y", pre = "q")]"#,
             &[
-                ("Duplicate field `pre`", Some(("pre", 0))),
+                ("Duplicate field `pre`", Some(("pre", 1))),
                 ("Duplicate field `name`", Some(("name", 1))),
             ],
         ),
@@ -230,7 +230,8 @@ enum Mode {
     #[quorbet(alias = "slow")]
     SlowStart,
     #[quorbet(skip)]
-    Fastest,
+    #[allow(dead_code)]
+    Hidden,
     Tuned {
         level: u8,
     },
@@ -262,14 +263,18 @@ fn enum_words_and_suggestions() {
                 Some(("fsat", 0)),
             )],
         ),
-        // A skipped variant is neither read nor suggested; an alias is not suggested.
+        // A skipped variant is neither read nor suggested; for a name closest to an
+        // alias the variant's own name is.
         (
-            "#[m = fastest]",
-            &[("Unknown literal value `fastest`", Some(("fastest", 0)))],
+            "#[m = hidden]",
+            &[("Unknown literal value `hidden`", Some(("hidden", 0)))],
         ),
         (
             "#[m = slo]",
-            &[("Unknown literal value `slo`", Some(("slo", 0)))],
+            &[(
+                "Unknown literal value `slo`. Did you mean `slow_start`?",
+                Some(("slo", 0)),
+            )],
         ),
         (
             "#[m(tunde(level = 1))]",
