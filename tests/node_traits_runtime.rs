@@ -409,8 +409,9 @@ fn the_generated_impl_gathers_every_error_in_source_order() {
             "Unknown field: `nmae`. Did you mean `name`?",
             "nmae = \"x\"",
         ),
-        ("Unexpected meta-item format `word`", "#[my]"),
+        // `#[my]` is present with no items; a literal item is refused at itself.
         ("Unexpected literal type `int` at name", "1"),
+        ("Unexpected meta-item format `literal`", "\"lit\""),
         ("Duplicate field `name`", "name = \"y\""),
     ];
     let want: Vec<(String, Option<String>)> = want
