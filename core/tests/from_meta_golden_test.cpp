@@ -215,7 +215,7 @@ TEST(FromMetaGolden, FlattenedField) {
     }
 }
 
-TEST(FromMetaGolden, NoKeysNoFlattenParameters) {
+TEST(FromMetaGolden, FlattenImplOfAStructWithoutFields) {
     expect_tokens(impls_of(expand_checked(DeriveKind::FromMeta, "struct S {}"))[1],
                   "impl ::quorbet::util::Flatten for S { fn has_key ( _ : & str ) -> ::quorbet::export::bool { false }"
                   " fn keys ( _ : & mut ::quorbet::export::Vec < & 'static str > ) { } }");
