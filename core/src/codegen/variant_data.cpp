@@ -51,15 +51,14 @@ TokenStream FieldsGen::core_loop() const {
         if (!f.flatten) continue;
         if (!routes.empty()) routes.append(quote({"else"}));
         to_tokens(FlattenRoute{f}, routes);
-        flattened_keys.append(quote({flatten_call(f, "keys ( & mut __keys ) ;")}));
+        flattened_keys.append(flatten_call(f, "keys ( & mut __keys ) ;"));
     }
+    // With unknown fields allowed, nothing follows the routes, not even `else { }`.
     TokenStream unknown;
     const Vec<String> names = own_keys(fields_);
-    // With unknown fields allowed nothing follows, not even an empty `else { }`.
-    if (allow_unknown_fields_) {
-    } else if (routes.empty()) {
+    if (!allow_unknown_fields_ && routes.empty()) {
         unknown = quote({"__errors . push (", unknown_keyword_error(names), ". with_span ( __inner ) ) ;"});
-    } else {
+    } else if (!allow_unknown_fields_) {
         // The alternatives are this level's keys and every flattened struct's.
         const TokenStream start = names.empty() ? quote({"::quorbet::export::Vec::new ( )"})
                                                 : quote({"[", string_literals(names, ","), "] . to_vec ( )"});
