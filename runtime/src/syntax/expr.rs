@@ -109,3 +109,88 @@ pub(crate) fn without_groups(mut expr: &Expr) -> &Expr {
     }
     expr
 }
+
+#[cfg(test)]
+mod tests {
+    use proc_macro2::TokenStream;
+    use quote::ToTokens;
+    use syn::parse::Parser;
+
+    use super::{array_elements, bracket_array, parse_expr_tokens, ParseFn};
+    use crate::syntax::MetaNode;
+    use crate::FromMeta;
+
+    fn texts(elements: &[syn::Expr]) -> Vec<String> {
+        elements.iter().map(|e| e.to_token_stream().to_string()).collect()
+    }
+
+    // This crate's own tests build syn without "full", where every array is the
+    // fallback's; with "full" syn reads the same arrays, and the elements agree.
+    #[test]
+    fn arrays_are_read_with_or_without_full() {
+        let cases: [(&str, &[&str]); 6] = [
+            ("[1, 2, 3]", &["1", "2", "3"]),
+            ("[]", &[]),
+            ("[a, b::c,]", &["a", "b :: c"]),
+            ("[[1, 2], [3]]", &["[1 , 2]", "[3]"]),
+            ("[a + 1, f(x), -1]", &["a + 1", "f (x)", "- 1"]),
+            ("[\"x\", [[]]]", &["\"x\"", "[[]]"]),
+        ];
+        for (source, want) in cases {
+            let expr = parse_expr_tokens(source.parse().unwrap()).unwrap();
+            let elements = array_elements(&expr).expect(source);
+            assert_eq!(texts(&elements), want, "{source}");
+        }
+        let expr = parse_expr_tokens("(1, 2)".parse().unwrap()).unwrap();
+        assert!(array_elements(&expr).is_none());
+    }
+
+    // The fallback takes a bracket group that ends the item and holds expressions,
+    // and nothing else, whatever syn's features.
+    #[test]
+    fn the_fallback_reads_one_bracket_group_of_expressions() {
+        let cases = [
+            ("[1, 2]", true),
+            ("[1, 2], x", true),
+            ("[[1], [a + b]]", true),
+            ("[1, 2].len()", false),
+            ("[1, 2] x", false),
+            ("[a b]", false),
+            ("[1,, 2]", false),
+            ("(1, 2)", false),
+            ("x", false),
+        ];
+        for (source, taken) in cases {
+            let mut read = None;
+            let parse: ParseFn = &mut |input| {
+                read = bracket_array(input);
+                let _: TokenStream = input.parse()?;
+                Ok(())
+            };
+            parse.parse2(source.parse().unwrap()).unwrap();
+            assert_eq!(read.is_some(), taken, "{source}");
+            if let Some(syn::Expr::Verbatim(tokens)) = read {
+                let group: TokenStream = source.split(", x").next().unwrap().parse().unwrap();
+                assert_eq!(tokens.to_string(), group.to_string(), "{source}");
+            }
+        }
+    }
+
+    // Arrays as values and elements read by their types, nested ones included.
+    #[test]
+    fn array_values_convert_without_full() {
+        let read = |source: &str| syn::parse_str::<MetaNode>(source).unwrap();
+        let nested = Vec::<Vec<u8>>::from_meta(&read("m = [[1, 2], [3]]")).unwrap();
+        assert_eq!(nested, [vec![1, 2], vec![3]]);
+        let error = Vec::<Vec<u8>>::from_meta(&read("m = [[1], [x]]")).unwrap_err();
+        assert_eq!(error.to_string(), "Unexpected expression type `path` at [1]/[0]");
+        let error = u8::from_meta(&read("n = [1]")).unwrap_err();
+        assert_eq!(error.to_string(), "Unexpected expression type `array`");
+        let items = crate::syntax::NestedNode::parse_meta_list("x([1, 2], 3)".parse().unwrap());
+        let [crate::syntax::NestedNode::Meta(MetaNode::List(list))] = &items.unwrap()[..] else {
+            panic!("one list")
+        };
+        let error = Vec::<u8>::from_list(&list.nested).unwrap_err();
+        assert_eq!(error.to_string(), "Unexpected expression type `array` at [0]");
+    }
+}

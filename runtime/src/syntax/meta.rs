@@ -633,6 +633,63 @@ use syn::parse::{ParseStream, Parser};
         }
     }
 
+    // Items that do not end where their meta item or literal ends are read again as
+    // expressions, as are items that start with neither; the rest keep their form.
+    #[test]
+    fn expression_items_and_values() {
+        let cases = [
+            ("1 + 2", vec!["NestedNode::Expr(`1 + 2`)"]),
+            ("a + 1, 2", vec!["NestedNode::Expr(`a + 1`)", "lit(int MetaLit(`2`) negative=false)"]),
+            ("-a, &x, (a, b)", vec!["NestedNode::Expr(`- a`)", "NestedNode::Expr(`& x`)", "NestedNode::Expr(`(a , b)`)"]),
+            ("[1, 2]", vec!["NestedNode::Expr(`[1 , 2]`)"]),
+            ("a.b, f(1) + 2", vec!["NestedNode::Expr(`a . b`)", "NestedNode::Expr(`f (1) + 2`)"]),
+            ("\"x\".len()", vec!["NestedNode::Expr(`\"x\" . len ()`)"]),
+            ("true && a", vec!["NestedNode::Expr(`true && a`)"]),
+            ("a == 1", vec!["NestedNode::Expr(`a == 1`)"]),
+            ("-1", vec!["lit(int MetaLit(`- 1`) negative=true)"]),
+            ("Vec::new()", vec!["list(NestedNode::Meta(MetaNode::List(`Vec :: new ()`)), [])"]),
+            (
+                "Some(Default::default())",
+                vec!["list(NestedNode::Meta(MetaNode::List(`Some (Default :: default ())`)), [list(NestedNode::Meta(MetaNode::List(`Default :: default ()`)), [])])"],
+            ),
+            ("f(a + 1)", vec!["list(NestedNode::Meta(MetaNode::List(`f (a + 1)`)), [NestedNode::Expr(`a + 1`)])"]),
+            ("t = 5 * 60", vec!["NestedNode::Meta(MetaNode::NameExpr(`t = 5 * 60`))"]),
+            ("m = fast, n = -1", vec!["NestedNode::Meta(MetaNode::NameExpr(`m = fast`))", "name-value(NestedNode::Meta(MetaNode::NameValue(`n = - 1`)), int MetaLit(`- 1`) negative=true)"]),
+            ("i = [1, [2, 3]], j = 1", vec!["NestedNode::Meta(MetaNode::NameExpr(`i = [1 , [2 , 3]]`))", "name-value(NestedNode::Meta(MetaNode::NameValue(`j = 1`)), int MetaLit(`1`) negative=false)"]),
+            ("f = (1)", vec!["NestedNode::Meta(MetaNode::NameExpr(`f = (1)`))"]),
+            ("n = -x", vec!["NestedNode::Meta(MetaNode::NameExpr(`n = - x`))"]),
+            ("h = crate::on_event", vec!["NestedNode::Meta(MetaNode::NameExpr(`h = crate :: on_event`))"]),
+        ];
+        for (source, want) in cases {
+            let tokens: TokenStream = source.parse().unwrap();
+            assert!(read_nested_list(tokens.clone()).is_none(), "{source}");
+            let parsed = NestedNode::parse_meta_list(tokens).unwrap();
+            assert_eq!(shapes(&parsed), want, "{source}");
+        }
+    }
+
+    // An item that reads neither way keeps the error of its meta item or literal.
+    #[test]
+    fn syntax_errors_are_those_of_meta_items() {
+        let cases = [
+            ("a b", "expected `,`"),
+            ("1 2", "expected `,`"),
+            ("a,,", "expected identifier or literal"),
+            ("a = ", "unexpected end of input, expected literal"),
+            ("a = ,", "expected literal"),
+            ("a = 1 2", "expected `,`"),
+            ("a = b c", "expected literal"),
+            ("f(a b) + 1", "expected `,`"),
+            ("a => 1", "expected `,`"),
+            ("[1, 2].len() x", "expected identifier or literal"),
+            ("a = [1, 2] x", "expected literal"),
+        ];
+        for (source, want) in cases {
+            let error = NestedNode::parse_meta_list(source.parse().unwrap()).unwrap_err();
+            assert_eq!(error.to_string(), want, "{source}");
+        }
+    }
+
     // A `$x:literal` fragment reaches an attribute as an invisible group, which the
     // parser sees through and the direct reader leaves to it.
     #[test]
