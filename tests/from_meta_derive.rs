@@ -16,6 +16,8 @@ mod errors;
 mod fields;
 #[path = "from_meta_derive/items.rs"]
 mod items;
+#[path = "from_meta_derive/language.rs"]
+mod language;
 #[path = "from_meta_derive/shapes.rs"]
 mod shapes;
 #[path = "from_meta_derive/value_types.rs"]

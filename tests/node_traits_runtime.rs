@@ -410,7 +410,9 @@ fn the_generated_impl_gathers_every_error_in_source_order() {
             "nmae = \"x\"",
         ),
         ("Unexpected meta-item format `name-value`", "#[my = 2]"),
+        // A literal item is refused at itself.
         ("Unexpected literal type `int` at name", "1"),
+        ("Unexpected meta-item format `literal`", "\"lit\""),
         ("Duplicate field `name`", "name = \"y\""),
     ];
     let want: Vec<(String, Option<String>)> = want

@@ -54,13 +54,17 @@ TEST(FromMetaGolden, WholeImplOfTwoFieldsOneDefaulted) {
         " . with_span ( & __inner ) ) ; } }"
         " __other => { __errors . push ( ::quorbet::Error::unknown_field_with_alts ( __other , & [ \"a\" , \"b\" ]"
         " ) . with_span ( __inner ) ) ; }"
-        " } } }"
+        " } } else { __errors . push ( ::quorbet::util::unexpected_item ( __item ) ) ; } }"
         " if ! __field_a . 0 { __errors . push ( ::quorbet::Error::missing_field ( \"a\" ) ) ; }"
         " if ! __errors . is_empty ( ) { return ::quorbet::export::Err ( ::quorbet::Error::multiple ( __errors ) ) ; }"
         " ::quorbet::export::Ok ( Self { a : __field_a . 1 . expect ( \"Uninitialized fields without defaults were already"
         " checked\" ) , b : match __field_b . 1 { ::quorbet::export::Some ( __val ) => __val , ::quorbet::export::None =>"
         " ::quorbet::export::Default::default ( ) , } } )"
-        " } }";
+        " } }"
+        " impl ::quorbet::util::Flatten for Opts {"
+        " fn has_key ( __name : & str ) -> ::quorbet::export::bool { __name == \"a\" || __name == \"b\" }"
+        " fn keys ( __into : & mut ::quorbet::export::Vec < & 'static str > ) {"
+        " __into . extend_from_slice ( & [ \"a\" , \"b\" ] ) ; } }";
     expect_tokens(
         expand_checked(DeriveKind::FromMeta, "struct Opts { a: bool, #[quorbet(default)] b: Option<String> }"),
         expected);
@@ -133,8 +137,88 @@ TEST(FromMetaGolden, NamedStructOptions) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        expect_tokens(expand_checked(DeriveKind::FromMeta, c.src), named_impl("S", c.body));
+        const quorbet::Vec<TokenStream> impls = impls_of(expand_checked(DeriveKind::FromMeta, c.src));
+        ASSERT_EQ(impls.size(), 2u);
+        expect_tokens(impls[0], named_impl("S", c.body));
     }
+}
+
+// A flattened field gathers the items its type knows and reads them once after the
+// loop; its keys join the alternatives; its struct offers its own keys in turn.
+const std::string kCommonHasKey = "< Common < T > as ::quorbet::util::Flatten > :: has_key";
+const std::string kCommonKeys = "< Common < T > as ::quorbet::util::Flatten > :: keys";
+const std::string kGatherCommon = "let mut __field_common : ::quorbet::export::Vec < ::quorbet::syntax::NestedNode > ="
+                                  " ::quorbet::export::Vec::new ( ) ;";
+const std::string kReadCommon =
+    "let __field_common = match < Common < T > as ::quorbet::FromMeta > :: from_list ( & __field_common ) {"
+    " ::quorbet::export::Ok ( __val ) => ::quorbet::export::Some ( __val ) ,"
+    " ::quorbet::export::Err ( __err ) => { __errors . extend ( __err ) ; ::quorbet::export::None } } ;";
+const std::string kInitCommon =
+    "common : __field_common . expect ( \"Uninitialized fields without defaults were already checked\" )";
+
+TEST(FromMetaGolden, FlattenedField) {
+    const std::string route = "if " + kCommonHasKey + " ( __other ) { __field_common . push ( __item . clone ( ) ) ; }";
+    const std::string expected =
+        "impl < T : ::quorbet::FromMeta > ::quorbet::FromMeta for Outer < T > { " + kFromList + " " +
+        declaration("name", "String") + " " + kGatherCommon + " " + kDeclareErrors + " " +
+        field_loop(arm("name", "name"),
+                   "__other => { " + route + " else { let mut __keys = [ \"name\" ] . to_vec ( ) ; " + kCommonKeys +
+                       " ( & mut __keys ) ; __errors . push ( ::quorbet::Error::unknown_field_with_alts ( __other ,"
+                       " & __keys ) . with_span ( __inner ) ) ; } }") +
+        " " + check_missing("name", "name") + " " + kReadCommon + " " + kCheckErrors +
+        " ::quorbet::export::Ok ( Self { " + init_required("name") + " , " + kInitCommon + " } ) } }"
+        " impl < T : ::quorbet::FromMeta > ::quorbet::util::Flatten for Outer < T > {"
+        " fn has_key ( __name : & str ) -> ::quorbet::export::bool { __name == \"name\" || " + kCommonHasKey +
+        " ( __name ) }"
+        " fn keys ( __into : & mut ::quorbet::export::Vec < & 'static str > ) {"
+        " __into . extend_from_slice ( & [ \"name\" ] ) ; " + kCommonKeys + " ( __into ) ; } }";
+    // The item's default is not inherited by the flattened field, whose struct has
+    // its own; a skipped field is not offered.
+    expect_tokens(expand_checked(DeriveKind::FromMeta,
+                                 "struct Outer<T> { name: String, #[quorbet(flatten)] common: Common<T> }"),
+                  expected);
+
+    const struct {
+        const char* what;
+        const char* src;
+        std::string fallback;
+        std::string flatten_impl;
+    } cases[] = {
+        {"no keys of its own: the alternatives start empty",
+         "struct Outer<T> { #[quorbet(flatten)] common: Common<T> }",
+         "__other => { " + route + " else { let mut __keys = ::quorbet::export::Vec::new ( ) ; " + kCommonKeys +
+             " ( & mut __keys ) ; __errors . push ( ::quorbet::Error::unknown_field_with_alts ( __other , & __keys )"
+             " . with_span ( __inner ) ) ; } }",
+         "fn has_key ( __name : & str ) -> ::quorbet::export::bool { " + kCommonHasKey + " ( __name ) }"
+         " fn keys ( __into : & mut ::quorbet::export::Vec < & 'static str > ) { " + kCommonKeys + " ( __into ) ; }"},
+        {"unknown fields allowed: the route alone, no else",
+         "#[quorbet(allow_unknown_fields)] struct Outer<T> { #[quorbet(flatten)] common: Common<T> }",
+         "__other => { " + route + " }",
+         "fn has_key ( __name : & str ) -> ::quorbet::export::bool { " + kCommonHasKey + " ( __name ) }"
+         " fn keys ( __into : & mut ::quorbet::export::Vec < & 'static str > ) { " + kCommonKeys + " ( __into ) ; }"},
+        {"a skipped flattened field is an ordinary skipped one; nothing to offer",
+         "struct Outer<T> { #[quorbet(skip, flatten)] common: Common<T> }",
+         "__other => { __errors . push ( ::quorbet::Error::unknown_field_with_alts ( __other , & [ \"common\" ] )"
+         " . with_span ( __inner ) ) ; }",
+         "fn has_key ( _ : & str ) -> ::quorbet::export::bool { false }"
+         " fn keys ( __into : & mut ::quorbet::export::Vec < & 'static str > ) {"
+         " __into . extend_from_slice ( & [ \"common\" ] ) ; }"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const quorbet::Vec<TokenStream> impls = impls_of(expand_checked(DeriveKind::FromMeta, c.src));
+        ASSERT_EQ(impls.size(), 2u);
+        const std::string loop = to_std(impls[0].to_string());
+        const std::string fallback = to_std(lex_expected(c.fallback).to_string());
+        EXPECT_NE(loop.find(fallback), std::string::npos) << loop;
+        expect_tokens(impls[1], to_std(header_of(impls[1]).to_string()) + " { " + c.flatten_impl + " }");
+    }
+}
+
+TEST(FromMetaGolden, FlattenImplOfAStructWithoutFields) {
+    expect_tokens(impls_of(expand_checked(DeriveKind::FromMeta, "struct S {}"))[1],
+                  "impl ::quorbet::util::Flatten for S { fn has_key ( _ : & str ) -> ::quorbet::export::bool { false }"
+                  " fn keys ( _ : & mut ::quorbet::export::Vec < & 'static str > ) { } }");
 }
 
 TEST(FromMetaGolden, UnitAndNewtypeStructsIgnoreOptions) {
@@ -160,28 +244,38 @@ TEST(FromMetaGolden, UnitAndNewtypeStructsIgnoreOptions) {
     for (const auto& c : cases) expect_tokens(expand_checked(DeriveKind::FromMeta, c.src), c.expected);
 }
 
-// The list-form and string-form functions of an enum around its arms.
-std::string enum_impl(const std::string& ident, const std::string& data_arms, const std::string& unknown,
-                      const std::string& unit_arms) {
+// The list-form and string-form functions of an enum around its arms; `names` are
+// the alternatives of both fallbacks, `reads_words` adds the bare-word conversion.
+std::string enum_impl(const std::string& ident, const std::string& data_arms, const std::string& names,
+                      const std::string& unit_arms, bool reads_words) {
+    const std::string unknown_key =
+        names.empty() ? "unknown_field ( __other )" : "unknown_field_with_alts ( __other , & [ " + names + " ] )";
+    const std::string unknown_value =
+        names.empty() ? "unknown_value ( __other )" : "unknown_value_with_alts ( __other , & [ " + names + " ] )";
+    const std::string from_expr =
+        reads_words ? " fn from_expr ( __expr : & ::quorbet::syntax::ExprNode ) -> ::quorbet::Result < Self > {"
+                      " ::quorbet::util::from_word_expr ( __expr ) }"
+                    : "";
     return "impl ::quorbet::FromMeta for " + ident +
            " { fn from_list ( __outer : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {"
            " match __outer . len ( ) {"
            " 0 => ::quorbet::export::Err ( ::quorbet::Error::too_few_items ( 1 ) ) ,"
            " 1 => { if let ::quorbet::syntax::NestedNode::Meta ( ref __nested ) = __outer [ 0 ] {"
            " match ::quorbet::util::PathName::of ( __nested . path ( ) ) . as_str ( ) { " +
-           data_arms + " __other => ::quorbet::export::Err ( ::quorbet::Error::" + unknown +
+           data_arms + " __other => ::quorbet::export::Err ( ::quorbet::Error::" + unknown_key +
            " . with_span ( __nested ) ) }"
            " } else { ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) } }"
            " _ => ::quorbet::export::Err ( ::quorbet::Error::too_many_items ( 1 ) ) , } }"
            " fn from_string ( __lit : & str ) -> ::quorbet::Result < Self > { match __lit { " +
-           unit_arms + " __other => ::quorbet::export::Err ( ::quorbet::Error::unknown_value ( __other ) ) } } }";
+           unit_arms + " __other => ::quorbet::export::Err ( ::quorbet::Error::" + unknown_value + " ) } }" +
+           from_expr + " }";
 }
 
 std::string struct_variant_arm(const std::string& name, const std::string& path, const std::string& fields,
                                const std::string& unknown, const std::string& checks, const std::string& inits) {
     return "\"" + name + "\" => { if let ::quorbet::syntax::MetaNode::List ( ref __data ) = * __nested {"
            " let __items = & __data . nested ; " + kDeclareErrors + " " + fields + " " + kLoopHead + " " + unknown +
-           " } } } " + checks + " if ! __errors . is_empty ( ) { return ::quorbet::export::Err ("
+           " " + kLoopTail + " " + checks + " if ! __errors . is_empty ( ) { return ::quorbet::export::Err ("
            " ::quorbet::Error::multiple ( __errors ) . at ( \"" + name + "\" ) ) ; }"
            " ::quorbet::export::Ok ( " + path + " { " + inits + " } )"
            " } else { ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"non-list\" ) ) } }";
@@ -201,9 +295,10 @@ TEST(FromMetaGolden, EnumWithEveryVariantKind) {
         "\"fast\" => " + kUnsupportedList + " " + tuned +
             " \"label\" => { ::quorbet::export::Ok ( Mode :: Label ( ::quorbet::FromMeta::from_meta ( __nested )"
             " . map_err ( | __e | __e . at ( \"label\" ) ) ? ) ) }",
-        "unknown_field_with_alts ( __other , & [ \"fast\" , \"tuned\" , \"label\" , \"pair\" ] )",
+        "\"fast\" , \"tuned\" , \"label\"",
         "\"fast\" => ::quorbet::export::Ok ( Mode :: Fast ) , \"tuned\" => " + kUnsupportedLiteral +
-            " \"label\" => " + kUnsupportedLiteral);
+            " \"label\" => " + kUnsupportedLiteral,
+        true);
     expect_tokens(
         expand_checked(DeriveKind::FromMeta,
                        "enum Mode { Fast, Tuned { level: String }, Label(String), #[quorbet(skip)] Pair(bool, bool) }"),
@@ -219,8 +314,9 @@ TEST(FromMetaGolden, EnumRenamesAndUnknownFieldsReachTheArms) {
         init_required("the_level"));
     const std::string expected =
         enum_impl("E", "\"f\" => " + kUnsupportedList + " " + slow,
-                  "unknown_field_with_alts ( __other , & [ \"f\" , \"SLOW_MODE\" ] )",
-                  "\"f\" => ::quorbet::export::Ok ( E :: FastMode ) , \"SLOW_MODE\" => " + kUnsupportedLiteral);
+                  "\"f\" , \"SLOW_MODE\"",
+                  "\"f\" => ::quorbet::export::Ok ( E :: FastMode ) , \"SLOW_MODE\" => " + kUnsupportedLiteral,
+                  true);
     expect_tokens(expand_checked(DeriveKind::FromMeta,
                                  "#[quorbet(allow_unknown_fields, rename_all = \"SCREAMING_SNAKE_CASE\")]"
                                  " enum E { #[quorbet(rename = \"f\")] FastMode, SlowMode { the_level: u8 } }"),
@@ -236,13 +332,22 @@ TEST(FromMetaGolden, EnumItemDefaultAndMapChangeNothing) {
         init_required("level"));
     expect_tokens(
         expand_checked(DeriveKind::FromMeta, "#[quorbet(default, map = \"f\")] enum E { T { level: String }, U }"),
-        enum_impl("E", t + " \"u\" => " + kUnsupportedList, "unknown_field_with_alts ( __other , & [ \"t\" , \"u\" ] )",
-                  "\"t\" => " + kUnsupportedLiteral + " \"u\" => ::quorbet::export::Ok ( E :: U ) ,"));
+        enum_impl("E", t + " \"u\" => " + kUnsupportedList, "\"t\" , \"u\"",
+                  "\"t\" => " + kUnsupportedLiteral + " \"u\" => ::quorbet::export::Ok ( E :: U ) ,", true));
+}
+
+TEST(FromMetaGolden, EnumReadsWordsOnlyWithAUnitVariantAndSuggestsNoSkippedName) {
+    // The skipped unit variant gives neither an arm, nor a suggestion, nor the word form.
+    const std::string b =
+        "\"b\" => { ::quorbet::export::Ok ( E :: B ( ::quorbet::FromMeta::from_meta ( __nested )"
+        " . map_err ( | __e | __e . at ( \"b\" ) ) ? ) ) }";
+    expect_tokens(expand_checked(DeriveKind::FromMeta, "enum E { #[quorbet(skip)] A, B(u8) }"),
+                  enum_impl("E", b, "\"b\"", "\"b\" => " + kUnsupportedLiteral, false));
 }
 
 TEST(FromMetaGolden, EmptyEnum) {
     expect_tokens(expand_checked(DeriveKind::FromMeta, "enum Empty {}"),
-                  enum_impl("Empty", "", "unknown_field ( __other )", ""));
+                  enum_impl("Empty", "", "", "", false));
 }
 
 TEST(FromMetaGolden, ImplHeaderAndBounds) {
@@ -289,7 +394,8 @@ TEST(FromMetaGolden, CopiedTokensKeepTheirSpansAndFixedOnesSitAtTheCallSiteOrThe
     } cases[] = {
         // struct1 S2 {3 a4 :5 u8 6: the conversion's call is placed at the field's
         // type (`~`: resolved at the call site), where rustc reports a type without `FromMeta`.
-        {"struct S { a: u8 }", "S@2 u8@6 :~6 :~6 quorbet~6 :~6 :~6 FromMeta~6 :~6 :~6 from_meta~6 (~6 __inner~6 a@4"},
+        // A named struct's `Flatten` impl follows, with only its name copied.
+        {"struct S { a: u8 }", "S@2 u8@6 :~6 :~6 quorbet~6 :~6 :~6 FromMeta~6 :~6 :~6 from_meta~6 (~6 __inner~6 a@4 S@2"},
         // struct1 S2 {3 #4 [5 quorbet6 (7 skip8 a9 :10 u8 11 ,12 #13 [14 quorbet15 (16 multiple17
         // ,18 default19 b20 :21 Vec22 <23 u8 24: the trait default and the collection's
         // methods are placed at the first token of the field's type too.
@@ -298,13 +404,13 @@ TEST(FromMetaGolden, CopiedTokensKeepTheirSpansAndFixedOnesSitAtTheCallSiteOrThe
          ":~22 default~22 (~22 len~22 :~22 :~22 quorbet~22 :~22 :~22 FromMeta~22 :~22 :~22 from_meta~22 (~22 "
          "__inner~22 push~22 a@9 :~11 :~11 quorbet~11 :~11 :~11 export~11 :~11 :~11 Default~11 :~11 :~11 "
          "default~11 (~11 b@20 is_empty~22 :~22 :~22 quorbet~22 :~22 :~22 export~22 :~22 :~22 Default~22 :~22 "
-         ":~22 default~22 (~22"},
+         ":~22 default~22 (~22 S@2"},
         // struct1 S2 <3 T4 >5 {6 #7 [8 quorbet9 (10 map11 =12 "f"13 a14 :15 Vec16 <17 T18 >19:
         // the generics' angle brackets are the input's; the transform's method is the
         // user's `map` keyword, its function parsed from "f".
         {"struct S<T> { #[quorbet(map = \"f\")] a: Vec<T> }",
          "<@3 T@4 >@5 S@2 <@3 T@4 >@5 Vec@16 <@17 T@18 >@19 :~16 :~16 quorbet~16 :~16 :~16 FromMeta~16 :~16 :~16 "
-         "from_meta~16 (~16 __inner~16 map@11 f@13 a@14"},
+         "from_meta~16 (~16 __inner~16 map@11 f@13 a@14 <@3 T@4 >@5 S@2 <@3 T@4 >@5"},
         // enum1 M2 {3 A4 ,5 B6 (7 u8 8
         {"enum M { A, B(u8) }", "M@2 M@2 B@6 M@2 A@4"},
         // struct1 L2 (3 u8 4
@@ -339,6 +445,34 @@ TEST(FromMetaGolden, OptionErrorsComeBeforeTheShapeCheck) {
     const quorbet::Vec<test::EmittedError> errors = test::read_compile_errors(out);
     ASSERT_EQ(errors.size(), 1u) << out.to_string();
     EXPECT_EQ(errors[0].message, "Unknown field: `nonsense`");
+}
+
+TEST(FromMetaGolden, AliasesReadAsTheKey) {
+    // The arm matches the key and its aliases; the duplicate names what was written;
+    // the alternatives and the location offer the key only.
+    const std::string table_arm =
+        "\"table\" | \"tbl\" | \"t\" => { if ! __field_table . 0 { match " + kFromMeta +
+        " . map_err ( | __e | __e . with_span ( & __inner ) . at ( \"table\" ) ) { "
+        "::quorbet::export::Ok ( __val ) => { __field_table = ( true , ::quorbet::export::Some ( __val ) ) ; } "
+        "::quorbet::export::Err ( __err ) => { __field_table = ( true , ::quorbet::export::None ) ; "
+        "__errors . push ( __err ) ; } } } else { __errors . push ( ::quorbet::Error::duplicate_field ("
+        " __name . as_str ( ) ) . with_span ( & __inner ) ) ; } }";
+    const std::string src = "struct S { #[quorbet(alias = \"tbl\", alias = \"t\")] table: u8, b: u8 }";
+    const quorbet::Vec<TokenStream> impls = impls_of(expand_checked(DeriveKind::FromMeta, src));
+    ASSERT_EQ(impls.size(), 2u);
+    expect_tokens(impls[0], named_impl("S", {declaration("table", "u8") + " " + declaration("b", "u8"),
+                                             table_arm + " " + arm("b", "b"), unknown_with_alts("\"table\" , \"b\""),
+                                             check_missing("table", "table") + " " + check_missing("b", "b"), "",
+                                             init_required("table") + " , " + init_required("b"), ""}));
+    expect_tokens(impls[1],
+                  "impl ::quorbet::util::Flatten for S { fn has_key ( __name : & str ) -> ::quorbet::export::bool {"
+                  " __name == \"table\" || __name == \"tbl\" || __name == \"t\" || __name == \"b\" }"
+                  " fn keys ( __into : & mut ::quorbet::export::Vec < & 'static str > ) {"
+                  " __into . extend_from_slice ( & [ \"table\" , \"b\" ] ) ; } }");
+    // A variant's aliases in both of its arms; the suggestions keep its name only.
+    expect_tokens(expand_checked(DeriveKind::FromMeta, "enum E { #[quorbet(alias = \"f\")] Fast }"),
+                  enum_impl("E", "\"fast\" | \"f\" => " + kUnsupportedList, "\"fast\"",
+                            "\"fast\" | \"f\" => ::quorbet::export::Ok ( E :: Fast ) ,", true));
 }
 
 }  // namespace

@@ -99,11 +99,22 @@ inline TokenStream expand_checked(DeriveKind kind, const std::string& src) {
     return out;
 }
 
-// The emitted tokens before the impl's body: `impl <...> Trait for Ident <...> where ...`.
+// The top-level `impl` items of an expansion, in order.
+inline quorbet::Vec<TokenStream> impls_of(const TokenStream& out) {
+    quorbet::Vec<TokenStream> impls;
+    for (std::size_t i = 0; i < out.size(); i = out.next_tree(i)) {
+        if (out[i].is_ident("impl") || impls.empty()) impls.emplace_back();
+        impls.back().append_tree(out, i);
+    }
+    return impls;
+}
+
+// The emitted tokens before the first impl's body: `impl <...> Trait for Ident <...> where ...`.
 inline TokenStream header_of(const TokenStream& out) {
+    const TokenStream first = impls_of(out).front();
     TokenStream header;
-    for (std::size_t i = 0; i < out.size() && out.next_tree(i) != out.size(); i = out.next_tree(i)) {
-        header.append_tree(out, i);
+    for (std::size_t i = 0; i < first.size() && first.next_tree(i) != first.size(); i = first.next_tree(i)) {
+        header.append_tree(first, i);
     }
     return header;
 }
@@ -164,9 +175,13 @@ inline const std::string kLoopHead =
     "for __item in __items { if let ::quorbet::syntax::NestedNode::Meta ( ref __inner ) = * __item { "
     "let __name = ::quorbet::util::PathName::of ( __inner . path ( ) ) ; match __name . as_str ( ) {";
 
+// The end of the field loop after the fallback arm: a literal or expression item is
+// an error at the item.
+inline const std::string kLoopTail = "} } else { __errors . push ( ::quorbet::util::unexpected_item ( __item ) ) ; } }";
+
 // The whole field loop over `__items`.
 inline std::string field_loop(const std::string& arms, const std::string& unknown) {
-    return kLoopHead + " " + arms + " " + unknown + " } } }";
+    return kLoopHead + " " + arms + " " + unknown + " " + kLoopTail;
 }
 
 inline std::string check_missing(const std::string& name, const std::string& ident) {

@@ -83,7 +83,7 @@ TEST(FromDeriveInputGolden, AssembledExample) {
         " . with_span ( & __inner ) ) ; } }"
         " __other => { __errors . push ( ::quorbet::Error::unknown_field_with_alts ( __other , & [ \"name\" ] )"
         " . with_span ( __inner ) ) ; }"
-        " } } }"
+        " } } else { __errors . push ( ::quorbet::util::unexpected_item ( __item ) ) ; } }"
         " } ::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ; } } }"
         " \"allow\" => __fwd_attrs . push ( __attr . clone ( ) ) , _ => { }"
         " } }"

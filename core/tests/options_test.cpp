@@ -63,11 +63,56 @@ TEST(OptionErrors, EveryProblemInSourceOrderAtItsItem) {
         {"struct S { #[quorbet(unknown_key, rename = 5)] a: u8 }",
          {"Unknown field: `unknown_key` @ unknown_key..unknown_key", "Unexpected literal type `int` @ 5..5"}},
         {"struct S { #[quorbet(skip)] #[quorbet(skip = false)] a: u8 }", {"Duplicate field `skip` @ skip..false"}},
-        {"struct S { #[quorbet(multiple = \"yes\", flatten, with = \"a b\")] a: u8 }",
-         {"Unknown literal value `yes` @ \"yes\"..\"yes\"", "Unknown field: `flatten` @ flatten..flatten",
+        {"struct S { #[quorbet(multiple = \"yes\", flat, with = \"a b\")] a: u8 }",
+         {"Unknown literal value `yes` @ \"yes\"..\"yes\"", "Unknown field: `flat` @ flat..flat",
           "Unknown literal value `a b` @ \"a b\"..\"a b\""}},
         {"struct S { #[quorbet(and_then = \"f\", map = \"g\")] a: u8 }",
          {"Options `map` and `and_then` are mutually exclusive @ map..\"g\""}},
+        // `flatten`: a bare word, alone among the options that give a key, a value or
+        // a conversion, on a named field; each conflict at the keyword, after the
+        // field's own option errors.
+        {"struct S { #[quorbet(flatten)] a: Inner }", {}},
+        {"struct S { #[quorbet(flatten, flatten)] a: Inner, #[quorbet(flatten = true)] b: Inner }",
+         {"Duplicate field `flatten` @ flatten..flatten", "Unexpected literal type `bool` @ true..true"}},
+        {"struct S { #[quorbet(rename = \"x\", flatten, default, with = \"f\", map = \"g\")] "
+         "#[quorbet(multiple)] a: Inner }",
+         {"Options `flatten` and `rename` are mutually exclusive @ flatten..flatten",
+          "Options `flatten` and `default` are mutually exclusive @ flatten..flatten",
+          "Options `flatten` and `with` are mutually exclusive @ flatten..flatten",
+          "Options `flatten` and `map` are mutually exclusive @ flatten..flatten",
+          "Options `flatten` and `multiple` are mutually exclusive @ flatten..flatten"}},
+        {"struct S { #[quorbet(flatten, and_then = \"g\", x)] a: Inner }", {"Unknown field: `x` @ x..x"}},
+        {"struct S { #[quorbet(flatten, and_then = \"g\")] a: Inner }",
+         {"Options `flatten` and `and_then` are mutually exclusive @ flatten..flatten"}},
+        {"struct S(#[quorbet(flatten)] Inner);", {"`flatten` needs a named field @ flatten..flatten"}},
+        {"enum E { A(#[quorbet(flatten)] Inner), B { #[quorbet(flatten)] b: Inner } }",
+         {"`flatten` needs a named field @ flatten..flatten"}},
+        // `alias`: repeatable strings, none empty, none a key or alias of the same
+        // level (its own key, a sibling's, a renamed one's), each error at the alias.
+        {"struct S { #[quorbet(alias = \"t\", alias = \"u\")] #[quorbet(alias = \"v\")] a: u8, "
+         "#[quorbet(alias = \"w\")] b: u8 }",
+         {}},
+        {"struct S { #[quorbet(alias = 5, alias = \"\", alias)] a: u8 }",
+         {"Unexpected literal type `int` @ 5..5", "An alias cannot be empty @ alias..\"\"",
+          "Unexpected meta-item format `word` @ alias..alias"}},
+        {"struct S { #[quorbet(alias = \"t\", alias = \"t\")] a: u8, #[quorbet(alias = \"b\")] b: u8 }",
+         {"Alias `t` is already a key or an alias @ alias..\"t\"",
+          "Alias `b` is already a key or an alias @ alias..\"b\""}},
+        {"struct S { #[quorbet(alias = \"b\")] a: u8, #[quorbet(alias = \"a\")] b: u8, "
+         "#[quorbet(alias = \"x\")] c: u8, #[quorbet(rename = \"x\")] d: u8 }",
+         {"Alias `a` is already a key or an alias @ alias..\"a\"",
+          "Alias `b` is already a key or an alias @ alias..\"b\"",
+          "Alias `x` is already a key or an alias @ alias..\"x\""}},
+        {"#[quorbet(rename_all = \"kebab-case\")] struct S { a_b: u8, #[quorbet(alias = \"a-b\")] c: u8 }",
+         {"Alias `a-b` is already a key or an alias @ alias..\"a-b\""}},
+        {"enum E { #[quorbet(alias = \"f\")] Fast, #[quorbet(alias = \"f\")] Full, "
+         "T { #[quorbet(alias = \"x\")] a: u8, #[quorbet(alias = \"x\")] b: u8 } }",
+         {"Alias `f` is already a key or an alias @ alias..\"f\"",
+          "Alias `x` is already a key or an alias @ alias..\"x\""}},
+        {"enum E { #[quorbet(alias = \"full\")] Fast, Full }",
+         {"Alias `full` is already a key or an alias @ alias..\"full\""}},
+        {"struct S { #[quorbet(flatten, alias = \"c\")] a: Inner }",
+         {"Options `flatten` and `alias` are mutually exclusive @ flatten..flatten"}},
         // Fields in order; a tuple struct's fields like named ones.
         {"struct S { #[quorbet(x)] a: u8, b: u8, #[quorbet(y = 1)] c: u8 }",
          {"Unknown field: `x` @ x..x", "Unknown field: `y` @ y..1"}},

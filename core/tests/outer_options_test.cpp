@@ -117,6 +117,23 @@ TEST(OuterOptions, KeywordErrorsWithTheirSpans) {
     }
 }
 
+TEST(OuterOptionErrors, FlattenOnAMagicFieldIsAnErrorAtTheKeyword) {
+    // Each derive's own magic field and the shared `ident`; other options of a magic
+    // field stay unread.
+    EXPECT_EQ(errors_of<FdiOptions>("struct S { #[quorbet(skip, flatten)] data: D, #[quorbet(x)] ident: I }"),
+              Lines{"`flatten` cannot be used on the magic field `data` @ flatten..flatten"});
+    EXPECT_EQ(errors_of<FromFieldOptions>("struct S { #[quorbet(flatten)] ty: T }"),
+              Lines{"`flatten` cannot be used on the magic field `ty` @ flatten..flatten"});
+    EXPECT_EQ(errors_of<FromTypeParamOptions>("struct S { #[quorbet(flatten)] bounds: B }"),
+              Lines{"`flatten` cannot be used on the magic field `bounds` @ flatten..flatten"});
+    EXPECT_EQ(errors_of<FromVariantOptions>("struct S { #[quorbet(flatten)] fields: F }"),
+              Lines{"`flatten` cannot be used on the magic field `fields` @ flatten..flatten"});
+    EXPECT_EQ(errors_of<FromVariantOptions>("struct S { #[quorbet(flatten)] attrs: A }"),
+              Lines{"`flatten` cannot be used on the magic field `attrs` @ flatten..flatten"});
+    // Under FromAttributes `ident` is an ordinary field, which may be flattened.
+    EXPECT_EQ(errors_of<FromAttributesOptions>("#[quorbet(attributes(a))] struct S { #[quorbet(flatten)] ident: I }"), Lines{});
+}
+
 quorbet::Vec<std::string> field_names(const OuterFrom& outer) {
     quorbet::Vec<std::string> out;
     for (const InputField& field : outer.container.data.as_struct()->fields) {

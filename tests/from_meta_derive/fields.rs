@@ -103,9 +103,18 @@ fn absent_fields_take_their_defaults() {
 }
 
 #[test]
-fn literal_items_are_skipped_and_order_does_not_matter() {
-    let fields: Fields = read(parse_quote!(#[opts("x", alias, 3, plain = "p")])).unwrap();
+fn literal_items_are_refused_and_order_does_not_matter() {
+    let fields: Fields = read(parse_quote!(#[opts(alias, plain = "p")])).unwrap();
     assert_eq!((fields.plain.as_str(), fields.renamed), ("p", true));
+    // Each literal is an error at itself; the keywords around it are still read, so
+    // nothing is missing.
+    assert_errors::<Fields>(
+        r#"#[opts("x", alias, 3, plain = "p")]"#,
+        &[
+            ("Unexpected meta-item format `literal`", Some(("\"x\"", 0))),
+            ("Unexpected meta-item format `literal`", Some(("3", 0))),
+        ],
+    );
 }
 
 #[test]

@@ -362,7 +362,7 @@ fn nested_derived_types() {
                 Some(("\"x\"", 0)),
             ),
             (
-                "Unknown literal value `fats` at mode",
+                "Unknown literal value `fats`. Did you mean `fast`? at mode",
                 Some(("\"fats\"", 0)),
             ),
             ("Unknown field: `b` at items[1]", Some(("b", 0))),

@@ -74,13 +74,82 @@ fn attribute_errors_are_gathered() {
 }
 
 #[test]
-fn empty_lists_and_literals_are_skipped() {
+fn empty_lists_are_skipped_and_literals_refused() {
     let read = Opts::from_derive_input(&input(
-        r#"#[my()] #[my("lit", name = "a")] #[also()] #[also(level = 2)] struct S;"#,
+        r#"#[my()] #[my(name = "a")] #[also()] #[also(level = 2)] struct S;"#,
     ))
     .unwrap();
     assert_eq!(
         (read.name.as_str(), read.level, read.verbose),
         ("a", 2, false)
     );
+    let source = r#"#[my("lit", name = "a")] #[also(level = 2, 1 + 1)] struct S;"#;
+    assert_errors(
+        source,
+        Opts::from_derive_input(&input(source)),
+        &[
+            (
+                "Unexpected meta-item format `literal`",
+                Some(("\"lit\"", 0)),
+            ),
+            (
+                "Unexpected meta-item format `expression`",
+                Some(("1", 0)),
+            ),
+        ],
+    );
+}
+
+#[derive(quorbet::FromMeta, Debug, PartialEq)]
+struct Shared {
+    #[quorbet(alias = "lbl")]
+    label: String,
+    #[quorbet(default)]
+    quiet: bool,
+}
+
+/// A node reader's attribute items go to its own keys and its flattened struct's,
+/// across attributes.
+#[derive(FromDeriveInput, Debug)]
+#[quorbet(attributes(my))]
+struct Flattening {
+    #[quorbet(default)]
+    level: u8,
+    #[quorbet(flatten)]
+    shared: Shared,
+}
+
+#[test]
+fn flattened_keys_in_attribute_items() {
+    let read = Flattening::from_derive_input(&input(
+        r#"#[my(lbl = "a")] #[my(level = 2, quiet)] struct S;"#,
+    ))
+    .unwrap();
+    assert_eq!(
+        (read.level, &read.shared),
+        (
+            2,
+            &Shared {
+                label: "a".into(),
+                quiet: true
+            }
+        )
+    );
+    let cases: &[(&str, &[super::Leaf])] = &[
+        (
+            r#"#[my(label = "a", qiuet)] struct S;"#,
+            &[(
+                "Unknown field: `qiuet`. Did you mean `quiet`?",
+                Some(("qiuet", 0)),
+            )],
+        ),
+        (
+            r#"#[my(label = "a")] #[my(lbl = "b")] struct S;"#,
+            &[("Duplicate field `lbl`", Some(("lbl", 0)))],
+        ),
+        ("struct S;", &[("Missing field `label`", None)]),
+    ];
+    for (source, expected) in cases {
+        assert_errors(source, Flattening::from_derive_input(&input(source)), expected);
+    }
 }

@@ -38,13 +38,27 @@ TokenStream extractor(const Field& f) {
                   ". map_err ( | __e | __e . with_span ( & __inner ) . at (", location, ") )"});
 }
 
+constexpr const char* kChecked = "\"Uninitialized fields without defaults were already checked\"";
+
 }  // namespace
+
+TokenStream flatten_call(const Field& f, Str call) {
+    return quote({"<", tokens_of(*f.ty), "as", quote_spanned(type_span(f), {"::quorbet::util::Flatten"}), "> ::",
+                  call});
+}
+
+void to_tokens(const FlattenRoute& piece, TokenStream& out) {
+    const Field& f = piece.field;
+    out.append(quote({"if", flatten_call(f, "has_key ( __other )"), "{", local(f), ". push ( __item . clone ( ) ) ; }"}));
+}
 
 void to_tokens(const Declaration& piece, TokenStream& out) {
     const Field& f = piece.field;
     const TokenStream ty = tokens_of(*f.ty);
     out.append(quote({"let", piece.is_mutable ? "mut" : "", local(f), ":"}));
-    if (f.multiple) {
+    if (f.flatten) {
+        out.append(quote({"::quorbet::export::Vec < ::quorbet::syntax::NestedNode > = ::quorbet::export::Vec::new ( ) ;"}));
+    } else if (f.multiple) {
         out.append(quote({ty, "=", quote_spanned(type_span(f), {"::quorbet::export::Default::default ( )"}), ";"}));
     } else {
         out.append(quote({"( ::quorbet::export::bool , ::quorbet::export::Option <", ty,
@@ -54,23 +68,26 @@ void to_tokens(const Declaration& piece, TokenStream& out) {
 
 void to_tokens(const MatchArm& piece, TokenStream& out) {
     const Field& f = piece.field;
-    if (f.skip) return;
+    if (f.skip || f.flatten) return;
     const TokenStream name = name_lit(f);
+    const TokenStream pattern = key_pattern(f.name_in_attr, f.aliases);
     const syntax::Token id = local(f);
     if (f.multiple) {
         const TokenStream len = quote_spanned(type_span(f), {"len"});
         const TokenStream push = quote_spanned(type_span(f), {"push"});
-        out.append(quote({name, "=> { let __len =", id, ".", len, "( ) ; match", extractor(f), "{",
+        out.append(quote({pattern, "=> { let __len =", id, ".", len, "( ) ; match", extractor(f), "{",
                           "::quorbet::export::Ok ( __val ) => {", id, ".", push, "( __val ) }",
                           "::quorbet::export::Err ( __err ) => { __errors . push ( __err ) }", "} }"}));
         return;
     }
-    out.append(quote({name, "=> { if !", id, ". 0 { match", extractor(f), "{",
+    // With aliases, a duplicate names the keyword as written.
+    const TokenStream given = f.aliases.empty() ? name : quote({"__name . as_str ( )"});
+    out.append(quote({pattern, "=> { if !", id, ". 0 { match", extractor(f), "{",
                       "::quorbet::export::Ok ( __val ) => {", id, "= ( true , ::quorbet::export::Some ( __val ) ) ; }",
                       "::quorbet::export::Err ( __err ) => {", id,
                       "= ( true , ::quorbet::export::None ) ; __errors . push ( __err ) ; }",
                       "} } else {",
-                      "__errors . push ( ::quorbet::Error::duplicate_field (", name,
+                      "__errors . push ( ::quorbet::Error::duplicate_field (", given,
                       ") . with_span ( & __inner ) ) ;", "} }"}));
 }
 
@@ -78,11 +95,15 @@ void to_tokens(const Initializer& piece, TokenStream& out) {
     const Field& f = piece.field;
     const syntax::Token id = local(f);
     out.append(quote({f.ident->token, ":"}));
+    if (f.flatten) {
+        out.append(quote({id, ". expect (", kChecked, ")"}));
+        return;
+    }
     if (!f.default_expression) {
         if (f.multiple) {
             out.append(quote({id}));
         } else {
-            out.append(quote({id, ". 1 . expect ( \"Uninitialized fields without defaults were already checked\" )"}));
+            out.append(quote({id, ". 1 . expect (", kChecked, ")"}));
         }
         return;
     }
@@ -98,6 +119,16 @@ void to_tokens(const Initializer& piece, TokenStream& out) {
 
 void to_tokens(const CheckMissing& piece, TokenStream& out) {
     const Field& f = piece.field;
+    if (f.flatten) {
+        // The flattened struct's own checks (its missing keys among them) run here,
+        // its errors joining this level's one by one, as if they were its own.
+        out.append(quote({"let", local(f), "= match <", tokens_of(*f.ty), "as",
+                          quote_spanned(type_span(f), {"::quorbet::FromMeta"}), "> :: from_list ( &", local(f), ") {",
+                          "::quorbet::export::Ok ( __val ) => ::quorbet::export::Some ( __val ) ,",
+                          "::quorbet::export::Err ( __err ) => { __errors . extend ( __err ) ; ::quorbet::export::None }",
+                          "} ;"}));
+        return;
+    }
     if (f.multiple || f.default_expression) return;
     out.append(quote({"if !", local(f), ". 0 { __errors . push ( ::quorbet::Error::missing_field (",
                       name_lit(f), ") ) ; }"}));

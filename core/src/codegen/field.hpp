@@ -7,6 +7,7 @@
 #include "codegen/postfix_transform.hpp"
 #include "maybe.hpp"
 #include "string.hpp"
+#include "vec.hpp"
 #include "syntax/path.hpp"
 #include "syntax/token.hpp"
 #include "syntax/ty.hpp"
@@ -17,6 +18,7 @@ namespace quorbet::codegen {
 // Borrows from a field's option record.
 struct Field {
     String name_in_attr;                           // the keyword, after renaming
+    Vec<String> aliases;                           // more keywords read as it
     const syntax::IdentNode* ident = nullptr;      // member and local name
     const syntax::TypeNode* ty = nullptr;
     Maybe<DefaultExpression> default_expression;
@@ -24,6 +26,9 @@ struct Field {
     Maybe<PostfixTransform> post_transform;
     bool skip = false;
     bool multiple = false;
+    // Read from the keys of its own struct at this level: its local gathers their
+    // items, converted once after the loop.
+    bool flatten = false;
 
     [[nodiscard]] const String& as_name() const { return name_in_attr; }
 
@@ -55,12 +60,22 @@ struct CheckMissing {
     const Field& field;
 };
 
+// For a flattened field, the items its type knows: `if «has_key» { __field_a . push ( ... ) ; }`.
+struct FlattenRoute {
+    const Field& field;
+};
+
 [[nodiscard]] inline Declaration as_declaration(const Field& f) { return {f, !f.skip}; }
 
 void to_tokens(const Declaration& piece, syntax::TokenStream& out);
 void to_tokens(const MatchArm& piece, syntax::TokenStream& out);
 void to_tokens(const Initializer& piece, syntax::TokenStream& out);
 void to_tokens(const CheckMissing& piece, syntax::TokenStream& out);
+void to_tokens(const FlattenRoute& piece, syntax::TokenStream& out);
+
+// `< «ty» as ::quorbet::util::Flatten > :: «call»` for a flattened field, the trait
+// placed at the type, where rustc reports a type that is not a derived struct.
+[[nodiscard]] syntax::TokenStream flatten_call(const Field& f, Str call);
 
 // The type parameters the field's type uses.
 [[nodiscard]] usage::IdentRefSet uses_type_params(const Field& field, const usage::Options& options,

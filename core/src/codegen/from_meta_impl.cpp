@@ -33,16 +33,72 @@ TokenStream newtype_body(const TraitImpl& b) {
                   b.ident->token, ")", "}"});
 }
 
-// An enum: a data variant from a one-item list, a unit variant from a string.
+// The keys a named struct offers to a struct that flattens it, under the same bounds
+// as its `FromMeta` impl (`Flatten` requires it).
+class FlattenImpl final : public OuterFromImpl {
+public:
+    explicit FlattenImpl(const TraitImpl& base) : base_(base) {}
+
+    [[nodiscard]] syntax::PathNode trait_path() const override { return fixed_path("::quorbet::util::Flatten"); }
+    [[nodiscard]] syntax::PathNode trait_bound() const override { return fixed_path("::quorbet::FromMeta"); }
+    [[nodiscard]] const TraitImpl& base() const override { return base_; }
+
+    void to_tokens(TokenStream& out) const {
+        const ast::Fields<Field>& fields = *base_.data.as_struct();
+        // `has_key`: the keys read at this level, then those of its flattened fields.
+        TokenStream test;
+        TokenStream flattened_keys;
+        for (const Field& f : fields.fields) {
+            if (f.skip) continue;
+            if (!test.empty()) test.append(quote({"||"}));
+            if (f.flatten) {
+                test.append(flatten_call(f, "has_key ( __name )"));
+                flattened_keys.append(flatten_call(f, "keys ( __into ) ;"));
+            } else {
+                test.append(quote({"__name ==", string_literal(f.name_in_attr)}));
+                for (const String& alias : f.aliases) test.append(quote({"|| __name ==", string_literal(alias)}));
+            }
+        }
+        const Vec<String> own = own_keys(fields);
+        const TokenStream add_own =
+            own.empty() ? TokenStream() : quote({"__into . extend_from_slice ( & [", string_literals(own, ","), "] ) ;"});
+        const bool no_keys = add_own.empty() && flattened_keys.empty();
+        wrap(quote({"fn has_key (", test.empty() ? "_" : "__name", ": & str ) -> ::quorbet::export::bool {",
+                    test.empty() ? quote({"false"}) : test, "}",
+                    "fn keys (", no_keys ? "_" : "__into",
+                    ": & mut ::quorbet::export::Vec < & 'static str > ) {", add_own, flattened_keys, "}"}),
+             out);
+    }
+
+private:
+    const TraitImpl& base_;
+};
+
+// The string form's fallback: the unknown value, with the names to suggest.
+TokenStream unknown_value_error(const Vec<String>& known) {
+    if (known.empty()) return quote({"::quorbet::Error::unknown_value ( __other )"});
+    return quote({"::quorbet::Error::unknown_value_with_alts ( __other , & [", string_literals(known, ","), "] )"});
+}
+
+// An enum: a data variant from a one-item list, a unit variant from a string, and,
+// when it has unit variants, from a bare word too (`mode = fast`).
 TokenStream enum_body(const Vec<Variant>& variants) {
     TokenStream data_arms;
     TokenStream unit_arms;
+    // The names a misspelt variant is compared with: those that can be read.
+    Vec<String> names;
+    bool reads_words = false;
     for (const Variant& v : variants) {
         to_tokens(DataMatchArm{v}, data_arms);
         to_tokens(UnitMatchArm{v}, unit_arms);
+        if (v.skip) continue;
+        names.push_back(v.name_in_attr);
+        reads_words = reads_words || v.data.is_unit();
     }
-    Vec<String> names;
-    for (const Variant& v : variants) names.push_back(v.name_in_attr);
+    const TokenStream from_expr =
+        reads_words ? quote({"fn from_expr ( __expr : & ::quorbet::syntax::ExprNode ) -> ::quorbet::Result < Self > {",
+                             "::quorbet::util::from_word_expr ( __expr ) }"})
+                    : TokenStream();
     return quote({"fn from_list ( __outer : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {",
                   "match __outer . len ( ) {",
                   "0 => ::quorbet::export::Err ( ::quorbet::Error::too_few_items ( 1 ) ) ,", "1 => {",
@@ -53,7 +109,7 @@ TokenStream enum_body(const Vec<Variant>& variants) {
                   "} else { ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) }", "}",
                   "_ => ::quorbet::export::Err ( ::quorbet::Error::too_many_items ( 1 ) ) ,", "} }",
                   "fn from_string ( __lit : & str ) -> ::quorbet::Result < Self > {", "match __lit {", unit_arms,
-                  "__other => ::quorbet::export::Err ( ::quorbet::Error::unknown_value ( __other ) )", "} }"});
+                  "__other => ::quorbet::export::Err (", unknown_value_error(names), ")", "} }", from_expr});
 }
 
 }  // namespace
@@ -70,7 +126,9 @@ void FromMetaImpl::to_tokens(TokenStream& out) const {
         if (fields.is_unit()) {
             body = unit_body(b);
         } else if (fields.is_struct()) {
-            body = named_body(b);
+            wrap(named_body(b), out);
+            FlattenImpl(b).to_tokens(out);
+            return;
         } else if (fields.is_newtype()) {
             body = newtype_body(b);
         } else {

@@ -15,7 +15,8 @@ public:
     [[nodiscard]] syntax::PathNode trait_path() const override;
     [[nodiscard]] const TraitImpl& base() const override { return base_; }
 
-    // Appends the one impl; a tuple struct of other than one field abandons.
+    // Appends the impl, and for a struct with named fields its `Flatten` impl too; a
+    // tuple struct of other than one field abandons.
     void to_tokens(syntax::TokenStream& out) const;
 
 private:

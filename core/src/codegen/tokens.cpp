@@ -20,6 +20,13 @@ syntax::TokenStream string_literals(const Vec<String>& texts, Str separator) {
     return std::move(q).finish();
 }
 
+syntax::TokenStream key_pattern(Str name, const Vec<String>& aliases) {
+    syntax::Quote q;
+    q.string(name);
+    for (const String& alias : aliases) q.add("|").string(alias);
+    return std::move(q).finish();
+}
+
 syntax::TokenStream unknown_keyword_error(const Vec<String>& known) {
     if (known.empty()) return syntax::quote({"::quorbet::Error::unknown_field ( __other )"});
     return syntax::quote({"::quorbet::Error::unknown_field_with_alts ( __other , & [", string_literals(known, ","),

@@ -15,12 +15,15 @@ using syntax::TokenStream;
 
 TokenStream name_lit(const Variant& v) { return string_literal(v.name_in_attr); }
 
+// The arm's pattern: the name and its aliases.
+TokenStream pattern(const Variant& v) { return key_pattern(v.name_in_attr, v.aliases); }
+
 // `Mode :: Fast`
 TokenStream constructor(const Variant& v) { return quote({v.ty_ident->token, "::", v.variant_ident->token}); }
 
-TokenStream struct_arm(const Variant& v, const TokenStream& name) {
+TokenStream struct_arm(const Variant& v) {
     const FieldsGen g(v.data, v.allow_unknown_fields);
-    return quote({name, "=> {",
+    return quote({pattern(v), "=> {",
                   "if let ::quorbet::syntax::MetaNode::List ( ref __data ) = * __nested {",
                   "let __items = & __data . nested ;", tokens_of(ErrorDeclaration{}), g.declarations(),
                   g.core_loop(), g.require_fields(), tokens_of(ErrorCheck::with_location(v.name_in_attr)),
@@ -35,9 +38,9 @@ void to_tokens(const UnitMatchArm& piece, TokenStream& out) {
     const Variant& v = piece.variant;
     if (v.skip) return;
     if (v.data.is_unit()) {
-        out.append(quote({name_lit(v), "=> ::quorbet::export::Ok (", constructor(v), ") ,"}));
+        out.append(quote({pattern(v), "=> ::quorbet::export::Ok (", constructor(v), ") ,"}));
     } else {
-        out.append(quote({name_lit(v),
+        out.append(quote({pattern(v),
                           "=> ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) ,"}));
     }
 }
@@ -47,11 +50,11 @@ void to_tokens(const DataMatchArm& piece, TokenStream& out) {
     if (v.skip) return;
     const TokenStream name = name_lit(v);
     if (v.data.is_unit()) {
-        out.append(quote({name, "=> ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"list\" ) ) ,"}));
+        out.append(quote({pattern(v), "=> ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"list\" ) ) ,"}));
     } else if (v.data.is_struct()) {
-        out.append(struct_arm(v, name));
+        out.append(struct_arm(v));
     } else if (v.data.is_newtype()) {
-        out.append(quote({name, "=> {", "::quorbet::export::Ok (", constructor(v),
+        out.append(quote({pattern(v), "=> {", "::quorbet::export::Ok (", constructor(v),
                           "( ::quorbet::FromMeta::from_meta ( __nested ) . map_err ( | __e | __e . at (", name,
                           ") ) ? ) )", "}"}));
     } else {

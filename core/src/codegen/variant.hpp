@@ -5,6 +5,7 @@
 #include "ast/data.hpp"
 #include "codegen/field.hpp"
 #include "string.hpp"
+#include "vec.hpp"
 #include "syntax/path.hpp"
 #include "syntax/token.hpp"
 
@@ -13,6 +14,7 @@ namespace quorbet::codegen {
 // Borrows from a variant's option record.
 struct Variant {
     String name_in_attr;
+    Vec<String> aliases;  // more names read as it
     const syntax::IdentNode* variant_ident = nullptr;
     const syntax::IdentNode* ty_ident = nullptr;  // the enum's identifier
     ast::Fields<Field> data;

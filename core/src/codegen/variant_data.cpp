@@ -34,20 +34,43 @@ TokenStream FieldsGen::require_fields() const {
     return all_missing_checks(fields_);
 }
 
+Vec<String> own_keys(const ast::Fields<Field>& fields) {
+    Vec<String> names;
+    for (const Field& f : fields.fields) {
+        if (!f.flatten) names.push_back(f.name_in_attr);
+    }
+    return names;
+}
+
 TokenStream FieldsGen::core_loop() const {
     TokenStream arms;
-    for (const Field& f : fields_.fields) to_tokens(MatchArm{f}, arms);
+    TokenStream routes;
+    TokenStream flattened_keys;
+    for (const Field& f : fields_.fields) {
+        to_tokens(MatchArm{f}, arms);
+        if (!f.flatten) continue;
+        if (!routes.empty()) routes.append(quote({"else"}));
+        to_tokens(FlattenRoute{f}, routes);
+        flattened_keys.append(flatten_call(f, "keys ( & mut __keys ) ;"));
+    }
+    // With unknown fields allowed, nothing follows the routes, not even `else { }`.
     TokenStream unknown;
-    if (!allow_unknown_fields_) {
-        Vec<String> names;
-        for (const Field& f : fields_.fields) names.push_back(f.name_in_attr);
+    const Vec<String> names = own_keys(fields_);
+    if (!allow_unknown_fields_ && routes.empty()) {
         unknown = quote({"__errors . push (", unknown_keyword_error(names), ". with_span ( __inner ) ) ;"});
+    } else if (!allow_unknown_fields_) {
+        // The alternatives are this level's keys and every flattened struct's.
+        const TokenStream start = names.empty() ? quote({"::quorbet::export::Vec::new ( )"})
+                                                : quote({"[", string_literals(names, ","), "] . to_vec ( )"});
+        unknown = quote({"else { let mut __keys =", start, ";", flattened_keys,
+                         "__errors . push ( ::quorbet::Error::unknown_field_with_alts ( __other , & __keys )"
+                         " . with_span ( __inner ) ) ; }"});
     }
     return quote({"for __item in __items {",
                   "if let ::quorbet::syntax::NestedNode::Meta ( ref __inner ) = * __item {",
                   "let __name = ::quorbet::util::PathName::of ( __inner . path ( ) ) ;",
-                  "match __name . as_str ( ) {", arms, "__other => {", unknown, "}",
-                  "} } }"});
+                  "match __name . as_str ( ) {", arms, "__other => {", routes, unknown, "}",
+                  "} } else { __errors . push ( ::quorbet::util::unexpected_item ( __item ) ) ; } }"});
 }
 
 TokenStream FieldsGen::initializers() const {

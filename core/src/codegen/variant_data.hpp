@@ -16,7 +16,8 @@ public:
     // Named fields only; anything else abandons the expansion.
     [[nodiscard]] syntax::TokenStream declarations() const;
     // `for __item in __items { ... }`: each keyword to its field's arm, the rest to
-    // the unknown-field error unless unknown fields are allowed.
+    // the unknown-field error unless unknown fields are allowed; a literal or an
+    // expression item is an error at the item, whatever the unknown-field setting.
     [[nodiscard]] syntax::TokenStream core_loop() const;
     // Named fields only; anything else abandons the expansion.
     [[nodiscard]] syntax::TokenStream require_fields() const;
@@ -27,6 +28,10 @@ private:
     const ast::Fields<Field>& fields_;
     bool allow_unknown_fields_;
 };
+
+// The keys of a field list's own fields, skipped ones included, flattened ones left
+// out: the alternatives of an unknown key.
+[[nodiscard]] Vec<String> own_keys(const ast::Fields<Field>& fields);
 
 // The same pieces over any field list, without the style check.
 [[nodiscard]] syntax::TokenStream all_declarations(const ast::Fields<Field>& fields, bool force_immutable);

@@ -40,9 +40,16 @@ Maybe<codegen::PostfixTransform> as_codegen_transform(const Maybe<options::Postf
     return codegen::PostfixTransform(transform->transformer, transform->function);
 }
 
+Vec<String> alias_names(const Vec<options::Alias>& aliases) {
+    Vec<String> names;
+    for (const options::Alias& alias : aliases) names.push_back(alias.name);
+    return names;
+}
+
 codegen::Field as_codegen_field(const options::InputField& record) {
     codegen::Field field;
     field.name_in_attr = record.attr_name ? *record.attr_name : record.ident.token.display_text();
+    field.aliases = alias_names(record.aliases);
     field.ident = &record.ident;
     field.ty = &record.ty;
     field.default_expression = as_codegen_default(record);
@@ -50,6 +57,8 @@ codegen::Field as_codegen_field(const options::InputField& record) {
     field.post_transform = as_codegen_transform(record.post_transform);
     field.skip = record.skip.value_or(false);
     field.multiple = record.multiple.value_or(false);
+    // A skipped field is never read, so it gathers no keys either.
+    field.flatten = record.flatten.has_value() && !field.skip;
     return field;
 }
 
@@ -64,6 +73,7 @@ ast::Fields<codegen::Field> as_codegen_fields(const ast::Fields<options::InputFi
 codegen::Variant as_codegen_variant(const options::InputVariant& record, const syntax::IdentNode& enum_ident) {
     codegen::Variant variant;
     variant.name_in_attr = record.attr_name ? *record.attr_name : record.ident.token.display_text();
+    variant.aliases = alias_names(record.aliases);
     variant.variant_ident = &record.ident;
     variant.ty_ident = &enum_ident;
     variant.data = as_codegen_fields(record.data);

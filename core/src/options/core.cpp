@@ -52,6 +52,8 @@ Result<Unit> Core::parse_field(const syntax::FieldNode& field) {
     ast::Fields<InputField>* fields = data.as_struct();
     if (fields == nullptr) abandon("Core::parse_field should never be called for an enum");
     if (fields->is_unit()) abandon("Core::parse_field should not be called on unit");
+    Result<Unit> keys = check_keys(fields->fields, record.value());
+    if (!keys.ok()) return std::move(keys).take_error();
     fields->fields.push_back(std::move(record).take_value());
     return Unit{};
 }
@@ -61,6 +63,8 @@ Result<Unit> Core::parse_variant(const syntax::VariantNode& variant) {
     if (!record.ok()) return std::move(record).take_error();
     Vec<InputVariant>* variants = data.as_enum();
     if (variants == nullptr) abandon("Core::parse_variant should never be called for a struct");
+    Result<Unit> keys = check_keys(*variants, record.value());
+    if (!keys.ok()) return std::move(keys).take_error();
     variants->push_back(std::move(record).take_value());
     return Unit{};
 }

@@ -30,8 +30,7 @@ Result<Unit> FdiOptions::parse_field(const syntax::FieldNode& field) {
                                              : name == "generics" ? &generics
                                                                   : nullptr;
     if (slot == nullptr) return base.parse_field(field);
-    *slot = *field.ident;
-    return Unit{};
+    return take_magic(*slot, field);
 }
 
 FdiOptions::FdiOptions(FdiOptions&& other) noexcept = default;

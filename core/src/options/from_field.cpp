@@ -16,8 +16,7 @@ Result<Unit> FromFieldOptions::parse_field(const syntax::FieldNode& field) {
     const Str name = magic_name(field);
     Maybe<syntax::IdentNode>* slot = name == "vis" ? &vis : name == "ty" ? &ty : nullptr;
     if (slot == nullptr) return base.parse_field(field);
-    *slot = *field.ident;
-    return Unit{};
+    return take_magic(*slot, field);
 }
 
 FromFieldOptions::FromFieldOptions(FromFieldOptions&& other) noexcept = default;

@@ -16,8 +16,7 @@ Result<Unit> FromTypeParamOptions::parse_field(const syntax::FieldNode& field) {
     const Str name = magic_name(field);
     Maybe<syntax::IdentNode>* slot = name == "bounds" ? &bounds : name == "default" ? &default_type : nullptr;
     if (slot == nullptr) return base.parse_field(field);
-    *slot = *field.ident;
-    return Unit{};
+    return take_magic(*slot, field);
 }
 
 FromTypeParamOptions::FromTypeParamOptions(FromTypeParamOptions&& other) noexcept = default;

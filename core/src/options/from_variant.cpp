@@ -28,8 +28,7 @@ Result<Unit> FromVariantOptions::parse_field(const syntax::FieldNode& field) {
     Maybe<syntax::IdentNode>* slot =
         name == "discriminant" ? &discriminant : name == "fields" ? &fields : nullptr;
     if (slot == nullptr) return base.parse_field(field);
-    *slot = *field.ident;
-    return Unit{};
+    return take_magic(*slot, field);
 }
 
 FromVariantOptions::FromVariantOptions(FromVariantOptions&& other) noexcept = default;

@@ -2,6 +2,7 @@
 #include "options/input_field.hpp"
 
 #include "options/core.hpp"
+#include "error/accumulator.hpp"
 #include "options/keyword.hpp"
 
 namespace quorbet::options {
@@ -15,18 +16,44 @@ Result<InputField> InputField::from_field(const syntax::FieldNode& field, const 
     InputField record(std::move(id), field.ty);
     Result<Unit> own = record.parse_attributes(field.attrs);
     if (!own.ok()) return std::move(own).take_error();
+    Result<Unit> flatten = record.check_flatten(field);
+    if (!flatten.ok()) return std::move(flatten).take_error();
     if (parent == nullptr) return record;
     return std::move(record).with_inherited(*parent);
 }
 
 Result<Unit> InputField::parse_nested(const syntax::MetaNode& meta) {
     if (is_keyword(meta, "rename")) return detail::set_once(attr_name, meta);
+    if (is_keyword(meta, "alias")) return add_alias(aliases, meta);
     if (is_keyword(meta, "default")) return detail::set_once(default_expr, meta);
     if (is_keyword(meta, "with")) return detail::set_once(with, meta);
     if (is_keyword(meta, "skip")) return detail::set_once(skip, meta);
     if (detail::is_post_transform_keyword(meta)) return detail::set_post_transform(post_transform, meta);
     if (is_keyword(meta, "multiple")) return detail::set_once(multiple, meta);
+    if (is_keyword(meta, "flatten")) return detail::set_flag_span(flatten, meta);
     return util::unknown_field_path(meta.path()).with_span(meta);
+}
+
+Result<Unit> InputField::check_flatten(const syntax::FieldNode& field) const {
+    if (!flatten) return Unit{};
+    if (!field.ident) return Error::custom("`flatten` needs a named field").with_span(*flatten);
+    return error::accumulate([&](error::Accumulator& errors) {
+        const struct {
+            bool given;
+            Str keyword;
+        } conflicts[] = {
+            {attr_name.has_value(), "rename"},
+            {!aliases.empty(), "alias"},
+            {default_expr.has_value(), "default"},
+            {with.has_value(), "with"},
+            {post_transform.has_value(), post_transform ? post_transform->transformer.text() : Str()},
+            {multiple.has_value(), "multiple"},
+        };
+        for (const auto& c : conflicts) {
+            if (c.given) errors.push(detail::mutually_exclusive("flatten", c.keyword).with_span(*flatten));
+        }
+        return Unit{};
+    });
 }
 
 InputField InputField::with_inherited(const Core& parent) && {
@@ -34,7 +61,8 @@ InputField InputField::with_inherited(const Core& parent) && {
     if (!default_expr) {
         // An enum's default is a value of the enum, which has no member to take a
         // variant field's value from, so only a struct's default is inherited.
-        if (parent.default_expr && parent.data.is_struct()) {
+        // A flattened field is read whole from its keys, with its own struct's defaults.
+        if (parent.default_expr && parent.data.is_struct() && !flatten) {
             default_expr = DefaultExpression::inherit();
         } else if (skip.value_or(false)) {
             default_expr = DefaultExpression::trait();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "maybe.hpp"
+#include "options/alias.hpp"
 #include "options/mod.hpp"
 #include "options/postfix_transform.hpp"
 #include "string.hpp"
@@ -27,12 +28,17 @@ public:
     syntax::IdentNode ident;
     // The keyword the field is matched by: `rename`, else the item's rename rule.
     Maybe<String> attr_name;
+    // More keywords it is matched by, in source order.
+    Vec<Alias> aliases;
     syntax::TypeNode ty;
     Maybe<DefaultExpression> default_expr;
     Maybe<syntax::PathNode> with;
     Maybe<bool> skip;
     Maybe<PostfixTransform> post_transform;
     Maybe<bool> multiple;
+    // `flatten`: the field's keys are read at its item's level. The keyword's span,
+    // where its conflicts with other options are reported.
+    Maybe<syntax::SpanRange> flatten;
 
     // Every option absent.
     InputField(syntax::IdentNode id, syntax::TypeNode type);
@@ -41,6 +47,11 @@ public:
     [[nodiscard]] static Result<InputField> from_field(const syntax::FieldNode& field, const Core* parent);
 
     [[nodiscard]] Result<Unit> parse_nested(const syntax::MetaNode& meta) override;
+
+    // The options that cannot go with `flatten` on this field, each an error at the
+    // `flatten` keyword: a flattened field has no key, no conversion and no value of
+    // its own, and a tuple field has no keys to flatten into.
+    [[nodiscard]] Result<Unit> check_flatten(const syntax::FieldNode& field) const;
 
     // The name from the parent's rename rule unless renamed; the default resolved
     // from the field's own, the item's and `skip`, in that order.

@@ -17,6 +17,8 @@ Result<InputVariant> InputVariant::from_variant(const syntax::VariantNode& varia
     for (const syntax::FieldNode& field : variant.fields.fields()) {
         Result<InputField> built = InputField::from_field(field, parent);
         if (!built.ok()) return std::move(built).take_error();
+        Result<Unit> keys = check_keys(record.data.fields, built.value());
+        if (!keys.ok()) return std::move(keys).take_error();
         record.data.fields.push_back(std::move(built).take_value());
     }
     if (parent == nullptr) return record;
@@ -25,6 +27,7 @@ Result<InputVariant> InputVariant::from_variant(const syntax::VariantNode& varia
 
 Result<Unit> InputVariant::parse_nested(const syntax::MetaNode& meta) {
     if (is_keyword(meta, "rename")) return detail::set_once(attr_name, meta);
+    if (is_keyword(meta, "alias")) return add_alias(aliases, meta);
     if (is_keyword(meta, "skip")) return detail::set_once(skip, meta);
     return util::unknown_field_path(meta.path()).with_span(meta);
 }

@@ -3,6 +3,7 @@
 
 #include "ast/data.hpp"
 #include "maybe.hpp"
+#include "options/alias.hpp"
 #include "options/input_field.hpp"
 #include "options/mod.hpp"
 #include "string.hpp"
@@ -26,12 +27,15 @@ public:
     syntax::IdentNode ident;
     // The name the variant is matched by: `rename`, else the enum's rename rule.
     Maybe<String> attr_name;
+    // More names it is matched by, in source order.
+    Vec<Alias> aliases;
     ast::Fields<InputField> data;
     Maybe<bool> skip;
     // Only inherited from the enum; a variant has no keyword for it.
     Maybe<bool> allow_unknown_fields;
 
-    // The variant's own options, then its fields (stopping at the first that fails),
+    // The variant's own options, then its fields (stopping at the first that fails,
+    // a key or alias taken twice among them included),
     // then what it left open taken from `parent`.
     [[nodiscard]] static Result<InputVariant> from_variant(const syntax::VariantNode& variant,
                                                            const Core* parent);

@@ -2,11 +2,24 @@
 #include "options/keyword.hpp"
 
 #include "string.hpp"
+#include "util/flag.hpp"
 
 namespace quorbet::options::detail {
 
 bool is_post_transform_keyword(const syntax::MetaNode& meta) {
     return is_keyword(meta, "map") || is_keyword(meta, "and_then");
+}
+
+Error mutually_exclusive(Str keyword, Str other) {
+    return Error::custom("Options `" + String(keyword) + "` and `" + String(other) + "` are mutually exclusive");
+}
+
+Result<Unit> set_flag_span(Maybe<syntax::SpanRange>& slot, const syntax::MetaNode& meta) {
+    if (slot) return util::duplicate_field_path(meta.path()).with_span(meta);
+    Result<util::Flag> flag = from_meta::from_meta<util::Flag>(meta);
+    if (!flag.ok()) return std::move(flag).take_error();
+    slot = syntax::SpanRange(meta.span_range());
+    return Unit{};
 }
 
 Result<Unit> set_post_transform(Maybe<PostfixTransform>& slot,
@@ -16,9 +29,7 @@ Result<Unit> set_post_transform(Maybe<PostfixTransform>& slot,
         if (slot->transformer == keyword) {
             return Error::duplicate_field(keyword.text()).with_span(meta);
         }
-        const String message = "Options `" + String(keyword.text()) + "` and `" +
-                                    String(slot->transformer.text()) + "` are mutually exclusive";
-        return Error::custom(message).with_span(meta);
+        return mutually_exclusive(keyword.text(), slot->transformer.text()).with_span(meta);
     }
     Result<syntax::PathNode> function = from_meta::from_meta<syntax::PathNode>(meta);
     if (!function.ok()) return std::move(function).take_error();

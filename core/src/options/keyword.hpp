@@ -27,6 +27,13 @@ template <class T>
 [[nodiscard]] Result<Unit> set_post_transform(Maybe<PostfixTransform>& slot,
                                               const syntax::MetaNode& meta);
 
+// A bare word into a span slot: a second one is a duplicate, any value an error, as
+// for `util::Flag`. The slot keeps the word's span for later checks.
+[[nodiscard]] Result<Unit> set_flag_span(Maybe<syntax::SpanRange>& slot, const syntax::MetaNode& meta);
+
+// "Options `a` and `b` are mutually exclusive", not yet spanned.
+[[nodiscard]] Error mutually_exclusive(Str keyword, Str other);
+
 // Whether the item is `map` or `and_then`.
 [[nodiscard]] bool is_post_transform_keyword(const syntax::MetaNode& meta);
 

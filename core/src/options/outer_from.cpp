@@ -1,11 +1,33 @@
 // The outer keywords and the magic fields `ident` and `attrs`.
 #include "options/outer_from.hpp"
 
+#include "string.hpp"
+#include "syntax/meta.hpp"
+
 namespace quorbet::options {
 
 Str magic_name(const syntax::FieldNode& field) {
     if (!field.ident || field.ident->raw()) return {};
     return field.ident->text();
+}
+
+Result<Unit> take_magic(Maybe<syntax::IdentNode>& slot, const syntax::FieldNode& field) {
+    slot = *field.ident;
+    for (const syntax::AttributeNode& attr : field.attrs) {
+        if (!is_quorbet_attribute(attr)) continue;
+        const syntax::MetaResult parsed = syntax::parse_meta_from_attribute(attr);
+        const syntax::MetaList* list = parsed.meta ? parsed.meta->as_list() : nullptr;
+        if (list == nullptr) continue;
+        for (const syntax::NestedNode& item : list->nested.items) {
+            const syntax::MetaNode* meta = item.meta();
+            if (meta != nullptr && is_keyword(*meta, "flatten")) {
+                return Error::custom("`flatten` cannot be used on the magic field `" + String(field.ident->text()) +
+                                     "`")
+                    .with_span(*meta);
+            }
+        }
+    }
+    return Unit{};
 }
 
 Result<OuterFrom> OuterFrom::start(const syntax::InputNode& input) {
@@ -39,14 +61,8 @@ Result<Unit> OuterFrom::parse_nested(const syntax::MetaNode& meta) {
 
 Result<Unit> OuterFrom::parse_field(const syntax::FieldNode& field) {
     const Str name = magic_name(field);
-    if (name == "ident") {
-        ident = *field.ident;
-        return Unit{};
-    }
-    if (name == "attrs") {
-        attrs = *field.ident;
-        return Unit{};
-    }
+    if (name == "ident") return take_magic(ident, field);
+    if (name == "attrs") return take_magic(attrs, field);
     return container.parse_field(field);
 }
 

@@ -44,4 +44,8 @@ private:
 // The text of a named field's identifier, empty for a tuple field or a raw identifier.
 [[nodiscard]] Str magic_name(const syntax::FieldNode& field);
 
+// Takes a magic field into its slot. Its options are not read, but `flatten` there is
+// an error at the keyword: the field is filled from the node, not from keys.
+[[nodiscard]] Result<Unit> take_magic(Maybe<syntax::IdentNode>& slot, const syntax::FieldNode& field);
+
 }  // namespace quorbet::options

@@ -69,9 +69,27 @@ pub struct Generic<T> {
     pub other: T,
 }
 
+/// Flattened into `Flattened`, with fields named like the locals of the code that
+/// routes and lists its keys.
+#[derive(FromMeta, Debug, PartialEq, Eq)]
+pub struct Shared<T> {
+    #[quorbet(alias = "k")]
+    pub keys: T,
+    #[quorbet(default)]
+    pub item: u8,
+}
+
+#[derive(FromMeta, Debug, PartialEq, Eq)]
+pub struct Flattened<T> {
+    #[quorbet(alias = "n", alias = "nm")]
+    pub name: String,
+    #[quorbet(flatten)]
+    pub shared: Shared<T>,
+}
+
 #[cfg(test)]
 mod tests {
-    use super::{Generic, Kind, Opts, Visibility};
+    use super::{Flattened, Generic, Kind, Opts, Shared, Visibility};
     use quorbet::syntax::MetaNode;
     use quorbet::FromMeta;
 
@@ -122,5 +140,15 @@ mod tests {
         assert_eq!(read::<Kind>("#[k = \"unit\"]").unwrap(), Kind::Unit);
         let generic: Generic<u8> = read("#[g(default = 0, other = 3)]").unwrap();
         assert_eq!(generic, Generic { default: 0, other: 3 });
+        assert_eq!(read::<Kind>("#[k = unit]").unwrap(), Kind::Unit);
+    }
+
+    #[test]
+    fn flattened_and_aliased_fields() {
+        let read_back: Flattened<u8> = read("#[f(nm = \"x\", k = 2, item = 1)]").unwrap();
+        let want = Flattened { name: "x".into(), shared: Shared { keys: 2, item: 1 } };
+        assert_eq!(read_back, want);
+        let error = read::<Flattened<u8>>("#[f(n = \"x\", kyes = 2)]").unwrap_err();
+        assert!(error.to_string().contains("Did you mean `keys`?"), "{error}");
     }
 }

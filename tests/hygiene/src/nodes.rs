@@ -67,9 +67,26 @@ pub struct Attributes {
     pub items: u8,
 }
 
+/// Keys read from the attributes and from a flattened struct, one under aliases.
+#[derive(FromAttributes)]
+#[quorbet(attributes(my))]
+pub struct Flattening {
+    #[quorbet(alias = "a")]
+    pub attr: u8,
+    #[quorbet(flatten)]
+    pub shared: crate::from_meta::Shared<u8>,
+}
+
+/// No attribute is walked: the flattened field's items stay empty.
+#[derive(FromField)]
+pub struct Unwalked {
+    #[quorbet(flatten)]
+    pub shared: crate::from_meta::Shared<u8>,
+}
+
 #[cfg(test)]
 mod tests {
-    use super::{Attributes, Input, TypeParam};
+    use super::{Attributes, Flattening, Input, TypeParam};
     use quorbet::{FromAttributes, FromDeriveInput, FromTypeParam};
 
     #[test]
@@ -102,5 +119,8 @@ mod tests {
         let attrs = syn::parse::Parser::parse_str(syn::Attribute::parse_outer, "#[my(attr = 7, items = 8)]").unwrap();
         let read = Attributes::from_attributes(&attrs).unwrap();
         assert_eq!((read.attr, read.items), (7, 8));
+        let attrs = syn::parse::Parser::parse_str(syn::Attribute::parse_outer, "#[my(a = 1, keys = 2)]").unwrap();
+        let read = Flattening::from_attributes(&attrs).unwrap();
+        assert_eq!((read.attr, read.shared.keys, read.shared.item), (1, 2, 0));
     }
 }

@@ -32,7 +32,7 @@ enum Mode {
     #[quorbet(rename = "a", rename = "b", allow_unknown_fields)]
     A,
     B {
-        #[quorbet(flatten)]
+        #[quorbet(flat)]
         x: u8,
         #[quorbet(not_reported)]
         y: u8,
