@@ -95,7 +95,8 @@
 //!
 //! An attribute's arguments are items separated by commas. Each item is a word, a
 //! list, a name with a value after `=`, a literal or an expression, and each field of
-//! an options struct reads the items under its name through [`FromMeta`](trait@FromMeta):
+//! an options struct reads the items under its keyword through
+//! [`FromMeta`](trait@FromMeta):
 //!
 //! | item | example | read by |
 //! |---|---|---|
@@ -106,12 +107,14 @@
 //! | literal or expression in a list | `names("a", "b")`, `default(1 + 2)` | each by [`from_nested`](FromMeta::from_nested) |
 //!
 //! A value after `=` is any Rust expression, up to the comma that ends the item. A
-//! literal, a negative number included, reads as before; a path reads as a
-//! `syn::Path`, `syn::Ident` or `syn::Type`; a bare word as a unit variant of a derived
-//! enum; an array as a `Vec` or a set; and `syn::Expr` takes any expression. A type
-//! that wants only a literal refuses the rest at the expression:
+//! literal, a negative number included, reads as it always has; a path reads as a
+//! `syn::Path`, `syn::Ident` or `syn::Type`; a bare word as a unit variant of a
+//! derived enum; an array as a `Vec` or a set; `syn::Expr` takes any expression. A
+//! type that wants a literal refuses the rest at the expression, and an unknown word
+//! gets a suggestion:
 //!
 //! ```
+//! use quorbet::syntax::NestedNode;
 //! use quorbet::FromMeta;
 //!
 //! #[derive(Debug, PartialEq, FromMeta)]
@@ -130,28 +133,102 @@
 //!     label: String,
 //! }
 //!
-//! let item: syn::Meta = syn::parse_quote!(opts(
+//! let items = NestedNode::parse_meta_list(quote::quote!(
 //!     timeout = 5 * 60,
 //!     handler = crate::on_event,
 //!     mode = fast,
 //!     sizes = [1, 2, 3],
 //!     label = "retry",
-//! ));
-//! let opts = Opts::from_meta(&quorbet::syntax::MetaNode::from_syn(&item)?)?;
+//! ))?;
+//! let opts = Opts::from_list(&items)?;
 //! assert_eq!(opts.mode, Mode::Fast);
 //! assert_eq!(opts.sizes, [1, 2, 3]);
+//! assert_eq!(opts.handler.segments.len(), 2);
 //!
-//! let items = quorbet::syntax::NestedNode::parse_meta_list(quote::quote!(
+//! let items = NestedNode::parse_meta_list(quote::quote!(
 //!     timeout = 1, handler = f, mode = fsat, sizes = [], label = retry
 //! ))?;
-//! let error = Opts::from_list(&items).unwrap_err();
+//! let errors: Vec<String> = Opts::from_list(&items)
+//!     .unwrap_err()
+//!     .flatten()
+//!     .into_iter()
+//!     .map(|error| error.to_string())
+//!     .collect();
 //! assert_eq!(
-//!     error.to_string(),
-//!     "Multiple errors: (Unknown literal value `fsat`. Did you mean `fast`? at mode, \
-//!      Unexpected expression type `path`, expected a string literal at label)"
+//!     errors,
+//!     [
+//!         "Unknown literal value `fsat`. Did you mean `fast`? at mode",
+//!         "Unexpected expression type `path`, expected a string literal at label",
+//!     ]
 //! );
 //! # Ok::<(), quorbet::Error>(())
 //! ```
+//!
+//! rustc itself takes only a literal after `=` in an attribute, so `#[default = 5]`
+//! is a name-value while an expression goes in parentheses, `#[default(5 * 60)]`.
+//!
+//! # Sharing options, and reading whole attributes
+//!
+//! `#[quorbet(flatten)]` reads a field's struct from keys written at the level of its
+//! parent, so that several macros share one struct of common options, misspelt keys
+//! still get their suggestion, and each key is known once. `#[quorbet(alias = "...")]`
+//! gives a key a second spelling. On the node readers, `#[quorbet(attribute = "...")]`
+//! reads one whole attribute into a field, in any of its three forms, which is how a
+//! default-value derive reads `#[default = 5]`, `#[default(Vec::new())]` and a bare
+//! `#[default]`:
+//!
+//! ```
+//! use quorbet::util::Flag;
+//! use quorbet::{FromField, FromMeta, FromVariant};
+//!
+//! #[derive(FromMeta)]
+//! struct Common {
+//!     #[quorbet(default)]
+//!     crate_path: Option<syn::Path>,
+//! }
+//!
+//! #[derive(FromField)]
+//! #[quorbet(attributes(getters))]
+//! struct GetterField {
+//!     ident: Option<syn::Ident>,
+//!     #[quorbet(default, alias = "name")]
+//!     rename: Option<String>,
+//!     #[quorbet(flatten)]
+//!     common: Common,
+//!     #[quorbet(attribute = "default", default)]
+//!     default: Option<syn::Expr>,
+//! }
+//!
+//! #[derive(FromVariant)]
+//! struct DefaultVariant {
+//!     ident: syn::Ident,
+//!     #[quorbet(attribute = "default", default)]
+//!     default: Flag,
+//! }
+//!
+//! let field: syn::Field = syn::parse_quote! {
+//!     #[getters(name = "width", crate_path = my_crate)]
+//!     #[default(Vec::new())]
+//!     w: Vec<u8>
+//! };
+//! let field = GetterField::from_field(&field)?;
+//! assert_eq!(field.rename.as_deref(), Some("width"));
+//! assert!(field.common.crate_path.is_some());
+//! assert!(matches!(field.default, Some(syn::Expr::Call(_))));
+//!
+//! let variant: syn::Variant = syn::parse_quote!(#[default] Empty);
+//! assert!(DefaultVariant::from_variant(&variant)?.default.is_present());
+//! # Ok::<(), quorbet::Error>(())
+//! ```
+//!
+//! The repository's `examples/retry-macro` holds `#[derive(Defaults)]`, a whole
+//! default-value derive built this way.
+//!
+//! Every problem is reported at once: a node reader returns its own options' errors
+//! together with those of the fields and variants it reads, in source order; a
+//! missing key is reported at the attribute that lacks it; and a derive whose own
+//! declaration is wrong still emits an empty impl, so that only its errors show, not
+//! the follow-on errors of code that uses the type.
 //!
 //! # The derives
 //!
