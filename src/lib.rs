@@ -149,7 +149,8 @@
 //!     timeout = 1, handler = f, mode = fsat, sizes = [], label = retry
 //! ))?;
 //! let errors: Vec<String> = Opts::from_list(&items)
-//!     .unwrap_err()
+//!     .err()
+//!     .unwrap()
 //!     .flatten()
 //!     .into_iter()
 //!     .map(|error| error.to_string())
