@@ -45,12 +45,16 @@ TokenStream ExtractAttribute::extractor() const {
         }
         return out;
     }
+    const bool tracks = parses && reports_missing();
+    if (tracks) out.append(quote({"let mut __first = ::quorbet::export::None ; let mut __broken = false ;"}));
     const TokenStream parse_arm =
         parses ? quote({name_alternatives(attr_names()), "=> {",
+                        tracks ? quote({"__first . get_or_insert ( __attr ) ;"}) : TokenStream(),
                         "match ::quorbet::util::parse_attribute_items ( __attr ) {",
                         "::quorbet::export::Ok ( __data ) => {",
                         "if __data . is_empty ( ) { continue ; }", "let __items = & __data ;",
-                        core_loop(), "}", "::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ; }",
+                        core_loop(), "}", "::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ;",
+                        tracks ? quote({"__broken = true ;"}) : TokenStream(), "}",
                         "} }"})
                : TokenStream();
     const TokenStream forward_arms = forwards ? forwards_to_local(*forward) : quote({"_ => { }"});

@@ -36,6 +36,10 @@ public:
     // Whether the receiving struct has an `attrs` field: when nothing is walked it
     // still needs an (empty) `__fwd_attrs`.
     [[nodiscard]] virtual bool has_attrs_field() const { return false; }
+    // Whether a missing field is reported after the walk: the walk then keeps the first
+    // attribute it reads in `__first`, where the error is spanned, and sets `__broken`
+    // when an attribute's items do not parse, which hides the missing fields.
+    [[nodiscard]] virtual bool reports_missing() const { return false; }
 
     // Mutable declarations only when attributes are parsed into them.
     [[nodiscard]] syntax::TokenStream declarations() const;

@@ -99,8 +99,8 @@ void to_tokens(const Initializer& piece, TokenStream& out) {
 void to_tokens(const CheckMissing& piece, TokenStream& out) {
     const Field& f = piece.field;
     if (f.multiple || f.default_expression) return;
-    out.append(quote({"if !", local(f), ". 0 { __errors . push ( ::quorbet::Error::missing_field (",
-                      name_lit(f), ") ) ; }"}));
+    out.append(quote({"if !", local(f), ". 0", piece.guard, "{ __errors . push ( ::quorbet::Error::missing_field (",
+                      name_lit(f), ")", piece.at, ") ; }"}));
 }
 
 usage::IdentRefSet uses_type_params(const Field& field, const usage::Options& options,

@@ -50,9 +50,12 @@ struct MatchArm {
 struct Initializer {
     const Field& field;
 };
-// `if ! a . 0 { __errors . push ( ::quorbet::Error::missing_field ( "a" ) ) ; }`
+// `if ! a . 0 { __errors . push ( ::quorbet::Error::missing_field ( "a" ) ) ; }`; a node
+// reader adds a `guard` to the condition and spans the error with `at`.
 struct CheckMissing {
     const Field& field;
+    syntax::TokenStream guard;  // `&& ! __broken`
+    syntax::TokenStream at;     // `. with_span ( & __first )`
 };
 
 [[nodiscard]] inline Declaration as_declaration(const Field& f) { return {f, !f.skip}; }

@@ -80,4 +80,9 @@ void FromMetaImpl::to_tokens(TokenStream& out) const {
     wrap(body, out);
 }
 
+void FromMetaImpl::unreachable_impl(const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
+                                    TokenStream& out) {
+    impl_block(fixed_path("::quorbet::FromMeta"), ident, generics, TokenStream(), out);
+}
+
 }  // namespace quorbet::codegen

@@ -18,6 +18,11 @@ public:
     // Appends the one impl; a tuple struct of other than one field abandons.
     void to_tokens(syntax::TokenStream& out) const;
 
+    // The impl emitted beside the errors of a declaration that failed: every method of
+    // `FromMeta` is provided, so it is empty.
+    static void unreachable_impl(const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
+                                 syntax::TokenStream& out);
+
 private:
     TraitImpl base_;
 };

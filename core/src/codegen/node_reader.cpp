@@ -26,7 +26,21 @@ TokenStream NodeReaderImpl::param_name() const { return quote({kind_.param}); }
 
 void NodeReaderImpl::add_magic(const syntax::IdentNode* name, Str expression) {
     if (name == nullptr) return;
-    magic_.push_back({name, expression});
+    magic_.push_back({name, expression, false});
+}
+
+void NodeReaderImpl::add_fallible_magic(const syntax::IdentNode* name, Str expression) {
+    if (name == nullptr) return;
+    magic_.push_back({name, expression, true});
+}
+
+bool NodeReaderImpl::reports_missing() const {
+    const ast::Fields<Field>* fields = base_.data.as_struct();
+    if (fields == nullptr) return false;
+    for (const Field& f : fields->fields) {
+        if (!f.multiple && !f.default_expression) return true;
+    }
+    return false;
 }
 
 void NodeReaderImpl::add_attrs_magic(const syntax::IdentNode* name) {
@@ -44,6 +58,20 @@ TokenStream NodeReaderImpl::signature() const {
     return quote({"fn", kind_.function, "(", kind_.param, ":", kind_.param_type, ") -> ::quorbet::Result < Self >"});
 }
 
+// A missing field is spanned at the first attribute the walk read, else at the node's
+// identifier; with no attribute whose items failed to parse, which reports alone.
+TokenStream NodeReaderImpl::missing_checks() const {
+    const ast::Fields<Field>* fields = base_.data.as_struct();
+    if (fields == nullptr) return TokenStream();
+    const bool walked = !attr_names_.paths().empty();
+    const TokenStream guard = walked ? quote({"&& ! __broken"}) : TokenStream();
+    TokenStream at = walked ? quote({". with_span ( & __first )"}) : TokenStream();
+    if (!kind_.node_ident.empty()) at.append(quote({". with_span ( &", kind_.node_ident, ")"}));
+    TokenStream out;
+    for (const Field& f : fields->fields) codegen::to_tokens(CheckMissing{f, guard, at}, out);
+    return out;
+}
+
 TokenStream NodeReaderImpl::post() const {
     Maybe<TokenStream> call = base_.post_transform_call();
     return call ? std::move(*call) : TokenStream();
@@ -58,16 +86,28 @@ void NodeReaderImpl::to_tokens(TokenStream& out) const {
         from_ident_ ? quote({"let __default : Self = ::quorbet::export::From::from (", kind_.param,
                              ". ident . clone ( ) ) ;"})
                     : base_.fallback_decl();
+    TokenStream fallible;
     TokenStream magic;
     // A magic field of the wrong type is reported at its name: the expression that
-    // fills it is placed there.
+    // fills it is placed there. A fallible one is read into `__field_NAME` first, its
+    // error gathered.
     for (const MagicInit& m : magic_) {
         const syntax::Span at = syntax::Span::placed_at(m.name->token.span);
-        magic.append(quote({m.name->token, ":", syntax::quote_spanned(at, {m.expression}), ","}));
+        if (!m.fallible) {
+            magic.append(quote({m.name->token, ":", syntax::quote_spanned(at, {m.expression}), ","}));
+            continue;
+        }
+        const syntax::Token local =
+            syntax::Token::ident("__field_" + m.name->token.text, syntax::Span::call_site());
+        fallible.append(quote({"let", local, "=", syntax::quote_spanned(at, {m.expression}),
+                               ". map_err ( | __e | __errors . push ( __e ) ) . ok ( ) ;"}));
+        magic.append(quote({m.name->token, ":",
+                            syntax::quote_spanned(at, {local, ". expect ( \"Failed magic fields were already reported\" )"}),
+                            ","}));
     }
     const TokenStream constructor = kind_.self_constructor ? quote({"Self"}) : quote({base_.ident->token});
-    const TokenStream body = quote({signature(), "{", base_.declare_errors(), extractor(), validation_,
-                                    base_.require_fields(), base_.check_errors(), fallback,
+    const TokenStream body = quote({signature(), "{", base_.declare_errors(), extractor(), missing_checks(),
+                                    validation_, fallible, base_.check_errors(), fallback,
                                     "::quorbet::export::Ok (", constructor, "{", magic, base_.initializers(), "} )",
                                     post(), "}"});
     wrap(body, out);
@@ -77,6 +117,13 @@ void NodeReaderImpl::newtype_tokens(Str delegate, TokenStream& out) const {
     const TokenStream body = quote({signature(), "{", "::quorbet::export::Ok (", base_.ident->token, "(", delegate,
                                     "? ) )", post(), "}"});
     wrap(body, out);
+}
+
+void NodeReaderImpl::unreachable_impl(const NodeReaderKind& kind, const syntax::IdentNode& ident,
+                                      const syntax::GenericsNode& generics, TokenStream& out) {
+    const TokenStream body = quote({"fn", kind.function, "( _ :", kind.param_type,
+                                    ") -> ::quorbet::Result < Self > { ::core::unreachable ! ( ) }"});
+    impl_block(fixed_path(kind.trait_path), ident, generics, body, out);
 }
 
 NodeReaderImpl::NodeReaderImpl(NodeReaderImpl&& other) noexcept = default;

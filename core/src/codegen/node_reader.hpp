@@ -21,6 +21,7 @@ struct NodeReaderKind {
     Str param;              // `__field`
     Str param_type;         // `& ::quorbet::syntax::FieldNode`
     bool self_constructor;  // the struct expression names `Self`, else the struct
+    Str node_ident;         // `__field . ident`; empty where the node has none
 };
 
 // The outer options of a node-reading derive as its generator reads them: the item's
@@ -37,10 +38,12 @@ struct OuterFromView {
     OuterFromView(TraitImpl item, const util::PathList& names) : container(std::move(item)), attr_names(&names) {}
 };
 
-// A magic field and the Rust expression it is built from.
+// A magic field and the Rust expression it is built from. A fallible one gives a
+// `Result`, read before the errors are returned so that its errors join theirs.
 struct MagicInit {
     const syntax::IdentNode* name;
     Str expression;
+    bool fallible;
 };
 
 class NodeReaderImpl : public OuterFromImpl, public ExtractAttribute {
@@ -74,27 +77,38 @@ public:
     }
     [[nodiscard]] syntax::TokenStream core_loop() const override { return base_.core_loop(); }
     [[nodiscard]] bool has_attrs_field() const override { return has_attrs_field_; }
+    [[nodiscard]] bool reports_missing() const override;
 
     // Magic fields, in their fixed order; absent ones (nullptr) are skipped.
     void add_magic(const syntax::IdentNode* name, Str expression);
+    // A magic field built from a `Result`, whose error is gathered with the others.
+    void add_fallible_magic(const syntax::IdentNode* name, Str expression);
     // The `attrs` magic field, built from `__fwd_attrs`, which the walk then declares
     // even when it walks nothing.
     void add_attrs_magic(const syntax::IdentNode* name);
-    // Placed after the walk: the shape check and its call.
+    // Placed after the walk: the shape check, and the call that gathers its error.
     void set_validation(syntax::TokenStream validation) { validation_ = std::move(validation); }
 
     // A tuple struct of one field, which hands the node to the wrapped type.
     [[nodiscard]] bool is_newtype() const;
 
-    // The whole impl: errors, walk, validation, missing checks, early return, default,
-    // then the struct with the magic fields first. A tuple struct abandons.
+    // The whole impl: errors, walk, missing checks, validation, fallible magic fields,
+    // early return, default, then the struct with the magic fields first. A tuple
+    // struct abandons.
     void to_tokens(syntax::TokenStream& out) const;
     // The newtype form: `Ok ( Outer ( «delegate» ? ) )`, where `delegate` calls the
     // wrapped type's own conversion of the parameter.
     void newtype_tokens(Str delegate, syntax::TokenStream& out) const;
 
+    // `impl Trait for Ident { fn «function» ( _ : «param_type» ) -> Result < Self > {
+    // unreachable } }`: emitted beside the errors of a declaration that failed, so that
+    // code using the type meets an impl.
+    static void unreachable_impl(const NodeReaderKind& kind, const syntax::IdentNode& ident,
+                                 const syntax::GenericsNode& generics, syntax::TokenStream& out);
+
 private:
     [[nodiscard]] syntax::TokenStream signature() const;
+    [[nodiscard]] syntax::TokenStream missing_checks() const;
     [[nodiscard]] syntax::TokenStream post() const;
 
     NodeReaderKind kind_;

@@ -20,7 +20,7 @@ TokenStream all_declarations(const ast::Fields<Field>& fields, bool force_immuta
 
 TokenStream all_missing_checks(const ast::Fields<Field>& fields) {
     TokenStream out;
-    for (const Field& f : fields.fields) to_tokens(CheckMissing{f}, out);
+    for (const Field& f : fields.fields) to_tokens(CheckMissing{f, {}, {}}, out);
     return out;
 }
 
