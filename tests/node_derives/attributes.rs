@@ -25,11 +25,18 @@ fn named_attributes_are_read_and_others_skipped() {
         attrs: 2,
     };
     assert_eq!(AttrOpts::from_attributes(&list).unwrap(), expected);
-    // Any slice will do: without the first attribute, `name` is missing.
+    // Any slice will do: without the first attribute, `name` is missing, reported at
+    // the first attribute read.
     let source = r#"#[my(name = "a")] #[other] #[my()] #[my(ident = "i", attrs = 2)]"#;
     assert_errors(
         source,
         AttrOpts::from_attributes(&list[1..]),
+        &[("Missing field `name`", Some(("#", 2)))],
+    );
+    // With no attribute read there is no node to point at: the call site.
+    assert_errors(
+        source,
+        AttrOpts::from_attributes(&list[1..2]),
         &[("Missing field `name`", None)],
     );
     assert_eq!(
@@ -52,7 +59,7 @@ fn attribute_errors_are_gathered() {
                     "Unknown field: `attr`. Did you mean `attrs`?",
                     Some(("attr", 0)),
                 ),
-                ("Missing field `name`", None),
+                ("Missing field `name`", Some(("#", 0))),
             ],
         ),
         (
@@ -60,11 +67,10 @@ fn attribute_errors_are_gathered() {
             &[("Duplicate field `name`", Some(("name", 1)))],
         ),
         (
+            // An attribute that cannot be read reports alone: the fields it may have
+            // held are not missing.
             "#[other(name)] #[my]",
-            &[
-                ("Unexpected meta-item format `word`", Some(("#", 1))),
-                ("Missing field `name`", None),
-            ],
+            &[("Unexpected meta-item format `word`", Some(("#", 1)))],
         ),
     ];
     for (source, expected) in cases {
@@ -125,7 +131,7 @@ fn a_newtype_delegates_to_the_wrapped_type() {
             "#[my(zz)]",
             &[
                 ("Unknown field: `zz`", Some(("zz", 0))),
-                ("Missing field `name`", None),
+                ("Missing field `name`", Some(("#", 0))),
             ],
         ),
     ];
@@ -138,7 +144,7 @@ fn a_newtype_delegates_to_the_wrapped_type() {
         Wrapped::from_attributes(&attrs(source)),
         &[
             ("Unknown field: `zz`", Some(("zz", 0))),
-            ("Missing field `name`", None),
+            ("Missing field `name`", Some(("#", 0))),
         ],
     );
 }

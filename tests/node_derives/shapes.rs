@@ -109,12 +109,16 @@ struct Strict {
 }
 
 #[test]
-fn a_rejected_input_shape_drops_the_attribute_errors() {
+fn a_rejected_input_shape_comes_with_the_attribute_errors() {
     let source = "#[my(zz)] enum E { A }";
     assert_errors(
         source,
         Strict::from_derive_input(&input(source)),
-        &[("Unsupported shape `enum`", None)],
+        &[
+            ("Unknown field: `zz`", Some(("zz", 0))),
+            ("Missing field `n`", Some(("#", 0))),
+            ("Unsupported shape `enum`", None),
+        ],
     );
     let source = "#[my(zz)] struct S {}";
     assert_errors(
@@ -122,7 +126,7 @@ fn a_rejected_input_shape_drops_the_attribute_errors() {
         Strict::from_derive_input(&input(source)),
         &[
             ("Unknown field: `zz`", Some(("zz", 0))),
-            ("Missing field `n`", None),
+            ("Missing field `n`", Some(("#", 0))),
         ],
     );
     let read = Strict::from_derive_input(&input("#[my(n = 2)] struct S {}")).unwrap();
@@ -183,12 +187,16 @@ struct StrictVariant {
 }
 
 #[test]
-fn a_rejected_variant_shape_drops_the_attribute_errors() {
+fn a_rejected_variant_shape_comes_with_the_attribute_errors() {
     let source = "#[my(zz)] A(u8, u8)";
     assert_errors(
         source,
         StrictVariant::from_variant(&variant(source)),
-        &[("Unsupported shape `tuple`", None)],
+        &[
+            ("Unknown field: `zz`", Some(("zz", 0))),
+            ("Missing field `n`", Some(("#", 0))),
+            ("Unsupported shape `tuple`", None),
+        ],
     );
     let source = "#[my(n = 1)] A(u8)";
     assert_eq!(StrictVariant::from_variant(&variant(source)).unwrap().n, 1);
