@@ -433,6 +433,64 @@ TEST(NodeReaderGolden, CopiedTokensKeepTheirSpans) {
               "S@2 ident@4 __variant~4 .~4 ident~4 .~4 clone~4 (~4");
 }
 
+// The arm of a field read once from the whole attribute `name`.
+std::string whole_arm(const std::string& name, const std::string& ident, bool keep_first) {
+    const std::string lit = "\"" + name + "\"";
+    const std::string var = local(ident);
+    return lit + " => { " + (keep_first ? "__first . get_or_insert ( __attr ) ; " : "") + "if ! " + var +
+           " . 0 { match ::quorbet::syntax::MetaNode::from_attribute ( __attr ) . and_then ( | __inner |"
+           " ::quorbet::FromMeta::from_meta ( & __inner ) ) . map_err ( | __e | __e . with_span ( __attr ) . at ( " + lit + " ) ) { "
+           "::quorbet::export::Ok ( __val ) => { " + var + " = ( true , ::quorbet::export::Some ( __val ) ) ; } "
+           "::quorbet::export::Err ( __err ) => { " + var +
+           " = ( true , ::quorbet::export::None ) ; __errors . push ( __err ) ; } "
+           "} } else { __errors . push ( ::quorbet::Error::duplicate_field ( " + lit +
+           " ) . with_span ( __attr ) ) ; } }";
+}
+
+TEST(WholeAttributeGolden, ArmsInTheWalkBesideTheParsedAttributes) {
+    // `name` is read from `#[my(...)]`; `def`, `tags` and `flag` each from a whole attribute,
+    // which has no keyword among the items and is missing under its own name.
+    const std::string loop = field_loop(arm("name", "name"), unknown_with_alts("\"name\""));
+    const std::string tags_arm =
+        "\"a::tag\" => { __first . get_or_insert ( __attr ) ; let __len = __field_tags . len ( ) ; match"
+        " ::quorbet::syntax::MetaNode::from_attribute ( __attr ) . and_then ( | __inner |"
+        " ::quorbet::FromMeta::from_meta ( & __inner ) ) . map_err ( | __e | __e . with_span ( __attr ) . at ("
+        " & ::quorbet::export::format ! ( \"{}[{}]\" , \"a::tag\" , __len ) ) ) {"
+        " ::quorbet::export::Ok ( __val ) => { __field_tags . push ( __val ) }"
+        " ::quorbet::export::Err ( __err ) => { __errors . push ( __err ) } } }";
+    const std::string walked =
+        declaration("name", "String") + " " + declaration("def", "Expr") +
+        " let mut __field_tags : Vec < Expr > = ::quorbet::export::Default::default ( ) ; " +
+        declaration("flag", "Flag") + " " + kTracking + " " +
+        walk("& __variant . attrs", parse_arm("\"my\"", loop, true) + " " + whole_arm("default", "def", true) + " " +
+                                        tags_arm + " " + whole_arm("flag", "flag", true) + " _ => { }");
+    const std::string missing = node_missing("name", "name", true, "__variant . ident") + " " +
+                                "if ! __field_def . 0 { __errors . push ( ::quorbet::Error::missing_field ( \"default\" )"
+                                " . with_span ( & __first ) . with_span ( & __variant . ident ) ) ; }";
+    expect_tokens(
+        expand_checked(DeriveKind::FromVariant,
+                       "#[quorbet(attributes(my))] struct S { name: String, #[quorbet(attribute = \"default\")]"
+                       " def: Expr, #[quorbet(attribute = \"::a::tag\", multiple)] tags: Vec<Expr>,"
+                       " #[quorbet(attribute = \"flag\", default)] flag: Flag }"),
+        variant_impl("S", body("Self", {walked, missing, "", "", "",
+                                        init_required("name") + " , " + init_required("def") + " , tags : " +
+                                            local("tags") + " , " +
+                                            init_with_default("flag", kTraitDefault),
+                                        ""})));
+    // Without `attributes(...)` the walk has only the whole attributes; the other fields
+    // are never assigned, and with nothing required no attribute is kept.
+    expect_tokens(expand_checked(DeriveKind::FromVariant,
+                                 "struct S { #[quorbet(default)] x: u8,"
+                                 " #[quorbet(attribute = \"default\", default)] flag: Flag }"),
+                  variant_impl("S", body("Self", {declaration("x", "u8", false) + " " + declaration("flag", "Flag") +
+                                                      " " + walk("& __variant . attrs",
+                                                                 whole_arm("default", "flag", false) + " _ => { }"),
+                                                  "", "", "", "",
+                                                  init_with_default("x", kTraitDefault) + " , " +
+                                                      init_with_default("flag", kTraitDefault),
+                                                  ""})));
+}
+
 TEST(FailedDeclarationGolden, ErrorsThenAnImplThatIsNeverRun) {
     // Beside the errors, an impl of the trait over the input's own generics, so that code
     // calling the derive's function finds it and reports nothing of its own.

@@ -11,7 +11,7 @@ using syntax::quote;
 using syntax::quote_spanned;
 using syntax::TokenStream;
 
-TokenStream name_lit(const Field& f) { return string_literal(f.name_in_attr); }
+TokenStream name_lit(const Field& f) { return string_literal(f.key()); }
 
 // The local that gathers the field's value: `__field_` and the field's name. No path
 // of the user's (a `with` function named like the field) and no other name of the
@@ -25,17 +25,43 @@ syntax::Token local(const Field& f) {
 // token, so the error points at the field instead of the derive.
 syntax::Span type_span(const Field& f) { return syntax::Span::placed_at(f.ty->span_range().first); }
 
-// `«with» ( __inner ) «transform» . map_err ( | __e | __e . with_span ( & __inner ) . at ( «location» ) )`
+// What an error of the field's arm is spanned at: the list item, or the whole attribute.
+const char* source(const Field& f) { return f.attribute ? "__attr" : "& __inner"; }
+
+// `«with» ( __inner ) «transform» . map_err ( | __e | __e . with_span ( & __inner ) . at ( «location» ) )`;
+// a whole attribute is read as a meta item first:
+// `MetaNode::from_attribute ( __attr ) . and_then ( | __inner | «with» ( & __inner ) ) «transform» ...`.
 TokenStream extractor(const Field& f) {
     const TokenStream name = name_lit(f);
     const TokenStream location =
         f.multiple ? quote({"& ::quorbet::export::format ! ( \"{}[{}]\" ,", name, ", __len )"}) : name;
+    const char* argument = f.attribute ? "( & __inner )" : "( __inner )";
     // The whole call is at the type: rustc reports the missing `FromMeta` at the call.
-    const TokenStream call = f.with_path ? quote({tokens_of(*f.with_path), "( __inner )"})
-                                         : quote_spanned(type_span(f), {"::quorbet::FromMeta::from_meta ( __inner )"});
+    TokenStream call = f.with_path ? quote({tokens_of(*f.with_path), argument})
+                                   : quote_spanned(type_span(f), {"::quorbet::FromMeta::from_meta", argument});
+    if (f.attribute) {
+        call = quote({"::quorbet::syntax::MetaNode::from_attribute ( __attr ) . and_then ( | __inner |", call, ")"});
+    }
     const TokenStream transform = f.post_transform ? tokens_of(*f.post_transform) : TokenStream();
-    return quote({call, transform,
-                  ". map_err ( | __e | __e . with_span ( & __inner ) . at (", location, ") )"});
+    return quote({call, transform, ". map_err ( | __e | __e . with_span (", source(f), ") . at (", location, ") )"});
+}
+
+// The block of an arm: the value pushed, or set once with a second one a duplicate.
+TokenStream arm_body(const Field& f) {
+    const syntax::Token id = local(f);
+    if (f.multiple) {
+        const TokenStream len = quote_spanned(type_span(f), {"len"});
+        const TokenStream push = quote_spanned(type_span(f), {"push"});
+        return quote({"let __len =", id, ".", len, "( ) ; match", extractor(f), "{",
+                      "::quorbet::export::Ok ( __val ) => {", id, ".", push, "( __val ) }",
+                      "::quorbet::export::Err ( __err ) => { __errors . push ( __err ) }", "}"});
+    }
+    return quote({"if !", id, ". 0 { match", extractor(f), "{",
+                  "::quorbet::export::Ok ( __val ) => {", id, "= ( true , ::quorbet::export::Some ( __val ) ) ; }",
+                  "::quorbet::export::Err ( __err ) => {", id,
+                  "= ( true , ::quorbet::export::None ) ; __errors . push ( __err ) ; }", "} } else {",
+                  "__errors . push ( ::quorbet::Error::duplicate_field (", name_lit(f), ") . with_span (", source(f),
+                  ") ) ;", "}"});
 }
 
 }  // namespace
@@ -55,23 +81,14 @@ void to_tokens(const Declaration& piece, TokenStream& out) {
 void to_tokens(const MatchArm& piece, TokenStream& out) {
     const Field& f = piece.field;
     if (f.skip) return;
-    const TokenStream name = name_lit(f);
-    const syntax::Token id = local(f);
-    if (f.multiple) {
-        const TokenStream len = quote_spanned(type_span(f), {"len"});
-        const TokenStream push = quote_spanned(type_span(f), {"push"});
-        out.append(quote({name, "=> { let __len =", id, ".", len, "( ) ; match", extractor(f), "{",
-                          "::quorbet::export::Ok ( __val ) => {", id, ".", push, "( __val ) }",
-                          "::quorbet::export::Err ( __err ) => { __errors . push ( __err ) }", "} }"}));
-        return;
-    }
-    out.append(quote({name, "=> { if !", id, ". 0 { match", extractor(f), "{",
-                      "::quorbet::export::Ok ( __val ) => {", id, "= ( true , ::quorbet::export::Some ( __val ) ) ; }",
-                      "::quorbet::export::Err ( __err ) => {", id,
-                      "= ( true , ::quorbet::export::None ) ; __errors . push ( __err ) ; }",
-                      "} } else {",
-                      "__errors . push ( ::quorbet::Error::duplicate_field (", name,
-                      ") . with_span ( & __inner ) ) ;", "} }"}));
+    out.append(quote({name_lit(f), "=> {", arm_body(f), "}"}));
+}
+
+void to_tokens(const AttributeArm& piece, TokenStream& out) {
+    const Field& f = piece.field;
+    if (f.skip) return;
+    out.append(quote({name_lit(f), "=> {", piece.keep_first ? quote({"__first . get_or_insert ( __attr ) ;"}) : TokenStream(),
+                      arm_body(f), "}"}));
 }
 
 void to_tokens(const Initializer& piece, TokenStream& out) {
@@ -98,7 +115,7 @@ void to_tokens(const Initializer& piece, TokenStream& out) {
 
 void to_tokens(const CheckMissing& piece, TokenStream& out) {
     const Field& f = piece.field;
-    if (f.multiple || f.default_expression) return;
+    if (!f.required()) return;
     out.append(quote({"if !", local(f), ". 0", piece.guard, "{ __errors . push ( ::quorbet::Error::missing_field (",
                       name_lit(f), ")", piece.at, ") ; }"}));
 }

@@ -24,8 +24,15 @@ struct Field {
     Maybe<PostfixTransform> post_transform;
     bool skip = false;
     bool multiple = false;
+    // The node's attribute the field reads whole (`default` for `#[default(...)]`), by
+    // its path's text; absent for a field read from the items of a list.
+    Maybe<String> attribute;
 
     [[nodiscard]] const String& as_name() const { return name_in_attr; }
+    // The name the field is reported by: its attribute's, else its keyword.
+    [[nodiscard]] const String& key() const { return attribute ? *attribute : name_in_attr; }
+    // Whether nothing gives the field a value when it is not read.
+    [[nodiscard]] bool required() const { return !multiple && !default_expression; }
 
     Field() = default;
     // Moved, never copied or assigned: only the move and the destruction exist,
@@ -46,6 +53,13 @@ struct Declaration {
 struct MatchArm {
     const Field& field;
 };
+// `"default" => { ... }` in the attribute walk: converts the whole attribute `__attr`
+// into the local of a field that reads one; nothing when skipped. With `keep_first` it
+// also keeps the attribute in `__first`.
+struct AttributeArm {
+    const Field& field;
+    bool keep_first;
+};
 // `a : a . 1 . expect ( ... )` or the default when absent.
 struct Initializer {
     const Field& field;
@@ -62,6 +76,7 @@ struct CheckMissing {
 
 void to_tokens(const Declaration& piece, syntax::TokenStream& out);
 void to_tokens(const MatchArm& piece, syntax::TokenStream& out);
+void to_tokens(const AttributeArm& piece, syntax::TokenStream& out);
 void to_tokens(const Initializer& piece, syntax::TokenStream& out);
 void to_tokens(const CheckMissing& piece, syntax::TokenStream& out);
 

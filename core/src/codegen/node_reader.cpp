@@ -34,13 +34,44 @@ void NodeReaderImpl::add_fallible_magic(const syntax::IdentNode* name, Str expre
     magic_.push_back({name, expression, true});
 }
 
-bool NodeReaderImpl::reports_missing() const {
-    const ast::Fields<Field>* fields = base_.data.as_struct();
+namespace {
+
+// Whether a field of the struct passes the test; none of an enum's.
+template <class Test>
+bool any_field(const TraitImpl& base, Test test) {
+    const ast::Fields<Field>* fields = base.data.as_struct();
     if (fields == nullptr) return false;
     for (const Field& f : fields->fields) {
-        if (!f.multiple && !f.default_expression) return true;
+        if (test(f)) return true;
     }
     return false;
+}
+
+}  // namespace
+
+TokenStream NodeReaderImpl::whole_attribute_arms() const {
+    TokenStream out;
+    const ast::Fields<Field>* fields = base_.data.as_struct();
+    if (fields == nullptr) return out;
+    const bool first = keeps_first();
+    for (const Field& f : fields->fields) {
+        if (f.attribute) codegen::to_tokens(AttributeArm{f, first}, out);
+    }
+    return out;
+}
+
+// Some attribute is read, and some field is missing when it is not given.
+bool NodeReaderImpl::keeps_first() const {
+    const bool reads = !attr_names_.paths().empty() || any_field(base_, [](const Field& f) {
+        return f.attribute && !f.skip;
+    });
+    return reads && any_field(base_, [](const Field& f) { return f.required(); });
+}
+
+// Some attribute's items are read, and a field read from them is missing when not given.
+bool NodeReaderImpl::keeps_broken() const {
+    return !attr_names_.paths().empty() &&
+           any_field(base_, [](const Field& f) { return f.required() && !f.attribute; });
 }
 
 void NodeReaderImpl::add_attrs_magic(const syntax::IdentNode* name) {
@@ -63,12 +94,13 @@ TokenStream NodeReaderImpl::signature() const {
 TokenStream NodeReaderImpl::missing_checks() const {
     const ast::Fields<Field>* fields = base_.data.as_struct();
     if (fields == nullptr) return TokenStream();
-    const bool walked = !attr_names_.paths().empty();
-    const TokenStream guard = walked ? quote({"&& ! __broken"}) : TokenStream();
-    TokenStream at = walked ? quote({". with_span ( & __first )"}) : TokenStream();
+    const TokenStream guard = keeps_broken() ? quote({"&& ! __broken"}) : TokenStream();
+    TokenStream at = keeps_first() ? quote({". with_span ( & __first )"}) : TokenStream();
     if (!kind_.node_ident.empty()) at.append(quote({". with_span ( &", kind_.node_ident, ")"}));
     TokenStream out;
-    for (const Field& f : fields->fields) codegen::to_tokens(CheckMissing{f, guard, at}, out);
+    for (const Field& f : fields->fields) {
+        codegen::to_tokens(CheckMissing{f, f.attribute ? TokenStream() : guard, at}, out);
+    }
     return out;
 }
 

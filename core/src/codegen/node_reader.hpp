@@ -77,7 +77,9 @@ public:
     }
     [[nodiscard]] syntax::TokenStream core_loop() const override { return base_.core_loop(); }
     [[nodiscard]] bool has_attrs_field() const override { return has_attrs_field_; }
-    [[nodiscard]] bool reports_missing() const override;
+    [[nodiscard]] syntax::TokenStream whole_attribute_arms() const override;
+    [[nodiscard]] bool keeps_first() const override;
+    [[nodiscard]] bool keeps_broken() const override;
 
     // Magic fields, in their fixed order; absent ones (nullptr) are skipped.
     void add_magic(const syntax::IdentNode* name, Str expression);

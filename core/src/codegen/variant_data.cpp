@@ -12,8 +12,9 @@ using syntax::TokenStream;
 
 TokenStream all_declarations(const ast::Fields<Field>& fields, bool force_immutable) {
     TokenStream out;
+    // A field that reads a whole attribute is assigned even where list items are not.
     for (const Field& f : fields.fields) {
-        to_tokens(force_immutable ? Declaration{f, false} : as_declaration(f), out);
+        to_tokens(force_immutable ? Declaration{f, !f.skip && f.attribute} : as_declaration(f), out);
     }
     return out;
 }
@@ -35,12 +36,17 @@ TokenStream FieldsGen::require_fields() const {
 }
 
 TokenStream FieldsGen::core_loop() const {
+    // A field that reads a whole attribute has no keyword among the items.
     TokenStream arms;
-    for (const Field& f : fields_.fields) to_tokens(MatchArm{f}, arms);
+    for (const Field& f : fields_.fields) {
+        if (!f.attribute) to_tokens(MatchArm{f}, arms);
+    }
     TokenStream unknown;
     if (!allow_unknown_fields_) {
         Vec<String> names;
-        for (const Field& f : fields_.fields) names.push_back(f.name_in_attr);
+        for (const Field& f : fields_.fields) {
+            if (!f.attribute) names.push_back(f.name_in_attr);
+        }
         unknown = quote({"__errors . push (", unknown_keyword_error(names), ". with_span ( __inner ) ) ;"});
     }
     return quote({"for __item in __items {",

@@ -28,7 +28,8 @@ private:
     bool allow_unknown_fields_;
 };
 
-// The same pieces over any field list, without the style check.
+// The same pieces over any field list, without the style check. Forced immutable, only
+// the fields that read a whole attribute are mutable.
 [[nodiscard]] syntax::TokenStream all_declarations(const ast::Fields<Field>& fields, bool force_immutable);
 [[nodiscard]] syntax::TokenStream all_missing_checks(const ast::Fields<Field>& fields);
 

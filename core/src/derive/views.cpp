@@ -10,6 +10,7 @@
 #include "options/input_field.hpp"
 #include "options/input_variant.hpp"
 #include "options/outer_from.hpp"
+#include "util/path_to_string.hpp"
 
 namespace quorbet::derive {
 namespace {
@@ -50,6 +51,7 @@ codegen::Field as_codegen_field(const options::InputField& record) {
     field.post_transform = as_codegen_transform(record.post_transform);
     field.skip = record.skip.value_or(false);
     field.multiple = record.multiple.value_or(false);
+    if (record.attribute) field.attribute = util::path_to_string(record.attribute->name);
     return field;
 }
 

@@ -13,6 +13,7 @@ Result<InputField> InputField::from_field(const syntax::FieldNode& field, const 
     syntax::IdentNode id =
         field.ident ? *field.ident : syntax::IdentNode{syntax::Token::ident("__unnamed", syntax::Span::call_site())};
     InputField record(std::move(id), field.ty);
+    record.reads_node = parent != nullptr && parent->reads_node;
     Result<Unit> own = record.parse_attributes(field.attrs);
     if (!own.ok()) return std::move(own).take_error();
     if (parent == nullptr) return record;
@@ -26,7 +27,17 @@ Result<Unit> InputField::parse_nested(const syntax::MetaNode& meta) {
     if (is_keyword(meta, "skip")) return detail::set_once(skip, meta);
     if (detail::is_post_transform_keyword(meta)) return detail::set_post_transform(post_transform, meta);
     if (is_keyword(meta, "multiple")) return detail::set_once(multiple, meta);
+    if (is_keyword(meta, "attribute")) return set_attribute(meta);
     return util::unknown_field_path(meta.path()).with_span(meta);
+}
+
+Result<Unit> InputField::set_attribute(const syntax::MetaNode& meta) {
+    if (!reads_node) return Error::custom("Option `attribute` is not supported by FromMeta").with_span(meta);
+    if (attribute) return Error::duplicate_field("attribute").with_span(meta);
+    Result<syntax::PathNode> name = from_meta::from_meta<syntax::PathNode>(meta);
+    if (!name.ok()) return std::move(name).take_error();
+    attribute = WholeAttribute{std::move(name).take_value(), meta.span_range()};
+    return Unit{};
 }
 
 InputField InputField::with_inherited(const Core& parent) && {

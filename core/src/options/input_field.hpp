@@ -13,6 +13,13 @@ namespace quorbet::options {
 
 class Core;
 
+// `attribute = "name"`: the attribute of the node that a field reads whole, and the
+// option item that says so, where its errors are reported.
+struct WholeAttribute {
+    syntax::PathNode name;
+    syntax::SpanRange item;
+};
+
 class InputField final : public ParseAttribute {
 public:
     // Moved, never copied or assigned: only the move and the destruction exist,
@@ -33,6 +40,10 @@ public:
     Maybe<bool> skip;
     Maybe<PostfixTransform> post_transform;
     Maybe<bool> multiple;
+    Maybe<WholeAttribute> attribute;
+    // Whether the derive reads a node, whose attributes `attribute` can name: taken
+    // from the parent before the field's options are read.
+    bool reads_node = false;
 
     // Every option absent.
     InputField(syntax::IdentNode id, syntax::TypeNode type);
@@ -41,6 +52,8 @@ public:
     [[nodiscard]] static Result<InputField> from_field(const syntax::FieldNode& field, const Core* parent);
 
     [[nodiscard]] Result<Unit> parse_nested(const syntax::MetaNode& meta) override;
+    // `attribute = "name"`: only where the derive reads a node.
+    [[nodiscard]] Result<Unit> set_attribute(const syntax::MetaNode& meta);
 
     // The name from the parent's rename rule unless renamed; the default resolved
     // from the field's own, the item's and `skip`, in that order.
