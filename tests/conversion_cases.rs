@@ -26,6 +26,11 @@ const CASES: &str = include_str!(concat!(
     "/tests/cases/conversions.txt"
 ));
 
+const EXPR_CASES: &str = include_str!(concat!(
+    env!("CARGO_MANIFEST_DIR"),
+    "/tests/cases/expr_conversions.txt"
+));
+
 /// Overrides only `from_list`; its value is the number of items.
 struct ListOnly(usize);
 
@@ -39,6 +44,28 @@ impl FromMeta for ListOnly {
 struct NoForms;
 
 impl FromMeta for NoForms {}
+
+/// Read as a derived enum of unit variants is: from a string, or from a bare word
+/// through `from_word_expr`, an unknown name with a suggestion.
+#[derive(PartialEq, Eq, Hash)]
+enum Mode {
+    Fast,
+    Thorough,
+}
+
+impl FromMeta for Mode {
+    fn from_string(value: &str) -> quorbet::Result<Self> {
+        match value {
+            "fast" => Ok(Mode::Fast),
+            "thorough" => Ok(Mode::Thorough),
+            other => Err(Error::unknown_value_with_alts(other, &["fast", "thorough"])),
+        }
+    }
+
+    fn from_expr(expr: &syn::Expr) -> quorbet::Result<Self> {
+        quorbet::util::from_word_expr(expr)
+    }
+}
 
 /// The rendering of a converted value that the table's header defines.
 trait Render {
@@ -123,6 +150,16 @@ impl Render for syn::Lit {
 impl Render for () {
     fn render(&self) -> String {
         "()".into()
+    }
+}
+
+impl Render for Mode {
+    fn render(&self) -> String {
+        match self {
+            Mode::Fast => "fast",
+            Mode::Thorough => "thorough",
+        }
+        .into()
     }
 }
 
@@ -372,6 +409,11 @@ registry! {
     "ident_map<bool>" => HashMap<syn::Ident, bool>,
     "ident_map<string>" => HashMap<syn::Ident, String>,
     "btree_ident_map<u8>" => BTreeMap<syn::Ident, u8>,
+    "vec<vec<u8>>" => Vec<Vec<u8>>,
+    "vec<mode>" => Vec<Mode>,
+    "option<path_buf>" => Option<PathBuf>,
+    "spanned<expr>" => SpannedValue<syn::Expr>,
+    "mode" => Mode,
 }
 
 /// One expected leaf: message, locations, spanned text and which aligned occurrence.
@@ -571,9 +613,18 @@ fn check(case: &Case) -> Parsed<()> {
 
 #[test]
 fn shared_conversion_cases() {
+    run_cases("conversions.txt", CASES);
+}
+
+#[test]
+fn expression_conversion_cases() {
+    run_cases("expr_conversions.txt", EXPR_CASES);
+}
+
+fn run_cases(file: &str, text: &str) {
     let mut failures = Vec::new();
     let mut cases = 0;
-    for (index, line) in CASES.lines().enumerate() {
+    for (index, line) in text.lines().enumerate() {
         let line = line.trim();
         if line.is_empty() || line.starts_with('#') {
             continue;
@@ -581,13 +632,10 @@ fn shared_conversion_cases() {
         cases += 1;
         let outcome = Reader::new(line).case().and_then(|case| check(&case));
         if let Err(message) = outcome {
-            failures.push(format!(
-                "conversions.txt:{}: {line}\n    {message}",
-                index + 1
-            ));
+            failures.push(format!("{file}:{}: {line}\n    {message}", index + 1));
         }
     }
-    assert!(cases > 0, "no cases read from conversions.txt");
+    assert!(cases > 0, "no cases read from {file}");
     assert!(
         failures.is_empty(),
         "{} failing case(s):\n{}",

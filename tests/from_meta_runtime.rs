@@ -317,13 +317,11 @@ fn assert_parser_error(error: &Error, source: &str, message: &str, ends: Option<
 #[test]
 fn attribute_and_argument_errors_keep_the_parser_s_message_and_span() {
     let attrs = [
-        ("#[x(rename = foo)]", "expected literal", Some(("foo", "foo"))),
-        ("#[x = foo]", "expected literal", Some(("foo", "foo"))),
-        ("#[x = 1 + 2]", "expected literal", Some(("1", "2"))),
+        ("#[x(rename = ;)]", "expected literal", Some((";", ";"))),
         ("#[x[a]]", "expected parentheses", Some(("x", "[a]"))),
         ("#[x{a}]", "expected parentheses", Some(("x", "{a}"))),
         ("#[x(a b)]", "expected `,`", Some(("b", "b"))),
-        ("#[x(-a)]", "expected identifier or literal", Some(("-", "-"))),
+        ("#[x(;)]", "expected identifier or literal", Some((";", ";"))),
         // The list's tokens are parsed alone, so their end is the call site.
         ("#[x(a =)]", "unexpected end of input, expected literal", None),
     ];
@@ -336,7 +334,7 @@ fn attribute_and_argument_errors_keep_the_parser_s_message_and_span() {
     let arguments = [
         ("a b", "expected `,`", Some(("b", "b"))),
         ("a, , b", "expected identifier or literal", Some((", b", ","))),
-        ("a(b = foo)", "expected literal", Some(("foo", "foo"))),
+        ("a(b = ;)", "expected literal", Some((";", ";"))),
         ("a(b =)", "unexpected end of input, expected literal", Some((")", ")"))),
         ("a =", "unexpected end of input, expected literal", None),
     ];
@@ -346,25 +344,26 @@ fn attribute_and_argument_errors_keep_the_parser_s_message_and_span() {
     }
 }
 
+// Values and items that read neither as literals nor as expressions keep the
+// literal's and the meta item's errors.
 #[test]
-fn values_that_are_not_one_literal_do_not_parse() {
+fn values_that_are_no_expression_do_not_parse() {
     let sources = [
-        ("rename = foo", "expected literal"),
+        ("rename = ,", "expected literal"),
         ("x(a = )", "unexpected end of input, expected literal"),
         ("x(,)", "expected identifier or literal"),
-        ("x(-a)", "expected identifier or literal"),
-        ("x(a::<T>)", "expected ident"),
+        ("x(a b)", "expected `,`"),
         ("x(a)(b)", "unexpected token"),
     ];
     for (source, want) in sources {
         let error = syn::parse_str::<MetaNode>(source).unwrap_err();
         assert_eq!(error.to_string(), want, "{source}");
     }
-    // The refusal points at the value that is not a literal.
-    let tokens: TokenStream = "\nrename = foo".parse().unwrap();
-    let foo = tokens.clone().into_iter().last().unwrap();
+    // The refusal points at the token where no value starts.
+    let tokens: TokenStream = "\nrename = ,".parse().unwrap();
+    let comma = tokens.clone().into_iter().last().unwrap();
     let error: Error = syn::parse2::<MetaNode>(tokens).unwrap_err().into();
-    assert_eq!(position(error.span()), position(foo.span()));
+    assert_eq!(position(error.span()), position(comma.span()));
 }
 
 #[test]
@@ -378,6 +377,7 @@ fn keywords_and_booleans_as_keywords() {
         .map(|item| match item {
             NestedNode::Meta(meta) => path_to_string(meta.path()),
             NestedNode::Lit(lit) => format!("lit {}", lit.to_token_stream()),
+            NestedNode::Expr(expr) => format!("expr {}", expr.to_token_stream()),
         })
         .collect();
     assert_eq!(read, ["crate", "type", "self", "true", "lit true"]);

@@ -252,6 +252,10 @@ fn attribute_lists_and_their_refusals() {
 
     let empty = parse_attribute_to_meta_list(&attribute("#[my()]")).unwrap();
     assert!(empty.nested.is_empty());
+    // A bare word is present with no items, as `#[my()]` is.
+    let word = parse_attribute_to_meta_list(&attribute("#[my]")).unwrap();
+    assert_eq!((text(&word.path), word.nested.len()), ("my".to_owned(), 0));
+    assert!(quorbet::util::parse_attribute_items(&attribute("#[my]")).unwrap().is_empty());
     let multi = parse_attribute_to_meta_list(&attribute("#[a::b(x)]")).unwrap();
     assert_eq!(
         (text(&multi.path), multi.nested.len()),
@@ -260,7 +264,6 @@ fn attribute_lists_and_their_refusals() {
 
     // (attribute, message, what the error underlines)
     let refused = [
-        ("#[my]", "Unexpected meta-item format `word`", "#[my]"),
         (
             "#[my = 1]",
             "Unexpected meta-item format `name-value`",
@@ -275,7 +278,7 @@ fn attribute_lists_and_their_refusals() {
         ("#[my{a}]", "expected parentheses", "my{a}"),
         ("#[my(a b)]", "expected `,`", "b"),
         ("#[my(a, =)]", "expected identifier or literal", "="),
-        ("#[my(a = b)]", "expected literal", "b"),
+        ("#[my(a = ;)]", "expected literal", ";"),
         (
             "#[my(a =)]",
             "unexpected end of input, expected literal",

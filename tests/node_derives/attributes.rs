@@ -66,11 +66,10 @@ fn attribute_errors_are_gathered() {
             r#"#[my(name = "a")] #[doc = "x"] #[my(name = "b")]"#,
             &[("Duplicate field `name`", Some(("name", 1)))],
         ),
+        // A bare word is present with no items: the missing field is reported there.
         (
-            // An attribute that cannot be read reports alone: the fields it may have
-            // held are not missing.
             "#[other(name)] #[my]",
-            &[("Unexpected meta-item format `word`", Some(("#", 1)))],
+            &[("Missing field `name`", Some(("#", 1)))],
         ),
     ];
     for (source, expected) in cases {

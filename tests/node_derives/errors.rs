@@ -42,10 +42,11 @@ fn attribute_errors_are_gathered() {
         ),
         // With no attribute read, a missing field is reported at the node's name.
         ("struct S;", &[("Missing field `name`", Some(("S", 0)))]),
-        // Only the list form is read; another form is spanned at the whole attribute.
+        // The list form is read, a bare word as an empty list; a name-value is
+        // spanned at the whole attribute.
         (
             "#[my] struct S;",
-            &[("Unexpected meta-item format `word`", Some(("#", 0)))],
+            &[("Missing field `name`", Some(("#", 0)))],
         ),
         (
             r#"#[also = "x"] #[my(name = "a")] struct S;"#,

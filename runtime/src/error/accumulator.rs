@@ -31,7 +31,7 @@ const DEFUSED: &str = "quorbet internal error: Accumulator accessed after defuse
 ///     for item in items {
 ///         let size = match item {
 ///             NestedNode::Lit(lit) => u8::from_value(lit),
-///             NestedNode::Meta(meta) => Err(Error::unsupported_format("word").with_span(meta)),
+///             other => Err(Error::unsupported_format("word").with_span(other)),
 ///         };
 ///         sizes.extend(errors.handle(size));
 ///     }

@@ -40,6 +40,18 @@ pub enum ErrorKind {
     UnexpectedType(String),
     /// A literal whose value is not accepted: "Unknown literal value `value`".
     UnknownValue(String),
+    /// A value not accepted that is like an accepted one: "Unknown literal value
+    /// `value`. Did you mean `suggestion`?".
+    UnknownValueSuggestion {
+        /// The value given.
+        value: String,
+        /// The accepted value it is like.
+        suggestion: String,
+    },
+    /// An expression where the receiver reads none of its kind: "Unexpected
+    /// expression type `path`", perhaps followed by what is expected instead,
+    /// ", expected a string literal".
+    UnexpectedExprType(ErrorUnexpectedExpr),
     /// Fewer items than the minimum: "Too few items: Expected at least N".
     TooFewItems(usize),
     /// More items than the maximum: "Too many items: Expected no more than N".
@@ -63,6 +75,11 @@ impl fmt::Display for ErrorKind {
             }
             ErrorKind::UnexpectedType(ty) => write!(f, "Unexpected literal type `{ty}`"),
             ErrorKind::UnknownValue(value) => write!(f, "Unknown literal value `{value}`"),
+            ErrorKind::UnknownValueSuggestion { value, suggestion } => write!(
+                f,
+                "Unknown literal value `{value}`. Did you mean `{suggestion}`?"
+            ),
+            ErrorKind::UnexpectedExprType(expr) => write!(f, "{expr}"),
             ErrorKind::TooFewItems(min) => write!(f, "Too few items: Expected at least {min}"),
             ErrorKind::TooManyItems(max) => {
                 write!(f, "Too many items: Expected no more than {max}")
@@ -135,6 +152,66 @@ impl fmt::Display for ErrorUnknownField {
         write!(f, "Unknown field: `{}`", self.name)?;
         if let Some(suggestion) = &self.suggestion {
             write!(f, ". Did you mean `{suggestion}`?")?;
+        }
+        Ok(())
+    }
+}
+
+/// The payload of an unexpected-expression error: the kind of expression given, as
+/// [`Error::unexpected_expr_type`](super::Error::unexpected_expr_type) names it, and
+/// perhaps what the receiver expects instead.
+///
+/// ```
+/// use quorbet::error::ErrorUnexpectedExpr;
+///
+/// assert_eq!(
+///     ErrorUnexpectedExpr::from("path").to_string(),
+///     "Unexpected expression type `path`"
+/// );
+/// let expecting = ErrorUnexpectedExpr::new("path", Some("a string literal".to_owned()));
+/// assert_eq!(
+///     expecting.to_string(),
+///     "Unexpected expression type `path`, expected a string literal"
+/// );
+/// ```
+#[derive(Debug, Clone, PartialEq, Eq)]
+pub struct ErrorUnexpectedExpr {
+    kind: String,
+    expected: Option<String>,
+}
+
+impl ErrorUnexpectedExpr {
+    /// An expression of kind `kind`, with what is expected instead if that is said.
+    pub fn new<N: Into<String>>(kind: N, expected: Option<String>) -> Self {
+        ErrorUnexpectedExpr {
+            kind: kind.into(),
+            expected,
+        }
+    }
+
+    /// The kind of the expression given: `path`, `binary`, `method call`, ...
+    pub fn kind(&self) -> &str {
+        &self.kind
+    }
+
+    /// What the receiver expects instead, if it says.
+    pub fn expected(&self) -> Option<&str> {
+        self.expected.as_deref()
+    }
+}
+
+/// The kind alone, with nothing said of what is expected.
+impl From<&str> for ErrorUnexpectedExpr {
+    fn from(kind: &str) -> Self {
+        ErrorUnexpectedExpr::new(kind, None)
+    }
+}
+
+impl fmt::Display for ErrorUnexpectedExpr {
+    fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
+        write!(f, "Unexpected expression type `{}`", self.kind)?;
+        if let Some(expected) = &self.expected {
+            write!(f, ", expected {expected}")?;
         }
         Ok(())
     }

@@ -12,7 +12,7 @@ use proc_macro2::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenS
 use quote::ToTokens;
 
 pub use self::accumulator::Accumulator;
-pub use self::kind::{ErrorKind, ErrorUnknownField};
+pub use self::kind::{ErrorKind, ErrorUnexpectedExpr, ErrorUnknownField};
 use crate::util::path_to_string;
 
 /// The result of every parsing operation: a value, or an [`Error`] holding every
@@ -163,32 +163,7 @@ impl Error {
     /// );
     /// ```
     pub fn unknown_field_with_alts<T: AsRef<str>>(field: &str, alternates: &[T]) -> Self {
-        // Every caller's crate compiles this body for its `T`: it only gathers the names.
-        let mut names = Vec::with_capacity(alternates.len());
-        for alt in alternates {
-            names.push(alt.as_ref());
-        }
-        Error::unknown_field_among(field, &names)
-    }
-
-    fn unknown_field_among(field: &str, alternates: &[&str]) -> Self {
-        // The first alternate of the highest score above the threshold. A loop, not a
-        // chain of adapters, each with a closure to compile.
-        let mut best: Option<(f64, &str)> = None;
-        for &alt in alternates {
-            if alt == field {
-                continue;
-            }
-            let score = similarity::jaro_winkler(field, alt);
-            let better = match best {
-                Some((top, _)) => score > top,
-                None => true,
-            };
-            if score > SUGGESTION_THRESHOLD && better {
-                best = Some((score, alt));
-            }
-        }
-        let suggestion = best.map(|(_, alt)| alt.to_owned());
+        let suggestion = suggestion(field, &names(alternates));
         Error::new(ErrorKind::UnknownField(ErrorUnknownField::new(
             field, suggestion,
         )))
@@ -243,6 +218,69 @@ impl Error {
     /// ```
     pub fn unknown_value(value: &str) -> Self {
         Error::new(ErrorKind::UnknownValue(String::from(value)))
+    }
+
+    /// "Unknown literal value \`value\`", followed by ". Did you mean \`known\`?"
+    /// when one of the accepted values `alternates` is like it, by the rule of
+    /// [`unknown_field_with_alts`](Self::unknown_field_with_alts). Derived enums
+    /// report an unknown variant name with it.
+    ///
+    /// ```
+    /// # use quorbet::Error;
+    /// let modes = ["fast", "thorough"];
+    /// assert_eq!(
+    ///     Error::unknown_value_with_alts("fsat", &modes).to_string(),
+    ///     "Unknown literal value `fsat`. Did you mean `fast`?"
+    /// );
+    /// assert_eq!(
+    ///     Error::unknown_value_with_alts("slow", &modes).to_string(),
+    ///     "Unknown literal value `slow`"
+    /// );
+    /// ```
+    pub fn unknown_value_with_alts<T: AsRef<str>>(value: &str, alternates: &[T]) -> Self {
+        match suggestion(value, &names(alternates)) {
+            Some(suggestion) => Error::new(ErrorKind::UnknownValueSuggestion {
+                value: String::from(value),
+                suggestion,
+            }),
+            None => Error::unknown_value(value),
+        }
+    }
+
+    /// An expression of a kind the receiver does not read: "Unexpected expression
+    /// type \`kind\`", spanned at the whole expression. The kind is `path`,
+    /// `binary`, `unary`, `call`, `method call`, `field`, `index`, `cast`,
+    /// `reference`, `tuple`, `struct`, `macro`, `array`, `block`, `paren`, and with
+    /// `syn`'s "full" also `closure`, `range` and the others by their `syn` names
+    /// (`if`, `for loop`, ...); an expression in an invisible group is named by what
+    /// the group holds.
+    ///
+    /// ```
+    /// # use quorbet::Error;
+    /// let error = Error::unexpected_expr_type(&syn::parse_quote!(a.b()));
+    /// assert_eq!(error.to_string(), "Unexpected expression type `method call`");
+    /// assert!(error.has_span());
+    /// ```
+    pub fn unexpected_expr_type(expr: &syn::Expr) -> Self {
+        Error::unexpected_expr(expr, None)
+    }
+
+    /// [`unexpected_expr_type`](Self::unexpected_expr_type), saying what the receiver
+    /// expects instead: "Unexpected expression type \`path\`, expected a string
+    /// literal".
+    ///
+    /// ```
+    /// # use quorbet::Error;
+    /// let error = Error::unexpected_expr_type_expecting(&syn::parse_quote!(hello), "a string literal");
+    /// assert_eq!(error.to_string(), "Unexpected expression type `path`, expected a string literal");
+    /// ```
+    pub fn unexpected_expr_type_expecting(expr: &syn::Expr, expected: &str) -> Self {
+        Error::unexpected_expr(expr, Some(String::from(expected)))
+    }
+
+    fn unexpected_expr(expr: &syn::Expr, expected: Option<String>) -> Self {
+        let payload = ErrorUnexpectedExpr::new(expr_kind_name(expr), expected);
+        Error::new(ErrorKind::UnexpectedExprType(payload)).with_span(expr)
     }
 
     /// [`unknown_value`](Self::unknown_value) of the string's contents, unescaped and
@@ -519,6 +557,99 @@ fn node_span(tokens: TokenStream) -> Option<(Span, Span)> {
     let first = trees.next()?.span();
     let last = trees.last().map_or(first, |tree| tree.span());
     Some((first, last))
+}
+
+/// The known names as text. Every caller's crate compiles this for its `T`: it only
+/// gathers the names for [`suggestion`], compiled here.
+fn names<T: AsRef<str>>(alternates: &[T]) -> Vec<&str> {
+    let mut names = Vec::with_capacity(alternates.len());
+    for alt in alternates {
+        names.push(alt.as_ref());
+    }
+    names
+}
+
+/// The first alternate of the highest Jaro-Winkler similarity to `name` above the
+/// threshold, `name` itself left out. A loop, not a chain of adapters, each with a
+/// closure to compile.
+fn suggestion(name: &str, alternates: &[&str]) -> Option<String> {
+    let mut best: Option<(f64, &str)> = None;
+    for &alt in alternates {
+        if alt == name {
+            continue;
+        }
+        let score = similarity::jaro_winkler(name, alt);
+        let better = match best {
+            Some((top, _)) => score > top,
+            None => true,
+        };
+        if score > SUGGESTION_THRESHOLD && better {
+            best = Some((score, alt));
+        }
+    }
+    best.map(|(_, alt)| alt.to_owned())
+}
+
+/// The name of an expression's kind in "Unexpected expression type" messages: syn's
+/// name for it, in lower case with spaces between words. An array or block that syn
+/// without "full" keeps as verbatim tokens is named as such.
+fn expr_kind_name(expr: &syn::Expr) -> &'static str {
+    use syn::Expr;
+    match crate::syntax::without_groups(expr) {
+        Expr::Array(_) => "array",
+        Expr::Assign(_) => "assign",
+        Expr::Async(_) => "async",
+        Expr::Await(_) => "await",
+        Expr::Binary(_) => "binary",
+        Expr::Block(_) => "block",
+        Expr::Break(_) => "break",
+        Expr::Call(_) => "call",
+        Expr::Cast(_) => "cast",
+        Expr::Closure(_) => "closure",
+        Expr::Const(_) => "const",
+        Expr::Continue(_) => "continue",
+        Expr::Field(_) => "field",
+        Expr::ForLoop(_) => "for loop",
+        Expr::If(_) => "if",
+        Expr::Index(_) => "index",
+        Expr::Infer(_) => "infer",
+        Expr::Let(_) => "let",
+        Expr::Lit(_) => "literal",
+        Expr::Loop(_) => "loop",
+        Expr::Macro(_) => "macro",
+        Expr::Match(_) => "match",
+        Expr::MethodCall(_) => "method call",
+        Expr::Paren(_) => "paren",
+        Expr::Path(_) => "path",
+        Expr::Range(_) => "range",
+        Expr::RawAddr(_) => "raw addr",
+        Expr::Reference(_) => "reference",
+        Expr::Repeat(_) => "repeat",
+        Expr::Return(_) => "return",
+        Expr::Struct(_) => "struct",
+        Expr::Try(_) => "try",
+        Expr::TryBlock(_) => "try block",
+        Expr::Tuple(_) => "tuple",
+        Expr::Unary(_) => "unary",
+        Expr::Unsafe(_) => "unsafe",
+        Expr::Verbatim(tokens) => verbatim_kind_name(tokens),
+        Expr::While(_) => "while",
+        Expr::Yield(_) => "yield",
+        _ => "verbatim",
+    }
+}
+
+/// An array or a block where syn keeps one bracket or brace group as tokens.
+fn verbatim_kind_name(tokens: &TokenStream) -> &'static str {
+    let mut trees = tokens.clone().into_iter();
+    match (trees.next(), trees.next()) {
+        (Some(TokenTree::Group(group)), None) => match group.delimiter() {
+            Delimiter::Bracket => "array",
+            Delimiter::Brace => "block",
+            _ => "verbatim",
+        },
+        _ => "verbatim",
+    }
 }
 
 /// The name of a literal's kind in "Unexpected literal type" messages.

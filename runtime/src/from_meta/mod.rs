@@ -10,29 +10,33 @@ use std::path::PathBuf;
 use std::rc::Rc;
 use std::sync::Arc;
 
-use syn::Lit;
+use quote::ToTokens;
+use syn::{Expr, Lit};
 
-use crate::syntax::{plain_string_contents, MetaLit, MetaNode, NestedNode};
+use crate::syntax::{parse_whole, plain_string_contents, MetaLit, MetaNode, NestedNode};
 use crate::{Error, Result};
 
 /// Reads a value from one attribute argument.
 ///
 /// An argument is a [`MetaNode`]: a word (`skip`), a list (`bound(...)`) or a
-/// name-value (`rename = "x"`). [`from_meta`](Self::from_meta) dispatches on the form,
-/// [`from_value`](Self::from_value) on the kind of literal, and every other operation
-/// rejects its form or kind by default. So a type overrides just the forms it accepts
+/// name-value with a literal (`rename = "x"`) or another expression (`timeout = 5 *
+/// 60`). [`from_meta`](Self::from_meta) dispatches on the form,
+/// [`from_value`](Self::from_value) on the kind of literal,
+/// [`from_expr`](Self::from_expr) hands a literal expression to the literal path, and
+/// every other operation rejects its form or kind by default. So a type overrides just the forms it accepts
 /// and gets the right error for all others:
 ///
 /// | operation | default |
 /// |---|---|
-/// | `from_meta(item)` | `from_word`, `from_list` or `from_value` by form; an error is spanned at the whole item unless it already has a span |
+/// | `from_meta(item)` | `from_word`, `from_list`, `from_value` or `from_expr` by form; an error is spanned at the whole item unless it already has a span |
 /// | `from_word()` | "Unexpected meta-item format \`word\`" |
 /// | `from_list(items)` | "Unexpected meta-item format \`list\`" |
 /// | `from_value(lit)` | `from_string`, `from_char` or `from_bool` by kind, any other kind "Unexpected literal type \`int\`" (or its kind); an error is spanned at the literal unless it already has a span |
 /// | `from_string(text)` | "Unexpected literal type \`string\`" |
 /// | `from_char(c)` | "Unexpected literal type \`char\`" |
 /// | `from_bool(b)` | "Unexpected literal type \`bool\`" |
-/// | `from_nested(item)` | for an item of a list: a word by `from_meta`, a literal by `from_value`, a nested list or name-value "Unexpected meta-item format \`list\`" / \`name-value\` |
+/// | `from_expr(expr)` | a literal, also in parentheses or an invisible group, `-1` included, by `from_value` as the value of a name-value is; any other expression "Unexpected expression type \`path\`" (or its kind) at the expression |
+/// | `from_nested(item)` | for an item of a list: a word by `from_meta`, a literal by `from_value`, an expression by `from_expr`, a nested list or name-value "Unexpected meta-item format \`list\`" / \`name-value\` |
 ///
 /// Because a span is never replaced, an error from `from_string`, `from_char` or
 /// `from_bool` points at the literal, and one from `from_word` or `from_list` at the
@@ -150,13 +154,26 @@ pub trait FromMeta: Sized {
         dispatch_value(value)
     }
 
+    /// Reads the value from the expression of a name-value, `timeout = 5 * 60`, or from
+    /// an expression item or array element.
+    ///
+    /// By default a literal, also in parentheses or in the invisible group of a
+    /// `macro_rules!` fragment, and a negative number, is read by
+    /// [`from_value`](Self::from_value) with the spans of a literal value; any other
+    /// expression is "Unexpected expression type \`path\`" (or its kind, see
+    /// [`Error::unexpected_expr_type`]) at the whole expression.
+    fn from_expr(expr: &Expr) -> Result<Self> {
+        by_expr(expr)
+    }
+
     /// Reads the value from one item of a list, as each item of `names(a, "b")` is
     /// read for a `Vec` or a set.
     ///
     /// By default a word is read by [`from_meta`](Self::from_meta), as if it were the
-    /// whole argument, and a literal by [`from_value`](Self::from_value); a nested list
-    /// is "Unexpected meta-item format \`list\`" and a nested name-value "Unexpected
-    /// meta-item format \`name-value\`". A type whose words inside a list name values,
+    /// whole argument, a literal by [`from_value`](Self::from_value) and an
+    /// expression by [`from_expr`](Self::from_expr); a nested list is "Unexpected
+    /// meta-item format \`list\`" and a nested name-value "Unexpected meta-item
+    /// format \`name-value\`". A type whose words inside a list name values,
     /// as `syn::Ident` does, overrides it: the word `a` as a whole argument stays the
     /// word form of its field, while the item `a` of a list is the value `a`.
     fn from_nested(item: &NestedNode) -> Result<Self> {
@@ -182,7 +199,8 @@ pub trait FromMeta: Sized {
     }
 }
 
-/// The default of `from_meta`: `from_word`, `from_list` or `from_value` by form.
+/// The default of `from_meta`: `from_word`, `from_list`, `from_value` or `from_expr`
+/// by form.
 ///
 /// A default method is compiled in each crate that calls it, for each type. `bool`
 /// and `String`, which nearly every options struct reads, name this function and
@@ -193,6 +211,7 @@ fn by_form<T: FromMeta>(item: &MetaNode) -> Result<T> {
         MetaNode::Path(_) => T::from_word(),
         MetaNode::List(list) => T::from_list(&list.nested),
         MetaNode::NameValue { lit, .. } => value_of(lit),
+        MetaNode::NameExpr { expr, .. } => T::from_expr(expr),
     };
     // A match, not `map_err` with a closure: every type read compiles this body
     // in the crate that reads it, and a closure would be one more function there.
@@ -221,16 +240,48 @@ fn respan_negative(error: Error, lit: &MetaLit) -> Error {
     }
 }
 
-/// The default of `from_nested`: a word by `from_meta`, a literal by `from_value`.
-/// The caller spans an error at the item.
+/// The default of `from_nested`: a word by `from_meta`, a literal by `from_value`,
+/// an expression by `from_expr`. The caller spans an error at the item.
 pub(crate) fn by_item<T: FromMeta>(item: &NestedNode) -> Result<T> {
     match item {
         NestedNode::Meta(word @ MetaNode::Path(_)) => T::from_meta(word),
         NestedNode::Meta(MetaNode::List(_)) => Err(Error::unsupported_format("list")),
-        NestedNode::Meta(MetaNode::NameValue { .. }) => {
+        NestedNode::Meta(MetaNode::NameValue { .. } | MetaNode::NameExpr { .. }) => {
             Err(Error::unsupported_format("name-value"))
         }
         NestedNode::Lit(lit) => value_of(lit),
+        NestedNode::Expr(expr) => T::from_expr(expr),
+    }
+}
+
+/// The default of `from_expr`: a literal by `from_value`, as the literal of a
+/// name-value is read, any other expression refused at the expression.
+pub(crate) fn by_expr<T: FromMeta>(expr: &Expr) -> Result<T> {
+    match expr_literal(expr) {
+        Some(lit) => value_of(&lit),
+        None => Err(Error::unexpected_expr_type(expr)),
+    }
+}
+
+/// The literal an expression stands for: a literal, also in parentheses or invisible
+/// groups, or a `-` and a number, kept as the two tokens they are so that an error at
+/// it runs from the `-` to the number.
+pub(crate) fn expr_literal(expr: &Expr) -> Option<MetaLit> {
+    match expr {
+        Expr::Lit(lit) if lit.attrs.is_empty() => Some(MetaLit::from(lit.lit.clone())),
+        Expr::Paren(paren) if paren.attrs.is_empty() => expr_literal(&paren.expr),
+        Expr::Group(group) if group.attrs.is_empty() => expr_literal(&group.expr),
+        Expr::Unary(unary) if unary.attrs.is_empty() => {
+            let number = matches!(
+                crate::syntax::without_groups(&unary.expr),
+                Expr::Lit(syn::ExprLit { lit: Lit::Int(_) | Lit::Float(_), .. })
+            );
+            match (unary.op, number) {
+                (syn::UnOp::Neg(_), true) => parse_whole(expr.to_token_stream()),
+                _ => None,
+            }
+        }
+        _ => None,
     }
 }
 
@@ -301,7 +352,8 @@ impl FromMeta for () {
 
 /// A string literal's contents, unescaped: `name = "x"`. The word is "Unexpected
 /// meta-item format \`word\`", another literal "Unexpected literal type \`int\`"
-/// (or its kind).
+/// (or its kind), and any other expression, as `name = hello`, "Unexpected expression
+/// type \`path\`, expected a string literal" at the expression.
 ///
 /// ```
 /// use quorbet::{syntax::MetaNode, FromMeta};
@@ -331,8 +383,22 @@ impl FromMeta for String {
         }
     }
 
+    fn from_expr(expr: &Expr) -> Result<Self> {
+        string_expr(expr)
+    }
+
     fn from_string(value: &str) -> Result<Self> {
         Ok(value.to_owned())
+    }
+}
+
+/// A literal expression read as the literal of a name-value is; any other expression
+/// is refused as not the string literal that a text takes: "Unexpected expression type
+/// \`path\`, expected a string literal", at the expression.
+fn string_expr<T: FromMeta>(expr: &Expr) -> Result<T> {
+    match expr_literal(expr) {
+        Some(lit) => value_of(&lit),
+        None => Err(Error::unexpected_expr_type_expecting(expr, "a string literal")),
     }
 }
 
@@ -376,6 +442,10 @@ macro_rules! forward_to_content {
                 T::from_nested(item).map($wrap)
             }
 
+            fn from_expr(expr: &Expr) -> Result<Self> {
+                T::from_expr(expr).map($wrap)
+            }
+
             fn from_string(value: &str) -> Result<Self> {
                 T::from_string(value).map($wrap)
             }
@@ -398,8 +468,14 @@ forward_to_content!(Box, Box::new);
 forward_to_content!(Rc, Rc::new);
 forward_to_content!(Arc, Arc::new);
 
-/// `dir = "target/out"`: the text as a path, any text, the empty one included.
+/// `dir = "target/out"`: the text as a path, any text, the empty one included. Any
+/// other expression is refused as a text refuses it, "Unexpected expression type
+/// \`path\`, expected a string literal".
 impl FromMeta for PathBuf {
+    fn from_expr(expr: &Expr) -> Result<Self> {
+        string_expr(expr)
+    }
+
     fn from_string(value: &str) -> Result<Self> {
         Ok(PathBuf::from(value))
     }

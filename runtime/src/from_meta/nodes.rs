@@ -3,11 +3,13 @@
 //! literals of a given kind. Identifiers and paths, which also read words, are in
 //! `words`.
 
+use quote::ToTokens;
 use syn::parse::{Parse, ParseStream};
-use syn::{Lit, LitStr};
+use syn::{Expr, Lit, LitStr};
 
-use super::FromMeta;
-use crate::syntax::ParseFn;
+use super::words::path_expr;
+use super::{by_expr, FromMeta};
+use crate::syntax::{parse_expr_tokens, without_groups, NestedNode, ParseFn};
 use crate::{Error, Result};
 
 /// The string's contents parsed as exactly one `T`. Whatever the parser says, a
@@ -47,14 +49,95 @@ macro_rules! parsed_from_string {
     )*};
 }
 
-parsed_from_string!(syn::WhereClause syn::Type syn::Expr);
+parsed_from_string!(syn::WhereClause);
 
-// Nodes a macro emits as written: `vis = "pub(crate)"`, `lt = "'a"`, `ty = "a::B<T>"`,
-// `f = "a::f"`, `bound = "Clone + 'a"`. `""` is the inherited visibility. `"pub(foo)"`
-// is refused, since syn reads `pub` and leaves `(foo)`.
-parsed_from_string!(
-    syn::Visibility syn::Lifetime syn::TypePath syn::ExprPath syn::TypeParamBound
-);
+// Nodes a macro emits as written: `vis = "pub(crate)"`, `lt = "'a"`,
+// `bound = "Clone + 'a"`. `""` is the inherited visibility. `"pub(foo)"` is refused,
+// since syn reads `pub` and leaves `(foo)`.
+parsed_from_string!(syn::Visibility syn::Lifetime syn::TypeParamBound);
+
+/// Nodes read from a string's contents and from a path expression: `ty = "a::B<T>"`
+/// or `ty = a::B`, `f = "a::f"` or `f = a::f`. A generic type stays quoted, since
+/// `a::B<T>` unquoted reads as comparisons.
+macro_rules! from_string_or_path {
+    ($($(#[$doc:meta])* $ty:ty => $convert:expr;)*) => {$(
+        $(#[$doc])*
+        impl FromMeta for $ty {
+            fn from_value(value: &Lit) -> Result<Self> {
+                parse_string(value)
+            }
+
+            fn from_expr(expr: &Expr) -> Result<Self> {
+                match path_expr(expr) {
+                    Some(path) => Ok($convert(path.clone())),
+                    None => by_expr(expr),
+                }
+            }
+        }
+    )*};
+}
+
+from_string_or_path! {
+    /// `ty = "a::B<T>"` or `ty = std::string::String`: a string holding exactly one
+    /// type, or a path. Other text is "Unknown literal value \`a b\`" at the string,
+    /// another expression "Unexpected expression type \`call\`" (or its kind).
+    syn::Type => |path| syn::Type::Path(type_path(path));
+    /// `ty = "a::B<T>"` or `ty = a::B`, as `syn::Type` reads a path type.
+    syn::TypePath => type_path;
+    /// `f = "a::f"` or `f = a::f`, as `syn::Type` reads a path.
+    syn::ExprPath => |path| path;
+}
+
+fn type_path(path: syn::ExprPath) -> syn::TypePath {
+    syn::TypePath {
+        attrs: path.attrs,
+        qself: path.qself,
+        path: path.path,
+    }
+}
+
+/// `default = "a + 1"`, a string holding exactly one expression, or any expression
+/// itself, `default = a + 1`; a literal value other than a string is "Unexpected
+/// literal type \`int\`" (or its kind). A list of one item reads that item as an
+/// expression, whatever its form: `default(Vec::new())`, `default(1 + 2)`,
+/// `default(5)`. An empty list is "Too few items: Expected at least 1", one of more
+/// items "Too many items: Expected no more than 1" at the second item.
+///
+/// ```
+/// use quorbet::{syntax::MetaNode, FromMeta};
+/// use quote::ToTokens;
+///
+/// let read = |source: &str| syn::Expr::from_meta(&syn::parse_str::<MetaNode>(source).unwrap());
+/// let text = |source: &str| read(source).unwrap().to_token_stream().to_string();
+/// assert_eq!(text("default = 5 * 60"), "5 * 60");
+/// assert_eq!(text(r#"default = "a + 1""#), "a + 1");
+/// assert_eq!(text("default(Vec::new())"), "Vec :: new ()");
+/// assert_eq!(text("default(1 + 2)"), "1 + 2");
+/// let error = |source: &str| read(source).err().unwrap().to_string();
+/// assert_eq!(error("default()"), "Too few items: Expected at least 1");
+/// assert_eq!(error("default(a, b)"), "Too many items: Expected no more than 1");
+/// ```
+impl FromMeta for Expr {
+    fn from_value(value: &Lit) -> Result<Self> {
+        parse_string(value)
+    }
+
+    fn from_expr(expr: &Expr) -> Result<Self> {
+        match without_groups(expr) {
+            Expr::Lit(syn::ExprLit { lit: lit @ Lit::Str(_), .. }) => parse_string(lit),
+            _ => Ok(expr.clone()),
+        }
+    }
+
+    fn from_list(items: &[NestedNode]) -> Result<Self> {
+        match items {
+            [NestedNode::Expr(expr)] => Ok(expr.clone()),
+            [item] => Ok(parse_expr_tokens(item.to_token_stream())?),
+            [] => Err(Error::too_few_items(1)),
+            [_, second, ..] => Err(Error::too_many_items(1).with_span(second)),
+        }
+    }
+}
 
 /// `code = "a + (b * 2)"`: any text that lexes as tokens, `""` included, with every
 /// token spanned at the literal. Text that does not lex, such as an open delimiter

@@ -3,11 +3,11 @@
 
 use quote::ToTokens;
 use syn::parse::Parse;
-use syn::Lit;
+use syn::{Expr, Lit};
 
 use super::nodes::parse_string;
-use super::{by_item, FromMeta};
-use crate::syntax::{parse_whole, MetaNode, NestedNode};
+use super::{by_expr, by_item, FromMeta};
+use crate::syntax::{parse_whole, without_groups, MetaNode, NestedNode};
 use crate::util::path_to_string;
 use crate::{Error, Result};
 
@@ -46,19 +46,36 @@ macro_rules! from_string_or_word {
                     _ => by_item(item),
                 }
             }
+
+            fn from_expr(expr: &Expr) -> Result<Self> {
+                match path_expr(expr) {
+                    Some(path) if path.qself.is_none() => parse_word(&path.path),
+                    _ => by_expr(expr),
+                }
+            }
         }
     )*};
 }
 
+/// The path expression `expr` is, perhaps in invisible groups.
+pub(super) fn path_expr(expr: &Expr) -> Option<&syn::ExprPath> {
+    match without_groups(expr) {
+        Expr::Path(path) if path.attrs.is_empty() => Some(path),
+        _ => None,
+    }
+}
+
 from_string_or_word! {
-    /// `name = "foo"`, or the item `foo` of a list such as `params(id, "name")`.
+    /// `name = "foo"`, `name = foo`, or the item `foo` of a list such as
+    /// `params(id, "name")`.
     ///
     /// The text or the word must be one identifier, not a keyword (`"r#type"` is one):
     /// `"a::b"` and the word `a::b` are "Unknown literal value \`a::b\`", at the literal
     /// or the word. The word `name` as the whole argument is the word form, which an
     /// identifier does not read: "Unexpected meta-item format \`word\`".
     syn::Ident;
-    /// `with = "a::b"`, or the item `a::b` of a list such as `paths(a::b, "c")`.
+    /// `with = "a::b"`, `with = a::b`, or the item `a::b` of a list such as
+    /// `paths(a::b, "c")`.
     ///
     /// A word item is read as the string of the same text is: `crate::a` is a path, a
     /// keyword segment such as `type` is "Unknown literal value \`type\`". The word as the

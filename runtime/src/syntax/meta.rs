@@ -6,26 +6,33 @@ use core::fmt;
 use proc_macro2::{Delimiter, Group, Spacing, TokenStream, TokenTree};
 use quote::ToTokens;
 use syn::ext::IdentExt;
+use syn::parse::discouraged::Speculative;
 use syn::parse::{Parse, ParseStream, Parser};
 use syn::punctuated::Punctuated;
 use syn::{token, Lit, Token};
 
+use super::expr::{ends_item, parse_expr};
 use super::MetaLit;
 use crate::{Error, Result};
 
-/// One attribute argument: a word `a::b`, a list `a(b, "c", d = 1)`, or a name-value
-/// `a = "x"` whose value is exactly one literal.
+/// One attribute argument: a word `a::b`, a list `a(b, "c", d = 1)`, a name-value
+/// `a = "x"` whose value is one literal, or a name-value `a = b + 1` whose value is
+/// any other expression.
 ///
 /// A path segment may be any identifier, keywords included (`crate = "x"`); paths carry
-/// no generic arguments. A negative number such as `-1` counts as one literal. A value
-/// that is not a literal, as in `rename = foo`, does not parse.
+/// no generic arguments. The value after `=` is read as syn reads an attribute's
+/// value, up to the comma that ends the item. A literal, a negative number such as
+/// `-1` and a literal in the invisible group a `macro_rules!` fragment leaves are
+/// [`NameValue`](Self::NameValue); anything else, `timeout = 5 * 60`, `mode = fast`,
+/// `items = [1, 2]` or `f = (1)`, is [`NameExpr`](Self::NameExpr). An array is read
+/// whatever `syn`'s features: without "full", as `syn::Expr::Verbatim` of its tokens.
 ///
 /// Printing gives back the tokens it was parsed from (the commas of a list are new
 /// tokens), so [`Error::with_span`](crate::Error::with_span) on a meta item underlines
 /// it from its first token to its last: `a::b = "x"` from `a` to `"x"`, `n = -1`
 /// from `n` to `1`.
 ///
-/// The three forms are the whole meta model, so a `match` covers them exhaustively.
+/// The four forms are the whole meta model, so a `match` covers them exhaustively.
 /// It parses with `syn::parse2` and friends, and from an attribute with
 /// [`from_attribute`](Self::from_attribute).
 #[derive(Clone)]
@@ -43,6 +50,16 @@ pub enum MetaNode {
         /// The value.
         lit: MetaLit,
     },
+    /// A path, `=` and an expression that is not one literal, as in `timeout = 5 * 60`
+    /// or `mode = fast`.
+    NameExpr {
+        /// The keyword.
+        path: syn::Path,
+        /// The `=` between keyword and expression.
+        eq_token: Token![=],
+        /// The value.
+        expr: syn::Expr,
+    },
 }
 
 /// The list form of a meta item: `path(nested, ...)`.
@@ -56,16 +73,23 @@ pub struct MetaList {
     pub nested: Vec<NestedNode>,
 }
 
-/// One item of a meta list: a meta item or a literal; there is no third kind.
+/// One item of a meta list: a meta item, a literal, or any other expression.
 ///
 /// An identifier starts a meta item, except `true` or `false` standing alone, which is
-/// a literal (`true = 1` names a keyword `true`).
+/// a literal (`true = 1` names a keyword `true`). An item is read as a meta item or a
+/// literal where it can be, up to the comma that ends it; when more follows, as in
+/// `a + 1` or `"x".len()`, the item is read again from its start as an expression, as
+/// is an item that starts with neither an identifier nor a literal (`-a`, `&x`,
+/// `(a, b)`, `[1, 2]`). `-1` stays a literal, and `Vec::new()` a meta list whose
+/// items are read as items too.
 #[derive(Clone)]
 pub enum NestedNode {
     /// A word, list or name-value.
     Meta(MetaNode),
     /// A literal, as the `"s"` of `c("s")` or the `-1` of `x(-1)`.
     Lit(MetaLit),
+    /// An expression that is neither, as the `1 + 2` of `default(1 + 2)`.
+    Expr(syn::Expr),
 }
 
 impl MetaNode {
@@ -75,11 +99,13 @@ impl MetaNode {
             MetaNode::Path(path) => path,
             MetaNode::List(list) => &list.path,
             MetaNode::NameValue { path, .. } => path,
+            MetaNode::NameExpr { path, .. } => path,
         }
     }
 
     /// The arguments of an attribute as one meta item: `#[a]` is a word, `#[a(...)]`
-    /// a list and `#[a = lit]` a name-value.
+    /// a list, `#[a = lit]` a name-value with a literal (`#[a = -1]` included) and
+    /// `#[a = b]` or `#[a = 1 + 2]` one with an expression.
     ///
     /// # Errors
     ///
@@ -88,8 +114,6 @@ impl MetaNode {
     ///
     /// - brackets or braces around the arguments, `#[a[b]]`: "expected parentheses",
     ///   at the whole `a[b]`;
-    /// - a value that is not one literal, `#[a = b]` or `#[a = 1 + 2]`: "expected
-    ///   literal", at the whole value;
     /// - items of a list that do not parse: as in
     ///   [`parse_meta_list`](NestedNode::parse_meta_list).
     ///
@@ -101,8 +125,9 @@ impl MetaNode {
     /// assert!(matches!(meta, MetaNode::List(list) if list.nested.len() == 1));
     ///
     /// let attr: syn::Attribute = syn::parse_quote!(#[retry = attempts]);
-    /// let error = MetaNode::from_attribute(&attr).unwrap_err();
-    /// assert_eq!(error.to_string(), "expected literal");
+    /// assert!(matches!(MetaNode::from_attribute(&attr)?, MetaNode::NameExpr { .. }));
+    /// let attr: syn::Attribute = syn::parse_quote!(#[retry = -1]);
+    /// assert!(matches!(MetaNode::from_attribute(&attr)?, MetaNode::NameValue { .. }));
     /// # Ok::<(), quorbet::Error>(())
     /// ```
     pub fn from_attribute(attr: &syn::Attribute) -> Result<Self> {
@@ -118,29 +143,33 @@ impl MetaNode {
                     nested: NestedNode::parse_meta_list(list.tokens.clone())?,
                 }))
             }
-            syn::Meta::NameValue(nv) => Ok(MetaNode::NameValue {
-                path: nv.path.clone(),
-                eq_token: nv.eq_token,
-                lit: value_literal(&nv.value)?,
+            syn::Meta::NameValue(nv) => Ok(match value_literal(&nv.value) {
+                Some(lit) => MetaNode::NameValue {
+                    path: nv.path.clone(),
+                    eq_token: nv.eq_token,
+                    lit,
+                },
+                None => MetaNode::NameExpr {
+                    path: nv.path.clone(),
+                    eq_token: nv.eq_token,
+                    expr: nv.value.clone(),
+                },
             }),
         }
     }
 }
 
-/// The literal of an attribute's `= value`. syn reads a lone literal, `-1` included,
-/// as a literal expression, one token whose `-` and number can no longer be told
-/// apart; anything else is read back from its tokens, which sees through the
-/// invisible group a `$v:literal` fragment leaves.
-fn value_literal(value: &syn::Expr) -> Result<MetaLit> {
+/// The literal of an attribute's `= value`, if it is one. syn reads a lone literal,
+/// `-1` included, as a literal expression, one token whose `-` and number can no
+/// longer be told apart; anything else is read back from its tokens, which sees
+/// through the invisible group a `$v:literal` fragment leaves.
+fn value_literal(value: &syn::Expr) -> Option<MetaLit> {
     if let syn::Expr::Lit(syn::ExprLit { attrs, lit }) = value {
         if attrs.is_empty() {
-            return Ok(MetaLit::from(lit.clone()));
+            return Some(MetaLit::from(lit.clone()));
         }
     }
-    match parse_whole(value.to_token_stream()) {
-        Some(lit) => Ok(lit),
-        None => Err(Error::custom("expected literal").with_span(value)),
-    }
+    parse_whole(value.to_token_stream())
 }
 
 /// The one parser type the runtime hands to syn: a closure that stores what it reads
@@ -168,26 +197,28 @@ impl NestedNode {
     /// the arguments an attribute macro receives, as in `#[my_macro(a, b = 1)]`.
     /// Empty tokens give an empty list.
     ///
-    /// Each item is a word, a list or a name-value whose value is one literal (see
-    /// [`MetaNode`]), or a literal on its own.
+    /// Each item is a word, a list or a name-value (see [`MetaNode`]), a literal on
+    /// its own, or an expression (see [`NestedNode`]).
     ///
     /// # Errors
     ///
-    /// The first item that does not parse ends the list with a
-    /// [`Custom`](crate::error::ErrorKind::Custom) error carrying the parser's
-    /// message, spanned at the offending token: "expected `,`" between two items
-    /// with no comma (`a b`), "expected identifier or literal" where an item should
-    /// start (`,` or `-a`), "expected literal" after `=` (`a = b`), and "unexpected
-    /// end of input, expected literal" when the tokens end after a `=`, spanned at
-    /// the call site.
+    /// The first item that reads neither as a meta item or literal nor as an
+    /// expression ends the list with a [`Custom`](crate::error::ErrorKind::Custom)
+    /// error carrying the parser's message, spanned at the offending token:
+    /// "expected `,`" between two items with no comma (`a b`), "expected identifier
+    /// or literal" where an item should start (`,`), "expected literal" after `=`
+    /// (`a = ,`), and "unexpected end of input, expected literal" when the tokens end
+    /// after a `=`, spanned at the call site.
     ///
     /// ```
     /// use quorbet::syntax::NestedNode;
     ///
     /// // The `args` of `#[proc_macro_attribute] fn my_macro(args, item)`, as a
     /// // `proc_macro2::TokenStream`:
-    /// let args = quote::quote!(a, b = 1, c(d),);
-    /// assert_eq!(NestedNode::parse_meta_list(args)?.len(), 3);
+    /// let args = quote::quote!(a, b = 1, c(d), e = f, 1 + 2,);
+    /// let items = NestedNode::parse_meta_list(args)?;
+    /// assert_eq!(items.len(), 5);
+    /// assert!(matches!(items[4], NestedNode::Expr(_)));
     /// assert!(NestedNode::parse_meta_list(quote::quote!())?.is_empty());
     /// let error = NestedNode::parse_meta_list(quote::quote!(a b)).unwrap_err();
     /// assert_eq!(error.to_string(), "expected `,`");
@@ -341,10 +372,18 @@ impl Parse for MetaNode {
                 nested,
             }))
         } else if input.peek(Token![=]) && !input.peek(Token![==]) && !input.peek(Token![=>]) {
-            Ok(MetaNode::NameValue {
-                path,
-                eq_token: input.parse()?,
-                lit: input.parse()?,
+            let eq_token = input.parse()?;
+            Ok(match parse_value(input)? {
+                Value::Lit(lit) => MetaNode::NameValue {
+                    path,
+                    eq_token,
+                    lit,
+                },
+                Value::Expr(expr) => MetaNode::NameExpr {
+                    path,
+                    eq_token,
+                    expr,
+                },
             })
         } else {
             Ok(MetaNode::Path(path))
@@ -352,26 +391,78 @@ impl Parse for MetaNode {
     }
 }
 
+/// The value after a `=`.
+enum Value {
+    Lit(MetaLit),
+    Expr(syn::Expr),
+}
+
+/// A literal that ends the item, or else an expression that does. When neither reads,
+/// the literal's reading decides, so errors stay those of a literal value: "expected
+/// literal" where no literal starts, or, after a literal, the error of the list at
+/// the token that follows it.
+fn parse_value(input: ParseStream) -> syn::Result<Value> {
+    let ahead = input.fork();
+    let lit = ahead.parse::<MetaLit>();
+    if lit.is_ok() && ends_item(&ahead) {
+        input.advance_to(&ahead);
+        return lit.map(Value::Lit);
+    }
+    let expr_ahead = input.fork();
+    if let Ok(expr) = parse_expr(&expr_ahead) {
+        if ends_item(&expr_ahead) {
+            input.advance_to(&expr_ahead);
+            return Ok(Value::Expr(expr));
+        }
+    }
+    let lit = lit?;
+    input.advance_to(&ahead);
+    Ok(Value::Lit(lit))
+}
+
 impl Parse for NestedNode {
+    /// A meta item or a literal that ends the item, or else an expression that does;
+    /// when neither reads, the meta item's or literal's reading decides, so a syntax
+    /// error keeps its message and place.
     fn parse(input: ParseStream) -> syn::Result<Self> {
-        // An identifier is a meta item's path, except `true` or `false` standing
-        // alone, which is a literal (`true = 1` names a keyword `true`). Looking at
-        // the identifier first spares most items syn's literal peeks, which try a
-        // whole literal parse.
-        if let Some((ident, rest)) = input.cursor().ident() {
-            let followed_by_eq = rest.punct().is_some_and(|(p, _)| p.as_char() == '=');
-            if (ident != "true" && ident != "false") || followed_by_eq {
-                return input.parse().map(NestedNode::Meta);
+        let ahead = input.fork();
+        let item = parse_meta_or_lit(&ahead);
+        if item.is_ok() && ends_item(&ahead) {
+            input.advance_to(&ahead);
+            return item;
+        }
+        let expr_ahead = input.fork();
+        if let Ok(expr) = parse_expr(&expr_ahead) {
+            if ends_item(&expr_ahead) {
+                input.advance_to(&expr_ahead);
+                return Ok(NestedNode::Expr(expr));
             }
-            return input.parse().map(NestedNode::Lit);
         }
-        if input.peek(Lit) {
-            input.parse().map(NestedNode::Lit)
-        } else if input.peek(syn::Ident::peek_any) || input.peek(Token![::]) {
-            input.parse().map(NestedNode::Meta)
-        } else {
-            Err(input.error("expected identifier or literal"))
+        let item = item?;
+        input.advance_to(&ahead);
+        Ok(item)
+    }
+}
+
+/// A meta item or a literal.
+fn parse_meta_or_lit(input: ParseStream) -> syn::Result<NestedNode> {
+    // An identifier is a meta item's path, except `true` or `false` standing
+    // alone, which is a literal (`true = 1` names a keyword `true`). Looking at
+    // the identifier first spares most items syn's literal peeks, which try a
+    // whole literal parse.
+    if let Some((ident, rest)) = input.cursor().ident() {
+        let followed_by_eq = rest.punct().is_some_and(|(p, _)| p.as_char() == '=');
+        if (ident != "true" && ident != "false") || followed_by_eq {
+            return input.parse().map(NestedNode::Meta);
         }
+        return input.parse().map(NestedNode::Lit);
+    }
+    if input.peek(Lit) {
+        input.parse().map(NestedNode::Lit)
+    } else if input.peek(syn::Ident::peek_any) || input.peek(Token![::]) {
+        input.parse().map(NestedNode::Meta)
+    } else {
+        Err(input.error("expected identifier or literal"))
     }
 }
 
@@ -388,6 +479,15 @@ impl ToTokens for MetaNode {
                 path.to_tokens(tokens);
                 eq_token.to_tokens(tokens);
                 lit.to_tokens(tokens);
+            }
+            MetaNode::NameExpr {
+                path,
+                eq_token,
+                expr,
+            } => {
+                path.to_tokens(tokens);
+                eq_token.to_tokens(tokens);
+                expr.to_tokens(tokens);
             }
         }
     }
@@ -412,6 +512,7 @@ impl ToTokens for NestedNode {
         match self {
             NestedNode::Meta(meta) => meta.to_tokens(tokens),
             NestedNode::Lit(lit) => lit.to_tokens(tokens),
+            NestedNode::Expr(expr) => expr.to_tokens(tokens),
         }
     }
 }
@@ -424,6 +525,7 @@ impl fmt::Debug for MetaNode {
             MetaNode::Path(_) => "MetaNode::Path",
             MetaNode::List(_) => "MetaNode::List",
             MetaNode::NameValue { .. } => "MetaNode::NameValue",
+            MetaNode::NameExpr { .. } => "MetaNode::NameExpr",
         };
         write!(f, "{form}(`{}`)", self.to_token_stream())
     }
@@ -440,6 +542,9 @@ impl fmt::Debug for NestedNode {
         match self {
             NestedNode::Meta(meta) => write!(f, "NestedNode::Meta({meta:?})"),
             NestedNode::Lit(lit) => write!(f, "NestedNode::Lit(`{}`)", lit.to_token_stream()),
+            NestedNode::Expr(expr) => {
+                write!(f, "NestedNode::Expr(`{}`)", expr.to_token_stream())
+            }
         }
     }
 }
@@ -447,7 +552,7 @@ impl fmt::Debug for NestedNode {
 #[cfg(test)]
 mod tests {
     use proc_macro2::{Delimiter, Group, Literal, TokenStream, TokenTree};
-    use syn::parse::{ParseStream, Parser};
+use syn::parse::{ParseStream, Parser};
     use syn::Lit;
 
     use super::{parse_nested_list, read_nested_list, MetaNode, NestedNode};
@@ -471,6 +576,9 @@ mod tests {
             NestedNode::Meta(MetaNode::Path(_)) => format!("word({item:?})"),
             NestedNode::Meta(MetaNode::NameValue { lit: value, .. }) => {
                 format!("name-value({item:?}, {})", lit(value))
+            }
+            NestedNode::Meta(MetaNode::NameExpr { .. }) | NestedNode::Expr(_) => {
+                format!("{item:?}")
             }
             NestedNode::Meta(MetaNode::List(list)) => {
                 let inner: Vec<String> = list.nested.iter().map(shape).collect();
@@ -522,6 +630,63 @@ mod tests {
                 parse.parse2(tokens).unwrap();
                 assert_eq!(shapes(&read), shapes(&parsed), "{source:?}");
             }
+        }
+    }
+
+    // Items that do not end where their meta item or literal ends are read again as
+    // expressions, as are items that start with neither; the rest keep their form.
+    #[test]
+    fn expression_items_and_values() {
+        let cases = [
+            ("1 + 2", vec!["NestedNode::Expr(`1 + 2`)"]),
+            ("a + 1, 2", vec!["NestedNode::Expr(`a + 1`)", "lit(int MetaLit(`2`) negative=false)"]),
+            ("-a, &x, (a, b)", vec!["NestedNode::Expr(`- a`)", "NestedNode::Expr(`& x`)", "NestedNode::Expr(`(a , b)`)"]),
+            ("[1, 2]", vec!["NestedNode::Expr(`[1 , 2]`)"]),
+            ("a.b, f(1) + 2", vec!["NestedNode::Expr(`a . b`)", "NestedNode::Expr(`f (1) + 2`)"]),
+            ("\"x\".len()", vec!["NestedNode::Expr(`\"x\" . len ()`)"]),
+            ("true && a", vec!["NestedNode::Expr(`true && a`)"]),
+            ("a == 1", vec!["NestedNode::Expr(`a == 1`)"]),
+            ("-1", vec!["lit(int MetaLit(`- 1`) negative=true)"]),
+            ("Vec::new()", vec!["list(NestedNode::Meta(MetaNode::List(`Vec :: new ()`)), [])"]),
+            (
+                "Some(Default::default())",
+                vec!["list(NestedNode::Meta(MetaNode::List(`Some (Default :: default ())`)), [list(NestedNode::Meta(MetaNode::List(`Default :: default ()`)), [])])"],
+            ),
+            ("f(a + 1)", vec!["list(NestedNode::Meta(MetaNode::List(`f (a + 1)`)), [NestedNode::Expr(`a + 1`)])"]),
+            ("t = 5 * 60", vec!["NestedNode::Meta(MetaNode::NameExpr(`t = 5 * 60`))"]),
+            ("m = fast, n = -1", vec!["NestedNode::Meta(MetaNode::NameExpr(`m = fast`))", "name-value(NestedNode::Meta(MetaNode::NameValue(`n = - 1`)), int MetaLit(`- 1`) negative=true)"]),
+            ("i = [1, [2, 3]], j = 1", vec!["NestedNode::Meta(MetaNode::NameExpr(`i = [1 , [2 , 3]]`))", "name-value(NestedNode::Meta(MetaNode::NameValue(`j = 1`)), int MetaLit(`1`) negative=false)"]),
+            ("f = (1)", vec!["NestedNode::Meta(MetaNode::NameExpr(`f = (1)`))"]),
+            ("n = -x", vec!["NestedNode::Meta(MetaNode::NameExpr(`n = - x`))"]),
+            ("h = crate::on_event", vec!["NestedNode::Meta(MetaNode::NameExpr(`h = crate :: on_event`))"]),
+        ];
+        for (source, want) in cases {
+            let tokens: TokenStream = source.parse().unwrap();
+            assert!(read_nested_list(tokens.clone()).is_none(), "{source}");
+            let parsed = NestedNode::parse_meta_list(tokens).unwrap();
+            assert_eq!(shapes(&parsed), want, "{source}");
+        }
+    }
+
+    // An item that reads neither way keeps the error of its meta item or literal.
+    #[test]
+    fn syntax_errors_are_those_of_meta_items() {
+        let cases = [
+            ("a b", "expected `,`"),
+            ("1 2", "expected `,`"),
+            ("a,,", "expected identifier or literal"),
+            ("a = ", "unexpected end of input, expected literal"),
+            ("a = ,", "expected literal"),
+            ("a = 1 2", "expected `,`"),
+            ("a = b c", "expected literal"),
+            ("f(a b) + 1", "expected `,`"),
+            ("a => 1", "expected `,`"),
+            ("[1, 2].len() x", "expected identifier or literal"),
+            ("a = [1, 2] x", "expected literal"),
+        ];
+        for (source, want) in cases {
+            let error = NestedNode::parse_meta_list(source.parse().unwrap()).unwrap_err();
+            assert_eq!(error.to_string(), want, "{source}");
         }
     }
 

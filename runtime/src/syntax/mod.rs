@@ -55,9 +55,9 @@
 //! let NestedNode::Lit(minus_one) = &list.nested[3] else { unreachable!() };
 //! assert!(matches!(minus_one.lit(), syn::Lit::Int(n) if n.base10_digits() == "-1"));
 //!
-//! let refused = syn::parse_str::<MetaNode>("rename = foo").unwrap_err();
-//! assert_eq!(refused.to_string(), "expected literal");
-//! # Ok::<(), quorbet::Error>(())
+//! let word = syn::parse_str::<MetaNode>("rename = foo")?;
+//! assert!(matches!(word, MetaNode::NameExpr { .. }));
+//! # Ok::<(), Box<dyn std::error::Error>>(())
 //! ```
 //!
 //! A literal of a meta item is a [`MetaLit`]: one `syn::Lit`, a negative number
@@ -68,9 +68,11 @@
 //! `#[n = -1]` itself, which syn reads into one token before this module sees it, is
 //! spanned at its `-`.
 
+mod expr;
 mod lit;
 mod meta;
 
+pub(crate) use self::expr::{array_elements, parse_expr_tokens, without_groups};
 pub(crate) use self::lit::plain_string_contents;
 pub use self::lit::MetaLit;
 pub(crate) use self::meta::{parse_nested_list, parse_whole, read_nested_list, ParseFn};

@@ -6,6 +6,7 @@ use core::fmt;
 
 mod attribute;
 mod flag;
+mod generated;
 mod path_list;
 mod path_name;
 mod path_tokens;
@@ -15,6 +16,8 @@ mod spanned_value;
 pub use self::attribute::parse_attribute_items;
 pub use self::attribute::parse_attribute_to_meta_list;
 pub use self::flag::Flag;
+#[doc(hidden)]
+pub use self::generated::{from_word_expr, unexpected_item, Flatten};
 pub use self::path_list::PathList;
 #[doc(hidden)]
 pub use self::path_name::PathName;

@@ -16,7 +16,7 @@ use crate::{Error, FromMeta, Result};
 /// value read by [`from_meta`](FromMeta::from_meta) records the whole item, as in
 /// `timeout = 30`; one read as an item of a list, as each of `sizes(1, -2)` is for a
 /// `Vec<SpannedValue<i8>>`, records that item (the literal, or the word); one read
-/// by `from_value` records the literal. Reached by an operation that is given no
+/// by `from_value` records the literal, and one read by `from_expr` the expression. Reached by an operation that is given no
 /// node (`from_word`, `from_string`, ...), it records the call site.
 ///
 /// ```
@@ -111,6 +111,10 @@ impl<T: FromMeta> FromMeta for SpannedValue<T> {
 
     fn from_value(value: &Lit) -> Result<Self> {
         Self::at(value, T::from_value(value))
+    }
+
+    fn from_expr(expr: &syn::Expr) -> Result<Self> {
+        Self::at(expr, T::from_expr(expr))
     }
 
     fn from_word() -> Result<Self> {
