@@ -26,11 +26,25 @@ struct NamedBody {
     std::string post;
 };
 
+// After `from_list`: the whole argument read by form, the errors of a list's items
+// spanned at the list.
+const std::string kSpannedFromMeta =
+    "fn from_meta ( __item : & ::quorbet::syntax::MetaNode ) -> ::quorbet::Result < Self > { match * __item {"
+    " ::quorbet::syntax::MetaNode::List ( ref __list ) => Self::from_list ( & __list . nested ) . map_err ( | __e | {"
+    " let mut __spanned = ::quorbet::export::Vec::new ( ) ;"
+    " for __member in __e { __spanned . push ( __member . with_span ( __item ) ) ; }"
+    " ::quorbet::Error::multiple ( __spanned ) } ) ,"
+    " ::quorbet::syntax::MetaNode::Path ( _ ) => Self::from_word ( ) ,"
+    " ::quorbet::syntax::MetaNode::NameValue { lit : ref __lit , .. } =>"
+    " Self::from_nested ( & ::quorbet::syntax::NestedNode::Lit ( __lit . clone ( ) ) ) ,"
+    " ::quorbet::syntax::MetaNode::NameExpr { expr : ref __expr , .. } => Self::from_expr ( __expr ) ,"
+    " } . map_err ( | __e | __e . with_span ( __item ) ) }";
+
 std::string named_impl(const std::string& ident, const NamedBody& b) {
     return "impl ::quorbet::FromMeta for " + ident + " { " + kFromList + " " + b.declarations + " " +
            kDeclareErrors + " " + field_loop(b.arms, b.unknown) + " " + b.checks + " " +
            kCheckErrors + " " + b.fallback + " ::quorbet::export::Ok ( Self { " + b.initializers + " } ) " +
-           b.post + " } }";
+           b.post + " } " + kSpannedFromMeta + " }";
 }
 
 TEST(FromMetaGolden, WholeImplOfTwoFieldsOneDefaulted) {
@@ -60,7 +74,7 @@ TEST(FromMetaGolden, WholeImplOfTwoFieldsOneDefaulted) {
         " ::quorbet::export::Ok ( Self { a : __field_a . 1 . expect ( \"Uninitialized fields without defaults were already"
         " checked\" ) , b : match __field_b . 1 { ::quorbet::export::Some ( __val ) => __val , ::quorbet::export::None =>"
         " ::quorbet::export::Default::default ( ) , } } )"
-        " } }";
+        " } " + kSpannedFromMeta + " }";
     expect_tokens(
         expand_checked(DeriveKind::FromMeta, "struct Opts { a: bool, #[quorbet(default)] b: Option<String> }"),
         expected);
@@ -187,6 +201,8 @@ std::string struct_variant_arm(const std::string& name, const std::string& path,
            " } else { ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"non-list\" ) ) } }";
 }
 
+// A missing field of a struct-like variant is at the variant's item.
+const std::string kAtVariant = " . with_span ( __nested )";
 const std::string kUnsupportedList = "::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"list\" ) ) ,";
 const std::string kUnsupportedLiteral =
     "::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) ,";
@@ -194,7 +210,7 @@ const std::string kUnsupportedLiteral =
 TEST(FromMetaGolden, EnumWithEveryVariantKind) {
     const std::string tuned = struct_variant_arm(
         "tuned", "Mode :: Tuned", declaration("level", "String"),
-        arm("level", "level") + " " + unknown_with_alts("\"level\""), check_missing("level", "level"),
+        arm("level", "level") + " " + unknown_with_alts("\"level\""), check_missing("level", "level", kAtVariant),
         init_required("level"));
     const std::string expected = enum_impl(
         "Mode",
@@ -215,7 +231,7 @@ TEST(FromMetaGolden, EnumRenamesAndUnknownFieldsReachTheArms) {
     // allow_unknown_fields empties the fallback of the variant's field loop.
     const std::string slow = struct_variant_arm(
         "SLOW_MODE", "E :: SlowMode", declaration("the_level", "u8"),
-        arm("THE_LEVEL", "the_level") + " __other => { }", check_missing("THE_LEVEL", "the_level"),
+        arm("THE_LEVEL", "the_level") + " __other => { }", check_missing("THE_LEVEL", "the_level", kAtVariant),
         init_required("the_level"));
     const std::string expected =
         enum_impl("E", "\"f\" => " + kUnsupportedList + " " + slow,
@@ -232,7 +248,7 @@ TEST(FromMetaGolden, EnumItemDefaultAndMapChangeNothing) {
     // value to take it from, so `level` stays required.
     const std::string t = struct_variant_arm(
         "t", "E :: T", declaration("level", "String"),
-        arm("level", "level") + " " + unknown_with_alts("\"level\""), check_missing("level", "level"),
+        arm("level", "level") + " " + unknown_with_alts("\"level\""), check_missing("level", "level", kAtVariant),
         init_required("level"));
     expect_tokens(
         expand_checked(DeriveKind::FromMeta, "#[quorbet(default, map = \"f\")] enum E { T { level: String }, U }"),

@@ -169,8 +169,10 @@ inline std::string field_loop(const std::string& arms, const std::string& unknow
     return kLoopHead + " " + arms + " " + unknown + " } } }";
 }
 
-inline std::string check_missing(const std::string& name, const std::string& ident) {
-    return "if ! " + local(ident) + " . 0 { __errors . push ( ::quorbet::Error::missing_field ( \"" + name + "\" ) ) ; }";
+// `at` spans the error: ` . with_span ( __nested )`.
+inline std::string check_missing(const std::string& name, const std::string& ident, const std::string& at = "") {
+    return "if ! " + local(ident) + " . 0 { __errors . push ( ::quorbet::Error::missing_field ( \"" + name + "\" )" +
+           at + " ) ; }";
 }
 
 // A node reader's missing-field check: after a walk that parses, guarded by `__broken` and

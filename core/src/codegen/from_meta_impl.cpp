@@ -26,6 +26,24 @@ TokenStream named_body(const TraitImpl& b) {
                   transform ? *transform : TokenStream(), "}"});
 }
 
+// A struct with named fields read as a whole argument, by form as the trait's default
+// reads it, but with the errors of a list's items spanned at the list unless they have
+// spans of their own: a missing field has none. The literal of a name-value goes through
+// `from_nested`, whose default reads it as the default `from_meta` does.
+TokenStream spanned_from_meta() {
+    return quote({"fn from_meta ( __item : & ::quorbet::syntax::MetaNode ) -> ::quorbet::Result < Self > {",
+                  "match * __item {", "::quorbet::syntax::MetaNode::List ( ref __list ) =>",
+                  "Self::from_list ( & __list . nested ) . map_err ( | __e | {",
+                  "let mut __spanned = ::quorbet::export::Vec::new ( ) ;",
+                  "for __member in __e { __spanned . push ( __member . with_span ( __item ) ) ; }",
+                  "::quorbet::Error::multiple ( __spanned ) } ) ,",
+                  "::quorbet::syntax::MetaNode::Path ( _ ) => Self::from_word ( ) ,",
+                  "::quorbet::syntax::MetaNode::NameValue { lit : ref __lit , .. } =>",
+                  "Self::from_nested ( & ::quorbet::syntax::NestedNode::Lit ( __lit . clone ( ) ) ) ,",
+                  "::quorbet::syntax::MetaNode::NameExpr { expr : ref __expr , .. } => Self::from_expr ( __expr ) ,",
+                  "} . map_err ( | __e | __e . with_span ( __item ) ) }"});
+}
+
 // A newtype struct: every form delegates to its field's type.
 TokenStream newtype_body(const TraitImpl& b) {
     return quote({"fn from_meta ( __item : & ::quorbet::syntax::MetaNode ) -> ::quorbet::Result < Self > {",
@@ -71,6 +89,7 @@ void FromMetaImpl::to_tokens(TokenStream& out) const {
             body = unit_body(b);
         } else if (fields.is_struct()) {
             body = named_body(b);
+            body.append(spanned_from_meta());
         } else if (fields.is_newtype()) {
             body = newtype_body(b);
         } else {

@@ -19,9 +19,9 @@ TokenStream all_declarations(const ast::Fields<Field>& fields, bool force_immuta
     return out;
 }
 
-TokenStream all_missing_checks(const ast::Fields<Field>& fields) {
+TokenStream all_missing_checks(const ast::Fields<Field>& fields, const TokenStream& at) {
     TokenStream out;
-    for (const Field& f : fields.fields) to_tokens(CheckMissing{f, {}, {}}, out);
+    for (const Field& f : fields.fields) to_tokens(CheckMissing{f, {}, at}, out);
     return out;
 }
 
@@ -30,9 +30,9 @@ TokenStream FieldsGen::declarations() const {
     return all_declarations(fields_, false);
 }
 
-TokenStream FieldsGen::require_fields() const {
+TokenStream FieldsGen::require_fields(const TokenStream& at) const {
     if (!fields_.is_struct()) abandon("FieldsGen doesn't support tuples for requirement checks");
-    return all_missing_checks(fields_);
+    return all_missing_checks(fields_, at);
 }
 
 TokenStream FieldsGen::core_loop() const {

@@ -18,8 +18,9 @@ public:
     // `for __item in __items { ... }`: each keyword to its field's arm, the rest to
     // the unknown-field error unless unknown fields are allowed.
     [[nodiscard]] syntax::TokenStream core_loop() const;
-    // Named fields only; anything else abandons the expansion.
-    [[nodiscard]] syntax::TokenStream require_fields() const;
+    // Named fields only; anything else abandons the expansion. Each error is given `at`,
+    // `. with_span ( __nested )`, when not empty.
+    [[nodiscard]] syntax::TokenStream require_fields(const syntax::TokenStream& at = {}) const;
     // Every field's initializer, separated by `,`, no trailing comma.
     [[nodiscard]] syntax::TokenStream initializers() const;
 
@@ -31,6 +32,7 @@ private:
 // The same pieces over any field list, without the style check. Forced immutable, only
 // the fields that read a whole attribute are mutable.
 [[nodiscard]] syntax::TokenStream all_declarations(const ast::Fields<Field>& fields, bool force_immutable);
-[[nodiscard]] syntax::TokenStream all_missing_checks(const ast::Fields<Field>& fields);
+[[nodiscard]] syntax::TokenStream all_missing_checks(const ast::Fields<Field>& fields,
+                                                   const syntax::TokenStream& at = {});
 
 }  // namespace quorbet::codegen
