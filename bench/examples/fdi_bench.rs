@@ -447,7 +447,8 @@ fn valid_items(rng: &mut Rng) -> Vec<String> {
 }
 
 /// The faults that make an input fail, one per failing input in turn: an item added,
-/// the required `version` left out (""), or an attribute without a list (`#[opts]`).
+/// the required `version` left out (""), or an attribute with a value instead of a list
+/// (`#[opts = 1]`; a bare `#[opts]` reads as an empty list).
 const FAULTS: [&str; 13] = [
     "nmae = \"typo\"",
     "name = \"again\"",
@@ -461,13 +462,13 @@ const FAULTS: [&str; 13] = [
     "tag = 1",
     "retries(3)",
     "",
-    "#[opts]",
+    "#[opts = 1]",
 ];
 
 fn break_items(rng: &mut Rng, items: &mut Vec<String>, fault: &str) {
     match fault {
         "" => items.retain(|item| !item.starts_with("version")),
-        "#[opts]" => {}
+        "#[opts = 1]" => {}
         fault => items.insert(rng.below(items.len() + 1), fault.to_owned()),
     }
 }
@@ -486,8 +487,8 @@ fn attributes(rng: &mut Rng, items: &[String], fault: Option<&str>) -> String {
         ]);
         attrs += &format!("#[opts({})]\n", chunk.join(", "));
     }
-    if fault == Some("#[opts]") {
-        attrs += "#[opts]\n";
+    if fault == Some("#[opts = 1]") {
+        attrs += "#[opts = 1]\n";
     }
     attrs + rng.pick(&["", "#[allow(dead_code)]\n", "#[opts()]\n"])
 }
@@ -551,7 +552,7 @@ fn check(inputs: &[(syn::DeriveInput, bool)]) {
                 let hand: Vec<String> = h.into_iter().map(|e| e.to_string()).collect();
                 if hand
                     .iter()
-                    .any(|m| m.starts_with("expected attribute arguments"))
+                    .any(|m| m.starts_with("expected attribute arguments") || m.starts_with("expected parentheses"))
                 {
                     assert_eq!(
                         generated.len(),
