@@ -439,7 +439,8 @@ std::string whole_arm(const std::string& name, const std::string& ident, bool ke
     const std::string var = local(ident);
     return lit + " => { " + (keep_first ? "__first . get_or_insert ( __attr ) ; " : "") + "if ! " + var +
            " . 0 { match ::quorbet::syntax::MetaNode::from_attribute ( __attr ) . and_then ( | __inner |"
-           " ::quorbet::FromMeta::from_meta ( & __inner ) ) . map_err ( | __e | __e . with_span ( __attr ) . at ( " + lit + " ) ) { "
+           " ::quorbet::FromMeta::from_meta ( & __inner ) ) . map_err ( | __e | __e . with_span ( __attr ) . at ( " +
+           lit + " ) ) { "
            "::quorbet::export::Ok ( __val ) => { " + var + " = ( true , ::quorbet::export::Some ( __val ) ) ; } "
            "::quorbet::export::Err ( __err ) => { " + var +
            " = ( true , ::quorbet::export::None ) ; __errors . push ( __err ) ; } "
@@ -465,8 +466,8 @@ TEST(WholeAttributeGolden, ArmsInTheWalkBesideTheParsedAttributes) {
         walk("& __variant . attrs", parse_arm("\"my\"", loop, true) + " " + whole_arm("default", "def", true) + " " +
                                         tags_arm + " " + whole_arm("flag", "flag", true) + " _ => { }");
     const std::string missing = node_missing("name", "name", true, "__variant . ident") + " " +
-                                "if ! __field_def . 0 { __errors . push ( ::quorbet::Error::missing_field ( \"default\" )"
-                                " . with_span ( & __first ) . with_span ( & __variant . ident ) ) ; }";
+                                "if ! __field_def . 0 { __errors . push ( ::quorbet::Error::missing_field ("
+                                " \"default\" ) . with_span ( & __first ) . with_span ( & __variant . ident ) ) ; }";
     expect_tokens(
         expand_checked(DeriveKind::FromVariant,
                        "#[quorbet(attributes(my))] struct S { name: String, #[quorbet(attribute = \"default\")]"

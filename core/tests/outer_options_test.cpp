@@ -405,7 +405,8 @@ TEST(WholeAttributeOption, ReadByTheNodeReaders) {
         "#[quorbet(attributes(my), forward_attrs)] struct S { #[quorbet(attribute = \"default\")] a: Expr,"
         " #[quorbet(attribute = \"::x::y\", multiple)] b: Vec<Expr>, c: u8 }";
     const Declaration decl(src);
-    EXPECT_EQ(whole_attributes(built<FdiOptions>(src), decl), "default@attribute..\"default\",x::y@attribute..\"::x::y\"");
+    EXPECT_EQ(whole_attributes(built<FdiOptions>(src), decl),
+              "default@attribute..\"default\",x::y@attribute..\"::x::y\"");
     for (const Lines& errors : {errors_of<FromFieldOptions>(src), errors_of<FromVariantOptions>(src),
                                 errors_of<FromTypeParamOptions>(src), errors_of<FromAttributesOptions>(src)}) {
         EXPECT_EQ(errors, Lines{});

@@ -87,8 +87,8 @@ void to_tokens(const MatchArm& piece, TokenStream& out) {
 void to_tokens(const AttributeArm& piece, TokenStream& out) {
     const Field& f = piece.field;
     if (f.skip) return;
-    out.append(quote({name_lit(f), "=> {", piece.keep_first ? quote({"__first . get_or_insert ( __attr ) ;"}) : TokenStream(),
-                      arm_body(f), "}"}));
+    const TokenStream keep = piece.keep_first ? quote({"__first . get_or_insert ( __attr ) ;"}) : TokenStream();
+    out.append(quote({name_lit(f), "=> {", keep, arm_body(f), "}"}));
 }
 
 void to_tokens(const Initializer& piece, TokenStream& out) {

@@ -28,7 +28,7 @@ void FromAttributesImpl::to_tokens(syntax::TokenStream& out) const {
 }
 
 void FromAttributesImpl::unreachable_impl(const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
-                          syntax::TokenStream& out) {
+                                          syntax::TokenStream& out) {
     NodeReaderImpl::unreachable_impl(kFromAttributesKind, ident, generics, out);
 }
 

@@ -40,7 +40,7 @@ void FromDeriveInputImpl::to_tokens(syntax::TokenStream& out) const {
 }
 
 void FromDeriveInputImpl::unreachable_impl(const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
-                          syntax::TokenStream& out) {
+                                           syntax::TokenStream& out) {
     NodeReaderImpl::unreachable_impl(kFromDeriveInputKind, ident, generics, out);
 }
 

@@ -24,7 +24,7 @@ FromFieldImpl::FromFieldImpl(FromFieldView view)
 }
 
 void FromFieldImpl::unreachable_impl(const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
-                          syntax::TokenStream& out) {
+                                     syntax::TokenStream& out) {
     NodeReaderImpl::unreachable_impl(kFromFieldKind, ident, generics, out);
 }
 

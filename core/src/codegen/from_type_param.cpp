@@ -26,7 +26,7 @@ FromTypeParamImpl::FromTypeParamImpl(FromTypeParamView view)
 }
 
 void FromTypeParamImpl::unreachable_impl(const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
-                          syntax::TokenStream& out) {
+                                         syntax::TokenStream& out) {
     NodeReaderImpl::unreachable_impl(kFromTypeParamKind, ident, generics, out);
 }
 

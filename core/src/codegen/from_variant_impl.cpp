@@ -31,7 +31,7 @@ FromVariantImpl::FromVariantImpl(FromVariantView view)
 }
 
 void FromVariantImpl::unreachable_impl(const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
-                          syntax::TokenStream& out) {
+                                       syntax::TokenStream& out) {
     NodeReaderImpl::unreachable_impl(kFromVariantKind, ident, generics, out);
 }
 

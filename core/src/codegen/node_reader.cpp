@@ -133,9 +133,9 @@ void NodeReaderImpl::to_tokens(TokenStream& out) const {
             syntax::Token::ident("__field_" + m.name->token.text, syntax::Span::call_site());
         fallible.append(quote({"let", local, "=", syntax::quote_spanned(at, {m.expression}),
                                ". map_err ( | __e | __errors . push ( __e ) ) . ok ( ) ;"}));
-        magic.append(quote({m.name->token, ":",
-                            syntax::quote_spanned(at, {local, ". expect ( \"Failed magic fields were already reported\" )"}),
-                            ","}));
+        const TokenStream value =
+            syntax::quote_spanned(at, {local, ". expect ( \"Failed magic fields were already reported\" )"});
+        magic.append(quote({m.name->token, ":", value, ","}));
     }
     const TokenStream constructor = kind_.self_constructor ? quote({"Self"}) : quote({base_.ident->token});
     const TokenStream body = quote({signature(), "{", base_.declare_errors(), extractor(), missing_checks(),
