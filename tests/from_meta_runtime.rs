@@ -354,6 +354,9 @@ fn values_that_are_no_expression_do_not_parse() {
         ("x(,)", "expected identifier or literal"),
         ("x(a b)", "expected `,`"),
         ("x(a)(b)", "unexpected token"),
+        // An assignment, which syn reads with "full", is no item either.
+        ("x(max-depth = 2)", "expected `,`"),
+        ("x(a = b = c)", "expected literal"),
     ];
     for (source, want) in sources {
         let error = syn::parse_str::<MetaNode>(source).unwrap_err();

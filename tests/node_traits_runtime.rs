@@ -397,8 +397,7 @@ fn the_generated_impl_reads_named_attributes_and_forwards_the_chosen_ones() {
 
 #[test]
 fn the_generated_impl_gathers_every_error_in_source_order() {
-    // A bare `#[my]` is present with no items.
-    let source = r#"#[my(nmae = "x")] #[my] #[my(name = 1, "lit")] #[my(name = "y")] struct T;"#;
+    let source = r#"#[my(nmae = "x")] #[my = 2] #[my(name = 1, "lit")] #[my(name = "y")] struct T;"#;
     let error = generated::Opts::from_derive_input(&input(source))
         .err()
         .unwrap();
@@ -412,6 +411,7 @@ fn the_generated_impl_gathers_every_error_in_source_order() {
             "Unknown field: `nmae`. Did you mean `name`?",
             "nmae = \"x\"",
         ),
+        ("Unexpected meta-item format `name-value`", "#[my = 2]"),
         ("Unexpected literal type `int` at name", "1"),
         ("Duplicate field `name`", "name = \"y\""),
     ];

@@ -641,13 +641,9 @@ fn expr_kind_name(expr: &syn::Expr) -> &'static str {
 
 /// An array or a block where syn keeps one bracket or brace group as tokens.
 fn verbatim_kind_name(tokens: &TokenStream) -> &'static str {
-    let mut trees = tokens.clone().into_iter();
-    match (trees.next(), trees.next()) {
-        (Some(TokenTree::Group(group)), None) => match group.delimiter() {
-            Delimiter::Bracket => "array",
-            Delimiter::Brace => "block",
-            _ => "verbatim",
-        },
+    match crate::syntax::lone_group(tokens.clone()).map(|group| group.delimiter()) {
+        Some(Delimiter::Bracket) => "array",
+        Some(Delimiter::Brace) => "block",
         _ => "verbatim",
     }
 }

@@ -23,8 +23,8 @@ use crate::{Error, Result};
 /// 60`). [`from_meta`](Self::from_meta) dispatches on the form,
 /// [`from_value`](Self::from_value) on the kind of literal,
 /// [`from_expr`](Self::from_expr) hands a literal expression to the literal path, and
-/// every other operation rejects its form or kind by default. So a type overrides just the forms it accepts
-/// and gets the right error for all others:
+/// every other operation rejects its form or kind by default. So a type overrides just
+/// the forms it accepts and gets the right error for all others:
 ///
 /// | operation | default |
 /// |---|---|
@@ -48,24 +48,26 @@ use crate::{Error, Result};
 /// |---|---|---|
 /// | `bool` | the word (true), `true`/`false`, `"true"`/`"false"` | other text: "Unknown literal value \`on\`" |
 /// | `()` | the word | |
-/// | `String` | a string | |
+/// | `String` | a string | any other expression, `label = hello`: "Unexpected expression type \`path\`, expected a string literal" at the expression |
 /// | `char` | a character | |
 /// | `u8` ... `u128`, `usize`, `i8` ... `i128`, `isize` | an integer, `-1` included | a value that does not fit: "Value \`300\` is out of range for \`u8\`" |
 /// | `f32`, `f64` | a float or an integer | a value too large for the type: "Value \`1e40\` is out of range for \`f32\`" |
-/// | `syn::Path`, `syn::WhereClause` (`where` included), `syn::Ident`, `syn::Type`, `syn::Expr` | a string holding exactly one such node | other text: "Unknown literal value \`a b\`" |
+/// | `syn::WhereClause` (`where` included) | a string holding exactly one such node | other text: "Unknown literal value \`a b\`" |
+/// | `syn::Path`, `syn::Ident`, `syn::Type`, `syn::TypePath`, `syn::ExprPath` | a string holding exactly one such node, or a path: `with = "a::b"` or `with = a::b`, `ty = std::string::String`; a generic type stays quoted, `ty = "Vec<u8>"`, since `Vec<u8>` unquoted reads as comparisons | other text: "Unknown literal value \`a b\`"; a path of more than one segment for an identifier: "Unknown literal value \`a::b\`" |
 /// | `syn::Ident`, `syn::Path` as an item of a list | also a word: `params(id, name)`, `paths(a::b)` | a word that is not one such node, as `a::b` for an identifier: "Unknown literal value \`a::b\`" at the word |
-/// | `syn::Visibility`, `syn::Lifetime`, `syn::TypePath`, `syn::ExprPath`, `syn::TypeParamBound` | a string holding exactly one such node: `"pub(crate)"` (`""` is the inherited visibility), `"'a"`, `"a::B<T>"`, `"a::f"`, `"?Sized"` | other text: "Unknown literal value \`pub(foo)\`" |
+/// | `syn::Expr` | any expression, `default = a + 1`; a string holding exactly one expression, `default = "a + 1"`; a list of one item, read as its expression whatever its form: `default(Vec::new())`, `default(1 + 2)`, `default(5)` | another literal: "Unexpected literal type \`int\`"; an empty list "Too few items: Expected at least 1", more items "Too many items: Expected no more than 1" at the second |
+/// | `syn::Visibility`, `syn::Lifetime`, `syn::TypeParamBound` | a string holding exactly one such node: `"pub(crate)"` (`""` is the inherited visibility), `"'a"`, `"?Sized"` | other text: "Unknown literal value \`pub(foo)\`" |
 /// | `syn::Generics` | a string of generics and the where clause after them, each optional: `"<T: Clone, 'a>"`, `"<T> where T: Clone"`, `""` | other text |
 /// | `proc_macro2::TokenStream` | a string of any tokens, spanned at the literal | text that does not lex: "Unknown literal value \`a + (b\`" |
-/// | `std::path::PathBuf` | a string, any text | |
+/// | `std::path::PathBuf` | a string, any text | what a `String` refuses |
 /// | `NonZeroU8` ... `NonZeroU128`, `NonZeroUsize`, `NonZeroI8` ... `NonZeroIsize` | an integer other than 0 | 0 or a value that does not fit: "Value \`0\` is out of range for \`NonZeroU8\`" |
 /// | `Vec<syn::WherePredicate>` | a string of predicates, without `where` | text that does not parse, shown with `where ` in front |
 /// | `syn::Lit` | any literal | |
 /// | `syn::LitStr`, `LitByteStr`, `LitByte`, `LitChar`, `LitInt`, `LitFloat`, `LitBool` | a literal of that kind | |
 /// | `Option<T>`, `Box<T>`, `Rc<T>`, `Arc<T>`, [`SpannedValue<T>`](crate::util::SpannedValue) | what `T` accepts | what `T` refuses |
-/// | `Vec<T>` | a list whose items are words or literals, each read by `T` | a nested list or name-value item: "Unexpected meta-item format \`list\`" / \`name-value\` |
+/// | `Vec<T>` | a list whose items are words, literals or expressions, each read by `T`; an array, `items = [1, 2]`, each element read by `T::from_expr` | a nested list or name-value item: "Unexpected meta-item format \`list\`" / \`name-value\` |
 /// | `HashSet<T>`, `BTreeSet<T>` | what `Vec<T>` accepts, each value once | a value given twice, at its second item: "Duplicate field \`a\`" |
-/// | `HashMap<String, T>`, `BTreeMap<String, T>` | a list of meta items, each read by `T` under its keyword | a literal item: "Unexpected meta-item format \`literal\`"; a keyword given twice: "Duplicate field \`a\`" |
+/// | `HashMap<String, T>`, `BTreeMap<String, T>` | a list of meta items, each read by `T` under its keyword | a literal item: "Unexpected meta-item format \`literal\`", an expression item \`expression\`; a keyword given twice: "Duplicate field \`a\`" |
 /// | `HashMap<syn::Ident, T>`, `BTreeMap<syn::Ident, T>` | the same, each keyword one identifier | a keyword such as `a::b` or `type`: "Unknown literal value \`a::b\`" at the keyword |
 ///
 /// A word inside a list names a value for `syn::Ident` and `syn::Path`, while the same
@@ -74,14 +76,18 @@ use crate::{Error, Result};
 /// 0x1)` is a duplicate, named as written. Maps keyed by `syn::Path` are left out: a
 /// path is hashed and compared only with `syn`'s "extra-traits".
 ///
-/// Any form or literal kind not listed gets the default rejection above. `syn::Expr`
-/// parses with the features of `syn` that the build enables: without `syn`'s "full",
-/// literals, paths, calls, method calls, fields, indexing, casts, unary and binary
-/// operators, parentheses, tuples, struct literals and macros parse, while closures,
-/// blocks and arrays need a dependency that enables "full".
+/// Any form, literal kind or expression not listed gets the default rejection above:
+/// `timeout = 5 * 60` for a number is "Unexpected expression type \`binary\`", at
+/// `5 * 60`. Expressions parse with the features of `syn` that the build enables:
+/// without `syn`'s "full", literals, paths, calls, method calls, fields, indexing,
+/// casts, unary and binary operators, parentheses, tuples, struct literals, macros,
+/// blocks and arrays parse (arrays as `syn::Expr::Verbatim` of their tokens, whose
+/// elements the conversions above read), while closures, ranges and the other
+/// expressions of statements need a dependency that enables "full".
 ///
 /// A list gathers the errors of all its items. Each item's error carries the location
-/// of the item: `[i]` for the `i`-th item (from 0) of a `Vec`, the keyword for a map.
+/// of the item: `[i]` for the `i`-th item (from 0) of a `Vec` or element of an array,
+/// the keyword for a map.
 ///
 /// ```
 /// use quorbet::{syntax::MetaNode, FromMeta};
@@ -100,6 +106,12 @@ use crate::{Error, Result};
 /// assert_eq!(error.to_string(), "Unknown literal value `a b`");
 /// let error = syn::Path::from_meta(&read("with")).err().unwrap();
 /// assert_eq!(error.to_string(), "Unexpected meta-item format `word`");
+/// assert_eq!(syn::Path::from_meta(&read("with = a::b")).unwrap().segments.len(), 2);
+/// assert_eq!(Vec::<u8>::from_meta(&read("sizes = [1, 2]")).unwrap(), [1, 2]);
+/// let error = u32::from_meta(&read("timeout = 5 * 60")).unwrap_err();
+/// assert_eq!(error.to_string(), "Unexpected expression type `binary`");
+/// let error = String::from_meta(&read("label = hello")).unwrap_err();
+/// assert_eq!(error.to_string(), "Unexpected expression type `path`, expected a string literal");
 /// ```
 ///
 /// # Implementing it
@@ -384,7 +396,7 @@ impl FromMeta for String {
     }
 
     fn from_expr(expr: &Expr) -> Result<Self> {
-        string_expr(expr)
+        value_of(&string_literal(expr)?)
     }
 
     fn from_string(value: &str) -> Result<Self> {
@@ -392,12 +404,12 @@ impl FromMeta for String {
     }
 }
 
-/// A literal expression read as the literal of a name-value is; any other expression
-/// is refused as not the string literal that a text takes: "Unexpected expression type
-/// \`path\`, expected a string literal", at the expression.
-fn string_expr<T: FromMeta>(expr: &Expr) -> Result<T> {
+/// The literal an expression stands for, read as the literal of a name-value is; any
+/// other expression is refused as not the string literal that a text takes:
+/// "Unexpected expression type \`path\`, expected a string literal", at the expression.
+fn string_literal(expr: &Expr) -> Result<MetaLit> {
     match expr_literal(expr) {
-        Some(lit) => value_of(&lit),
+        Some(lit) => Ok(lit),
         None => Err(Error::unexpected_expr_type_expecting(expr, "a string literal")),
     }
 }
@@ -473,7 +485,8 @@ forward_to_content!(Arc, Arc::new);
 /// \`path\`, expected a string literal".
 impl FromMeta for PathBuf {
     fn from_expr(expr: &Expr) -> Result<Self> {
-        string_expr(expr)
+        // A path reads every literal as a text does, giving the same errors.
+        String::from_expr(expr).map(PathBuf::from)
     }
 
     fn from_string(value: &str) -> Result<Self> {

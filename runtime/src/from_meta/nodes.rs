@@ -7,8 +7,8 @@ use quote::ToTokens;
 use syn::parse::{Parse, ParseStream};
 use syn::{Expr, Lit, LitStr};
 
-use super::words::path_expr;
-use super::{by_expr, FromMeta};
+use super::words::{path_or_literal, PathOrLit};
+use super::{value_of, FromMeta};
 use crate::syntax::{parse_expr_tokens, without_groups, NestedNode, ParseFn};
 use crate::{Error, Result};
 
@@ -68,9 +68,9 @@ macro_rules! from_string_or_path {
             }
 
             fn from_expr(expr: &Expr) -> Result<Self> {
-                match path_expr(expr) {
-                    Some(path) => Ok($convert(path.clone())),
-                    None => by_expr(expr),
+                match path_or_literal(expr, true)? {
+                    PathOrLit::Path(path) => Ok($convert(path.clone())),
+                    PathOrLit::Lit(lit) => value_of(&lit),
                 }
             }
         }

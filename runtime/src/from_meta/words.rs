@@ -6,8 +6,8 @@ use syn::parse::Parse;
 use syn::{Expr, Lit};
 
 use super::nodes::parse_string;
-use super::{by_expr, by_item, FromMeta};
-use crate::syntax::{parse_whole, without_groups, MetaNode, NestedNode};
+use super::{by_item, expr_literal, value_of, FromMeta};
+use crate::syntax::{parse_whole, without_groups, MetaLit, MetaNode, NestedNode};
 use crate::util::path_to_string;
 use crate::{Error, Result};
 
@@ -33,7 +33,7 @@ pub(super) fn word_text(word: &syn::Path) -> String {
 
 /// Nodes read from a string's contents, and from a word that is an item of a list.
 macro_rules! from_string_or_word {
-    ($($(#[$doc:meta])* $ty:ty;)*) => {$(
+    ($($(#[$doc:meta])* $ty:ty => $from_path:expr;)*) => {$(
         $(#[$doc])*
         impl FromMeta for $ty {
             fn from_value(value: &Lit) -> Result<Self> {
@@ -48,20 +48,38 @@ macro_rules! from_string_or_word {
             }
 
             fn from_expr(expr: &Expr) -> Result<Self> {
-                match path_expr(expr) {
-                    Some(path) if path.qself.is_none() => parse_word(&path.path),
-                    _ => by_expr(expr),
+                match path_or_literal(expr, false)? {
+                    PathOrLit::Path(path) => $from_path(&path.path),
+                    PathOrLit::Lit(lit) => value_of(&lit),
                 }
             }
         }
     )*};
 }
 
-/// The path expression `expr` is, perhaps in invisible groups.
-pub(super) fn path_expr(expr: &Expr) -> Option<&syn::ExprPath> {
+/// A path expression's path is a path as it stands: it has no keyword segment.
+fn clone_path(path: &syn::Path) -> Result<syn::Path> {
+    Ok(path.clone())
+}
+
+/// A path expression, perhaps in invisible groups, or a literal.
+pub(super) enum PathOrLit<'a> {
+    Path(&'a syn::ExprPath),
+    Lit(MetaLit),
+}
+
+/// The path `expr` is (with a `<T as Trait>::` qualifier only if `qualified`), or the
+/// literal it stands for; any other expression is refused as the default refuses it.
+/// Not generic: the conversions of each path node only convert what it gives.
+pub(super) fn path_or_literal(expr: &Expr, qualified: bool) -> Result<PathOrLit<'_>> {
     match without_groups(expr) {
-        Expr::Path(path) if path.attrs.is_empty() => Some(path),
-        _ => None,
+        Expr::Path(path) if path.attrs.is_empty() && (qualified || path.qself.is_none()) => {
+            Ok(PathOrLit::Path(path))
+        }
+        _ => match expr_literal(expr) {
+            Some(lit) => Ok(PathOrLit::Lit(lit)),
+            None => Err(Error::unexpected_expr_type(expr)),
+        },
     }
 }
 
@@ -73,12 +91,12 @@ from_string_or_word! {
     /// `"a::b"` and the word `a::b` are "Unknown literal value \`a::b\`", at the literal
     /// or the word. The word `name` as the whole argument is the word form, which an
     /// identifier does not read: "Unexpected meta-item format \`word\`".
-    syn::Ident;
+    syn::Ident => parse_word;
     /// `with = "a::b"`, `with = a::b`, or the item `a::b` of a list such as
     /// `paths(a::b, "c")`.
     ///
     /// A word item is read as the string of the same text is: `crate::a` is a path, a
     /// keyword segment such as `type` is "Unknown literal value \`type\`". The word as the
     /// whole argument is the word form, which a path does not read.
-    syn::Path;
+    syn::Path => clone_path;
 }

@@ -2,7 +2,7 @@
 //! meta items nor literals, read as syn reads them, and arrays, which syn reads only
 //! with its "full" feature, read without it too.
 
-use proc_macro2::{Delimiter, TokenStream, TokenTree};
+use proc_macro2::{Delimiter, Group, TokenStream, TokenTree};
 use quote::ToTokens;
 use syn::parse::discouraged::Speculative;
 use syn::parse::{ParseStream, Parser};
@@ -64,12 +64,18 @@ pub(crate) fn array_elements(expr: &Expr) -> Option<Vec<Expr>> {
 }
 
 /// The stream of `tokens` when they are one bracket group.
-pub(crate) fn bracket_group(tokens: TokenStream) -> Option<TokenStream> {
+fn bracket_group(tokens: TokenStream) -> Option<TokenStream> {
+    match lone_group(tokens) {
+        Some(group) if group.delimiter() == Delimiter::Bracket => Some(group.stream()),
+        _ => None,
+    }
+}
+
+/// The group `tokens` are, when they are one group.
+pub(crate) fn lone_group(tokens: TokenStream) -> Option<Group> {
     let mut trees = tokens.into_iter();
     match (trees.next(), trees.next()) {
-        (Some(TokenTree::Group(group)), None) if group.delimiter() == Delimiter::Bracket => {
-            Some(group.stream())
-        }
+        (Some(TokenTree::Group(group)), None) => Some(group),
         _ => None,
     }
 }

@@ -373,16 +373,21 @@ impl Parse for MetaNode {
             }))
         } else if input.peek(Token![=]) && !input.peek(Token![==]) && !input.peek(Token![=>]) {
             let eq_token = input.parse()?;
-            Ok(match parse_value(input)? {
-                Value::Lit(lit) => MetaNode::NameValue {
-                    path,
-                    eq_token,
-                    lit,
-                },
-                Value::Expr(expr) => MetaNode::NameExpr {
+            let mut lit = None;
+            let expr = read_or_expr(input, &mut |input| {
+                lit = Some(input.parse()?);
+                Ok(())
+            })?;
+            Ok(match expr {
+                Some(expr) => MetaNode::NameExpr {
                     path,
                     eq_token,
                     expr,
+                },
+                None => MetaNode::NameValue {
+                    path,
+                    eq_token,
+                    lit: lit.expect("the literal read"),
                 },
             })
         } else {
@@ -391,57 +396,50 @@ impl Parse for MetaNode {
     }
 }
 
-/// The value after a `=`.
-enum Value {
-    Lit(MetaLit),
-    Expr(syn::Expr),
-}
-
-/// A literal that ends the item, or else an expression that does. When neither reads,
-/// the literal's reading decides, so errors stay those of a literal value: "expected
-/// literal" where no literal starts, or, after a literal, the error of the list at
-/// the token that follows it.
-fn parse_value(input: ParseStream) -> syn::Result<Value> {
-    let ahead = input.fork();
-    let lit = ahead.parse::<MetaLit>();
-    if lit.is_ok() && ends_item(&ahead) {
-        input.advance_to(&ahead);
-        return lit.map(Value::Lit);
-    }
-    let expr_ahead = input.fork();
-    if let Ok(expr) = parse_expr(&expr_ahead) {
-        if ends_item(&expr_ahead) {
-            input.advance_to(&expr_ahead);
-            return Ok(Value::Expr(expr));
-        }
-    }
-    let lit = lit?;
-    input.advance_to(&ahead);
-    Ok(Value::Lit(lit))
-}
-
 impl Parse for NestedNode {
     /// A meta item or a literal that ends the item, or else an expression that does;
     /// when neither reads, the meta item's or literal's reading decides, so a syntax
     /// error keeps its message and place.
     fn parse(input: ParseStream) -> syn::Result<Self> {
-        let ahead = input.fork();
-        let item = parse_meta_or_lit(&ahead);
-        if item.is_ok() && ends_item(&ahead) {
-            input.advance_to(&ahead);
-            return item;
-        }
-        let expr_ahead = input.fork();
-        if let Ok(expr) = parse_expr(&expr_ahead) {
-            if ends_item(&expr_ahead) {
-                input.advance_to(&expr_ahead);
-                return Ok(NestedNode::Expr(expr));
-            }
-        }
-        let item = item?;
-        input.advance_to(&ahead);
-        Ok(item)
+        let mut item = None;
+        let expr = read_or_expr(input, &mut |input| {
+            item = Some(parse_meta_or_lit(input)?);
+            Ok(())
+        })?;
+        Ok(match expr {
+            Some(expr) => NestedNode::Expr(expr),
+            None => item.expect("the item read"),
+        })
     }
+}
+
+/// Reads with `read` where that ends the item, and gives `None`; or else an
+/// expression that ends it. When neither does, `read` decides: its error, or what it
+/// read, which leaves the caller's list to report the token after it.
+///
+/// An assignment is no expression here: syn reads one only with its "full" feature,
+/// and `max-depth = 2` or `a.b = 1` is a keyword that is not a path, whatever the
+/// features of the build.
+///
+/// One body, not generic, for the value after `=` and for a list item: `read` stores
+/// what it reads in a variable of its caller.
+fn read_or_expr(input: ParseStream, read: ParseFn) -> syn::Result<Option<syn::Expr>> {
+    let ahead = input.fork();
+    let result = read(&ahead);
+    if result.is_ok() && ends_item(&ahead) {
+        input.advance_to(&ahead);
+        return Ok(None);
+    }
+    let expr_ahead = input.fork();
+    if let Ok(expr) = parse_expr(&expr_ahead) {
+        if ends_item(&expr_ahead) && !matches!(expr, syn::Expr::Assign(_)) {
+            input.advance_to(&expr_ahead);
+            return Ok(Some(expr));
+        }
+    }
+    result?;
+    input.advance_to(&ahead);
+    Ok(None)
 }
 
 /// A meta item or a literal.
@@ -683,6 +681,8 @@ use syn::parse::{ParseStream, Parser};
             ("a => 1", "expected `,`"),
             ("[1, 2].len() x", "expected identifier or literal"),
             ("a = [1, 2] x", "expected literal"),
+            ("max-depth = 2", "expected `,`"),
+            ("a.b = 1", "expected `,`"),
         ];
         for (source, want) in cases {
             let error = NestedNode::parse_meta_list(source.parse().unwrap()).unwrap_err();

@@ -31,7 +31,11 @@
 //! A build on another `syn` major must keep these working; extend the list with
 //! every node member a template starts to use.
 //!
-//! - `NestedNode::Meta(ref x)`: the meta variant, matched by reference.
+//! - `NestedNode::Meta(ref x)`: the meta variant, matched by reference; the other
+//!   items, `NestedNode::Lit` and `NestedNode::Expr` (a `syn::Expr`), are passed whole
+//!   to `::quorbet::util::unexpected_item`.
+//! - `syn::Expr`, the value of `MetaNode::NameExpr` and of an expression item, passed
+//!   to `FromMeta::from_expr` and `::quorbet::util::from_word_expr`.
 //! - `MetaNode::List(ref x)` and its field `x.nested`, a `Vec<NestedNode>`.
 //! - `MetaNode::path()`, passed to `::quorbet::util::PathName::of`.
 //! - `quote::ToTokens` for `MetaNode`, through `Error::with_span(&meta)`.
@@ -72,7 +76,7 @@ mod expr;
 mod lit;
 mod meta;
 
-pub(crate) use self::expr::{array_elements, parse_expr_tokens, without_groups};
+pub(crate) use self::expr::{array_elements, lone_group, parse_expr_tokens, without_groups};
 pub(crate) use self::lit::plain_string_contents;
 pub use self::lit::MetaLit;
 pub(crate) use self::meta::{parse_nested_list, parse_whole, read_nested_list, ParseFn};
