@@ -251,9 +251,11 @@ TEST(FromVariantGolden, MagicFieldsAndTheFieldListCheck) {
     const std::string validate =
         "fn __validate_data ( __fields : & ::quorbet::syntax::FieldsNode ) -> ::quorbet::Result < ( ) > { " +
         data_match(shape_err("unit"), kOk, shape_err("tuple"), kOk) +
-        " } __errors . extend ( __validate_data ( & __variant . fields ) . err ( ) ) ;"
-        " let __field_fields = ::quorbet::ast::Fields::try_from ( & __variant . fields )"
-        " . map_err ( | __e | __errors . push ( __e ) ) . ok ( ) ;";
+        " } let __checked = __validate_data ( & __variant . fields ) . map_err ( | __e | __errors . push ( __e ) )"
+        " . is_ok ( ) ;"
+        // The fields are read only when their shape is one the receiver takes.
+        " let __field_fields = if __checked { ::quorbet::ast::Fields::try_from ( & __variant . fields )"
+        " . map_err ( | __e | __errors . push ( __e ) ) . ok ( ) } else { ::quorbet::export::None } ;";
     const std::string magic =
         "ident : __variant . ident . clone ( ) ,"
         " discriminant : __variant . discriminant . as_ref ( ) . map ( | ( _ , __expr ) | __expr . clone ( ) ) ,"

@@ -108,6 +108,58 @@ struct Strict {
     n: u8,
 }
 
+#[derive(Debug, quorbet::FromField)]
+#[quorbet(attributes(my))]
+struct StrictField {
+    #[quorbet(default)]
+    skip: bool,
+}
+
+#[derive(Debug, FromDeriveInput)]
+#[quorbet(attributes(my), supports(struct_named))]
+struct StrictBody {
+    #[quorbet(default)]
+    n: u8,
+    data: quorbet::ast::Data<(), StrictField>,
+}
+
+#[test]
+fn a_body_of_a_rejected_shape_is_not_read() {
+    // Its errors would restate the mismatch: a union is not also "not supported".
+    let cases: &[(&str, &[super::Leaf])] = &[
+        (
+            "#[my(zz)] union U { a: u8 }",
+            &[
+                ("Unknown field: `zz`", Some(("zz", 0))),
+                ("Unsupported shape `union`", None),
+            ],
+        ),
+        (
+            "struct S(#[my(skip = 1)] u8);",
+            &[("Unsupported shape `newtype`", None)],
+        ),
+        // A body of a shape it takes is read, its errors beside the item's.
+        (
+            "#[my(zz)] struct S { #[my(skip = 1)] a: u8 }",
+            &[
+                ("Unknown field: `zz`", Some(("zz", 0))),
+                ("Unexpected literal type `int` at a/skip", Some(("1", 0))),
+            ],
+        ),
+    ];
+    for (source, expected) in cases {
+        assert_errors(
+            source,
+            StrictBody::from_derive_input(&input(source)),
+            expected,
+        );
+    }
+    let source = "#[my(n = 1)] struct S { #[my(skip)] a: u8 }";
+    let read = StrictBody::from_derive_input(&input(source)).unwrap();
+    let fields = read.data.take_struct().unwrap().fields;
+    assert_eq!((read.n, fields.len(), fields[0].skip), (1, 1, true));
+}
+
 #[test]
 fn a_rejected_input_shape_comes_with_the_attribute_errors() {
     let source = "#[my(zz)] enum E { A }";

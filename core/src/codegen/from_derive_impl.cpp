@@ -24,11 +24,8 @@ FromDeriveInputImpl::FromDeriveInputImpl(FdiView view)
     add_fallible_magic(view.generics, "::quorbet::FromGenerics::from_generics ( & __di . generics )");
     add_magic(view.vis, "__di . vis . clone ( )");
     add_attrs_magic(view.base.attrs);
-    add_fallible_magic(view.data, "::quorbet::ast::Data::try_from ( & __di . data )");
-    if (view.supports) {
-        set_validation(
-            syntax::quote({*view.supports, "__errors . extend ( __validate_body ( & __di . data ) . err ( ) ) ;"}));
-    }
+    add_body_magic(view.data, "::quorbet::ast::Data::try_from ( & __di . data )");
+    if (view.supports) set_validation(std::move(*view.supports), "__validate_body ( & __di . data )");
 }
 
 void FromDeriveInputImpl::to_tokens(syntax::TokenStream& out) const {

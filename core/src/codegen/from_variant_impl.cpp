@@ -23,11 +23,8 @@ FromVariantImpl::FromVariantImpl(FromVariantView view)
     add_magic(view.discriminant,
               "__variant . discriminant . as_ref ( ) . map ( | ( _ , __expr ) | __expr . clone ( ) )");
     add_attrs_magic(view.base.attrs);
-    add_fallible_magic(view.fields, "::quorbet::ast::Fields::try_from ( & __variant . fields )");
-    if (view.supports) {
-        set_validation(syntax::quote(
-            {*view.supports, "__errors . extend ( __validate_data ( & __variant . fields ) . err ( ) ) ;"}));
-    }
+    add_body_magic(view.fields, "::quorbet::ast::Fields::try_from ( & __variant . fields )");
+    if (view.supports) set_validation(std::move(*view.supports), "__validate_data ( & __variant . fields )");
 }
 
 void FromVariantImpl::unreachable_impl(const syntax::IdentNode& ident, const syntax::GenericsNode& generics,

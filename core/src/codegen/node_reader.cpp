@@ -26,12 +26,17 @@ TokenStream NodeReaderImpl::param_name() const { return quote({kind_.param}); }
 
 void NodeReaderImpl::add_magic(const syntax::IdentNode* name, Str expression) {
     if (name == nullptr) return;
-    magic_.push_back({name, expression, false});
+    magic_.push_back({name, expression, MagicInit::Read::Plain});
 }
 
 void NodeReaderImpl::add_fallible_magic(const syntax::IdentNode* name, Str expression) {
     if (name == nullptr) return;
-    magic_.push_back({name, expression, true});
+    magic_.push_back({name, expression, MagicInit::Read::Fallible});
+}
+
+void NodeReaderImpl::add_body_magic(const syntax::IdentNode* name, Str expression) {
+    if (name == nullptr) return;
+    magic_.push_back({name, expression, MagicInit::Read::Body});
 }
 
 namespace {
@@ -104,6 +109,18 @@ TokenStream NodeReaderImpl::missing_checks() const {
     return out;
 }
 
+// The shape check's error is gathered; with a magic field of the body, whether it passed
+// is kept in `__checked`.
+TokenStream NodeReaderImpl::validation() const {
+    if (check_call_.empty()) return TokenStream();
+    for (const MagicInit& m : magic_) {
+        if (m.read != MagicInit::Read::Body) continue;
+        return quote(
+            {check_, "let __checked =", check_call_, ". map_err ( | __e | __errors . push ( __e ) ) . is_ok ( ) ;"});
+    }
+    return quote({check_, "__errors . extend (", check_call_, ". err ( ) ) ;"});
+}
+
 TokenStream NodeReaderImpl::post() const {
     Maybe<TokenStream> call = base_.post_transform_call();
     return call ? std::move(*call) : TokenStream();
@@ -123,23 +140,29 @@ void NodeReaderImpl::to_tokens(TokenStream& out) const {
     // A magic field of the wrong type is reported at its name: the expression that
     // fills it is placed there. A fallible one is read into `__field_NAME` first, its
     // error gathered.
+    const bool checked = !check_call_.empty();
     for (const MagicInit& m : magic_) {
         const syntax::Span at = syntax::Span::placed_at(m.name->token.span);
-        if (!m.fallible) {
+        if (m.read == MagicInit::Read::Plain) {
             magic.append(quote({m.name->token, ":", syntax::quote_spanned(at, {m.expression}), ","}));
             continue;
         }
         const syntax::Token local =
             syntax::Token::ident("__field_" + m.name->token.text, syntax::Span::call_site());
-        fallible.append(quote({"let", local, "=", syntax::quote_spanned(at, {m.expression}),
-                               ". map_err ( | __e | __errors . push ( __e ) ) . ok ( ) ;"}));
+        const TokenStream read = quote({syntax::quote_spanned(at, {m.expression}),
+                                        ". map_err ( | __e | __errors . push ( __e ) ) . ok ( )"});
+        if (checked && m.read == MagicInit::Read::Body) {
+            fallible.append(quote({"let", local, "= if __checked {", read, "} else { ::quorbet::export::None } ;"}));
+        } else {
+            fallible.append(quote({"let", local, "=", read, ";"}));
+        }
         const TokenStream value =
             syntax::quote_spanned(at, {local, ". expect ( \"Failed magic fields were already reported\" )"});
         magic.append(quote({m.name->token, ":", value, ","}));
     }
     const TokenStream constructor = kind_.self_constructor ? quote({"Self"}) : quote({base_.ident->token});
     const TokenStream body = quote({signature(), "{", base_.declare_errors(), extractor(), missing_checks(),
-                                    validation_, fallible, base_.check_errors(), fallback,
+                                    validation(), fallible, base_.check_errors(), fallback,
                                     "::quorbet::export::Ok (", constructor, "{", magic, base_.initializers(), "} )",
                                     post(), "}"});
     wrap(body, out);

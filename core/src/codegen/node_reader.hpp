@@ -39,11 +39,14 @@ struct OuterFromView {
 };
 
 // A magic field and the Rust expression it is built from. A fallible one gives a
-// `Result`, read before the errors are returned so that its errors join theirs.
+// `Result`, read before the errors are returned so that its errors join theirs; one that
+// reads the body is read only when the body passed the shape check, as its errors would
+// restate the mismatch (a union's "Unions are not supported").
 struct MagicInit {
+    enum class Read { Plain, Fallible, Body };
     const syntax::IdentNode* name;
     Str expression;
-    bool fallible;
+    Read read;
 };
 
 class NodeReaderImpl : public OuterFromImpl, public ExtractAttribute {
@@ -85,11 +88,18 @@ public:
     void add_magic(const syntax::IdentNode* name, Str expression);
     // A magic field built from a `Result`, whose error is gathered with the others.
     void add_fallible_magic(const syntax::IdentNode* name, Str expression);
+    // The same for one read from the body, which the shape check guards.
+    void add_body_magic(const syntax::IdentNode* name, Str expression);
     // The `attrs` magic field, built from `__fwd_attrs`, which the walk then declares
     // even when it walks nothing.
     void add_attrs_magic(const syntax::IdentNode* name);
-    // Placed after the walk: the shape check, and the call that gathers its error.
-    void set_validation(syntax::TokenStream validation) { validation_ = std::move(validation); }
+    // Placed after the walk and the missing checks: the function of `supports(...)`,
+    // and its call on the node, `__validate_body ( & __di . data )`, whose error is
+    // gathered.
+    void set_validation(syntax::TokenStream check, Str call) {
+        check_ = std::move(check);
+        check_call_ = call;
+    }
 
     // A tuple struct of one field, which hands the node to the wrapped type.
     [[nodiscard]] bool is_newtype() const;
@@ -111,6 +121,7 @@ public:
 private:
     [[nodiscard]] syntax::TokenStream signature() const;
     [[nodiscard]] syntax::TokenStream missing_checks() const;
+    [[nodiscard]] syntax::TokenStream validation() const;
     [[nodiscard]] syntax::TokenStream post() const;
 
     NodeReaderKind kind_;
@@ -120,7 +131,8 @@ private:
     bool from_ident_;
     bool has_attrs_field_ = false;
     Vec<MagicInit> magic_;
-    syntax::TokenStream validation_;
+    syntax::TokenStream check_;
+    Str check_call_;
 };
 
 }  // namespace quorbet::codegen
