@@ -181,7 +181,10 @@ impl SetItem for Expr {
 /// whether the set took it. A value the set already holds is "Duplicate field
 /// \`a\`", the item named as written (a string by its contents), at that item and
 /// located at its index like the item's other errors.
-fn set_items<I: SetItem, T: FromMeta>(items: &[I], insert: &mut dyn FnMut(T) -> bool) -> Result<()> {
+fn set_items<I: SetItem, T: FromMeta>(
+    items: &[I],
+    insert: &mut dyn FnMut(T) -> bool,
+) -> Result<()> {
     let mut errors = Error::accumulator();
     for (index, item) in items.iter().enumerate() {
         let value = item.read().and_then(|value| match insert(value) {

@@ -286,7 +286,10 @@ pub(crate) fn expr_literal(expr: &Expr) -> Option<MetaLit> {
         Expr::Unary(unary) if unary.attrs.is_empty() => {
             let number = matches!(
                 crate::syntax::without_groups(&unary.expr),
-                Expr::Lit(syn::ExprLit { lit: Lit::Int(_) | Lit::Float(_), .. })
+                Expr::Lit(syn::ExprLit {
+                    lit: Lit::Int(_) | Lit::Float(_),
+                    ..
+                })
             );
             match (unary.op, number) {
                 (syn::UnOp::Neg(_), true) => parse_whole(expr.to_token_stream()),
@@ -410,7 +413,10 @@ impl FromMeta for String {
 fn string_literal(expr: &Expr) -> Result<MetaLit> {
     match expr_literal(expr) {
         Some(lit) => Ok(lit),
-        None => Err(Error::unexpected_expr_type_expecting(expr, "a string literal")),
+        None => Err(Error::unexpected_expr_type_expecting(
+            expr,
+            "a string literal",
+        )),
     }
 }
 

@@ -124,7 +124,10 @@ impl FromMeta for Expr {
 
     fn from_expr(expr: &Expr) -> Result<Self> {
         match without_groups(expr) {
-            Expr::Lit(syn::ExprLit { lit: lit @ Lit::Str(_), .. }) => parse_string(lit),
+            Expr::Lit(syn::ExprLit {
+                lit: lit @ Lit::Str(_),
+                ..
+            }) => parse_string(lit),
             _ => Ok(expr.clone()),
         }
     }

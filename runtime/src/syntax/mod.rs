@@ -72,14 +72,15 @@
 //! `#[n = -1]` itself, which syn reads into one token before this module sees it, is
 //! spanned at its `-`.
 
-mod expr;
 mod lit;
 mod meta;
 
-pub(crate) use self::expr::{array_elements, lone_group, parse_expr_tokens, without_groups};
 pub(crate) use self::lit::plain_string_contents;
 pub use self::lit::MetaLit;
-pub(crate) use self::meta::{parse_nested_list, parse_whole, read_nested_list, ParseFn};
+pub(crate) use self::meta::{
+    array_elements, lone_group, parse_expr_tokens, parse_nested_list, parse_whole,
+    read_nested_list, without_groups, ParseFn,
+};
 pub use self::meta::{MetaList, MetaNode, NestedNode};
 
 /// An outer or inner attribute.

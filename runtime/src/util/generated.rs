@@ -75,7 +75,10 @@ fn word_name(mut expr: &Expr) -> Option<String> {
             Expr::Paren(paren) if paren.attrs.is_empty() => expr = &paren.expr,
             Expr::Group(group) if group.attrs.is_empty() => expr = &group.expr,
             Expr::Path(path) if path.attrs.is_empty() && path.qself.is_none() => {
-                return path.path.get_ident().map(|ident| Ident::unraw(ident).to_string());
+                return path
+                    .path
+                    .get_ident()
+                    .map(|ident| Ident::unraw(ident).to_string());
             }
             _ => return None,
         }
