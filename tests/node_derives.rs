@@ -20,6 +20,8 @@ mod errors;
 mod nodes;
 #[path = "node_derives/shapes.rs"]
 mod shapes;
+#[path = "node_derives/whole_attributes.rs"]
+mod whole_attributes;
 
 // Sources are parsed after a newline, so that no token shares the call site's
 // position and every span of a source starts on line 2 or later.

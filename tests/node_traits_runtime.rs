@@ -255,7 +255,9 @@ fn attribute_lists_and_their_refusals() {
     // A bare word is present with no items, as `#[my()]` is.
     let word = parse_attribute_to_meta_list(&attribute("#[my]")).unwrap();
     assert_eq!((text(&word.path), word.nested.len()), ("my".to_owned(), 0));
-    assert!(quorbet::util::parse_attribute_items(&attribute("#[my]")).unwrap().is_empty());
+    assert!(quorbet::util::parse_attribute_items(&attribute("#[my]"))
+        .unwrap()
+        .is_empty());
     let multi = parse_attribute_to_meta_list(&attribute("#[a::b(x)]")).unwrap();
     assert_eq!(
         (text(&multi.path), multi.nested.len()),
@@ -425,5 +427,9 @@ fn the_generated_impl_gathers_every_error_in_source_order() {
         .err()
         .unwrap();
     assert_eq!(missing.to_string(), "Missing field `name`");
-    assert!(!missing.has_span());
+    // At the first attribute read for the derive.
+    assert_eq!(
+        underlined("#[my()] #[other] struct T;", missing).as_deref(),
+        Some("#[my()]")
+    );
 }

@@ -14,19 +14,36 @@ fn records(bytes: &[u8]) -> Vec<Record<'_>> {
     out
 }
 
-/// The message and the span ids of the two ends of each `::core::compile_error!{..}`.
+/// The message and the span ids of the two ends of each `::core::compile_error!{..}`
+/// the output starts with, up to the impl a derive emits after them.
 fn compile_errors(records: &[Record<'_>]) -> Vec<(String, u32, u32)> {
-    records
+    let errors = records
+        .iter()
+        .position(|r| matches!(r, Record::Ident { text: "impl", .. }))
+        .unwrap_or(records.len());
+    records[..errors]
         .chunks(10)
-        .map(|c| match (c[0].clone(), c[5].clone(), c[7].clone(), c[8].clone()) {
-            (
-                Record::Punct { ch: ':', span: first, .. },
-                Record::Ident { text: "compile_error", .. },
-                Record::Open { delimiter: Delimiter::Brace, span: last },
-                Record::Literal { text, .. },
-            ) => (text.to_owned(), first, last),
-            other => panic!("not a compile error: {other:?}"),
-        })
+        .map(
+            |c| match (c[0].clone(), c[5].clone(), c[7].clone(), c[8].clone()) {
+                (
+                    Record::Punct {
+                        ch: ':',
+                        span: first,
+                        ..
+                    },
+                    Record::Ident {
+                        text: "compile_error",
+                        ..
+                    },
+                    Record::Open {
+                        delimiter: Delimiter::Brace,
+                        span: last,
+                    },
+                    Record::Literal { text, .. },
+                ) => (text.to_owned(), first, last),
+                other => panic!("not a compile error: {other:?}"),
+            },
+        )
         .collect()
 }
 
@@ -35,7 +52,11 @@ fn retired_derive_ignores_its_input() {
     let out = expand(Derive::FromMetaItem, &Encoder::new().finish()).unwrap();
     assert_eq!(
         compile_errors(&records(&out)),
-        [("\"quorbet::FromMetaItem has been replaced by quorbet::FromMeta\"".to_owned(), 0, 0)]
+        [(
+            "\"quorbet::FromMetaItem has been replaced by quorbet::FromMeta\"".to_owned(),
+            0,
+            0
+        )]
     );
 }
 
@@ -68,19 +89,37 @@ fn input_leaves_come_back_as_copies() {
     enc.open(Delimiter::Brace);
     enc.close();
     let out = expand(Derive::FromVariant, &enc.finish()).unwrap();
-    assert_eq!(compile_errors(&records(&out)), [("\"Unions are not supported\"".to_owned(), 0, 0)]);
+    assert_eq!(
+        compile_errors(&records(&out)),
+        [("\"Unions are not supported\"".to_owned(), 0, 0)]
+    );
 }
 
 #[test]
 fn malformed_input_is_abandoned_with_a_message() {
     let cases: &[(&[u8], &str)] = &[
         (&[], "quorbet internal error: bad bridge input: version"),
-        (&[VERSION, 5], "quorbet internal error: bad bridge input: unmatched close"),
-        (&[VERSION, 1, 0, 200, 0, 0, 0], "quorbet internal error: bad bridge input: identifier"),
-        (&[VERSION, 4, 0], "quorbet internal error: bad bridge input: unclosed group"),
-        (&[VERSION - 1], "quorbet internal error: bad bridge input: version"),
+        (
+            &[VERSION, 5],
+            "quorbet internal error: bad bridge input: unmatched close",
+        ),
+        (
+            &[VERSION, 1, 0, 200, 0, 0, 0],
+            "quorbet internal error: bad bridge input: identifier",
+        ),
+        (
+            &[VERSION, 4, 0],
+            "quorbet internal error: bad bridge input: unclosed group",
+        ),
+        (
+            &[VERSION - 1],
+            "quorbet internal error: bad bridge input: version",
+        ),
     ];
     for (bytes, message) in cases {
-        assert_eq!(expand(Derive::FromMeta, bytes), Err(Abandoned((*message).to_owned())));
+        assert_eq!(
+            expand(Derive::FromMeta, bytes),
+            Err(Abandoned((*message).to_owned()))
+        );
     }
 }

@@ -1,5 +1,5 @@
 // Drivers: each builds its derive's option record from the input and emits either
-// the impl or every option error as compile errors, never both. Here and in
+// the impl or every option error as compile errors beside an impl that is never run. Here and in
 // derive/views, and nowhere else, a record meets its generator.
 #include "derive.hpp"
 
@@ -74,9 +74,15 @@ void emit_impl(const options::FromAttributesOptions& record, TokenStream& out) {
     codegen::FromAttributesImpl(as_trait_impl(record.base.container), record.base.attr_names).to_tokens(out);
 }
 
-template <class Record>
-TokenStream emit(error::Result<Record> record) {
-    if (!record.ok()) return std::move(record).take_error().write_errors();
+// The impl, or the errors of the declaration and an impl with an unreachable body, so
+// that code using the type meets no follow-on error of its own.
+template <class Generator, class Record>
+TokenStream emit(error::Result<Record> record, const syntax::InputNode& input) {
+    if (!record.ok()) {
+        TokenStream out = std::move(record).take_error().write_errors();
+        Generator::unreachable_impl(input.ident, input.generics, out);
+        return out;
+    }
     TokenStream out;
     emit_impl(record.value(), out);
     return out;
@@ -85,20 +91,29 @@ TokenStream emit(error::Result<Record> record) {
 }  // namespace
 
 TokenStream from_meta(const syntax::InputNode& input) {
-    return emit(options::FromMetaOptions::new_from(input));
+    error::Result<options::FromMetaOptions> record = options::FromMetaOptions::new_from(input);
+    const bool failed = !record.ok();
+    TokenStream out = emit<codegen::FromMetaImpl>(std::move(record), input);
+    const syntax::DataStruct* body = input.data.as_struct();
+    if (failed && body != nullptr && body->fields.is_named()) {
+        codegen::FromMetaImpl::unreachable_flatten_impl(input.ident, input.generics, out);
+    }
+    return out;
 }
 TokenStream from_derive_input(const syntax::InputNode& input) {
-    return emit(options::FdiOptions::new_from(input));
+    return emit<codegen::FromDeriveInputImpl>(options::FdiOptions::new_from(input), input);
 }
-TokenStream from_field(const syntax::InputNode& input) { return emit(options::FromFieldOptions::new_from(input)); }
+TokenStream from_field(const syntax::InputNode& input) {
+    return emit<codegen::FromFieldImpl>(options::FromFieldOptions::new_from(input), input);
+}
 TokenStream from_type_param(const syntax::InputNode& input) {
-    return emit(options::FromTypeParamOptions::new_from(input));
+    return emit<codegen::FromTypeParamImpl>(options::FromTypeParamOptions::new_from(input), input);
 }
 TokenStream from_variant(const syntax::InputNode& input) {
-    return emit(options::FromVariantOptions::new_from(input));
+    return emit<codegen::FromVariantImpl>(options::FromVariantOptions::new_from(input), input);
 }
 TokenStream from_attributes(const syntax::InputNode& input) {
-    return emit(options::FromAttributesOptions::new_from(input));
+    return emit<codegen::FromAttributesImpl>(options::FromAttributesOptions::new_from(input), input);
 }
 
 }  // namespace quorbet::derive

@@ -37,13 +37,13 @@ struct EmittedError {
     std::string message;
 };
 
-// Reads a stream made only of compile-error invocations; fails the test and stops
-// at the first token that is out of shape.
+// Reads the compile-error invocations a stream starts with, up to the impl that a
+// derive emits after them; fails the test and stops at the first token out of shape.
 inline quorbet::Vec<EmittedError> read_compile_errors(const syntax::TokenStream& tokens) {
     quorbet::Vec<EmittedError> out;
     const quorbet::Vec<std::string> shape = {":", ":", "core", ":", ":", "compile_error", "!"};
     std::size_t i = 0;
-    while (i < tokens.size()) {
+    while (i < tokens.size() && !tokens[i].is_ident("impl")) {
         if (i + shape.size() + 3 > tokens.size()) {
             ADD_FAILURE() << "truncated compile error at token " << i << ": " << tokens.to_string();
             return out;

@@ -36,9 +36,10 @@ struct Emitted {
     Span last;
 };
 
+// The compile errors an expansion starts with, up to the impl emitted after them.
 quorbet::Vec<Emitted> compile_errors(const TokenStream& out) {
     quorbet::Vec<Emitted> found;
-    for (std::size_t i = 0; i < out.size();) {
+    for (std::size_t i = 0; i < out.size() && !out[i].is_ident("impl");) {
         // `::core::compile_error!{"msg"}` is 10 tokens, braces included.
         if (i + 9 >= out.size() || !out[i + 5].is_ident("compile_error") ||
             out[i + 8].kind != TokenKind::Literal) {

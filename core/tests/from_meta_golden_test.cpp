@@ -281,6 +281,8 @@ std::string struct_variant_arm(const std::string& name, const std::string& path,
            " } else { ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"non-list\" ) ) } }";
 }
 
+// A missing field of a struct-like variant is at the variant's item.
+const std::string kAtVariant = " . with_span ( __nested )";
 const std::string kUnsupportedList = "::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"list\" ) ) ,";
 const std::string kUnsupportedLiteral =
     "::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) ,";
@@ -288,7 +290,7 @@ const std::string kUnsupportedLiteral =
 TEST(FromMetaGolden, EnumWithEveryVariantKind) {
     const std::string tuned = struct_variant_arm(
         "tuned", "Mode :: Tuned", declaration("level", "String"),
-        arm("level", "level") + " " + unknown_with_alts("\"level\""), check_missing("level", "level"),
+        arm("level", "level") + " " + unknown_with_alts("\"level\""), check_missing("level", "level", kAtVariant),
         init_required("level"));
     const std::string expected = enum_impl(
         "Mode",
@@ -310,7 +312,7 @@ TEST(FromMetaGolden, EnumRenamesAndUnknownFieldsReachTheArms) {
     // allow_unknown_fields empties the fallback of the variant's field loop.
     const std::string slow = struct_variant_arm(
         "SLOW_MODE", "E :: SlowMode", declaration("the_level", "u8"),
-        arm("THE_LEVEL", "the_level") + " __other => { }", check_missing("THE_LEVEL", "the_level"),
+        arm("THE_LEVEL", "the_level") + " __other => { }", check_missing("THE_LEVEL", "the_level", kAtVariant),
         init_required("the_level"));
     const std::string expected =
         enum_impl("E", "\"f\" => " + kUnsupportedList + " " + slow,
@@ -328,7 +330,7 @@ TEST(FromMetaGolden, EnumItemDefaultAndMapChangeNothing) {
     // value to take it from, so `level` stays required.
     const std::string t = struct_variant_arm(
         "t", "E :: T", declaration("level", "String"),
-        arm("level", "level") + " " + unknown_with_alts("\"level\""), check_missing("level", "level"),
+        arm("level", "level") + " " + unknown_with_alts("\"level\""), check_missing("level", "level", kAtVariant),
         init_required("level"));
     expect_tokens(
         expand_checked(DeriveKind::FromMeta, "#[quorbet(default, map = \"f\")] enum E { T { level: String }, U }"),

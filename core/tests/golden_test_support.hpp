@@ -184,8 +184,21 @@ inline std::string field_loop(const std::string& arms, const std::string& unknow
     return kLoopHead + " " + arms + " " + unknown + " " + kLoopTail;
 }
 
-inline std::string check_missing(const std::string& name, const std::string& ident) {
-    return "if ! " + local(ident) + " . 0 { __errors . push ( ::quorbet::Error::missing_field ( \"" + name + "\" ) ) ; }";
+// `at` spans the error: ` . with_span ( __nested )`.
+inline std::string check_missing(const std::string& name, const std::string& ident, const std::string& at = "") {
+    return "if ! " + local(ident) + " . 0 { __errors . push ( ::quorbet::Error::missing_field ( \"" + name + "\" )" +
+           at + " ) ; }";
+}
+
+// A node reader's missing-field check: after a walk that parses, guarded by `__broken` and
+// spanned at the first attribute read; then at the node's identifier (`node`, empty
+// where the node has none).
+inline std::string node_missing(const std::string& name, const std::string& ident, bool walked,
+                                const std::string& node) {
+    return "if ! " + local(ident) + " . 0 " + (walked ? "&& ! __broken " : "") +
+           "{ __errors . push ( ::quorbet::Error::missing_field ( \"" + name + "\" )" +
+           (walked ? " . with_span ( & __first )" : "") + (node.empty() ? "" : " . with_span ( & " + node + " )") +
+           " ) ; }";
 }
 
 inline std::string init_required(const std::string& ident) {
@@ -204,12 +217,18 @@ inline const std::string kFwdPush = "__fwd_attrs . push ( __attr . clone ( ) )";
 inline const std::string kEmptyFwdAttrs =
     "let __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > = ::quorbet::export::Vec::new ( ) ;";
 
-// The parse arm: `names` is the `"a" | "b"` alternatives, `loop` the field loop.
-inline std::string parse_arm(const std::string& names, const std::string& loop) {
-    return names + " => { match ::quorbet::util::parse_attribute_items ( __attr ) {"
-                   " ::quorbet::export::Ok ( __data ) => { if __data . is_empty ( ) { continue ; }"
-                   " let __items = & __data ; " +
-           loop + " } ::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ; } } }";
+// Declared before the walk of a struct with a required field.
+inline const std::string kTracking = "let mut __first = ::quorbet::export::None ; let mut __broken = false ;";
+
+// The parse arm: `names` is the `"a" | "b"` alternatives, `loop` the field loop. With
+// `tracks`, it keeps the first attribute read and marks an attribute whose items fail.
+inline std::string parse_arm(const std::string& names, const std::string& loop, bool tracks = false) {
+    return names + " => { " + (tracks ? "__first . get_or_insert ( __attr ) ; " : "") +
+           "match ::quorbet::util::parse_attribute_items ( __attr ) {"
+           " ::quorbet::export::Ok ( __data ) => { if __data . is_empty ( ) { continue ; }"
+           " let __items = & __data ; " +
+           loop + " } ::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ; " +
+           (tracks ? "__broken = true ; " : "") + "} } }";
 }
 
 // The loop over the attributes after the declarations.

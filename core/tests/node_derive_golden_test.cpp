@@ -12,8 +12,8 @@ namespace {
 // The pieces of a whole-node function body, in the order they are emitted.
 struct Body {
     std::string walk;      // the declarations and the attribute walk
-    std::string validate;  // the shape check and its call
     std::string require;   // the missing-field checks
+    std::string validate;  // the shape check and the fallible magic fields, errors gathered
     std::string fallback;  // the default declaration
     std::string magic;     // the magic fields' initialisers, each with its comma
     std::string inits;     // the ordinary fields' initialisers
@@ -26,7 +26,7 @@ std::string declared(const std::string& options, const std::string& item) {
 }
 
 std::string body(const std::string& constructor, const Body& b) {
-    return kDeclareErrors + " " + b.walk + " " + b.validate + " " + b.require + " " + kCheckErrors + " " +
+    return kDeclareErrors + " " + b.walk + " " + b.require + " " + b.validate + " " + kCheckErrors + " " +
            b.fallback + " ::quorbet::export::Ok ( " + constructor + " { " + b.magic + " " + b.inits + " } ) " +
            b.post;
 }
@@ -68,10 +68,11 @@ TEST(FromDeriveInputGolden, AssembledExample) {
         " fn from_derive_input ( __di : & ::quorbet::syntax::InputNode ) -> ::quorbet::Result < Self > {"
         " let mut __errors = ::quorbet::export::Vec::new ( ) ;"
         " let mut __field_name : ( ::quorbet::export::bool , ::quorbet::export::Option < String > ) = ( false , ::quorbet::export::None ) ;"
+        " let mut __first = ::quorbet::export::None ; let mut __broken = false ;"
         " let mut __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > = ::quorbet::export::Vec::new ( ) ;"
         " for __attr in & __di . attrs {"
         " match ::quorbet::util::PathName::of ( __attr . path ( ) ) . as_str ( ) {"
-        " \"my\" => { match ::quorbet::util::parse_attribute_items ( __attr ) {"
+        " \"my\" => { __first . get_or_insert ( __attr ) ; match ::quorbet::util::parse_attribute_items ( __attr ) {"
         " ::quorbet::export::Ok ( __data ) => { if __data . is_empty ( ) { continue ; }"
         " let __items = & __data ;"
         " for __item in __items { if let ::quorbet::syntax::NestedNode::Meta ( ref __inner ) = * __item {"
@@ -84,10 +85,11 @@ TEST(FromDeriveInputGolden, AssembledExample) {
         " __other => { __errors . push ( ::quorbet::Error::unknown_field_with_alts ( __other , & [ \"name\" ] )"
         " . with_span ( __inner ) ) ; }"
         " } } else { __errors . push ( ::quorbet::util::unexpected_item ( __item ) ) ; } }"
-        " } ::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ; } } }"
+        " } ::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ; __broken = true ; } } }"
         " \"allow\" => __fwd_attrs . push ( __attr . clone ( ) ) , _ => { }"
         " } }"
-        " if ! __field_name . 0 { __errors . push ( ::quorbet::Error::missing_field ( \"name\" ) ) ; }"
+        " if ! __field_name . 0 && ! __broken { __errors . push ( ::quorbet::Error::missing_field ( \"name\" )"
+        " . with_span ( & __first ) . with_span ( & __di . ident ) ) ; }"
         " if ! __errors . is_empty ( ) { return ::quorbet::export::Err ( ::quorbet::Error::multiple ( __errors ) ) ; }"
         " ::quorbet::export::Ok ( Opts { ident : __di . ident . clone ( ) , attrs : __fwd_attrs ,"
         " name : __field_name . 1 . expect ( \"Uninitialized fields without defaults were already checked\" ) } )"
@@ -98,11 +100,18 @@ TEST(FromDeriveInputGolden, AssembledExample) {
                   expected);
 }
 
+// Read before the errors are returned, in the order of the magic fields.
+const std::string kFdiFallibleMagic =
+    "let __field_generics = ::quorbet::FromGenerics::from_generics ( & __di . generics )"
+    " . map_err ( | __e | __errors . push ( __e ) ) . ok ( ) ;"
+    " let __field_data = ::quorbet::ast::Data::try_from ( & __di . data )"
+    " . map_err ( | __e | __errors . push ( __e ) ) . ok ( ) ;";
+
 const std::string kFdiMagicInOrder =
     "ident : __di . ident . clone ( ) ,"
-    " generics : ::quorbet::FromGenerics::from_generics ( & __di . generics ) ? ,"
+    " generics : __field_generics . expect ( \"Failed magic fields were already reported\" ) ,"
     " vis : __di . vis . clone ( ) , attrs : __fwd_attrs ,"
-    " data : ::quorbet::ast::Data::try_from ( & __di . data ) ? ,";
+    " data : __field_data . expect ( \"Failed magic fields were already reported\" ) ,";
 
 TEST(FromDeriveInputGolden, StructBodies) {
     const std::string loop_x = field_loop(arm("x", "x"), unknown_with_alts("\"x\""));
@@ -114,15 +123,16 @@ TEST(FromDeriveInputGolden, StructBodies) {
         {"magic fields in fixed order, their own attributes ignored; from_ident builds the default",
          "#[quorbet(from_ident)] struct S { data: D, #[quorbet(rename = \"y\")] vis: V, attrs: A, generics: G,"
          " ident: I, x: u8 }",
-         {declaration("x", "u8", false) + " " + kEmptyFwdAttrs, "", "",
+         {declaration("x", "u8", false) + " " + kEmptyFwdAttrs, "", kFdiFallibleMagic,
           "let __default : Self = ::quorbet::export::From::from ( __di . ident . clone ( ) ) ;", kFdiMagicInOrder,
           init_with_default("x", "__default . x"), ""}},
         {"item default, map, and supports(any)",
          "#[quorbet(default, map = \"f\", attributes(a), supports(any))] struct S { x: u8 }",
-         {declaration("x", "u8", true) + " " + walk("& __di . attrs", parse_arm("\"a\"", loop_x) + " _ => { }"),
+         {declaration("x", "u8", true) + " " + walk("& __di . attrs", parse_arm("\"a\"", loop_x) + " _ => { }"), "",
           "# [ allow ( unused_variables ) ] fn __validate_body ( __body : & ::quorbet::syntax::DataNode ) ->"
-          " ::quorbet::Result < ( ) > { ::quorbet::export::Ok ( ( ) ) } __validate_body ( & __di . data ) ? ;",
-          "", "let __default : Self = " + kTraitDefault + " ;", "", init_with_default("x", "__default . x"),
+          " ::quorbet::Result < ( ) > { ::quorbet::export::Ok ( ( ) ) }"
+          " __errors . extend ( __validate_body ( & __di . data ) . err ( ) ) ;",
+          "let __default : Self = " + kTraitDefault + " ;", "", init_with_default("x", "__default . x"),
           ". map ( f )"}},
         {"a default of its own path, and_then",
          "#[quorbet(default = \"mk\", and_then = \"g\", attributes(a))] struct S { x: u8 }",
@@ -133,8 +143,10 @@ TEST(FromDeriveInputGolden, StructBodies) {
          {walk("& __di . attrs", parse_arm("\"a\"", field_loop("", kUnknownNoAlts)) + " _ => { }"), "", "", "", "",
           "", ""}},
         {"raw identifiers are ordinary fields", "struct S { r#data: u8, r#ident: u8 }",
-         {declaration("r#data", "u8", false) + " " + declaration("r#ident", "u8", false), "",
-          check_missing("r#data", "r#data") + " " + check_missing("r#ident", "r#ident"), "", "",
+         {declaration("r#data", "u8", false) + " " + declaration("r#ident", "u8", false),
+          node_missing("r#data", "r#data", false, "__di . ident") + " " +
+              node_missing("r#ident", "r#ident", false, "__di . ident"),
+          "", "", "",
           init_required("r#data") + " , " + init_required("r#ident"), ""}},
     };
     for (const auto& c : cases) {
@@ -182,9 +194,10 @@ TEST(FromFieldGolden, MagicFieldsThenOrdinaryOnes) {
     expect_tokens(
         expand_checked(DeriveKind::FromField,
                        "#[quorbet(attributes(my))] struct S { ty: T, ident: I, vis: V, flag: bool }"),
-        field_impl("S", body("Self", {declaration("flag", "bool", true) + " " +
-                                          walk("& __field . attrs", parse_arm("\"my\"", flag_loop) + " _ => { }"),
-                                      "", check_missing("flag", "flag"), "",
+        field_impl("S", body("Self", {declaration("flag", "bool", true) + " " + kTracking + " " +
+                                          walk("& __field . attrs",
+                                               parse_arm("\"my\"", flag_loop, true) + " _ => { }"),
+                                      node_missing("flag", "flag", true, "__field . ident"), "", "",
                                       "ident : __field . ident . clone ( ) , ty : __field . ty . clone ( ) ,"
                                       " vis : __field . vis . clone ( ) ,",
                                       init_required("flag"), ""})));
@@ -237,16 +250,21 @@ std::string data_match(const std::string& unit, const std::string& newtype, cons
 TEST(FromVariantGolden, MagicFieldsAndTheFieldListCheck) {
     const std::string validate =
         "fn __validate_data ( __fields : & ::quorbet::syntax::FieldsNode ) -> ::quorbet::Result < ( ) > { " +
-        data_match(shape_err("unit"), kOk, shape_err("tuple"), kOk) + " } __validate_data ( & __variant . fields ) ? ;";
+        data_match(shape_err("unit"), kOk, shape_err("tuple"), kOk) +
+        " } let __checked = __validate_data ( & __variant . fields ) . map_err ( | __e | __errors . push ( __e ) )"
+        " . is_ok ( ) ;"
+        // The fields are read only when their shape is one the receiver takes.
+        " let __field_fields = if __checked { ::quorbet::ast::Fields::try_from ( & __variant . fields )"
+        " . map_err ( | __e | __errors . push ( __e ) ) . ok ( ) } else { ::quorbet::export::None } ;";
     const std::string magic =
         "ident : __variant . ident . clone ( ) ,"
         " discriminant : __variant . discriminant . as_ref ( ) . map ( | ( _ , __expr ) | __expr . clone ( ) ) ,"
-        " attrs : __fwd_attrs , fields : ::quorbet::ast::Fields::try_from ( & __variant . fields ) ? ,";
+        " attrs : __fwd_attrs , fields : __field_fields . expect ( \"Failed magic fields were already reported\" ) ,";
     expect_tokens(
         expand_checked(DeriveKind::FromVariant,
                        "#[quorbet(supports(newtype, named), from_ident)]"
                        " struct S { fields: F, attrs: A, discriminant: D, ident: I, x: u8 }"),
-        variant_impl("S", body("Self", {declaration("x", "u8", false) + " " + kEmptyFwdAttrs, validate, "",
+        variant_impl("S", body("Self", {declaration("x", "u8", false) + " " + kEmptyFwdAttrs, "", validate,
                                         "let __default : Self = ::quorbet::export::From::from ( __variant . ident ."
                                         " clone ( ) ) ;",
                                         magic, init_with_default("x", "__default . x"), ""})));
@@ -270,31 +288,34 @@ TEST(FromAttributesGolden, ReadsTheSliceAndNeverForwards) {
 }
 
 TEST(AttributeWalkGolden, EveryCombinationOfNamesAndForwarding) {
+    // `a` is required, so a walk that parses keeps what its missing check needs.
     const std::string loop = field_loop(arm("a", "a"), unknown_with_alts("\"a\""));
-    const std::string mut_a = declaration("a", "u8", true) + " ";
+    const std::string mut_a = declaration("a", "u8", true) + " " + kTracking + " ";
     const std::string fixed_a = declaration("a", "u8", false) + " ";
     const std::string only_ab = "\"a\" | \"b\" => " + kFwdPush + " , _ => { }";
-    const std::string parse_a = parse_arm("\"a\"", loop) + " _ => { }";
+    const std::string parse_a = parse_arm("\"a\"", loop, true) + " _ => { }";
     const struct {
         const char* options;
         std::string walk;
+        bool parses;
     } cases[] = {
-        {"", fixed_a},
-        {"forward_attrs()", fixed_a},
-        {"forward_attrs", fixed_a + walk("& __field . attrs", "_ => " + kFwdPush)},
-        {"forward_attrs(a, b)", fixed_a + walk("& __field . attrs", only_ab)},
-        {"attributes(a)", mut_a + walk("& __field . attrs", parse_a)},
-        {"attributes(a), forward_attrs()", mut_a + walk("& __field . attrs", parse_a)},
+        {"", fixed_a, false},
+        {"forward_attrs()", fixed_a, false},
+        {"forward_attrs", fixed_a + walk("& __field . attrs", "_ => " + kFwdPush), false},
+        {"forward_attrs(a, b)", fixed_a + walk("& __field . attrs", only_ab), false},
+        {"attributes(a)", mut_a + walk("& __field . attrs", parse_a), true},
+        {"attributes(a), forward_attrs()", mut_a + walk("& __field . attrs", parse_a), true},
         {"attributes(a, b, c), forward_attrs",
-         mut_a + walk("& __field . attrs", parse_arm("\"a\" | \"b\" | \"c\"", loop) + " _ => " + kFwdPush)},
+         mut_a + walk("& __field . attrs", parse_arm("\"a\" | \"b\" | \"c\"", loop, true) + " _ => " + kFwdPush),
+         true},
         {"attributes(x::a), forward_attrs(a, b)",
-         mut_a + walk("& __field . attrs", parse_arm("\"x::a\"", loop) + " " + only_ab)},
+         mut_a + walk("& __field . attrs", parse_arm("\"x::a\"", loop, true) + " " + only_ab), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options);
         expect_tokens(expand_checked(DeriveKind::FromField, declared(c.options, "struct S { a: u8 }")),
-                      field_impl("S", body("Self", {c.walk, "", check_missing("a", "a"), "", "",
-                                                    init_required("a"), ""})));
+                      field_impl("S", body("Self", {c.walk, node_missing("a", "a", c.parses, "__field . ident"), "",
+                                                    "", "", init_required("a"), ""})));
     }
     // An `attrs` field of a struct that walks nothing is built from an empty list.
     for (const char* options : {"", "forward_attrs()"}) {
@@ -307,7 +328,7 @@ TEST(AttributeWalkGolden, EveryCombinationOfNamesAndForwarding) {
 std::string validate_body(const std::string& inner) {
     return "# [ allow ( unused_variables ) ] fn __validate_body ( __body : & ::quorbet::syntax::DataNode ) ->"
            " ::quorbet::Result < ( ) > { " +
-           inner + " } __validate_body ( & __di . data ) ? ;";
+           inner + " } __errors . extend ( __validate_body ( & __di . data ) . err ( ) ) ;";
 }
 
 std::string body_match(const std::string& enum_check, const std::string& struct_check) {
@@ -344,7 +365,7 @@ TEST(ShapeGolden, WholeInputChecks) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.supports);
         expect_tokens(expand_checked(DeriveKind::FromDeriveInput, declared(c.supports, "struct S {}")),
-                      fdi_impl("S", body("S", {"", c.validate, "", "", "", "", ""})));
+                      fdi_impl("S", body("S", {"", "", c.validate, "", "", "", ""})));
     }
 }
 
@@ -365,9 +386,9 @@ TEST(ShapeGolden, FieldListChecks) {
         SCOPED_TRACE(c.supports);
         const std::string validate =
             "fn __validate_data ( __fields : & ::quorbet::syntax::FieldsNode ) -> ::quorbet::Result < ( ) > { " + c.check +
-            " } __validate_data ( & __variant . fields ) ? ;";
+            " } __errors . extend ( __validate_data ( & __variant . fields ) . err ( ) ) ;";
         expect_tokens(expand_checked(DeriveKind::FromVariant, declared(c.supports, "struct S {}")),
-                      variant_impl("S", body("Self", {"", validate, "", "", "", "", ""})));
+                      variant_impl("S", body("Self", {"", "", validate, "", "", "", ""})));
     }
 }
 
@@ -412,6 +433,103 @@ TEST(NodeReaderGolden, CopiedTokensKeepTheirSpans) {
     EXPECT_EQ(spanned_tokens(expand_checked(DeriveKind::FromAttributes, "struct Outer(Inner);")), "Outer@2 Outer@2");
     EXPECT_EQ(spanned_tokens(expand_checked(DeriveKind::FromVariant, "struct S { ident: I }")),
               "S@2 ident@4 __variant~4 .~4 ident~4 .~4 clone~4 (~4");
+}
+
+// The arm of a field read once from the whole attribute `name`.
+std::string whole_arm(const std::string& name, const std::string& ident, bool keep_first) {
+    const std::string lit = "\"" + name + "\"";
+    const std::string var = local(ident);
+    return lit + " => { " + (keep_first ? "__first . get_or_insert ( __attr ) ; " : "") + "if ! " + var +
+           " . 0 { match ::quorbet::syntax::MetaNode::from_attribute ( __attr ) . and_then ( | __inner |"
+           " ::quorbet::FromMeta::from_meta ( & __inner ) ) . map_err ( | __e | __e . with_span ( __attr ) . at ( " +
+           lit + " ) ) { "
+           "::quorbet::export::Ok ( __val ) => { " + var + " = ( true , ::quorbet::export::Some ( __val ) ) ; } "
+           "::quorbet::export::Err ( __err ) => { " + var +
+           " = ( true , ::quorbet::export::None ) ; __errors . push ( __err ) ; } "
+           "} } else { __errors . push ( ::quorbet::Error::duplicate_field ( " + lit +
+           " ) . with_span ( __attr ) ) ; } }";
+}
+
+TEST(WholeAttributeGolden, ArmsInTheWalkBesideTheParsedAttributes) {
+    // `name` is read from `#[my(...)]`; `def`, `tags` and `flag` each from a whole attribute,
+    // which has no keyword among the items and is missing under its own name.
+    const std::string loop = field_loop(arm("name", "name"), unknown_with_alts("\"name\""));
+    const std::string tags_arm =
+        "\"a::tag\" => { __first . get_or_insert ( __attr ) ; let __len = __field_tags . len ( ) ; match"
+        " ::quorbet::syntax::MetaNode::from_attribute ( __attr ) . and_then ( | __inner |"
+        " ::quorbet::FromMeta::from_meta ( & __inner ) ) . map_err ( | __e | __e . with_span ( __attr ) . at ("
+        " & ::quorbet::export::format ! ( \"{}[{}]\" , \"a::tag\" , __len ) ) ) {"
+        " ::quorbet::export::Ok ( __val ) => { __field_tags . push ( __val ) }"
+        " ::quorbet::export::Err ( __err ) => { __errors . push ( __err ) } } }";
+    const std::string walked =
+        declaration("name", "String") + " " + declaration("def", "Expr") +
+        " let mut __field_tags : Vec < Expr > = ::quorbet::export::Default::default ( ) ; " +
+        declaration("flag", "Flag") + " " + kTracking + " " +
+        walk("& __variant . attrs", parse_arm("\"my\"", loop, true) + " " + whole_arm("default", "def", true) + " " +
+                                        tags_arm + " " + whole_arm("flag", "flag", true) + " _ => { }");
+    const std::string missing = node_missing("name", "name", true, "__variant . ident") + " " +
+                                "if ! __field_def . 0 { __errors . push ( ::quorbet::Error::missing_field ("
+                                " \"default\" ) . with_span ( & __first ) . with_span ( & __variant . ident ) ) ; }";
+    expect_tokens(
+        expand_checked(DeriveKind::FromVariant,
+                       "#[quorbet(attributes(my))] struct S { name: String, #[quorbet(attribute = \"default\")]"
+                       " def: Expr, #[quorbet(attribute = \"::a::tag\", multiple)] tags: Vec<Expr>,"
+                       " #[quorbet(attribute = \"flag\", default)] flag: Flag }"),
+        variant_impl("S", body("Self", {walked, missing, "", "", "",
+                                        init_required("name") + " , " + init_required("def") + " , tags : " +
+                                            local("tags") + " , " +
+                                            init_with_default("flag", kTraitDefault),
+                                        ""})));
+    // Without `attributes(...)` the walk has only the whole attributes; the other fields
+    // are never assigned, and with nothing required no attribute is kept.
+    expect_tokens(expand_checked(DeriveKind::FromVariant,
+                                 "struct S { #[quorbet(default)] x: u8,"
+                                 " #[quorbet(attribute = \"default\", default)] flag: Flag }"),
+                  variant_impl("S", body("Self", {declaration("x", "u8", false) + " " + declaration("flag", "Flag") +
+                                                      " " + walk("& __variant . attrs",
+                                                                 whole_arm("default", "flag", false) + " _ => { }"),
+                                                  "", "", "", "",
+                                                  init_with_default("x", kTraitDefault) + " , " +
+                                                      init_with_default("flag", kTraitDefault),
+                                                  ""})));
+}
+
+TEST(FailedDeclarationGolden, ErrorsThenAnImplThatIsNeverRun) {
+    // Beside the errors, an impl of the trait over the input's own generics, so that code
+    // calling the derive's function finds it and reports nothing of its own.
+    const std::string error = ":: core :: compile_error ! { \"Unknown field: `nonsense`\" }";
+    const std::string header = " < 'a , T : Copy > ";
+    const std::string self = " for S < 'a , T > where T : Clone { ";
+    const auto node_fn = [](const char* function, const char* param_type) {
+        return std::string("fn ") + function + " ( _ : " + param_type +
+               " ) -> ::quorbet::Result < Self > { ::core::unreachable ! ( ) }";
+    };
+    const struct {
+        DeriveKind kind;
+        std::string expected;
+    } cases[] = {
+        // A struct with named fields also offers no keys to a struct that flattens it.
+        {DeriveKind::FromMeta, error + " impl" + header + "::quorbet::FromMeta" + self + "} impl" + header +
+                                   "::quorbet::util::Flatten" + self +
+                                   "fn has_key ( _ : & str ) -> ::quorbet::export::bool { false }"
+                                   " fn keys ( _ : & mut ::quorbet::export::Vec < & 'static str > ) { } }"},
+        {DeriveKind::FromDeriveInput, error + " impl" + header + "::quorbet::FromDeriveInput" + self +
+                                          node_fn("from_derive_input", "& ::quorbet::syntax::InputNode") + " }"},
+        {DeriveKind::FromField,
+         error + " impl" + header + "::quorbet::FromField" + self +
+             node_fn("from_field", "& ::quorbet::syntax::FieldNode") + " }"},
+        {DeriveKind::FromTypeParam, error + " impl" + header + "::quorbet::FromTypeParam" + self +
+                                        node_fn("from_type_param", "& ::quorbet::syntax::TypeParamNode") + " }"},
+        {DeriveKind::FromVariant, error + " impl" + header + "::quorbet::FromVariant" + self +
+                                      node_fn("from_variant", "& ::quorbet::syntax::VariantNode") + " }"},
+        {DeriveKind::FromAttributes, error + " impl" + header + "::quorbet::FromAttributes" + self +
+                                         node_fn("from_attributes", "& [ ::quorbet::syntax::AttributeNode ]") + " }"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        expect_tokens(expand_checked(c.kind, "#[quorbet(nonsense)] struct S<'a, T: Copy> where T: Clone { a: &'a T }"),
+                      c.expected);
+    }
 }
 
 }  // namespace

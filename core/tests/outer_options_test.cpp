@@ -13,6 +13,7 @@
 #include "options/from_attributes.hpp"
 #include "options/from_derive.hpp"
 #include "options/from_field.hpp"
+#include "options/from_meta_options.hpp"
 #include "options/from_type_param.hpp"
 #include "options/from_variant.hpp"
 #include "options/outer_from.hpp"
@@ -392,6 +393,7 @@ TEST(FromAttributesRefusal, AStructMustNameAttributesOrDelegate) {
         {"enum E {}", nothing},
         {"struct Outer(Inner);", {}},
         {"#[quorbet(default, map = \"f\")] struct Outer(#[quorbet(skip)] Inner);", {}},
+        {"struct Outer { #[quorbet(attribute = \"default\")] value: Expr }", {}},
         {"#[quorbet(attributes(my))] struct Outer { name: String }", {}},
         {"#[quorbet(attributes(my))] struct Outer;", {}},
         // Never reported together with other errors.
@@ -401,6 +403,70 @@ TEST(FromAttributesRefusal, AStructMustNameAttributesOrDelegate) {
     for (const auto& [src, errors] : cases) EXPECT_EQ(errors_of<FromAttributesOptions>(src), errors) << src;
     // Spanless, so at the call site.
     EXPECT_EQ(emitted_errors(DeriveKind::FromAttributes, "struct Outer { name: String }"), nothing);
+}
+
+// "name@first..last" of each field that reads a whole attribute, by its option item.
+std::string whole_attributes(const FdiOptions& record, const Declaration& decl) {
+    quorbet::Vec<std::string> out;
+    for (const InputField& field : record.base.container.data.as_struct()->fields) {
+        if (!field.attribute) continue;
+        out.push_back(to_std(util::path_to_string(field.attribute->name)) + "@" +
+                      decl.texts.at(field.attribute->item.first.id) + ".." +
+                      decl.texts.at(field.attribute->item.last.id));
+    }
+    return joined(out);
+}
+
+TEST(WholeAttributeOption, ReadByTheNodeReaders) {
+    const char* src =
+        "#[quorbet(attributes(my), forward_attrs)] struct S { #[quorbet(attribute = \"default\")] a: Expr,"
+        " #[quorbet(attribute = \"::x::y\", multiple)] b: Vec<Expr>, c: u8 }";
+    const Declaration decl(src);
+    EXPECT_EQ(whole_attributes(built<FdiOptions>(src), decl),
+              "default@attribute..\"default\",x::y@attribute..\"::x::y\"");
+    for (const Lines& errors : {errors_of<FromFieldOptions>(src), errors_of<FromVariantOptions>(src),
+                                errors_of<FromTypeParamOptions>(src), errors_of<FromAttributesOptions>(src)}) {
+        EXPECT_EQ(errors, Lines{});
+    }
+}
+
+TEST(WholeAttributeOption, DeclarationErrorsWithTheirSpans) {
+    const quorbet::Vec<std::pair<const char*, Lines>> cases = {
+        {"struct S { #[quorbet(attribute = \"a\", attribute = \"b\")] x: u8 }",
+         {"Duplicate field `attribute` @ attribute..\"b\""}},
+        {"struct S { #[quorbet(attribute)] x: u8 }", {"Unexpected meta-item format `word` @ attribute..attribute"}},
+        {"struct S { #[quorbet(attribute = 1)] x: u8 }", {"Unexpected literal type `int` @ 1..1"}},
+        {"struct S { #[quorbet(attribute = \"a b\")] x: u8 }", {"Unknown literal value `a b` @ \"a b\"..\"a b\""}},
+        // The walk reads each name in one way only.
+        {"#[quorbet(attributes(my, default))] struct S { #[quorbet(attribute = \"default\")] x: u8 }",
+         {"Attribute `default` is read whole by this field and also listed in `attributes(...)`"
+          " @ attribute..\"default\""}},
+        {"#[quorbet(attributes(a::b))] struct S { #[quorbet(attribute = \"::a::b\")] x: u8 }",
+         {"Attribute `a::b` is read whole by this field and also listed in `attributes(...)`"
+          " @ attribute..\"::a::b\""}},
+        {"#[quorbet(forward_attrs(doc, default))] struct S { #[quorbet(attribute = \"default\")] x: u8 }",
+         {"Attribute `default` is read whole by this field and also listed in `forward_attrs(...)`"
+          " @ attribute..\"default\""}},
+        {"struct S { #[quorbet(attribute = \"d\")] x: u8, y: u8, #[quorbet(attribute = \"d\")] z: u8 }",
+         {"Attribute `d` is already read whole by field `x` @ attribute..\"d\""}},
+        // A whole attribute has no keyword to flatten into or to alias.
+        {"struct S { #[quorbet(attribute = \"d\", flatten)] x: u8 }",
+         {"Options `flatten` and `attribute` are mutually exclusive @ flatten..flatten"}},
+        {"struct S { #[quorbet(attribute = \"d\", alias = \"e\")] x: u8 }",
+         {"Options `attribute` and `alias` are mutually exclusive @ attribute..\"d\""}},
+        // Every field is still read, in order.
+        {"#[quorbet(attributes(d))] struct S { #[quorbet(attribute = \"d\")] x: u8, #[quorbet(zz)] y: u8 }",
+         {"Attribute `d` is read whole by this field and also listed in `attributes(...)` @ attribute..\"d\"",
+          "Unknown field: `zz` @ zz..zz"}},
+    };
+    for (const auto& [src, errors] : cases) {
+        EXPECT_EQ(errors_of<FdiOptions>(src), errors) << src;
+        EXPECT_EQ(errors_of<FromFieldOptions>(src), errors) << src;
+    }
+    // `FromMeta` reads no node, in a struct's fields as in a variant's.
+    const Lines from_meta = {"Option `attribute` is not supported by FromMeta @ attribute..\"d\""};
+    EXPECT_EQ(errors_of<FromMetaOptions>("struct S { #[quorbet(attribute = \"d\")] x: u8 }"), from_meta);
+    EXPECT_EQ(errors_of<FromMetaOptions>("enum E { V { #[quorbet(attribute = \"d\")] x: u8 } }"), from_meta);
 }
 
 }  // namespace

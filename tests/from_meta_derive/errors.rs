@@ -27,7 +27,8 @@ fn one_error_each() {
                     "Unknown field: `nmae`. Did you mean `name`?",
                     Some(("nmae", 0)),
                 ),
-                ("Missing field `name`", None),
+                // At the list that lacks it.
+                ("Missing field `name`", Some(("opts", 0))),
             ],
         ),
         (
@@ -109,7 +110,7 @@ fn errors_are_gathered_in_item_order_then_missing_fields() {
                 Some(("verbsoe", 0)),
             ),
             ("Unexpected literal type `int` at name", Some(("2", 0))),
-            ("Missing field `count`", None),
+            ("Missing field `count`", Some(("opts", 0))),
         ],
     );
 }

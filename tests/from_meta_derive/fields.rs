@@ -124,7 +124,10 @@ fn field_option_errors() {
         // Required fields are reported under their name in the attribute.
         (
             "#[opts()]",
-            &[("Missing field `plain`", None), (MISSING, None)],
+            &[
+                ("Missing field `plain`", Some(("opts", 0))),
+                (MISSING, Some(("opts", 0))),
+            ],
         ),
         // A skipped field has no keyword; it is among the alternatives generated
         // code passes, but the keyword itself is never suggested back.

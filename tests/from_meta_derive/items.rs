@@ -106,7 +106,7 @@ fn enum_default_does_not_reach_variant_fields() {
     );
     assert_errors::<WithDefault>(
         "#[e(data())]",
-        &[("Missing field `x` at data", Some(("e", 0)))],
+        &[("Missing field `x` at data", Some(("data", 0)))],
     );
 }
 
@@ -163,7 +163,7 @@ where
             &format!("#[mode({variant}())]"),
             &[(
                 &format!("Missing field `{inner}` at {variant}"),
-                Some(("mode", 0)),
+                Some((variant, 0)),
             )],
         );
     }

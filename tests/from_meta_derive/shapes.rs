@@ -81,9 +81,55 @@ fn newtype_struct_delegates() {
         "#[w(b = 1)]",
         &[
             ("Unknown field: `b`", Some(("b", 0))),
-            ("Missing field `a`", None),
+            ("Missing field `a`", Some(("w", 0))),
         ],
     );
+}
+
+/// Reads only a list, by hand: the trait's defaults refuse every other form.
+#[derive(Debug)]
+struct ListByHand;
+
+impl FromMeta for ListByHand {
+    fn from_list(_: &[quorbet::syntax::NestedNode]) -> quorbet::Result<Self> {
+        Err(quorbet::Error::missing_field("a"))
+    }
+}
+
+/// Each leaf's display and the line and column its span starts at.
+fn leaves<T>(read: quorbet::Result<T>) -> Vec<(String, Option<(usize, usize)>)> {
+    let Err(error) = read else {
+        panic!("expected errors")
+    };
+    let starts = |leaf: &quorbet::Error| {
+        leaf.has_span()
+            .then(|| (leaf.span().start().line, leaf.span().start().column))
+    };
+    error
+        .flatten()
+        .into_iter()
+        .map(|leaf| (leaf.to_string(), starts(&leaf)))
+        .collect()
+}
+
+#[test]
+fn a_named_struct_refuses_other_forms_as_the_defaults_do() {
+    // A struct's own missing field is spanned at its list, as a lone error of a list
+    // read by the defaults is; every other form gets the defaults' message and span.
+    for source in [
+        "#[w()]",
+        "#[w]",
+        r#"#[w = "x"]"#,
+        "#[w = -1]",
+        "#[w = a + b]",
+        "#[w = [1]]",
+    ] {
+        assert_eq!(
+            leaves(super::read_str::<Inner>(source)),
+            leaves(super::read_str::<ListByHand>(source)),
+            "{source}"
+        );
+    }
 }
 
 #[test]
@@ -173,7 +219,7 @@ fn enum_errors() {
         // Errors inside a variant are located at the variant's name.
         (
             "#[mode(tuned())]",
-            &[("Missing field `level` at tuned", Some(("mode", 0)))],
+            &[("Missing field `level` at tuned", Some(("tuned", 0)))],
         ),
         (
             "#[mode(tuned(level = 1, x = 2))]",
@@ -366,7 +412,7 @@ fn nested_derived_types() {
                 Some(("\"fats\"", 0)),
             ),
             ("Unknown field: `b` at items[1]", Some(("b", 0))),
-            ("Missing field `a` at items[1]", None),
+            ("Missing field `a` at items[1]", Some(("items", 1))),
             (
                 "Unexpected meta-item format `word` at items[1]",
                 Some(("items", 2)),

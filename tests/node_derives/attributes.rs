@@ -25,11 +25,18 @@ fn named_attributes_are_read_and_others_skipped() {
         attrs: 2,
     };
     assert_eq!(AttrOpts::from_attributes(&list).unwrap(), expected);
-    // Any slice will do: without the first attribute, `name` is missing.
+    // Any slice will do: without the first attribute, `name` is missing, reported at
+    // the first attribute read.
     let source = r#"#[my(name = "a")] #[other] #[my()] #[my(ident = "i", attrs = 2)]"#;
     assert_errors(
         source,
         AttrOpts::from_attributes(&list[1..]),
+        &[("Missing field `name`", Some(("#", 2)))],
+    );
+    // With no attribute read there is no node to point at: the call site.
+    assert_errors(
+        source,
+        AttrOpts::from_attributes(&list[1..2]),
         &[("Missing field `name`", None)],
     );
     assert_eq!(
@@ -52,15 +59,18 @@ fn attribute_errors_are_gathered() {
                     "Unknown field: `attr`. Did you mean `attrs`?",
                     Some(("attr", 0)),
                 ),
-                ("Missing field `name`", None),
+                ("Missing field `name`", Some(("#", 0))),
             ],
         ),
         (
             r#"#[my(name = "a")] #[doc = "x"] #[my(name = "b")]"#,
             &[("Duplicate field `name`", Some(("name", 1)))],
         ),
-        // A bare word is present with no items.
-        ("#[other(name)] #[my]", &[("Missing field `name`", None)]),
+        // A bare word is present with no items: the missing field is reported there.
+        (
+            "#[other(name)] #[my]",
+            &[("Missing field `name`", Some(("#", 1)))],
+        ),
     ];
     for (source, expected) in cases {
         assert_errors(source, AttrOpts::from_attributes(&attrs(source)), expected);
@@ -120,7 +130,7 @@ fn a_newtype_delegates_to_the_wrapped_type() {
             "#[my(zz)]",
             &[
                 ("Unknown field: `zz`", Some(("zz", 0))),
-                ("Missing field `name`", None),
+                ("Missing field `name`", Some(("#", 0))),
             ],
         ),
     ];
@@ -133,7 +143,7 @@ fn a_newtype_delegates_to_the_wrapped_type() {
         Wrapped::from_attributes(&attrs(source)),
         &[
             ("Unknown field: `zz`", Some(("zz", 0))),
-            ("Missing field `name`", None),
+            ("Missing field `name`", Some(("#", 0))),
         ],
     );
 }

@@ -158,19 +158,24 @@ fn errors_of_the_body_are_gathered_at_their_field_and_variant() {
                 ),
             ],
         ),
-        // Errors of the attributes return before the body is read.
+        // Errors of the item's attributes and of its body come together, in source
+        // order.
         (
             "#[my(zz)] enum E { A(#[my(zz)] u8) }",
             &[
                 ("Unknown field: `zz`", Some(("zz", 0))),
-                ("Missing field `name`", None),
+                ("Missing field `name`", Some(("#", 0))),
+                ("Unknown field: `zz` at A/0", Some(("zz", 1))),
             ],
         ),
-        // The magic fields are filled in their fixed order and the first failure
-        // returns: the generics fail before the body is read.
+        // The errors of the magic fields are gathered in their fixed order: the
+        // generics' error, then the body's.
         (
             r#"#[my(name = "x")] struct S<Bad> { #[my(zz)] a: Bad }"#,
-            &[("bad generics", None)],
+            &[
+                ("bad generics", None),
+                ("Unknown field: `zz` at a", Some(("zz", 0))),
+            ],
         ),
         (
             r#"#[my(name = "x")] union U { a: u8 }"#,
@@ -336,7 +341,7 @@ fn a_newtype_delegates_to_the_wrapped_type() {
     let source = r#"#[my(zz)] struct S;"#;
     let expected: &[super::Leaf] = &[
         ("Unknown field: `zz`", Some(("zz", 0))),
-        ("Missing field `name`", None),
+        ("Missing field `name`", Some(("#", 0))),
     ];
     assert_errors(
         source,

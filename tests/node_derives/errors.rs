@@ -25,7 +25,7 @@ fn attribute_errors_are_gathered() {
                     "Unknown field: `nmae`. Did you mean `name`?",
                     Some(("nmae", 0)),
                 ),
-                ("Missing field `name`", None),
+                ("Missing field `name`", Some(("#", 0))),
             ],
         ),
         // Two attributes fill the same fields: the second `name` is a duplicate,
@@ -40,10 +40,14 @@ fn attribute_errors_are_gathered() {
                 ),
             ],
         ),
-        ("struct S;", &[("Missing field `name`", None)]),
+        // With no attribute read, a missing field is reported at the node's name.
+        ("struct S;", &[("Missing field `name`", Some(("S", 0)))]),
         // The list form is read, a bare word as an empty list; a name-value is
         // spanned at the whole attribute.
-        ("#[my] struct S;", &[("Missing field `name`", None)]),
+        (
+            "#[my] struct S;",
+            &[("Missing field `name`", Some(("#", 0)))],
+        ),
         (
             r#"#[also = "x"] #[my(name = "a")] struct S;"#,
             &[("Unexpected meta-item format `name-value`", Some(("#", 0)))],
@@ -51,7 +55,7 @@ fn attribute_errors_are_gathered() {
         // Names match whole paths: `x::my` is not `my`.
         (
             r#"#[x::my(name = "a")] struct S;"#,
-            &[("Missing field `name`", None)],
+            &[("Missing field `name`", Some(("S", 0)))],
         ),
         // Errors of several attributes in source order; a failed conversion counts
         // as given, so `name` is not missing.
@@ -151,5 +155,68 @@ fn flattened_keys_in_attribute_items() {
     ];
     for (source, expected) in cases {
         assert_errors(source, Flattening::from_derive_input(&input(source)), expected);
+    }
+}
+
+#[derive(Debug, quorbet::FromField)]
+#[quorbet(attributes(getters))]
+struct GetterField {
+    #[quorbet(default)]
+    skip: bool,
+}
+
+#[derive(Debug, FromDeriveInput)]
+#[quorbet(attributes(getters))]
+struct Getters {
+    #[quorbet(default)]
+    prefix: String,
+    data: quorbet::ast::Data<(), GetterField>,
+}
+
+#[test]
+fn the_item_and_its_fields_report_together_in_source_order() {
+    let source = r#"#[getters(prefix = 5)] struct S { #[getters(skip = "yes")] a: u8, b: u8 }"#;
+    assert_errors(
+        source,
+        Getters::from_derive_input(&input(source)),
+        &[
+            ("Unexpected literal type `int` at prefix", Some(("5", 0))),
+            (
+                "Unknown literal value `yes` at a/skip",
+                Some(("\"yes\"", 0)),
+            ),
+        ],
+    );
+    let read =
+        Getters::from_derive_input(&input(r#"#[getters(prefix = "get_")] struct S { a: u8 }"#));
+    let read = read.unwrap();
+    assert_eq!(
+        (
+            read.prefix.as_str(),
+            read.data.take_struct().unwrap().fields[0].skip
+        ),
+        ("get_", false)
+    );
+}
+
+#[test]
+fn an_attribute_that_does_not_parse_reports_alone() {
+    // The list fails at its first error, so the keys after it are not missing; a
+    // later attribute is still read.
+    let cases: &[(&str, &[super::Leaf])] = &[
+        (
+            r#"#[my(level = 1 name = "a")] struct S;"#,
+            &[("expected `,`", Some(("name", 0)))],
+        ),
+        (
+            r#"#[my(level = 1 name = "a")] #[also(zz)] struct S;"#,
+            &[
+                ("expected `,`", Some(("name", 0))),
+                ("Unknown field: `zz`", Some(("zz", 0))),
+            ],
+        ),
+    ];
+    for (source, expected) in cases {
+        assert_errors(source, Opts::from_derive_input(&input(source)), expected);
     }
 }

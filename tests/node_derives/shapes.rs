@@ -108,13 +108,69 @@ struct Strict {
     n: u8,
 }
 
+#[derive(Debug, quorbet::FromField)]
+#[quorbet(attributes(my))]
+struct StrictField {
+    #[quorbet(default)]
+    skip: bool,
+}
+
+#[derive(Debug, FromDeriveInput)]
+#[quorbet(attributes(my), supports(struct_named))]
+struct StrictBody {
+    #[quorbet(default)]
+    n: u8,
+    data: quorbet::ast::Data<(), StrictField>,
+}
+
 #[test]
-fn a_rejected_input_shape_drops_the_attribute_errors() {
+fn a_body_of_a_rejected_shape_is_not_read() {
+    // Its errors would restate the mismatch: a union is not also "not supported".
+    let cases: &[(&str, &[super::Leaf])] = &[
+        (
+            "#[my(zz)] union U { a: u8 }",
+            &[
+                ("Unknown field: `zz`", Some(("zz", 0))),
+                ("Unsupported shape `union`", None),
+            ],
+        ),
+        (
+            "struct S(#[my(skip = 1)] u8);",
+            &[("Unsupported shape `newtype`", None)],
+        ),
+        // A body of a shape it takes is read, its errors beside the item's.
+        (
+            "#[my(zz)] struct S { #[my(skip = 1)] a: u8 }",
+            &[
+                ("Unknown field: `zz`", Some(("zz", 0))),
+                ("Unexpected literal type `int` at a/skip", Some(("1", 0))),
+            ],
+        ),
+    ];
+    for (source, expected) in cases {
+        assert_errors(
+            source,
+            StrictBody::from_derive_input(&input(source)),
+            expected,
+        );
+    }
+    let source = "#[my(n = 1)] struct S { #[my(skip)] a: u8 }";
+    let read = StrictBody::from_derive_input(&input(source)).unwrap();
+    let fields = read.data.take_struct().unwrap().fields;
+    assert_eq!((read.n, fields.len(), fields[0].skip), (1, 1, true));
+}
+
+#[test]
+fn a_rejected_input_shape_comes_with_the_attribute_errors() {
     let source = "#[my(zz)] enum E { A }";
     assert_errors(
         source,
         Strict::from_derive_input(&input(source)),
-        &[("Unsupported shape `enum`", None)],
+        &[
+            ("Unknown field: `zz`", Some(("zz", 0))),
+            ("Missing field `n`", Some(("#", 0))),
+            ("Unsupported shape `enum`", None),
+        ],
     );
     let source = "#[my(zz)] struct S {}";
     assert_errors(
@@ -122,7 +178,7 @@ fn a_rejected_input_shape_drops_the_attribute_errors() {
         Strict::from_derive_input(&input(source)),
         &[
             ("Unknown field: `zz`", Some(("zz", 0))),
-            ("Missing field `n`", None),
+            ("Missing field `n`", Some(("#", 0))),
         ],
     );
     let read = Strict::from_derive_input(&input("#[my(n = 2)] struct S {}")).unwrap();
@@ -183,12 +239,16 @@ struct StrictVariant {
 }
 
 #[test]
-fn a_rejected_variant_shape_drops_the_attribute_errors() {
+fn a_rejected_variant_shape_comes_with_the_attribute_errors() {
     let source = "#[my(zz)] A(u8, u8)";
     assert_errors(
         source,
         StrictVariant::from_variant(&variant(source)),
-        &[("Unsupported shape `tuple`", None)],
+        &[
+            ("Unknown field: `zz`", Some(("zz", 0))),
+            ("Missing field `n`", Some(("#", 0))),
+            ("Unsupported shape `tuple`", None),
+        ],
     );
     let source = "#[my(n = 1)] A(u8)";
     assert_eq!(StrictVariant::from_variant(&variant(source)).unwrap().n, 1);

@@ -37,7 +37,8 @@ TokenStream ExtractAttribute::extractor() const {
     const bool parses = !attr_names().paths().empty();
     const ForwardAttrs* forward = forwarded_attrs();
     const bool forwards = forward != nullptr && !forward->is_empty();
-    if (!parses && !forwards) {
+    const TokenStream whole_arms = whole_attribute_arms();
+    if (!parses && !forwards && whole_arms.empty()) {
         // No walk; an `attrs` field still gets the (empty) list it is built from.
         if (has_attrs_field()) {
             out.append(quote({"let __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > ="
@@ -45,12 +46,16 @@ TokenStream ExtractAttribute::extractor() const {
         }
         return out;
     }
+    if (keeps_first()) out.append(quote({"let mut __first = ::quorbet::export::None ;"}));
+    if (keeps_broken()) out.append(quote({"let mut __broken = false ;"}));
     const TokenStream parse_arm =
         parses ? quote({name_alternatives(attr_names()), "=> {",
+                        keeps_first() ? quote({"__first . get_or_insert ( __attr ) ;"}) : TokenStream(),
                         "match ::quorbet::util::parse_attribute_items ( __attr ) {",
                         "::quorbet::export::Ok ( __data ) => {",
                         "if __data . is_empty ( ) { continue ; }", "let __items = & __data ;",
-                        core_loop(), "}", "::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ; }",
+                        core_loop(), "}", "::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ;",
+                        keeps_broken() ? quote({"__broken = true ;"}) : TokenStream(), "}",
                         "} }"})
                : TokenStream();
     const TokenStream forward_arms = forwards ? forwards_to_local(*forward) : quote({"_ => { }"});
@@ -58,7 +63,7 @@ TokenStream ExtractAttribute::extractor() const {
     // its meta item, not as a field.
     out.append(quote({kFwdDecl, "for __attr in", attrs_accessor(), "{",
                       "match ::quorbet::util::PathName::of ( __attr . path ( ) ) . as_str ( ) {",
-                      parse_arm, forward_arms, "} }"}));
+                      parse_arm, whole_arms, forward_arms, "} }"}));
     return out;
 }
 

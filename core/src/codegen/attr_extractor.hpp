@@ -36,6 +36,13 @@ public:
     // Whether the receiving struct has an `attrs` field: when nothing is walked it
     // still needs an (empty) `__fwd_attrs`.
     [[nodiscard]] virtual bool has_attrs_field() const { return false; }
+    // The arms of the fields that read a whole attribute, after the parse arm.
+    [[nodiscard]] virtual syntax::TokenStream whole_attribute_arms() const { return {}; }
+    // Whether the walk keeps the first attribute it reads in `__first`, where a missing
+    // field is spanned, and sets `__broken` when an attribute's items do not parse,
+    // which hides the fields read from items that are missing.
+    [[nodiscard]] virtual bool keeps_first() const { return false; }
+    [[nodiscard]] virtual bool keeps_broken() const { return false; }
 
     // Mutable declarations only when attributes are parsed into them.
     [[nodiscard]] syntax::TokenStream declarations() const;

@@ -11,7 +11,7 @@ using syntax::quote;
 using syntax::quote_spanned;
 using syntax::TokenStream;
 
-TokenStream name_lit(const Field& f) { return string_literal(f.name_in_attr); }
+TokenStream name_lit(const Field& f) { return string_literal(f.key()); }
 
 // The local that gathers the field's value: `__field_` and the field's name. No path
 // of the user's (a `with` function named like the field) and no other name of the
@@ -25,17 +25,48 @@ syntax::Token local(const Field& f) {
 // token, so the error points at the field instead of the derive.
 syntax::Span type_span(const Field& f) { return syntax::Span::placed_at(f.ty->span_range().first); }
 
-// `«with» ( __inner ) «transform» . map_err ( | __e | __e . with_span ( & __inner ) . at ( «location» ) )`
+// What an error of the field's arm is spanned at: the list item, or the whole attribute.
+const char* source(const Field& f) { return f.attribute ? "__attr" : "& __inner"; }
+
+// `«with» ( __inner ) «transform» . map_err ( | __e | __e . with_span ( & __inner ) . at ( «location» ) )`;
+// a whole attribute is read as a meta item first:
+// `MetaNode::from_attribute ( __attr ) . and_then ( | __inner | «with» ( & __inner ) ) «transform» ...`.
 TokenStream extractor(const Field& f) {
     const TokenStream name = name_lit(f);
     const TokenStream location =
         f.multiple ? quote({"& ::quorbet::export::format ! ( \"{}[{}]\" ,", name, ", __len )"}) : name;
+    const char* argument = f.attribute ? "( & __inner )" : "( __inner )";
     // The whole call is at the type: rustc reports the missing `FromMeta` at the call.
-    const TokenStream call = f.with_path ? quote({tokens_of(*f.with_path), "( __inner )"})
-                                         : quote_spanned(type_span(f), {"::quorbet::FromMeta::from_meta ( __inner )"});
+    TokenStream call = f.with_path ? quote({tokens_of(*f.with_path), argument})
+                                   : quote_spanned(type_span(f), {"::quorbet::FromMeta::from_meta", argument});
+    if (f.attribute) {
+        call = quote({"::quorbet::syntax::MetaNode::from_attribute ( __attr ) . and_then ( | __inner |", call, ")"});
+    }
     const TokenStream transform = f.post_transform ? tokens_of(*f.post_transform) : TokenStream();
-    return quote({call, transform,
-                  ". map_err ( | __e | __e . with_span ( & __inner ) . at (", location, ") )"});
+    return quote({call, transform, ". map_err ( | __e | __e . with_span (", source(f), ") . at (", location, ") )"});
+}
+
+// The keyword a duplicate names: with aliases, the one written.
+TokenStream duplicate_name(const Field& f) {
+    return f.aliases.empty() || f.attribute ? name_lit(f) : quote({"__name . as_str ( )"});
+}
+
+// The block of an arm: the value pushed, or set once with a second one a duplicate.
+TokenStream arm_body(const Field& f) {
+    const syntax::Token id = local(f);
+    if (f.multiple) {
+        const TokenStream len = quote_spanned(type_span(f), {"len"});
+        const TokenStream push = quote_spanned(type_span(f), {"push"});
+        return quote({"let __len =", id, ".", len, "( ) ; match", extractor(f), "{",
+                      "::quorbet::export::Ok ( __val ) => {", id, ".", push, "( __val ) }",
+                      "::quorbet::export::Err ( __err ) => { __errors . push ( __err ) }", "}"});
+    }
+    return quote({"if !", id, ". 0 { match", extractor(f), "{",
+                  "::quorbet::export::Ok ( __val ) => {", id, "= ( true , ::quorbet::export::Some ( __val ) ) ; }",
+                  "::quorbet::export::Err ( __err ) => {", id,
+                  "= ( true , ::quorbet::export::None ) ; __errors . push ( __err ) ; }", "} } else {",
+                  "__errors . push ( ::quorbet::Error::duplicate_field (", duplicate_name(f), ") . with_span (",
+                  source(f), ") ) ;", "}"});
 }
 
 constexpr const char* kChecked = "\"Uninitialized fields without defaults were already checked\"";
@@ -69,26 +100,14 @@ void to_tokens(const Declaration& piece, TokenStream& out) {
 void to_tokens(const MatchArm& piece, TokenStream& out) {
     const Field& f = piece.field;
     if (f.skip || f.flatten) return;
-    const TokenStream name = name_lit(f);
-    const TokenStream pattern = key_pattern(f.name_in_attr, f.aliases);
-    const syntax::Token id = local(f);
-    if (f.multiple) {
-        const TokenStream len = quote_spanned(type_span(f), {"len"});
-        const TokenStream push = quote_spanned(type_span(f), {"push"});
-        out.append(quote({pattern, "=> { let __len =", id, ".", len, "( ) ; match", extractor(f), "{",
-                          "::quorbet::export::Ok ( __val ) => {", id, ".", push, "( __val ) }",
-                          "::quorbet::export::Err ( __err ) => { __errors . push ( __err ) }", "} }"}));
-        return;
-    }
-    // With aliases, a duplicate names the keyword as written.
-    const TokenStream given = f.aliases.empty() ? name : quote({"__name . as_str ( )"});
-    out.append(quote({pattern, "=> { if !", id, ". 0 { match", extractor(f), "{",
-                      "::quorbet::export::Ok ( __val ) => {", id, "= ( true , ::quorbet::export::Some ( __val ) ) ; }",
-                      "::quorbet::export::Err ( __err ) => {", id,
-                      "= ( true , ::quorbet::export::None ) ; __errors . push ( __err ) ; }",
-                      "} } else {",
-                      "__errors . push ( ::quorbet::Error::duplicate_field (", given,
-                      ") . with_span ( & __inner ) ) ;", "} }"}));
+    out.append(quote({key_pattern(f.name_in_attr, f.aliases), "=> {", arm_body(f), "}"}));
+}
+
+void to_tokens(const AttributeArm& piece, TokenStream& out) {
+    const Field& f = piece.field;
+    if (f.skip) return;
+    const TokenStream keep = piece.keep_first ? quote({"__first . get_or_insert ( __attr ) ;"}) : TokenStream();
+    out.append(quote({name_lit(f), "=> {", keep, arm_body(f), "}"}));
 }
 
 void to_tokens(const Initializer& piece, TokenStream& out) {
@@ -121,17 +140,27 @@ void to_tokens(const CheckMissing& piece, TokenStream& out) {
     const Field& f = piece.field;
     if (f.flatten) {
         // The flattened struct's own checks (its missing keys among them) run here,
-        // its errors joining this level's one by one, as if they were its own.
-        out.append(quote({"let", local(f), "= match <", tokens_of(*f.ty), "as",
-                          quote_spanned(type_span(f), {"::quorbet::FromMeta"}), "> :: from_list ( &", local(f), ") {",
-                          "::quorbet::export::Ok ( __val ) => ::quorbet::export::Some ( __val ) ,",
-                          "::quorbet::export::Err ( __err ) => { __errors . extend ( __err ) ; ::quorbet::export::None }",
-                          "} ;"}));
+        // its errors joining this level's one by one, as if they were its own, and
+        // spanned where this level's missing keys are.
+        const TokenStream errors =
+            piece.at.empty() ? quote({"__err"})
+                             : quote({"__err . into_iter ( ) . map ( | __e | __e", piece.at, ")"});
+        const TokenStream read =
+            quote({"match <", tokens_of(*f.ty), "as", quote_spanned(type_span(f), {"::quorbet::FromMeta"}),
+                   "> :: from_list ( &", local(f), ") {",
+                   "::quorbet::export::Ok ( __val ) => ::quorbet::export::Some ( __val ) ,",
+                   "::quorbet::export::Err ( __err ) => { __errors . extend (", errors,
+                   ") ; ::quorbet::export::None } }"});
+        // After a syntax error its keys may have gone unread: it is not read at all.
+        const TokenStream value = piece.guard.empty()
+                                      ? read
+                                      : quote({"if __broken { ::quorbet::export::None } else {", read, "}"});
+        out.append(quote({"let", local(f), "=", value, ";"}));
         return;
     }
-    if (f.multiple || f.default_expression) return;
-    out.append(quote({"if !", local(f), ". 0 { __errors . push ( ::quorbet::Error::missing_field (",
-                      name_lit(f), ") ) ; }"}));
+    if (!f.required()) return;
+    out.append(quote({"if !", local(f), ". 0", piece.guard, "{ __errors . push ( ::quorbet::Error::missing_field (",
+                      name_lit(f), ")", piece.at, ") ; }"}));
 }
 
 usage::IdentRefSet uses_type_params(const Field& field, const usage::Options& options,

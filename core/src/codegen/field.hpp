@@ -29,8 +29,15 @@ struct Field {
     // Read from the keys of its own struct at this level: its local gathers their
     // items, converted once after the loop.
     bool flatten = false;
+    // The node's attribute the field reads whole (`default` for `#[default(...)]`), by
+    // its path's text; absent for a field read from the items of a list.
+    Maybe<String> attribute;
 
     [[nodiscard]] const String& as_name() const { return name_in_attr; }
+    // The name the field is reported by: its attribute's, else its keyword.
+    [[nodiscard]] const String& key() const { return attribute ? *attribute : name_in_attr; }
+    // Whether nothing gives the field a value when it is not read.
+    [[nodiscard]] bool required() const { return !multiple && !default_expression; }
 
     Field() = default;
     // Moved, never copied or assigned: only the move and the destruction exist,
@@ -51,13 +58,23 @@ struct Declaration {
 struct MatchArm {
     const Field& field;
 };
+// `"default" => { ... }` in the attribute walk: converts the whole attribute `__attr`
+// into the local of a field that reads one; nothing when skipped. With `keep_first` it
+// also keeps the attribute in `__first`.
+struct AttributeArm {
+    const Field& field;
+    bool keep_first;
+};
 // `a : a . 1 . expect ( ... )` or the default when absent.
 struct Initializer {
     const Field& field;
 };
-// `if ! a . 0 { __errors . push ( ::quorbet::Error::missing_field ( "a" ) ) ; }`
+// `if ! a . 0 { __errors . push ( ::quorbet::Error::missing_field ( "a" ) ) ; }`; a node
+// reader adds a `guard` to the condition and spans the error with `at`.
 struct CheckMissing {
     const Field& field;
+    syntax::TokenStream guard;  // `&& ! __broken`
+    syntax::TokenStream at;     // `. with_span ( & __first )`
 };
 
 // For a flattened field, the items its type knows: `if «has_key» { __field_a . push ( ... ) ; }`.
@@ -69,6 +86,7 @@ struct FlattenRoute {
 
 void to_tokens(const Declaration& piece, syntax::TokenStream& out);
 void to_tokens(const MatchArm& piece, syntax::TokenStream& out);
+void to_tokens(const AttributeArm& piece, syntax::TokenStream& out);
 void to_tokens(const Initializer& piece, syntax::TokenStream& out);
 void to_tokens(const CheckMissing& piece, syntax::TokenStream& out);
 void to_tokens(const FlattenRoute& piece, syntax::TokenStream& out);

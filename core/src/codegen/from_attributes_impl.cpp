@@ -11,6 +11,7 @@ constexpr NodeReaderKind kFromAttributesKind{
     "__di"_s,
     "& [ ::quorbet::syntax::AttributeNode ]"_s,
     false,
+    ""_s,
 };
 
 }  // namespace
@@ -24,6 +25,11 @@ void FromAttributesImpl::to_tokens(syntax::TokenStream& out) const {
         return;
     }
     NodeReaderImpl::to_tokens(out);
+}
+
+void FromAttributesImpl::unreachable_impl(const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
+                                          syntax::TokenStream& out) {
+    NodeReaderImpl::unreachable_impl(kFromAttributesKind, ident, generics, out);
 }
 
 }  // namespace quorbet::codegen

@@ -13,6 +13,7 @@ constexpr NodeReaderKind kFromDeriveInputKind{
     "__di"_s,
     "& ::quorbet::syntax::InputNode"_s,
     false,
+    "__di . ident"_s,
 };
 
 }  // namespace
@@ -20,11 +21,11 @@ constexpr NodeReaderKind kFromDeriveInputKind{
 FromDeriveInputImpl::FromDeriveInputImpl(FdiView view)
     : NodeReaderImpl(kFromDeriveInputKind, std::move(view.base)) {
     add_magic(view.base.ident, "__di . ident . clone ( )");
-    add_magic(view.generics, "::quorbet::FromGenerics::from_generics ( & __di . generics ) ?");
+    add_fallible_magic(view.generics, "::quorbet::FromGenerics::from_generics ( & __di . generics )");
     add_magic(view.vis, "__di . vis . clone ( )");
     add_attrs_magic(view.base.attrs);
-    add_magic(view.data, "::quorbet::ast::Data::try_from ( & __di . data ) ?");
-    if (view.supports) set_validation(syntax::quote({*view.supports, "__validate_body ( & __di . data ) ? ;"}));
+    add_body_magic(view.data, "::quorbet::ast::Data::try_from ( & __di . data )");
+    if (view.supports) set_validation(std::move(*view.supports), "__validate_body ( & __di . data )");
 }
 
 void FromDeriveInputImpl::to_tokens(syntax::TokenStream& out) const {
@@ -33,6 +34,11 @@ void FromDeriveInputImpl::to_tokens(syntax::TokenStream& out) const {
         return;
     }
     NodeReaderImpl::to_tokens(out);
+}
+
+void FromDeriveInputImpl::unreachable_impl(const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
+                                           syntax::TokenStream& out) {
+    NodeReaderImpl::unreachable_impl(kFromDeriveInputKind, ident, generics, out);
 }
 
 }  // namespace quorbet::codegen

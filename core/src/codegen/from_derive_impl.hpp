@@ -28,6 +28,10 @@ public:
 
     // A newtype delegates to the wrapped type; any other struct is read whole.
     void to_tokens(syntax::TokenStream& out) const;
+    // The impl emitted beside the errors of a declaration that failed: its function's
+    // body is unreachable.
+    static void unreachable_impl(const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
+                                 syntax::TokenStream& out);
 };
 
 }  // namespace quorbet::codegen

@@ -10,6 +10,7 @@ constexpr NodeReaderKind kFromFieldKind{
     "__field"_s,
     "& ::quorbet::syntax::FieldNode"_s,
     true,
+    "__field . ident"_s,
 };
 
 }  // namespace
@@ -20,6 +21,11 @@ FromFieldImpl::FromFieldImpl(FromFieldView view)
     add_magic(view.ty, "__field . ty . clone ( )");
     add_magic(view.vis, "__field . vis . clone ( )");
     add_attrs_magic(view.base.attrs);
+}
+
+void FromFieldImpl::unreachable_impl(const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
+                                     syntax::TokenStream& out) {
+    NodeReaderImpl::unreachable_impl(kFromFieldKind, ident, generics, out);
 }
 
 }  // namespace quorbet::codegen

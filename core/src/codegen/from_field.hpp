@@ -20,6 +20,10 @@ class FromFieldImpl final : public NodeReaderImpl {
 public:
     // Borrows what `view` borrows.
     explicit FromFieldImpl(FromFieldView view);
+    // The impl emitted beside the errors of a declaration that failed: its function's
+    // body is unreachable.
+    static void unreachable_impl(const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
+                                 syntax::TokenStream& out);
 };
 
 }  // namespace quorbet::codegen

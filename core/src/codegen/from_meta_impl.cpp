@@ -138,4 +138,17 @@ void FromMetaImpl::to_tokens(TokenStream& out) const {
     wrap(body, out);
 }
 
+void FromMetaImpl::unreachable_impl(const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
+                                    TokenStream& out) {
+    impl_block(fixed_path("::quorbet::FromMeta"), ident, generics, TokenStream(), out);
+}
+
+void FromMetaImpl::unreachable_flatten_impl(const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
+                                            TokenStream& out) {
+    impl_block(fixed_path("::quorbet::util::Flatten"), ident, generics,
+               quote({"fn has_key ( _ : & str ) -> ::quorbet::export::bool { false }",
+                      "fn keys ( _ : & mut ::quorbet::export::Vec < & 'static str > ) { }"}),
+               out);
+}
+
 }  // namespace quorbet::codegen

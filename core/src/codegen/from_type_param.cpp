@@ -10,6 +10,7 @@ constexpr NodeReaderKind kFromTypeParamKind{
     "__type_param"_s,
     "& ::quorbet::syntax::TypeParamNode"_s,
     true,
+    "__type_param . ident"_s,
 };
 
 }  // namespace
@@ -22,6 +23,11 @@ FromTypeParamImpl::FromTypeParamImpl(FromTypeParamView view)
     // The runtime's type parameter keeps its default with the `=` before it.
     add_magic(view.default_type, "__type_param . default . clone ( ) . map ( | ( _ , __ty ) | __ty )");
     add_attrs_magic(view.base.attrs);
+}
+
+void FromTypeParamImpl::unreachable_impl(const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
+                                         syntax::TokenStream& out) {
+    NodeReaderImpl::unreachable_impl(kFromTypeParamKind, ident, generics, out);
 }
 
 }  // namespace quorbet::codegen

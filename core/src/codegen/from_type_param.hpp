@@ -20,6 +20,10 @@ class FromTypeParamImpl final : public NodeReaderImpl {
 public:
     // Borrows what `view` borrows.
     explicit FromTypeParamImpl(FromTypeParamView view);
+    // The impl emitted beside the errors of a declaration that failed: its function's
+    // body is unreachable.
+    static void unreachable_impl(const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
+                                 syntax::TokenStream& out);
 };
 
 }  // namespace quorbet::codegen

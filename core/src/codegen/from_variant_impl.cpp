@@ -12,6 +12,7 @@ constexpr NodeReaderKind kFromVariantKind{
     "__variant"_s,
     "& ::quorbet::syntax::VariantNode"_s,
     true,
+    "__variant . ident"_s,
 };
 
 }  // namespace
@@ -22,8 +23,13 @@ FromVariantImpl::FromVariantImpl(FromVariantView view)
     add_magic(view.discriminant,
               "__variant . discriminant . as_ref ( ) . map ( | ( _ , __expr ) | __expr . clone ( ) )");
     add_attrs_magic(view.base.attrs);
-    add_magic(view.fields, "::quorbet::ast::Fields::try_from ( & __variant . fields ) ?");
-    if (view.supports) set_validation(syntax::quote({*view.supports, "__validate_data ( & __variant . fields ) ? ;"}));
+    add_body_magic(view.fields, "::quorbet::ast::Fields::try_from ( & __variant . fields )");
+    if (view.supports) set_validation(std::move(*view.supports), "__validate_data ( & __variant . fields )");
+}
+
+void FromVariantImpl::unreachable_impl(const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
+                                       syntax::TokenStream& out) {
+    NodeReaderImpl::unreachable_impl(kFromVariantKind, ident, generics, out);
 }
 
 }  // namespace quorbet::codegen

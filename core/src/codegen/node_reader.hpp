@@ -21,6 +21,7 @@ struct NodeReaderKind {
     Str param;              // `__field`
     Str param_type;         // `& ::quorbet::syntax::FieldNode`
     bool self_constructor;  // the struct expression names `Self`, else the struct
+    Str node_ident;         // `__field . ident`; empty where the node has none
 };
 
 // The outer options of a node-reading derive as its generator reads them: the item's
@@ -37,10 +38,15 @@ struct OuterFromView {
     OuterFromView(TraitImpl item, const util::PathList& names) : container(std::move(item)), attr_names(&names) {}
 };
 
-// A magic field and the Rust expression it is built from.
+// A magic field and the Rust expression it is built from. A fallible one gives a
+// `Result`, read before the errors are returned so that its errors join theirs; one that
+// reads the body is read only when the body passed the shape check, as its errors would
+// restate the mismatch (a union's "Unions are not supported").
 struct MagicInit {
+    enum class Read { Plain, Fallible, Body };
     const syntax::IdentNode* name;
     Str expression;
+    Read read;
 };
 
 class NodeReaderImpl : public OuterFromImpl, public ExtractAttribute {
@@ -74,27 +80,48 @@ public:
     }
     [[nodiscard]] syntax::TokenStream core_loop() const override { return base_.core_loop(); }
     [[nodiscard]] bool has_attrs_field() const override { return has_attrs_field_; }
+    [[nodiscard]] syntax::TokenStream whole_attribute_arms() const override;
+    [[nodiscard]] bool keeps_first() const override;
+    [[nodiscard]] bool keeps_broken() const override;
 
     // Magic fields, in their fixed order; absent ones (nullptr) are skipped.
     void add_magic(const syntax::IdentNode* name, Str expression);
+    // A magic field built from a `Result`, whose error is gathered with the others.
+    void add_fallible_magic(const syntax::IdentNode* name, Str expression);
+    // The same for one read from the body, which the shape check guards.
+    void add_body_magic(const syntax::IdentNode* name, Str expression);
     // The `attrs` magic field, built from `__fwd_attrs`, which the walk then declares
     // even when it walks nothing.
     void add_attrs_magic(const syntax::IdentNode* name);
-    // Placed after the walk: the shape check and its call.
-    void set_validation(syntax::TokenStream validation) { validation_ = std::move(validation); }
+    // Placed after the walk and the missing checks: the function of `supports(...)`,
+    // and its call on the node, `__validate_body ( & __di . data )`, whose error is
+    // gathered.
+    void set_validation(syntax::TokenStream check, Str call) {
+        check_ = std::move(check);
+        check_call_ = call;
+    }
 
     // A tuple struct of one field, which hands the node to the wrapped type.
     [[nodiscard]] bool is_newtype() const;
 
-    // The whole impl: errors, walk, validation, missing checks, early return, default,
-    // then the struct with the magic fields first. A tuple struct abandons.
+    // The whole impl: errors, walk, missing checks, validation, fallible magic fields,
+    // early return, default, then the struct with the magic fields first. A tuple
+    // struct abandons.
     void to_tokens(syntax::TokenStream& out) const;
     // The newtype form: `Ok ( Outer ( «delegate» ? ) )`, where `delegate` calls the
     // wrapped type's own conversion of the parameter.
     void newtype_tokens(Str delegate, syntax::TokenStream& out) const;
 
+    // `impl Trait for Ident { fn «function» ( _ : «param_type» ) -> Result < Self > {
+    // unreachable } }`: emitted beside the errors of a declaration that failed, so that
+    // code using the type meets an impl.
+    static void unreachable_impl(const NodeReaderKind& kind, const syntax::IdentNode& ident,
+                                 const syntax::GenericsNode& generics, syntax::TokenStream& out);
+
 private:
     [[nodiscard]] syntax::TokenStream signature() const;
+    [[nodiscard]] syntax::TokenStream missing_checks() const;
+    [[nodiscard]] syntax::TokenStream validation() const;
     [[nodiscard]] syntax::TokenStream post() const;
 
     NodeReaderKind kind_;
@@ -104,7 +131,8 @@ private:
     bool from_ident_;
     bool has_attrs_field_ = false;
     Vec<MagicInit> magic_;
-    syntax::TokenStream validation_;
+    syntax::TokenStream check_;
+    Str check_call_;
 };
 
 }  // namespace quorbet::codegen

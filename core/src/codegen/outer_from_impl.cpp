@@ -60,10 +60,15 @@ void OuterFromImpl::wrap(const TokenStream& body, TokenStream& out) const {
     } else {
         generics = compute_impl_bounds(trait_bound(), std::move(generics), b.used_type_params());
     }
+    impl_block(trait_path(), *b.ident, generics, body, out);
+}
+
+void impl_block(const syntax::PathNode& trait, const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
+                const TokenStream& body, TokenStream& out) {
     const syntax::ImplGenerics split = syntax::split_for_impl(generics);
-    TokenStream trait;
-    syntax::to_tokens(trait_path(), trait);
-    out.append(syntax::quote({"impl", split.impl_generics, trait, "for", b.ident->token, split.type_generics,
+    TokenStream path;
+    syntax::to_tokens(trait, path);
+    out.append(syntax::quote({"impl", split.impl_generics, path, "for", ident.token, split.type_generics,
                               split.where_clause, "{", body, "}"}));
 }
 

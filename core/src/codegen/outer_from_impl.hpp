@@ -31,6 +31,10 @@ protected:
     OuterFromImpl& operator=(const OuterFromImpl&) = default;
 };
 
+// `impl <...> «trait» for «ident» <...> where ... { «body» }` over the generics as they are.
+void impl_block(const syntax::PathNode& trait, const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
+                const syntax::TokenStream& body, syntax::TokenStream& out);
+
 // `generics` with `bound` appended to the bounds of each type parameter in
 // `applies_to`; lifetimes, const parameters and the where clause are untouched.
 [[nodiscard]] syntax::GenericsNode compute_impl_bounds(syntax::PathNode bound, syntax::GenericsNode generics,

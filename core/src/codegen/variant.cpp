@@ -26,7 +26,8 @@ TokenStream struct_arm(const Variant& v) {
     return quote({pattern(v), "=> {",
                   "if let ::quorbet::syntax::MetaNode::List ( ref __data ) = * __nested {",
                   "let __items = & __data . nested ;", tokens_of(ErrorDeclaration{}), g.declarations(),
-                  g.core_loop(), g.require_fields(), tokens_of(ErrorCheck::with_location(v.name_in_attr)),
+                  g.core_loop(), g.require_fields(quote({". with_span ( __nested )"})),
+                  tokens_of(ErrorCheck::with_location(v.name_in_attr)),
                   "::quorbet::export::Ok (", constructor(v), "{", g.initializers(), "} )",
                   "} else {", "::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"non-list\" ) )",
                   "} }"});

@@ -12,15 +12,16 @@ using syntax::TokenStream;
 
 TokenStream all_declarations(const ast::Fields<Field>& fields, bool force_immutable) {
     TokenStream out;
+    // A field that reads a whole attribute is assigned even where list items are not.
     for (const Field& f : fields.fields) {
-        to_tokens(force_immutable ? Declaration{f, false} : as_declaration(f), out);
+        to_tokens(force_immutable ? Declaration{f, !f.skip && f.attribute} : as_declaration(f), out);
     }
     return out;
 }
 
-TokenStream all_missing_checks(const ast::Fields<Field>& fields) {
+TokenStream all_missing_checks(const ast::Fields<Field>& fields, const TokenStream& at) {
     TokenStream out;
-    for (const Field& f : fields.fields) to_tokens(CheckMissing{f}, out);
+    for (const Field& f : fields.fields) to_tokens(CheckMissing{f, {}, at}, out);
     return out;
 }
 
@@ -29,24 +30,26 @@ TokenStream FieldsGen::declarations() const {
     return all_declarations(fields_, false);
 }
 
-TokenStream FieldsGen::require_fields() const {
+TokenStream FieldsGen::require_fields(const TokenStream& at) const {
     if (!fields_.is_struct()) abandon("FieldsGen doesn't support tuples for requirement checks");
-    return all_missing_checks(fields_);
+    return all_missing_checks(fields_, at);
 }
 
 Vec<String> own_keys(const ast::Fields<Field>& fields) {
     Vec<String> names;
     for (const Field& f : fields.fields) {
-        if (!f.flatten) names.push_back(f.name_in_attr);
+        if (!f.flatten && !f.attribute) names.push_back(f.name_in_attr);
     }
     return names;
 }
 
 TokenStream FieldsGen::core_loop() const {
+    // A field that reads a whole attribute has no keyword among the items.
     TokenStream arms;
     TokenStream routes;
     TokenStream flattened_keys;
     for (const Field& f : fields_.fields) {
+        if (f.attribute) continue;
         to_tokens(MatchArm{f}, arms);
         if (!f.flatten) continue;
         if (!routes.empty()) routes.append(quote({"else"}));

@@ -19,8 +19,9 @@ public:
     // the unknown-field error unless unknown fields are allowed; a literal or an
     // expression item is an error at the item, whatever the unknown-field setting.
     [[nodiscard]] syntax::TokenStream core_loop() const;
-    // Named fields only; anything else abandons the expansion.
-    [[nodiscard]] syntax::TokenStream require_fields() const;
+    // Named fields only; anything else abandons the expansion. Each error is given `at`,
+    // `. with_span ( __nested )`, when not empty.
+    [[nodiscard]] syntax::TokenStream require_fields(const syntax::TokenStream& at = {}) const;
     // Every field's initializer, separated by `,`, no trailing comma.
     [[nodiscard]] syntax::TokenStream initializers() const;
 
@@ -29,12 +30,14 @@ private:
     bool allow_unknown_fields_;
 };
 
-// The keys of a field list's own fields, skipped ones included, flattened ones left
-// out: the alternatives of an unknown key.
+// The keys of a field list's own fields, skipped ones included, flattened ones and
+// those that read a whole attribute left out: the alternatives of an unknown key.
 [[nodiscard]] Vec<String> own_keys(const ast::Fields<Field>& fields);
 
-// The same pieces over any field list, without the style check.
+// The same pieces over any field list, without the style check. Forced immutable, only
+// the fields that read a whole attribute are mutable.
 [[nodiscard]] syntax::TokenStream all_declarations(const ast::Fields<Field>& fields, bool force_immutable);
-[[nodiscard]] syntax::TokenStream all_missing_checks(const ast::Fields<Field>& fields);
+[[nodiscard]] syntax::TokenStream all_missing_checks(const ast::Fields<Field>& fields,
+                                                   const syntax::TokenStream& at = {});
 
 }  // namespace quorbet::codegen

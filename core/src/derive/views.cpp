@@ -10,6 +10,7 @@
 #include "options/input_field.hpp"
 #include "options/input_variant.hpp"
 #include "options/outer_from.hpp"
+#include "util/path_to_string.hpp"
 
 namespace quorbet::derive {
 namespace {
@@ -59,6 +60,7 @@ codegen::Field as_codegen_field(const options::InputField& record) {
     field.multiple = record.multiple.value_or(false);
     // A skipped field is never read, so it gathers no keys either.
     field.flatten = record.flatten.has_value() && !field.skip;
+    if (record.attribute) field.attribute = util::path_to_string(record.attribute->name);
     return field;
 }
 

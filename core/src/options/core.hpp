@@ -37,6 +37,8 @@ public:
     ast::Data<InputVariant, InputField> data;
     Maybe<Vec<syntax::WherePredicateNode>> bound;
     util::Flag allow_unknown_fields;
+    // Set by the node-reading derives, whose fields may read a whole attribute.
+    bool reads_node = false;
 
     // The empty record of an input; a union fails with "Unions are not supported".
     [[nodiscard]] static Result<Core> start(const syntax::InputNode& input);

@@ -9,10 +9,19 @@ Result<FromAttributesOptions> FromAttributesOptions::new_from(const syntax::Inpu
     FromAttributesOptions record(std::move(outer).take_value());
     Result<Unit> read = read_input(record, input);
     if (!read.ok()) return std::move(read).take_error();
-    if (!record.is_newtype() && record.base.attr_names.paths().empty()) {
+    if (!record.is_newtype() && record.base.attr_names.paths().empty() && !record.reads_whole_attributes()) {
         return Error::custom("FromAttributes without attributes collects nothing");
     }
     return record;
+}
+
+bool FromAttributesOptions::reads_whole_attributes() const {
+    const ast::Fields<InputField>* fields = base.container.data.as_struct();
+    if (fields == nullptr) return false;
+    for (const InputField& field : fields->fields) {
+        if (field.attribute) return true;
+    }
+    return false;
 }
 
 bool FromAttributesOptions::is_newtype() const {

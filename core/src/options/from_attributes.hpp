@@ -23,6 +23,8 @@ public:
     [[nodiscard]] static Result<FromAttributesOptions> new_from(const syntax::InputNode& input);
 
     [[nodiscard]] bool is_newtype() const;
+    // Whether a field reads a whole attribute, which is something to collect.
+    [[nodiscard]] bool reads_whole_attributes() const;
 
     [[nodiscard]] Result<Unit> parse_nested(const syntax::MetaNode& meta) override {
         return base.parse_nested(meta);

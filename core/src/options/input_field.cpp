@@ -14,10 +14,13 @@ Result<InputField> InputField::from_field(const syntax::FieldNode& field, const 
     syntax::IdentNode id =
         field.ident ? *field.ident : syntax::IdentNode{syntax::Token::ident("__unnamed", syntax::Span::call_site())};
     InputField record(std::move(id), field.ty);
+    record.reads_node = parent != nullptr && parent->reads_node;
     Result<Unit> own = record.parse_attributes(field.attrs);
     if (!own.ok()) return std::move(own).take_error();
     Result<Unit> flatten = record.check_flatten(field);
     if (!flatten.ok()) return std::move(flatten).take_error();
+    Result<Unit> attribute = record.check_attribute();
+    if (!attribute.ok()) return std::move(attribute).take_error();
     if (parent == nullptr) return record;
     return std::move(record).with_inherited(*parent);
 }
@@ -31,6 +34,7 @@ Result<Unit> InputField::parse_nested(const syntax::MetaNode& meta) {
     if (detail::is_post_transform_keyword(meta)) return detail::set_post_transform(post_transform, meta);
     if (is_keyword(meta, "multiple")) return detail::set_once(multiple, meta);
     if (is_keyword(meta, "flatten")) return detail::set_flag_span(flatten, meta);
+    if (is_keyword(meta, "attribute")) return set_attribute(meta);
     return util::unknown_field_path(meta.path()).with_span(meta);
 }
 
@@ -48,12 +52,28 @@ Result<Unit> InputField::check_flatten(const syntax::FieldNode& field) const {
             {with.has_value(), "with"},
             {post_transform.has_value(), post_transform ? post_transform->transformer.text() : Str()},
             {multiple.has_value(), "multiple"},
+            {attribute.has_value(), "attribute"},
         };
         for (const auto& c : conflicts) {
             if (c.given) errors.push(detail::mutually_exclusive("flatten", c.keyword).with_span(*flatten));
         }
         return Unit{};
     });
+}
+
+// A field read from a whole attribute has no keyword for an alias to stand beside.
+Result<Unit> InputField::check_attribute() const {
+    if (!attribute || aliases.empty() || flatten) return Unit{};
+    return detail::mutually_exclusive("attribute", "alias").with_span(attribute->item);
+}
+
+Result<Unit> InputField::set_attribute(const syntax::MetaNode& meta) {
+    if (!reads_node) return Error::custom("Option `attribute` is not supported by FromMeta").with_span(meta);
+    if (attribute) return Error::duplicate_field("attribute").with_span(meta);
+    Result<syntax::PathNode> name = from_meta::from_meta<syntax::PathNode>(meta);
+    if (!name.ok()) return std::move(name).take_error();
+    attribute = WholeAttribute{std::move(name).take_value(), meta.span_range()};
+    return Unit{};
 }
 
 InputField InputField::with_inherited(const Core& parent) && {

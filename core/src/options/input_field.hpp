@@ -14,6 +14,13 @@ namespace quorbet::options {
 
 class Core;
 
+// `attribute = "name"`: the attribute of the node that a field reads whole, and the
+// option item that says so, where its errors are reported.
+struct WholeAttribute {
+    syntax::PathNode name;
+    syntax::SpanRange item;
+};
+
 class InputField final : public ParseAttribute {
 public:
     // Moved, never copied or assigned: only the move and the destruction exist,
@@ -39,6 +46,10 @@ public:
     // `flatten`: the field's keys are read at its item's level. The keyword's span,
     // where its conflicts with other options are reported.
     Maybe<syntax::SpanRange> flatten;
+    Maybe<WholeAttribute> attribute;
+    // Whether the derive reads a node, whose attributes `attribute` can name: taken
+    // from the parent before the field's options are read.
+    bool reads_node = false;
 
     // Every option absent.
     InputField(syntax::IdentNode id, syntax::TypeNode type);
@@ -47,11 +58,14 @@ public:
     [[nodiscard]] static Result<InputField> from_field(const syntax::FieldNode& field, const Core* parent);
 
     [[nodiscard]] Result<Unit> parse_nested(const syntax::MetaNode& meta) override;
+    // `attribute = "name"`: only where the derive reads a node.
+    [[nodiscard]] Result<Unit> set_attribute(const syntax::MetaNode& meta);
 
     // The options that cannot go with `flatten` on this field, each an error at the
     // `flatten` keyword: a flattened field has no key, no conversion and no value of
     // its own, and a tuple field has no keys to flatten into.
     [[nodiscard]] Result<Unit> check_flatten(const syntax::FieldNode& field) const;
+    [[nodiscard]] Result<Unit> check_attribute() const;
 
     // The name from the parent's rename rule unless renamed; the default resolved
     // from the field's own, the item's and `skip`, in that order.

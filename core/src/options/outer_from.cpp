@@ -3,8 +3,19 @@
 
 #include "string.hpp"
 #include "syntax/meta.hpp"
+#include "util/path_to_string.hpp"
 
 namespace quorbet::options {
+namespace {
+
+bool lists(const util::PathList& names, const String& name) {
+    for (const String& listed : names.to_strings()) {
+        if (listed == name) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 Str magic_name(const syntax::FieldNode& field) {
     if (!field.ident || field.ident->raw()) return {};
@@ -33,7 +44,9 @@ Result<Unit> take_magic(Maybe<syntax::IdentNode>& slot, const syntax::FieldNode&
 Result<OuterFrom> OuterFrom::start(const syntax::InputNode& input) {
     Result<Core> core = Core::start(input);
     if (!core.ok()) return std::move(core).take_error();
-    return OuterFrom(std::move(core).take_value());
+    OuterFrom outer(std::move(core).take_value());
+    outer.container.reads_node = true;
+    return outer;
 }
 
 Result<Unit> OuterFrom::parse_nested(const syntax::MetaNode& meta) {
@@ -63,7 +76,33 @@ Result<Unit> OuterFrom::parse_field(const syntax::FieldNode& field) {
     const Str name = magic_name(field);
     if (name == "ident") return take_magic(ident, field);
     if (name == "attrs") return take_magic(attrs, field);
-    return container.parse_field(field);
+    Result<Unit> read = container.parse_field(field);
+    if (!read.ok()) return read;
+    return check_whole_attribute(container.data.as_struct()->fields.back());
+}
+
+// The walk matches an attribute's name once: a name read whole is neither parsed
+// nor forwarded, nor read whole by a second field.
+Result<Unit> OuterFrom::check_whole_attribute(const InputField& field) const {
+    if (!field.attribute) return Unit{};
+    const String name = util::path_to_string(field.attribute->name);
+    const auto conflict = [&](const char* where) {
+        return Error::custom("Attribute `" + name + "` is read whole by this field and also listed in `" + where +
+                             "(...)`")
+            .with_span(field.attribute->item);
+    };
+    if (lists(attr_names, name)) return conflict("attributes");
+    if (forward_attrs && !forward_attrs->all && lists(forward_attrs->paths, name)) return conflict("forward_attrs");
+    const Vec<InputField>& fields = container.data.as_struct()->fields;
+    for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
+        const Maybe<WholeAttribute>& earlier = fields[i].attribute;
+        if (earlier && util::path_to_string(earlier->name) == name) {
+            return Error::custom("Attribute `" + name + "` is already read whole by field `" +
+                                 fields[i].ident.token.display_text() + "`")
+                .with_span(field.attribute->item);
+        }
+    }
+    return Unit{};
 }
 
 OuterFrom::OuterFrom(OuterFrom&& other) noexcept = default;

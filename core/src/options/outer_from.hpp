@@ -39,6 +39,9 @@ public:
 
 private:
     explicit OuterFrom(Core core) : container(std::move(core)) {}
+
+    // A field that reads a whole attribute names one that nothing else reads.
+    [[nodiscard]] Result<Unit> check_whole_attribute(const InputField& field) const;
 };
 
 // The text of a named field's identifier, empty for a tuple field or a raw identifier.

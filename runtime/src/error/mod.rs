@@ -379,7 +379,9 @@ impl Error {
     ///
     /// So outer code adds spans freely. A conversion that fails on a literal spans
     /// its error there, and the caller's `with_span` of the whole meta item then
-    /// leaves it pointing at the literal.
+    /// leaves it pointing at the literal. An error of several errors passes its span
+    /// on to the members that have none when it is [flattened](Self::flatten): the
+    /// "Missing field" of a list read as a whole meta item is reported at that item.
     ///
     /// ```
     /// use quorbet::syntax::MetaNode;
@@ -489,6 +491,11 @@ impl Error {
                         let mut locations = self.locations.clone();
                         locations.append(&mut member.locations);
                         member.locations = locations;
+                    }
+                    // A member that knows no span of its own, such as a missing field,
+                    // is reported where the list that lacks it was spanned.
+                    if member.span.is_none() {
+                        member.span = self.span;
                     }
                     member.collect_leaves(leaves);
                 }

@@ -34,6 +34,13 @@ pub struct Variant {
     pub variant: u8,
     #[quorbet(default)]
     pub data: u8,
+    // Whole attributes, one required beside the items read from `#[my(...)]`.
+    #[quorbet(attribute = "default", default)]
+    pub default: quorbet::util::Flag,
+    #[quorbet(attribute = "first")]
+    pub first: syn::Expr,
+    #[quorbet(attribute = "broken", multiple)]
+    pub broken: Vec<syn::Expr>,
 }
 
 #[derive(FromDeriveInput)]
@@ -56,6 +63,14 @@ pub struct TypeParam {
     pub ident: syn::Ident,
     #[quorbet(default)]
     pub type_param: u8,
+}
+
+#[derive(FromAttributes)]
+pub struct WholeOnly {
+    #[quorbet(attribute = "attr", default)]
+    pub attr: Option<syn::Expr>,
+    #[quorbet(default)]
+    pub unread: u8,
 }
 
 #[derive(FromAttributes)]
@@ -86,7 +101,7 @@ pub struct Unwalked {
 
 #[cfg(test)]
 mod tests {
-    use super::{Attributes, Flattening, Input, TypeParam};
+    use super::{Attributes, Flattening, Input, TypeParam, WholeOnly};
     use quorbet::{FromAttributes, FromDeriveInput, FromTypeParam};
 
     #[test]
@@ -103,10 +118,14 @@ mod tests {
         let a = &fields[0];
         assert_eq!((a.errors, a.fallback, a.field, a.item, a.attrs.len()), (Some(3), 9, 4, 0, 1));
 
-        let input: syn::DeriveInput = syn::parse_str("enum E { #[my(variant = 5)] V(#[my(errors = 1)] u8) }").unwrap();
+        let input: syn::DeriveInput =
+            syn::parse_str("enum E { #[my(variant = 5)] #[default] #[first = 1 + 2] V(#[my(errors = 1)] u8) }")
+                .unwrap();
         let read = Input::from_derive_input(&input).unwrap();
         let variants = read.data.take_enum().expect("an enum");
         assert_eq!((variants[0].variant, variants[0].fields.fields[0].errors), (5, Some(1)));
+        let v = &variants[0];
+        assert_eq!((v.default.is_present(), v.broken.len()), (true, 0));
 
         let union: syn::DeriveInput = syn::parse_str("union U { a: u8 }").unwrap();
         assert!(Input::from_derive_input(&union).is_err());
@@ -122,5 +141,7 @@ mod tests {
         let attrs = syn::parse::Parser::parse_str(syn::Attribute::parse_outer, "#[my(a = 1, keys = 2)]").unwrap();
         let read = Flattening::from_attributes(&attrs).unwrap();
         assert_eq!((read.attr, read.shared.keys, read.shared.item), (1, 2, 0));
+        let attrs = syn::parse::Parser::parse_str(syn::Attribute::parse_outer, "#[attr(1)]").unwrap();
+        assert!(WholeOnly::from_attributes(&attrs).unwrap().attr.is_some());
     }
 }

@@ -25,10 +25,10 @@ fn reads_the_options_of_the_item_and_its_fields() {
 #[test]
 fn reports_every_problem_at_once() {
     let cases: &[(&str, &[&str])] = &[
-        // An error in the item's options returns before the fields are read.
+        // The item's errors and its fields' come together, in source order.
         (
             r#"#[builder(nmae = "x", setter = "by-copy")] struct S { #[builder(skp)] a: u8 }"#,
-            &["Did you mean `name`?", "`by-copy`"],
+            &["Did you mean `name`?", "`by-copy`", "Did you mean `skip`?"],
         ),
         (
             r#"struct S { #[builder(skp)] a: u8, #[builder(rename = 3)] b: u8 }"#,
