@@ -81,11 +81,11 @@ fn flattened_errors_are_reported_at_the_outer_level() {
                     "Unknown field: `prefx`. Did you mean `prefix`?",
                     Some(("prefx", 0)),
                 ),
-                ("Missing field `prefix`", None),
+                ("Missing field `prefix`", Some(("g", 0))),
             ],
         ),
         // Missing, duplicate and conversion errors of the flattened struct, in
-        // order after the outer level's own.
+        // order after the outer level's own; a missing key at the list that lacks it.
         (
             r#"#[g(pre = "p", verbose = 1)]"#,
             &[
@@ -93,7 +93,7 @@ fn flattened_errors_are_reported_at_the_outer_level() {
                     "Unexpected literal type `int` at verbose",
                     Some(("1", 0)),
                 ),
-                ("Missing field `name`", None),
+                ("Missing field `name`", Some(("g", 0))),
             ],
         ),
         (
@@ -109,7 +109,7 @@ fn flattened_errors_are_reported_at_the_outer_level() {
     }
     assert_errors::<Nested>(
         r#"#[n(nme = "y")]"#,
-        &[("Missing field `max`", None), ("Missing field `name`", None)],
+        &[("Missing field `max`", Some(("n", 0))), ("Missing field `name`", Some(("n", 0)))],
     );
 }
 
@@ -143,7 +143,7 @@ fn flatten_and_alias_in_a_struct_variant() {
                 "Unknown field: `nam`. Did you mean `name`? at boxed",
                 Some(("nam", 0)),
             ),
-            ("Missing field `name` at boxed", None),
+            ("Missing field `name` at boxed", Some(("boxed", 0))),
         ],
     );
 }
@@ -180,7 +180,7 @@ fn an_alias_reads_as_the_key_and_counts_with_it() {
                     "Unknown field: `tabel`. Did you mean `table`?",
                     Some(("tabel", 0)),
                 ),
-                ("Missing field `table`", None),
+                ("Missing field `table`", Some(("x", 0))),
             ],
         ),
         (

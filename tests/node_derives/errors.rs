@@ -151,7 +151,12 @@ fn flattened_keys_in_attribute_items() {
             r#"#[my(label = "a")] #[my(lbl = "b")] struct S;"#,
             &[("Duplicate field `lbl`", Some(("lbl", 0)))],
         ),
-        ("struct S;", &[("Missing field `label`", None)]),
+        // A flattened struct's missing key is spanned as the reader's own are.
+        ("struct S;", &[("Missing field `label`", Some(("S", 0)))]),
+        (
+            r#"#[my(quiet)] struct S;"#,
+            &[("Missing field `label`", Some(("#", 0)))],
+        ),
     ];
     for (source, expected) in cases {
         assert_errors(source, Flattening::from_derive_input(&input(source)), expected);

@@ -379,9 +379,7 @@ impl Error {
     ///
     /// So outer code adds spans freely. A conversion that fails on a literal spans
     /// its error there, and the caller's `with_span` of the whole meta item then
-    /// leaves it pointing at the literal. An error of several errors passes its span
-    /// on to the members that have none when it is [flattened](Self::flatten): the
-    /// "Missing field" of a list read as a whole meta item is reported at that item.
+    /// leaves it pointing at the literal.
     ///
     /// ```
     /// use quorbet::syntax::MetaNode;
@@ -401,6 +399,27 @@ impl Error {
             self.span = node_span(node.to_token_stream());
         }
         self
+    }
+
+    /// [`with_span`](Self::with_span) for the error and for each of its members, at
+    /// any depth, that has no span of its own. A list read as a whole meta item
+    /// reports its "Missing field" at the item this way, not at the call site.
+    pub(crate) fn with_spans_at<T: ToTokens + ?Sized>(mut self, node: &T) -> Self {
+        if let Some(span) = node_span(node.to_token_stream()) {
+            self.fill_spans(span);
+        }
+        self
+    }
+
+    fn fill_spans(&mut self, span: (Span, Span)) {
+        if self.span.is_none() {
+            self.span = Some(span);
+        }
+        if let ErrorKind::Multiple(members) = &mut self.kind {
+            for member in members {
+                member.fill_spans(span);
+            }
+        }
     }
 
     /// Moves every span of the error, its members' included, to `node`'s first and
@@ -491,11 +510,6 @@ impl Error {
                         let mut locations = self.locations.clone();
                         locations.append(&mut member.locations);
                         member.locations = locations;
-                    }
-                    // A member that knows no span of its own, such as a missing field,
-                    // is reported where the list that lacks it was spanned.
-                    if member.span.is_none() {
-                        member.span = self.span;
                     }
                     member.collect_leaves(leaves);
                 }

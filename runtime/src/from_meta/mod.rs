@@ -28,7 +28,7 @@ use crate::{Error, Result};
 ///
 /// | operation | default |
 /// |---|---|
-/// | `from_meta(item)` | `from_word`, `from_list`, `from_value` or `from_expr` by form; an error is spanned at the whole item unless it already has a span |
+/// | `from_meta(item)` | `from_word`, `from_list`, `from_value` or `from_expr` by form; an error, and each of its members, is spanned at the whole item unless it already has a span: a list's "Missing field" points at the list |
 /// | `from_word()` | "Unexpected meta-item format \`word\`" |
 /// | `from_list(items)` | "Unexpected meta-item format \`list\`" |
 /// | `from_value(lit)` | `from_string`, `from_char` or `from_bool` by kind, any other kind "Unexpected literal type \`int\`" (or its kind); an error is spanned at the literal unless it already has a span |
@@ -229,7 +229,7 @@ fn by_form<T: FromMeta>(item: &MetaNode) -> Result<T> {
     // in the crate that reads it, and a closure would be one more function there.
     match value {
         Ok(value) => Ok(value),
-        Err(error) => Err(error.with_span(item)),
+        Err(error) => Err(error.with_spans_at(item)),
     }
 }
 
