@@ -251,10 +251,11 @@ pub(crate) fn parse_nested_list(
 }
 
 /// The items of a meta list read straight from its token trees, without building a
-/// syn parse buffer: the common lists of one-identifier keywords, words, nested lists
-/// and literals. `None` for anything else, errors included, which the caller then
-/// reads with [`parse_nested_list`]: that parser decides every case this one leaves
-/// to it, so both give the same items for every input this one reads.
+/// syn parse buffer: the common lists of one-identifier keywords, words, nested lists,
+/// literals and one-identifier values (`mode = fast`). `None` for anything else,
+/// errors included, which the caller then reads with [`parse_nested_list`]: that
+/// parser decides every case this one leaves to it, so both give the same items for
+/// every input this one reads.
 pub(crate) fn read_nested_list(tokens: TokenStream) -> Option<Vec<NestedNode>> {
     let mut trees = tokens.into_iter().peekable();
     let mut nested = Vec::new();
@@ -296,8 +297,9 @@ fn read_nested(first: TokenTree, rest: &mut Trees) -> Option<NestedNode> {
     }
 }
 
-/// A meta item whose path is the one identifier `ident`: a word, a list or a
-/// name-value with a literal that is one token or `true`/`false`.
+/// A meta item whose path is the one identifier `ident`: a word, a list, a name-value
+/// with a literal that is one token or `true`/`false`, or one with an identifier that
+/// is no keyword.
 fn read_meta(ident: syn::Ident, rest: &mut Trees) -> Option<MetaNode> {
     let path = syn::Path::from(ident);
     match rest.peek() {
@@ -319,22 +321,53 @@ fn read_meta(ident: syn::Ident, rest: &mut Trees) -> Option<MetaNode> {
         }
         // A joint `=` may start `==` or `=>`, which the parser reads otherwise.
         TokenTree::Punct(eq) if eq.as_char() == '=' && eq.spacing() == Spacing::Alone => {
+            let eq_token = Token![=](eq.span());
             let lit = match rest.next()? {
                 TokenTree::Literal(literal) => MetaLit::from_token(literal),
                 TokenTree::Ident(ident) if ident == "true" || ident == "false" => {
                     let value = ident == "true";
                     MetaLit::from(Lit::Bool(syn::LitBool::new(value, ident.span())))
                 }
+                // A word value, `mode = fast`: the path expression the parser reads,
+                // where no `::`, call or operator follows (the caller sees to that).
+                TokenTree::Ident(ident) if !is_keyword(&ident) => {
+                    let expr = syn::Expr::Path(syn::ExprPath {
+                        attrs: Vec::new(),
+                        qself: None,
+                        path: syn::Path::from(ident),
+                    });
+                    return Some(MetaNode::NameExpr {
+                        path,
+                        eq_token,
+                        expr,
+                    });
+                }
                 _ => return None,
             };
             Some(MetaNode::NameValue {
                 path,
-                eq_token: Token![=](eq.span()),
+                eq_token,
                 lit,
             })
         }
         _ => None,
     }
+}
+
+/// Whether an identifier is a keyword, which an expression reads otherwise than a
+/// path, or `_`: those values are left to the parser. `true` and `false` are read
+/// before.
+fn is_keyword(ident: &proc_macro2::Ident) -> bool {
+    matches!(
+        ident.to_string().as_str(),
+        "_" | "abstract" | "as" | "async" | "await" | "become" | "box" | "break" | "const"
+            | "continue" | "crate" | "do" | "dyn" | "else" | "enum" | "extern" | "final"
+            | "fn" | "for" | "gen" | "if" | "impl" | "in" | "let" | "loop" | "macro"
+            | "match" | "mod" | "move" | "mut" | "override" | "priv" | "pub" | "ref"
+            | "return" | "safe" | "self" | "Self" | "static" | "struct" | "super" | "trait"
+            | "try" | "type" | "typeof" | "union" | "unsafe" | "unsized" | "use" | "virtual"
+            | "where" | "while" | "yield"
+    )
 }
 
 /// Any identifier may be a segment, keywords included; no generic arguments.
@@ -690,6 +723,10 @@ mod tests {
             NestedNode::Meta(MetaNode::NameValue { lit: value, .. }) => {
                 format!("name-value({item:?}, {})", lit(value))
             }
+            NestedNode::Meta(MetaNode::NameExpr {
+                expr: syn::Expr::Path(path),
+                ..
+            }) if path.attrs.is_empty() && path.qself.is_none() => format!("path {item:?}"),
             NestedNode::Meta(MetaNode::NameExpr { .. }) | NestedNode::Expr(_) => {
                 format!("{item:?}")
             }
@@ -717,13 +754,26 @@ mod tests {
             ("r#type = 1, crate = \"c\", self, _", true),
             ("true = 1, false = false, x = true", true),
             ("a(), b(c(d(e = 'x'))), f = 1.5, g = b\"y\", h = 3u8", true),
+            ("m = fast, h = on_event, t = r#type, n = None", true),
+            ("a(m = fast), b = c", true),
+            ("a = self", false),
+            ("a = type", false),
+            ("a = _", false),
+            ("a = union", false),
+            ("a = b c", false),
+            ("a = b::c", false),
+            ("a = b + 1", false),
+            ("a = b(1)", false),
+            ("a = b.c", false),
+            ("a = b!(x)", false),
+            ("a = b { c: 1 }", false),
             ("a = -1", false),
             ("-1", false),
             ("a::b = 1", false),
             ("::a", false),
             ("a == 1", false),
             ("a => 1", false),
-            ("a = b", false),
+            ("a = b", true),
             ("a b", false),
             ("a,,", false),
             ("a[b]", false),
@@ -767,11 +817,11 @@ mod tests {
             ),
             ("f(a + 1)", vec!["list(NestedNode::Meta(MetaNode::List(`f (a + 1)`)), [NestedNode::Expr(`a + 1`)])"]),
             ("t = 5 * 60", vec!["NestedNode::Meta(MetaNode::NameExpr(`t = 5 * 60`))"]),
-            ("m = fast, n = -1", vec!["NestedNode::Meta(MetaNode::NameExpr(`m = fast`))", "name-value(NestedNode::Meta(MetaNode::NameValue(`n = - 1`)), int MetaLit(`- 1`) negative=true)"]),
+            ("m = fast, n = -1", vec!["path NestedNode::Meta(MetaNode::NameExpr(`m = fast`))", "name-value(NestedNode::Meta(MetaNode::NameValue(`n = - 1`)), int MetaLit(`- 1`) negative=true)"]),
             ("i = [1, [2, 3]], j = 1", vec!["NestedNode::Meta(MetaNode::NameExpr(`i = [1 , [2 , 3]]`))", "name-value(NestedNode::Meta(MetaNode::NameValue(`j = 1`)), int MetaLit(`1`) negative=false)"]),
             ("f = (1)", vec!["NestedNode::Meta(MetaNode::NameExpr(`f = (1)`))"]),
             ("n = -x", vec!["NestedNode::Meta(MetaNode::NameExpr(`n = - x`))"]),
-            ("h = crate::on_event", vec!["NestedNode::Meta(MetaNode::NameExpr(`h = crate :: on_event`))"]),
+            ("h = crate::on_event", vec!["path NestedNode::Meta(MetaNode::NameExpr(`h = crate :: on_event`))"]),
         ];
         for (source, want) in cases {
             let tokens: TokenStream = source.parse().unwrap();

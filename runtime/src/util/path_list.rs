@@ -10,11 +10,11 @@ use crate::{Error, FromMeta, Result};
 /// The paths of a list such as `attributes(a, b::c)`, in the order written.
 ///
 /// Only the list form reads, `attributes()` as an empty list: each item must be a
-/// bare path. The first item that is not (a literal, `a(b)` or `a = 1`) fails the
-/// whole list with "Unexpected literal type \`non-word\`" at that item; the items
-/// after it are not looked at. The word `attributes` is "Unexpected meta-item format
-/// \`word\`" and a name-value the refusal of its literal, as for any type that reads
-/// lists alone.
+/// bare path. The first item that is not (a literal, an expression, `a(b)` or
+/// `a = 1`) fails the whole list with "Unexpected literal type \`non-word\`" at that
+/// item; the items after it are not looked at. The word `attributes` is "Unexpected
+/// meta-item format \`word\`" and a name-value the refusal of its value, as for any
+/// type that reads lists alone.
 ///
 /// It derefs to the `Vec<syn::Path>` of its paths.
 ///
