@@ -18,8 +18,8 @@ enum Variants {
     NotAString,
     #[retryable(transient)]
     MisspeltField(#[retryable(retry_afer)] std::time::Duration),
-    #[retryable]
-    NoList,
+    #[retryable = "transient"]
+    NotAList,
 }
 
 #[derive(Retryable)]
