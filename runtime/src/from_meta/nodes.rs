@@ -97,8 +97,7 @@ fn type_path(path: syn::ExprPath) -> syn::TypePath {
 }
 
 /// `default = "a + 1"`, a string holding exactly one expression, or any expression
-/// itself, `default = a + 1`; a literal value other than a string is "Unexpected
-/// literal type \`int\`" (or its kind). A list of one item reads that item as an
+/// itself, `default = a + 1`; any other literal is that literal, `default = 5`. A list of one item reads that item as an
 /// expression, whatever its form: `default(Vec::new())`, `default(1 + 2)`,
 /// `default(5)`. An empty list is "Too few items: Expected at least 1", one of more
 /// items "Too many items: Expected no more than 1" at the second item.
@@ -119,7 +118,13 @@ fn type_path(path: syn::ExprPath) -> syn::TypePath {
 /// ```
 impl FromMeta for Expr {
     fn from_value(value: &Lit) -> Result<Self> {
-        parse_string(value)
+        match value {
+            Lit::Str(_) => parse_string(value),
+            _ => Ok(Expr::Lit(syn::ExprLit {
+                attrs: Vec::new(),
+                lit: value.clone(),
+            })),
+        }
     }
 
     fn from_expr(expr: &Expr) -> Result<Self> {
