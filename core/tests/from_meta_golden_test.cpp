@@ -297,7 +297,7 @@ TEST(FromMetaGolden, EnumWithEveryVariantKind) {
         "\"fast\" => " + kUnsupportedList + " " + tuned +
             " \"label\" => { ::quorbet::export::Ok ( Mode :: Label ( ::quorbet::FromMeta::from_meta ( __nested )"
             " . map_err ( | __e | __e . at ( \"label\" ) ) ? ) ) }",
-        "\"fast\" , \"tuned\" , \"label\"",
+        "\"fast\" , \"tuned\" , \"label\" , \"pair\"",
         "\"fast\" => ::quorbet::export::Ok ( Mode :: Fast ) , \"tuned\" => " + kUnsupportedLiteral +
             " \"label\" => " + kUnsupportedLiteral,
         true);
@@ -338,13 +338,15 @@ TEST(FromMetaGolden, EnumItemDefaultAndMapChangeNothing) {
                   "\"t\" => " + kUnsupportedLiteral + " \"u\" => ::quorbet::export::Ok ( E :: U ) ,", true));
 }
 
-TEST(FromMetaGolden, EnumReadsWordsOnlyWithAUnitVariantAndSuggestsNoSkippedName) {
-    // The skipped unit variant gives neither an arm, nor a suggestion, nor the word form.
+TEST(FromMetaGolden, EnumReadsWordsOnlyWithAUnitVariantAndListsEveryName) {
+    // The skipped unit variant gives no arm and no word form; its name stays among the
+    // alternatives, as a skipped field's keyword does (the runtime never suggests an
+    // unknown name back to itself).
     const std::string b =
         "\"b\" => { ::quorbet::export::Ok ( E :: B ( ::quorbet::FromMeta::from_meta ( __nested )"
         " . map_err ( | __e | __e . at ( \"b\" ) ) ? ) ) }";
     expect_tokens(expand_checked(DeriveKind::FromMeta, "enum E { #[quorbet(skip)] A, B(u8) }"),
-                  enum_impl("E", b, "\"b\"", "\"b\" => " + kUnsupportedLiteral, false));
+                  enum_impl("E", b, "\"a\" , \"b\"", "\"b\" => " + kUnsupportedLiteral, false));
 }
 
 TEST(FromMetaGolden, EmptyEnum) {

@@ -85,15 +85,15 @@ TokenStream unknown_value_error(const Vec<String>& known) {
 TokenStream enum_body(const Vec<Variant>& variants) {
     TokenStream data_arms;
     TokenStream unit_arms;
-    // The names a misspelt variant is compared with: those that can be read.
+    // The names a misspelt variant is compared with: every variant's, skipped ones
+    // included, as a struct's unknown keys are compared with every field's.
     Vec<String> names;
     bool reads_words = false;
     for (const Variant& v : variants) {
         to_tokens(DataMatchArm{v}, data_arms);
         to_tokens(UnitMatchArm{v}, unit_arms);
-        if (v.skip) continue;
         names.push_back(v.name_in_attr);
-        reads_words = reads_words || v.data.is_unit();
+        reads_words = reads_words || (!v.skip && v.data.is_unit());
     }
     const TokenStream from_expr =
         reads_words ? quote({"fn from_expr ( __expr : & ::quorbet::syntax::ExprNode ) -> ::quorbet::Result < Self > {",
