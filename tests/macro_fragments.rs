@@ -1,6 +1,6 @@
 //! Receivers declared by `macro_rules!`: rustc hands each derive the fragments of the
 //! expansion (`$lt:lifetime`, `$t:ty`, `$p:path`, `$v:vis`, `$e:expr`, `$l:literal`,
-//! `$i:ident`, `$m:meta`, `$b:block`) in invisible groups. Every derive must read such
+//! `$i:ident`, `$m:meta`, `$b:block`, `$x:pat`, `$x:pat_param`) in invisible groups. Every derive must read such
 //! a declaration as it reads the same one written out, and its parser must work.
 #![deny(warnings)]
 
@@ -82,6 +82,42 @@ fn from_meta_reads_a_declaration_made_of_fragments() {
     assert_eq!((opts.limit, opts.mode), (3, Mode::Slow));
     let error = read("#[opts(limit = 3)]").unwrap_err();
     assert_eq!(error.to_string(), "Missing field `name`");
+}
+
+/// Fn pointer argument names from `$x:pat` and `$x:pat_param` fragments, a variadic's
+/// among them, in the options struct and inside a variant of an options enum.
+macro_rules! callback_options {
+    ($name:ident, $kind:ident, $event:pat, $text:pat_param, $rest:pat) => {
+        #[derive(FromMeta)]
+        struct $name {
+            name: String,
+            #[quorbet(skip)]
+            on_event: Option<fn($event: u8, $text: &str) -> bool>,
+            #[quorbet(skip)]
+            log: Option<unsafe extern "C" fn(level: i32, $rest: ...)>,
+        }
+
+        #[derive(FromMeta)]
+        enum $kind {
+            Plain,
+            Hooked { id: u8, #[quorbet(skip)] hook: Option<fn($event: u8)> },
+        }
+    };
+}
+
+callback_options!(Callbacks, CallbackKind, event, _, args);
+
+#[test]
+fn pattern_fragments_name_fn_pointer_arguments() {
+    let list = attrs(r#"#[opts(name = "x")]"#);
+    let opts = Callbacks::from_meta(&MetaNode::from_attribute(&list[0]).expect("arguments parse"))
+        .expect("options read");
+    assert_eq!(opts.name, "x");
+    assert!(opts.on_event.is_none() && opts.log.is_none());
+    let list = attrs("#[kind(hooked(id = 2))]");
+    let kind = CallbackKind::from_meta(&MetaNode::from_attribute(&list[0]).expect("arguments parse"))
+        .expect("variant read");
+    assert!(matches!(kind, CallbackKind::Hooked { id: 2, hook: None }));
 }
 
 /// The receivers of a derive input: the field and variant receivers reached through

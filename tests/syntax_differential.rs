@@ -178,7 +178,7 @@ fn corpus_as_macro_expansions_agrees_with_syn() {
     assert_agreement("corpus declarations as macro expansions", &cases);
 }
 
-/// Every lifetime, type, path, visibility and expression of each corpus declaration,
+/// Every lifetime, type, path, visibility, expression and pattern of each corpus declaration,
 /// one at a time, in an invisible group: the declaration a `macro_rules!` expansion
 /// gives when that piece came in as a fragment. Where syn reads the wrapped
 /// declaration the engine must give the same dump; where syn refuses it the engine

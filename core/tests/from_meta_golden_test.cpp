@@ -129,9 +129,6 @@ TEST(FromMetaGolden, NamedStructOptions) {
         {"allow_unknown_fields", "#[quorbet(allow_unknown_fields)] struct S { a: u8 }",
          {declaration("a", "u8"), arm("a", "a"), "__other => { }", check_missing("a", "a"), "",
           init_required("a"), ""}},
-        {"raw identifier: its keyword keeps the r#", "struct S { r#type: u8 }",
-         {declaration("r#type", "u8"), arm("r#type", "r#type"), unknown_with_alts("\"r#type\""),
-          check_missing("r#type", "r#type"), "", init_required("r#type"), ""}},
         {"no fields", "struct S {}",
          {"", "", kUnknownNoAlts, "", "", "", ""}},
     };
@@ -477,6 +474,59 @@ TEST(FromMetaGolden, AliasesReadAsTheKey) {
     expect_tokens(expand_checked(DeriveKind::FromMeta, "enum E { #[quorbet(alias = \"f\")] Fast }"),
                   enum_impl("E", "\"fast\" | \"f\" => " + kUnsupportedList, "\"fast\"",
                             "\"fast\" | \"f\" => ::quorbet::export::Ok ( E :: Fast ) ,", true));
+}
+
+TEST(FromMetaGolden, RawIdentifiersReadWithoutTheirPrefix) {
+    // A raw field's keyword is its name under the rule, and `r#` with it is read as a
+    // hidden alias: matched and a key of `has_key`, but neither suggested nor listed.
+    const auto raw_arm = [](const std::string& key, const std::string& ident) {
+        const std::string var = local(ident);
+        return "\"" + key + "\" | \"r#" + key + "\" => { if ! " + var + " . 0 { match " + kFromMeta +
+               " . map_err ( | __e | __e . with_span ( & __inner ) . at ( \"" + key + "\" ) ) { "
+               "::quorbet::export::Ok ( __val ) => { " + var + " = ( true , ::quorbet::export::Some ( __val ) ) ; } "
+               "::quorbet::export::Err ( __err ) => { " + var + " = ( true , ::quorbet::export::None ) ; "
+               "__errors . push ( __err ) ; } } } else { __errors . push ( ::quorbet::Error::duplicate_field ("
+               " __name . as_str ( ) ) . with_span ( & __inner ) ) ; } }";
+    };
+    const std::string src = "#[quorbet(rename_all = \"SCREAMING_SNAKE_CASE\")] struct S { r#type_name: u8 }";
+    const quorbet::Vec<TokenStream> impls = impls_of(expand_checked(DeriveKind::FromMeta, src));
+    ASSERT_EQ(impls.size(), 2u);
+    expect_tokens(impls[0], named_impl("S", {declaration("r#type_name", "u8"), raw_arm("TYPE_NAME", "r#type_name"),
+                                             unknown_with_alts("\"TYPE_NAME\""),
+                                             check_missing("TYPE_NAME", "r#type_name"), "",
+                                             init_required("r#type_name"), ""}));
+    expect_tokens(impls[1],
+                  "impl ::quorbet::util::Flatten for S { fn has_key ( __name : & str ) -> ::quorbet::export::bool {"
+                  " __name == \"TYPE_NAME\" || __name == \"r#TYPE_NAME\" }"
+                  " fn keys ( __into : & mut ::quorbet::export::Vec < & 'static str > ) {"
+                  " __into . extend_from_slice ( & [ \"TYPE_NAME\" ] ) ; } }");
+
+    // A renamed raw field has its `rename` alone; so has a raw field whose `r#`
+    // spelling a sibling's rename or alias already reads.
+    const std::string taken =
+        "struct S { #[quorbet(rename = \"type\")] r#type: u8, r#loop: u8, #[quorbet(rename = \"r#loop\")] b: u8 }";
+    const quorbet::Vec<TokenStream> plain = impls_of(expand_checked(DeriveKind::FromMeta, taken));
+    ASSERT_EQ(plain.size(), 2u);
+    expect_tokens(plain[0],
+                  named_impl("S", {declaration("r#type", "u8") + " " + declaration("r#loop", "u8") + " " +
+                                       declaration("b", "u8"),
+                                   arm("type", "r#type") + " " + arm("loop", "r#loop") + " " + arm("r#loop", "b"),
+                                   unknown_with_alts("\"type\" , \"loop\" , \"r#loop\""),
+                                   check_missing("type", "r#type") + " " + check_missing("loop", "r#loop") + " " +
+                                       check_missing("r#loop", "b"),
+                                   "",
+                                   init_required("r#type") + " , " + init_required("r#loop") + " , " +
+                                       init_required("b"),
+                                   ""}));
+
+    // A raw variant: snake_case by default, kebab-case after the `r#` is gone.
+    expect_tokens(expand_checked(DeriveKind::FromMeta, "enum E { r#Type }"),
+                  enum_impl("E", "\"type\" | \"r#type\" => " + kUnsupportedList, "\"type\"",
+                            "\"type\" | \"r#type\" => ::quorbet::export::Ok ( E :: r#Type ) ,", true));
+    expect_tokens(expand_checked(DeriveKind::FromMeta, "#[quorbet(rename_all = \"kebab-case\")] enum E { r#TypeName }"),
+                  enum_impl("E", "\"type-name\" | \"r#type-name\" => " + kUnsupportedList, "\"type-name\"",
+                            "\"type-name\" | \"r#type-name\" => ::quorbet::export::Ok ( E :: r#TypeName ) ,",
+                            true));
 }
 
 }  // namespace

@@ -142,10 +142,10 @@ TEST(FromDeriveInputGolden, StructBodies) {
         {"a unit struct", "#[quorbet(attributes(a))] struct S;",
          {walk("& __di . attrs", parse_arm("\"a\"", field_loop("", kUnknownNoAlts)) + " _ => { }"), "", "", "", "",
           "", ""}},
-        {"raw identifiers are ordinary fields", "struct S { r#data: u8, r#ident: u8 }",
+        {"raw identifiers are ordinary fields, keyed without their r#", "struct S { r#data: u8, r#ident: u8 }",
          {declaration("r#data", "u8", false) + " " + declaration("r#ident", "u8", false),
-          node_missing("r#data", "r#data", false, "__di . ident") + " " +
-              node_missing("r#ident", "r#ident", false, "__di . ident"),
+          node_missing("data", "r#data", false, "__di . ident") + " " +
+              node_missing("ident", "r#ident", false, "__di . ident"),
           "", "", "",
           init_required("r#data") + " , " + init_required("r#ident"), ""}},
     };

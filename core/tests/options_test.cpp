@@ -182,7 +182,7 @@ quorbet::Vec<std::string> field_names(const FromMetaOptions& record) {
 
 TEST(FieldRecords, NamesFromRenameAndTheRule) {
     const quorbet::Vec<std::pair<const char*, quorbet::Vec<std::string>>> cases = {
-        {"struct S { foo_bar: u8, r#type: u8 }", {"foo_bar", "r#type"}},
+        {"struct S { foo_bar: u8, r#type: u8 }", {"foo_bar", "type"}},
         {"#[quorbet(rename_all = \"kebab-case\")] struct S { foo_bar: u8, #[quorbet(rename = \"fb\")] x_y: u8 }",
          {"foo-bar", "fb"}},
         {"#[quorbet(rename_all = \"snake_case\")] struct S { #[quorbet(rename = \"X_Y\")] a: u8, foo_Bar: u8 }",
@@ -197,6 +197,43 @@ TEST(FieldRecords, NamesFromRenameAndTheRule) {
 
     const FromMetaOptions tuple = built("struct S(u8);");
     EXPECT_EQ(tuple.base.data.as_struct()->fields[0].ident.token.span, syntax::Span::call_site());
+}
+
+TEST(FieldRecords, RawIdentifiersLoseTheirPrefixBeforeTheRule) {
+    // Each rule on a raw field and a raw variant; `rename` keeps its text, `r#` and all.
+    const struct {
+        const char* rule;
+        const char* field;
+        const char* variant;
+    } cases[] = {
+        {"", "type_name", "type_name"},
+        {"lowercase", "type_name", "typename"},
+        {"PascalCase", "TypeName", "TypeName"},
+        {"camelCase", "typeName", "typeName"},
+        {"snake_case", "type_name", "type_name"},
+        {"SCREAMING_SNAKE_CASE", "TYPE_NAME", "TYPE_NAME"},
+        {"kebab-case", "type-name", "type-name"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        const std::string rule = *c.rule ? std::string("#[quorbet(rename_all = \"") + c.rule + "\")] " : "";
+        const FromMetaOptions fields =
+            built(rule + "struct S { r#type_name: u8, #[quorbet(rename = \"r#Kind\")] r#kind: u8, plain: u8 }");
+        const quorbet::Vec<InputField>& f = fields.base.data.as_struct()->fields;
+        EXPECT_EQ(*f[0].attr_name, c.field);
+        EXPECT_EQ(*f[1].attr_name, "r#Kind");
+        EXPECT_TRUE(f[0].raw_keyword);
+        EXPECT_FALSE(f[1].raw_keyword);
+        EXPECT_FALSE(f[2].raw_keyword);
+        const FromMetaOptions variants = built(rule + "enum E { r#TypeName { r#type_name: u8 }, Plain }");
+        const quorbet::Vec<InputVariant>& v = *variants.base.data.as_enum();
+        EXPECT_EQ(*v[0].attr_name, c.variant);
+        EXPECT_TRUE(v[0].raw_keyword);
+        EXPECT_FALSE(v[1].raw_keyword);
+        // A variant's fields follow the enum's rule as field names.
+        EXPECT_EQ(*v[0].data.fields[0].attr_name, c.field);
+        EXPECT_TRUE(v[0].data.fields[0].raw_keyword);
+    }
 }
 
 // The default each field ends with: "-" absent, "inherit", "trait" or the path.

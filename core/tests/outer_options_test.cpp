@@ -187,8 +187,9 @@ TEST(MagicFields, EachDeriveTakesItsOwnNames) {
 TEST(MagicFields, MatchedByExactTextOnly) {
     const quorbet::Vec<std::pair<const char*, const char*>> cases = {
         {"struct S { ident: I, attrs: A, x: u8 }", "magic=[ident,attrs] fields=[x]"},
+        // A raw identifier is an ordinary field, read under its name without the `r#`.
         {"struct S { r#ident: u8, r#attrs: u8, r#data: u8, Ident: u8, idents: u8 }",
-         "magic=[] fields=[r#ident,r#attrs,r#data,Ident,idents]"},
+         "magic=[] fields=[ident,attrs,data,Ident,idents]"},
         // A magic field's own attributes are not read, not even to report an error.
         {"struct S { #[quorbet(rename = \"y\", nonsense)] ident: I, #[quorbet(skip = 3)] data: D }",
          "magic=[ident,data] fields=[]"},

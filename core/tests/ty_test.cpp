@@ -407,6 +407,41 @@ TEST(InvisibleGroups, PathFragmentsLoseTheirGroup) {
     EXPECT_EQ(out.to_string(), "a :: b :: c < u8 >");
 }
 
+// A `$p:pat` (or `$i:ident`) fragment as a fn pointer's argument name is read through
+// its group when it holds a name alone, which then prints without the group, as syn
+// prints it (a type fragment keeps its group); any other pattern there rustc refuses
+// itself.
+TEST(InvisibleGroups, PatternFragmentsAsFnPointerArgumentNames) {
+    const struct {
+        const char* src;
+        const char* shape;
+        const char* printed;
+    } read[] = {
+        {"fn(⟦x⟧: u8)", "fn(x: u8)", "fn ( x : u8 )"},
+        {"fn(⟦_⟧: u8, ⟦⟦y⟧⟧: ⟦u16⟧)", "fn(_: u8, y: group(u16))", "fn ( _ : u8 , y : ⟦ u16 ⟧ )"},
+        {"unsafe extern \"C\" fn(x: u8, ⟦args⟧: ...)", "fn unsafe extern \"C\"(x: u8, named ...)",
+         "unsafe extern \"C\" fn ( x : u8 , args : ... )"},
+        // Type fragments stay types.
+        {"fn(⟦u8⟧, ⟦a::B⟧)", "fn(group(u8), group(a::B))", "fn ( ⟦ u8 ⟧ , ⟦ a :: B ⟧ )"},
+    };
+    for (const auto& c : read) {
+        const TypeNode ty = parse_all(quorbet::syntax::item_testing::lex_marked(c.src));
+        EXPECT_EQ(describe(ty), c.shape) << c.src;
+        TokenStream out;
+        to_tokens(ty, out);
+        EXPECT_EQ(text_of(out), c.printed) << c.src;
+    }
+    for (const char* src : {"fn(⟦(a, b)⟧: u8)", "fn(u8, ⟦mut x⟧: u8)", "fn(mut x: u8)", "fn(&x: u8)", "fn(&&x: u8)"}) {
+        try {
+            (void)parse_all(quorbet::syntax::item_testing::lex_marked(src));
+            ADD_FAILURE() << "parsed: " << src;
+        } catch (const ParseFailure& f) {
+            EXPECT_TRUE(f.error().reported_by_rustc) << src;
+            EXPECT_EQ(f.error().message, "patterns aren't allowed in function pointer types") << src;
+        }
+    }
+}
+
 TEST(InvisibleGroups, QualifiedSelfFromGroupGetsGroupSpan) {
     const TypeNode ty = parse_all(grouped("[u8]", "::Item"));
     const auto& tp = get<TypePath>(ty.value);

@@ -207,7 +207,7 @@ fn option_without_default_is_required() {
     );
 }
 
-/// A raw identifier is matched under its text, `r#` included.
+/// A raw identifier is matched under its name, and under its text with the `r#`.
 #[derive(FromMeta, Debug, PartialEq)]
 struct Raw {
     r#type: String,
@@ -216,11 +216,15 @@ struct Raw {
 #[test]
 fn raw_identifier_field() {
     assert_eq!(
+        read::<Raw>(parse_quote!(#[opts(type = "t")])).unwrap(),
+        Raw { r#type: "t".into() }
+    );
+    assert_eq!(
         read::<Raw>(parse_quote!(#[opts(r#type = "t")])).unwrap(),
         Raw { r#type: "t".into() }
     );
     assert_errors::<Raw>(
         "#[opts()]",
-        &[("Missing field `r#type`", Some(("opts", 0)))],
+        &[("Missing field `type`", Some(("opts", 0)))],
     );
 }

@@ -179,6 +179,133 @@ fn rename_all_rules_on_fields_and_variants() {
     check_rule::<KebabS, KebabE>("foo-bar", "foo-bar", "baz-qux", "max-len");
 }
 
+/// One struct and one enum per rename rule with raw identifiers, whose `r#` is gone
+/// before the rule applies.
+macro_rules! raw_types {
+    ($($rule:literal => $structure:ident, $enumeration:ident;)*) => {$(
+        #[derive(FromMeta, Debug, PartialEq)]
+        #[quorbet(rename_all = $rule)]
+        struct $structure {
+            r#type_name: bool,
+            r#loop: bool,
+        }
+
+        #[derive(FromMeta, Debug, PartialEq)]
+        #[quorbet(rename_all = $rule)]
+        enum $enumeration {
+            r#TypeName,
+            r#Loop,
+        }
+    )*};
+}
+
+raw_types! {
+    "lowercase" => RawLowerS, RawLowerE;
+    "PascalCase" => RawPascalS, RawPascalE;
+    "camelCase" => RawCamelS, RawCamelE;
+    "snake_case" => RawSnakeS, RawSnakeE;
+    "SCREAMING_SNAKE_CASE" => RawScreamS, RawScreamE;
+    "kebab-case" => RawKebabS, RawKebabE;
+}
+
+/// Without `rename_all`: a struct keeps the names, an enum goes to snake case.
+#[derive(FromMeta, Debug, PartialEq)]
+struct RawNoneS {
+    r#type_name: bool,
+    r#loop: bool,
+}
+
+#[derive(FromMeta, Debug, PartialEq)]
+enum RawNoneE {
+    r#TypeName,
+    r#Loop,
+}
+
+/// Reads the raw names of one rule: `field` and `word` are the two fields' keywords,
+/// `unit` and `other` the variants' names. Each is also read with `r#` before it, and
+/// the suggestions and the missing-field message never show the `r#`.
+fn check_raw_rule<S, E>(field: &str, word: &str, unit: &str, other: &str)
+where
+    S: FromMeta + std::fmt::Debug,
+    E: FromMeta + std::fmt::Debug,
+{
+    let misspelt = format!("{word}x");
+    assert_errors::<S>(
+        &format!("#[opts({misspelt})]"),
+        &[
+            (
+                &format!("Unknown field: `{misspelt}`. Did you mean `{word}`?"),
+                Some((&misspelt, 0)),
+            ),
+            (&format!("Missing field `{field}`"), Some(("opts", 0))),
+            (&format!("Missing field `{word}`"), Some(("opts", 0))),
+        ],
+    );
+    // A kebab-case keyword is no path, so only its missing-field message shows it.
+    if !field.contains('-') {
+        for source in [
+            format!("#[opts({field}, {word})]"),
+            format!("#[opts(r#{field}, r#{word})]"),
+        ] {
+            super::read_str::<S>(&source).unwrap_or_else(|e| panic!("{source}: {e}"));
+        }
+        assert_errors::<S>(
+            &format!("#[opts({field}, {word}, r#{word})]"),
+            &[(&format!("Duplicate field `r#{word}`"), Some(("r#", 0)))],
+        );
+    }
+    for name in [unit, other] {
+        for text in [name.to_owned(), format!("r#{name}")] {
+            let source = format!("#[mode = \"{text}\"]");
+            super::read_str::<E>(&source).unwrap_or_else(|e| panic!("{source}: {e}"));
+        }
+    }
+    let source = format!("#[mode = \"{unit}x\"]");
+    assert_errors::<E>(
+        &source,
+        &[(
+            &format!("Unknown literal value `{unit}x`. Did you mean `{unit}`?"),
+            Some(("\"", 0)),
+        )],
+    );
+}
+
+#[test]
+fn raw_identifiers_lose_their_prefix_before_each_rule() {
+    check_raw_rule::<RawNoneS, RawNoneE>("type_name", "loop", "type_name", "loop");
+    check_raw_rule::<RawLowerS, RawLowerE>("type_name", "loop", "typename", "loop");
+    check_raw_rule::<RawPascalS, RawPascalE>("TypeName", "Loop", "TypeName", "Loop");
+    check_raw_rule::<RawCamelS, RawCamelE>("typeName", "loop", "typeName", "loop");
+    check_raw_rule::<RawSnakeS, RawSnakeE>("type_name", "loop", "type_name", "loop");
+    check_raw_rule::<RawScreamS, RawScreamE>("TYPE_NAME", "LOOP", "TYPE_NAME", "LOOP");
+    check_raw_rule::<RawKebabS, RawKebabE>("type-name", "loop", "type-name", "loop");
+}
+
+/// A field renamed to a raw spelling is read, and suggested, under that text alone.
+#[derive(FromMeta, Debug, PartialEq)]
+struct RenamedRaw {
+    #[quorbet(rename = "r#type")]
+    r#type: u8,
+}
+
+#[test]
+fn a_rename_keeps_its_raw_spelling() {
+    assert_eq!(
+        super::read_str::<RenamedRaw>("#[opts(r#type = 1)]").unwrap(),
+        RenamedRaw { r#type: 1 }
+    );
+    assert_errors::<RenamedRaw>(
+        "#[opts(type = 1)]",
+        &[
+            (
+                "Unknown field: `type`. Did you mean `r#type`?",
+                Some(("type", 0)),
+            ),
+            ("Missing field `r#type`", Some(("opts", 0))),
+        ],
+    );
+}
+
 #[test]
 fn renamed_struct_variant_reads_its_value() {
     assert_eq!(

@@ -1,7 +1,7 @@
-//! Fragment positions of a declaration: every lifetime, type, path, visibility and
-//! expression syn finds in it, and the declaration with one of them wrapped in an
-//! invisible group, the way `macro_rules!` hands over a `$lt:lifetime`, `$t:ty`,
-//! `$p:path`, `$v:vis` or `$e:expr` fragment.
+//! Fragment positions of a declaration: every lifetime, type, path, visibility,
+//! expression and pattern syn finds in it, and the declaration with one of them wrapped
+//! in an invisible group, the way `macro_rules!` hands over a `$lt:lifetime`, `$t:ty`,
+//! `$p:path`, `$v:vis`, `$e:expr` or `$p:pat` fragment.
 
 use std::collections::HashSet;
 use std::ops::Range;
@@ -11,7 +11,7 @@ use quote::ToTokens;
 use syn::spanned::Spanned;
 use syn::visit::{self, Visit};
 use super::tokens::render;
-use syn::{Data, DeriveInput, Expr, Field, Lifetime, Path, Type, TypePath, Visibility};
+use syn::{Data, DeriveInput, Expr, Field, FnPtrVariadic, Lifetime, NamedArg, Path, Type, TypePath, Visibility};
 
 #[derive(Clone, Copy, Debug)]
 pub enum Kind {
@@ -20,14 +20,16 @@ pub enum Kind {
     Path,
     Visibility,
     Expression,
+    Pattern,
 }
 
-pub const KINDS: [Kind; 5] = [
+pub const KINDS: [Kind; 6] = [
     Kind::Lifetime,
     Kind::Type,
     Kind::Path,
     Kind::Visibility,
     Kind::Expression,
+    Kind::Pattern,
 ];
 
 /// Where a fragment sits: the source bytes of its tokens, or, for the inherited
@@ -114,6 +116,20 @@ impl<'ast> Visit<'ast> for Finder {
     // what is inside an expression is not a position of a derive input.
     fn visit_expr(&mut self, node: &'ast Expr) {
         self.wrap(Kind::Expression, node);
+    }
+    // The patterns of a declaration are the names of fn pointer arguments (`x` of
+    // `fn(x: u8)`, `args` of `fn(args: ...)`), which rustc parses as patterns.
+    fn visit_named_arg(&mut self, node: &'ast NamedArg) {
+        if let Some((name, _)) = &node.name {
+            self.wrap(Kind::Pattern, name);
+        }
+        visit::visit_named_arg(self, node);
+    }
+    fn visit_fn_ptr_variadic(&mut self, node: &'ast FnPtrVariadic) {
+        if let Some((name, _)) = &node.name {
+            self.wrap(Kind::Pattern, name);
+        }
+        visit::visit_fn_ptr_variadic(self, node);
     }
     // The path of `<T as Tr>::X` or `<T>::X` is not a run of tokens of its own: only
     // the qualified type and the arguments of its segments are positions.

@@ -41,16 +41,20 @@ Maybe<codegen::PostfixTransform> as_codegen_transform(const Maybe<options::Postf
     return codegen::PostfixTransform(transform->transformer, transform->function);
 }
 
-Vec<String> alias_names(const Vec<options::Alias>& aliases) {
+// The written aliases, then the raw identifier's spelling of the keyword.
+template <class Record>
+Vec<String> alias_names(const Vec<Record>& siblings, const Record& record) {
     Vec<String> names;
-    for (const options::Alias& alias : aliases) names.push_back(alias.name);
+    for (const options::Alias& alias : record.aliases) names.push_back(alias.name);
+    if (Maybe<String> raw = options::raw_spelling(siblings, record)) names.push_back(std::move(*raw));
     return names;
 }
 
-codegen::Field as_codegen_field(const options::InputField& record) {
+// `siblings` holds `record` and the fields beside it.
+codegen::Field as_codegen_field(const Vec<options::InputField>& siblings, const options::InputField& record) {
     codegen::Field field;
-    field.name_in_attr = record.attr_name ? *record.attr_name : record.ident.token.display_text();
-    field.aliases = alias_names(record.aliases);
+    field.name_in_attr = record.attr_name ? *record.attr_name : record.ident.token.text;
+    field.aliases = alias_names(siblings, record);
     field.ident = &record.ident;
     field.ty = &record.ty;
     field.default_expression = as_codegen_default(record);
@@ -67,15 +71,17 @@ codegen::Field as_codegen_field(const options::InputField& record) {
 ast::Fields<codegen::Field> as_codegen_fields(const ast::Fields<options::InputField>& records) {
     Vec<codegen::Field> views;
     views.reserve(records.len());
-    for (const options::InputField& record : records.fields) views.push_back(as_codegen_field(record));
+    for (const options::InputField& record : records.fields) views.push_back(as_codegen_field(records.fields, record));
     return ast::Fields<codegen::Field>(records.style, std::move(views));
 }
 
-// Borrows from `record` and `enum_ident`.
-codegen::Variant as_codegen_variant(const options::InputVariant& record, const syntax::IdentNode& enum_ident) {
+// Borrows from `record` and `enum_ident`; `siblings` holds `record` and the variants
+// beside it.
+codegen::Variant as_codegen_variant(const Vec<options::InputVariant>& siblings, const options::InputVariant& record,
+                                    const syntax::IdentNode& enum_ident) {
     codegen::Variant variant;
-    variant.name_in_attr = record.attr_name ? *record.attr_name : record.ident.token.display_text();
-    variant.aliases = alias_names(record.aliases);
+    variant.name_in_attr = record.attr_name ? *record.attr_name : record.ident.token.text;
+    variant.aliases = alias_names(siblings, record);
     variant.variant_ident = &record.ident;
     variant.ty_ident = &enum_ident;
     variant.data = as_codegen_fields(record.data);
@@ -96,7 +102,7 @@ codegen::TraitImpl as_trait_impl(const options::Core& core) {
         Vec<codegen::Variant> views;
         views.reserve(core.data.as_enum()->size());
         for (const options::InputVariant& variant : *core.data.as_enum()) {
-            views.push_back(as_codegen_variant(variant, core.ident));
+            views.push_back(as_codegen_variant(*core.data.as_enum(), variant, core.ident));
         }
         out.data = ast::Data<codegen::Variant, codegen::Field>::make_enum(std::move(views));
     }

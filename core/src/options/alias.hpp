@@ -2,6 +2,7 @@
 // against each other and against the keys of its siblings.
 #pragma once
 
+#include "maybe.hpp"
 #include "options/mod.hpp"
 #include "string.hpp"
 #include "syntax/meta.hpp"
@@ -46,6 +47,23 @@ template <class Record>
     if (errors.empty()) return Unit{};
     if (errors.size() == 1) return std::move(errors.front());
     return Error::multiple(std::move(errors));
+}
+
+// The keyword as a raw identifier spells it, `r#` and the keyword (`r#type` for a
+// field `r#type`), read beside the keyword but never suggested: nothing when the
+// keyword came from `rename`, or when the member's or a sibling's key or alias already
+// reads that text, which keeps the generated match free of unreachable arms.
+template <class Record>
+[[nodiscard]] Maybe<String> raw_spelling(const Vec<Record>& siblings, const Record& record) {
+    if (!record.raw_keyword || !record.attr_name) return nothing;
+    String spelling = String("r#") + *record.attr_name;
+    for (const Record& other : siblings) {
+        if (other.attr_name && *other.attr_name == spelling) return nothing;
+        for (const Alias& alias : other.aliases) {
+            if (alias.name == spelling) return nothing;
+        }
+    }
+    return spelling;
 }
 
 }  // namespace quorbet::options

@@ -77,7 +77,10 @@ Result<Unit> InputField::set_attribute(const syntax::MetaNode& meta) {
 }
 
 InputField InputField::with_inherited(const Core& parent) && {
-    if (!attr_name) attr_name = apply_to_field(parent.rename_rule, ident.token.display_text());
+    if (!attr_name) {
+        attr_name = apply_to_field(parent.rename_rule, ident.token.text);
+        raw_keyword = ident.token.raw;
+    }
     if (!default_expr) {
         // An enum's default is a value of the enum, which has no member to take a
         // variant field's value from, so only a struct's default is inherited.

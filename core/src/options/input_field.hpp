@@ -33,8 +33,11 @@ public:
 
     // The field's identifier; `__unnamed` at the call site for a tuple field.
     syntax::IdentNode ident;
-    // The keyword the field is matched by: `rename`, else the item's rename rule.
+    // The keyword the field is matched by: `rename`, else the item's rename rule
+    // applied to the identifier's name (a raw identifier's without its `r#`).
     Maybe<String> attr_name;
+    // Whether `attr_name` came from a raw identifier's name, not from `rename`.
+    bool raw_keyword = false;
     // More keywords it is matched by, in source order.
     Vec<Alias> aliases;
     syntax::TypeNode ty;

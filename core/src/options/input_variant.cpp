@@ -33,7 +33,10 @@ Result<Unit> InputVariant::parse_nested(const syntax::MetaNode& meta) {
 }
 
 InputVariant InputVariant::with_inherited(const Core& parent) && {
-    if (!attr_name) attr_name = apply_to_variant(parent.rename_rule, ident.token.display_text());
+    if (!attr_name) {
+        attr_name = apply_to_variant(parent.rename_rule, ident.token.text);
+        raw_keyword = ident.token.raw;
+    }
     if (!allow_unknown_fields) allow_unknown_fields = parent.allow_unknown_fields.is_present();
     return std::move(*this);
 }

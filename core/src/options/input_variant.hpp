@@ -25,8 +25,11 @@ public:
     ~InputVariant();
 
     syntax::IdentNode ident;
-    // The name the variant is matched by: `rename`, else the enum's rename rule.
+    // The name the variant is matched by: `rename`, else the enum's rename rule
+    // applied to the identifier's name (a raw identifier's without its `r#`).
     Maybe<String> attr_name;
+    // Whether `attr_name` came from a raw identifier's name, not from `rename`.
+    bool raw_keyword = false;
     // More names it is matched by, in source order.
     Vec<Alias> aliases;
     ast::Fields<InputField> data;

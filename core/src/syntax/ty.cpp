@@ -473,6 +473,43 @@ bool at_mut_self(const Cursor& c) {
     return at_ident(c, "mut") && second != nullptr && second->is_ident("self");
 }
 
+// The name an argument or a variadic starts with: an identifier, `_`, or `self` where
+// a receiver may stand, written out or alone in the invisible group of a `$p:pat` or
+// `$i:ident` fragment, which syn reads through; nullptr when there is none.
+const Token* fn_arg_name(const Cursor& c, bool allow_self) {
+    if (c.at_end()) return nullptr;
+    const Token* t = &c.peek();
+    if (c.at_invisible_group()) {
+        const Cursor inner = c.invisible_contents();
+        if (inner.at_end() || inner.peek_nth(1) != nullptr) return nullptr;
+        t = &inner.peek();
+    }
+    if (is_plain_ident(*t) || t->is_ident("_") || (allow_self && t->is_ident("self"))) return t;
+    return nullptr;
+}
+
+// `name :` at the cursor, `::` excluded.
+bool at_colon_after_one(const Cursor& c) { return detail::is_punct_at(c, 1, ':') && !detail::peek_op_nth(c, 1, "::"); }
+
+// A pattern where a fn pointer's argument name goes (`fn(⟦(a, b)⟧: u8)` from a `$p:pat`
+// fragment, or `fn(mut x: u8)`, `fn(&x: u8)`): rustc parses it and refuses it itself
+// ("patterns aren't allowed in function pointer types"), then still runs the derive.
+[[noreturn]] void refuse_pattern_argument(const Cursor& c) {
+    c.fail_reported_by_rustc("patterns aren't allowed in function pointer types");
+}
+
+bool at_pattern_argument(const Cursor& c) {
+    if (c.at_end()) return false;
+    if (c.at_invisible_group()) return at_colon_after_one(c);
+    const bool prefix = c.peek_ident("mut") || c.peek_punct('&');
+    if (!prefix) return false;
+    const std::size_t width = peek_op(c, "&&") ? 2 : 1;
+    const Token* name = look(c, width);
+    const Token* colon = look(c, width + 1);
+    return name != nullptr && name->kind == TokenKind::Ident && !name->is_ident("self") && colon != nullptr &&
+           colon->is_punct(':') && !detail::op_at(c, detail::skip(c, c.pos(), width + 1), "::");
+}
+
 // One argument; the first may be a receiver (`self: T`, `mut self`), which syn keeps
 // as verbatim tokens when it carries `mut`.
 BareFnArg parse_fn_arg(Cursor& c, bool allow_self) {
@@ -480,19 +517,15 @@ BareFnArg parse_fn_arg(Cursor& c, bool allow_self) {
     const std::size_t begin = c.pos();
     const bool has_mut_self = allow_self && at_mut_self(c);
     if (has_mut_self) c.bump();
-    bool has_self = false;
-    bool named_start = false;
-    if (!c.at_end()) {
-        const Token& t = c.peek();
-        named_start = is_plain_ident(t) || t.is_ident("_");
-        has_self = !named_start && allow_self && t.is_ident("self");
-        named_start = named_start || has_self;
-    }
-    if (named_start && detail::is_punct_at(c, 1, ':') && !detail::peek_op_nth(c, 1, "::")) {
-        arg.name = IdentNode{take(c)};
+    const Token* name = fn_arg_name(c, allow_self);
+    bool has_self = name != nullptr && name->is_ident("self");
+    if (name != nullptr && at_colon_after_one(c)) {
+        arg.name = IdentNode{*name};
+        c.bump();
         arg.colon = take(c);
     } else {
         has_self = false;
+        if (!has_mut_self && at_pattern_argument(c)) refuse_pattern_argument(c);
     }
     bool typed = true;
     if (allow_self && !has_self && at_mut_self(c)) {
@@ -516,15 +549,16 @@ BareFnArg parse_fn_arg(Cursor& c, bool allow_self) {
 
 bool starts_variadic(const Cursor& c) {
     if (peek_op(c, "...")) return true;
-    if (c.at_end() || !(is_plain_ident(c.peek()) || c.peek().is_ident("_"))) return false;
+    if (fn_arg_name(c, false) == nullptr) return false;
     return detail::is_punct_at(c, 1, ':') && detail::peek_op_nth(c, 2, "...");
 }
 
 BareFnVariadic parse_variadic(Cursor& c, TokenStream attrs) {
     BareFnVariadic v;
     v.attrs = std::move(attrs);
-    if (!c.at_end() && c.peek().kind == TokenKind::Ident) {
-        v.name = IdentNode{take(c)};
+    if (const Token* name = fn_arg_name(c, false)) {
+        v.name = IdentNode{*name};
+        c.bump();
         if (!c.check_punct(':')) c.fail();
         v.colon = take(c);
     }
