@@ -635,7 +635,15 @@ mod unix {
             }
         }
         // SAFETY: both are open pipes that cargo passed to this process, used by nothing else.
-        let (read, write) = unsafe { (File::from_raw_fd(fds[0]), File::from_raw_fd(fds[1])) };
+        let read = unsafe { File::from_raw_fd(fds[0]) };
+        // One descriptor for both ends (a fifo opened to read and write) is owned once:
+        // the write end gets a duplicate, or dropping the two would close it twice.
+        let write = if fds[1] == fds[0] {
+            read.try_clone().ok()?
+        } else {
+            // SAFETY: as above, and no other File owns this one.
+            unsafe { File::from_raw_fd(fds[1]) }
+        };
         // Linux opens the pipe again as a description of our own, which can be
         // non-blocking without changing the one other clients share.
         if cfg!(any(target_os = "linux", target_os = "android")) {
@@ -1117,6 +1125,39 @@ mod tests {
                 assert_eq!(*lock(left), spare, "{count} units, {spare} tokens");
             }
         }
+    }
+
+    #[cfg(unix)]
+    #[test]
+    fn one_descriptor_for_both_ends_is_owned_once() {
+        use std::os::unix::io::{AsRawFd, IntoRawFd};
+        // A fifo opened to read and write, passed on as `N,N`; `other` is another
+        // client's handle on it.
+        let dir = std::env::temp_dir().join(format!("quorbet-build-rs-{}", std::process::id()));
+        std::fs::create_dir_all(&dir).unwrap();
+        let path = dir.join("jobserver");
+        assert!(Command::new("mkfifo").arg(&path).status().unwrap().success());
+        let open = || std::fs::OpenOptions::new().read(true).write(true).open(&path).unwrap();
+        let (fifo, mut other) = (open(), open());
+        other.write_all(b"+").unwrap();
+        let fd = fifo.into_raw_fd();
+        let tokens = open_jobserver(&format!("{fd},{fd}")).expect("a jobserver");
+        let Tokens::Pipe { read, write, .. } = &tokens else { panic!("not a pipe") };
+        assert_ne!(read.as_raw_fd(), write.as_raw_fd(), "two Files own one descriptor");
+        // The token is taken and given back: the write end is still open.
+        let token = loop {
+            match tokens.acquire() {
+                Wait::Token(token) => break token,
+                Wait::Later => continue,
+                Wait::Failed => panic!("no token"),
+            }
+        };
+        assert!(tokens.release(token), "the write end was closed");
+        drop(tokens);
+        let mut byte = [0];
+        other.read_exact(&mut byte).unwrap();
+        assert_eq!(&byte, b"+");
+        std::fs::remove_dir_all(&dir).unwrap();
     }
 
     #[cfg(unix)]

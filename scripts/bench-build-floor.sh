@@ -21,8 +21,18 @@ out=$(mktemp -d "${TMPDIR:-/tmp}/build-floor.XXXXXX")
 python3 "$gen" "$root" "$out" 60 >/dev/null
 for v in qb hand; do (cd "$out/$v/consumer" && cargo fetch -q); done
 
+# Builds the crate of the current directory; a failed build shows its output and ends
+# the bench (its crates stay in $out).
+build() {
+  if ! cargo build -q --offline 2>"$out/build.log"; then
+    cat "$out/build.log" >&2
+    echo "bench-build-floor: the build in $PWD failed" >&2
+    exit 1
+  fi
+}
+
 # The engine's objects, from one build of the quorbet side.
-(cd "$out/qb/consumer" && cargo build -q --offline 2>/dev/null)
+(cd "$out/qb/consumer" && build)
 mkdir "$out/objects"
 cp "$out"/qb/consumer/target/debug/build/quorbet_core-*/out/quorbet_unity_*.o "$out/objects/"
 rm -rf "$out/qb/consumer/target"
@@ -54,7 +64,7 @@ for j in "${jobs[@]}"; do
   for _ in $(seq "$runs"); do
     for v in "${sides[@]}"; do
       cd "$out/$v/consumer"; rm -rf target
-      s=$(date +%s.%N); CARGO_BUILD_JOBS=$j cargo build -q --offline 2>/dev/null; e=$(date +%s.%N)
+      s=$(date +%s.%N); CARGO_BUILD_JOBS=$j build; e=$(date +%s.%N)
       echo "$e - $s" | bc >>"$out/$v.$j"
     done
   done

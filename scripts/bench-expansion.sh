@@ -10,7 +10,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${QUORBET_BENCH_DIR:-/tmp/quorbet-bench-expansion}"
 runs="${BENCH_RUNS:-3}"
-bash "$root/scripts/setup.sh" >&2
+bash "$root/scripts/setup.sh" engine rust >&2
 
 cmake -S "$root/core" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build/release" --target quorbet-expand >/dev/null

@@ -5,5 +5,5 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
-bash scripts/setup.sh >&2
+bash scripts/setup.sh cxx rust >&2
 cargo run --release --quiet -p quorbet-bench --example fdi_bench

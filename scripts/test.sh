@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Runs every test: the engine's unit tests (g++, -Werror), the same tests under
-# ASan+UBSan (clang), a short fuzz smoke run, the Rust workspace tests including
-# the UI tests, and the published packages: packaged, then used by a consumer crate.
+# Runs every test: the engine's unit tests (g++, -Werror), the expansion tool's
+# errors, the same unit tests under ASan+UBSan (clang), a short fuzz smoke run, the
+# engine build script's own tests, the Rust workspace tests including the UI tests,
+# and the published packages: packaged, then used by a consumer crate.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh engine tests sanitizers rust clippy
 
 jobs=$(nproc)
 
@@ -12,6 +13,16 @@ echo "== engine unit tests (g++)"
 cmake -S core -B build/gcc -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ >/dev/null
 cmake --build build/gcc -j "$jobs"
 ./build/gcc/quorbet_tests --gtest_brief=1
+
+echo "== the expansion tool: errors at their file, line and column (core/tests/tool: FILE.rs prints FILE.out)"
+for input in core/tests/tool/*.rs; do
+  name=$(basename "$input")
+  got=$(cd core/tests/tool && "$OLDPWD/build/gcc/quorbet-expand" FromMeta "$name") || true
+  if ! diff <(printf '%s\n' "$got") "${input%.rs}.out"; then
+    echo "quorbet-expand FromMeta $input: < what it printed, > ${input%.rs}.out" >&2
+    exit 1
+  fi
+done
 
 echo "== engine as one unity unit (the cargo build merges sources into chunks)"
 unity=build/gcc/unity_check.cpp
@@ -69,13 +80,27 @@ unpublished=(quorbet-bench quorbet_hygiene retry-macro retry-support retry)
 # cargo extracts under CARGO_HOME and compiles as registry crates: both are keyed by
 # name and version alone, so a package changed since the last run would be verified
 # against the copy and the objects of then. Both are cleared; the verification has a
-# target dir of its own, where syn and the rest stay built.
+# target dir of its own, where syn and the rest stay built, and a cargo home of its
+# own, so that clearing touches nothing of the developer's. That home is seeded with
+# the developer's cargo config, registry index and downloaded crates (copied when
+# missing or newer), so the packages' dependencies resolve as they do for the
+# workspace, offline too.
 verify_target=build/package-target
 package_dir="$verify_target/package"
-rm -rf "$package_dir" "${CARGO_HOME:-$HOME/.cargo}"/registry/src/-*/quorbet*
+user_home="${CARGO_HOME:-$HOME/.cargo}"
+package_home="$PWD/build/package-cargo-home"
+mkdir -p "$package_home/registry"
+for config in config.toml config; do
+  if [ -f "$user_home/$config" ]; then cp -p "$user_home/$config" "$package_home/"; fi
+done
+for part in index cache; do
+  if [ -d "$user_home/registry/$part" ]; then cp -a --update "$user_home/registry/$part" "$package_home/registry/"; fi
+done
+rm -rf "$package_dir" "$package_home"/registry/src/-*/quorbet*
 rm -rf "$verify_target"/debug/.fingerprint/quorbet* "$verify_target"/debug/build/quorbet* \
   "$verify_target"/debug/deps/*quorbet*
-cargo package --workspace --allow-dirty --quiet --target-dir "$verify_target" "${unpublished[@]/#/--exclude=}"
+CARGO_HOME="$package_home" cargo package --workspace --allow-dirty --quiet --target-dir "$verify_target" \
+  "${unpublished[@]/#/--exclude=}"
 # The consumer (tests/packaged/consumer, a workspace of its own) is copied beside the
 # unpacked crates and its dependencies on them are patched to them, so it sees nothing
 # of the workspace's sources. A crate is unpacked again only when it changed, and the

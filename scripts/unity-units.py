@@ -15,8 +15,9 @@ executes (valgrind's count: the same on every run and under any load, where time
 shared machine swing too much to balance by). Debug sources (`debug*.cpp`, only in the workspace's test builds) join
 the unit of the source before them.
 
-Rerun it, which needs valgrind and g++, after adding or reshaping sources (the test
-command fails while a source is missing from the table):
+Rerun it, which needs valgrind and g++ (scripts/setup.sh installs them when they are
+missing), after adding or reshaping sources (the test command fails while a source is
+missing from the table):
     python3 scripts/unity-units.py [--jobs N]
 """
 import argparse
@@ -120,6 +121,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) - 1))
     args = parser.parse_args()
+    # g++ and valgrind, installed when they are missing
+    subprocess.run(["bash", str(ROOT / "scripts" / "setup.sh"), "cxx", "valgrind"], check=True)
     every = sorted(p.relative_to(SRC).as_posix() for p in SRC.rglob("*.cpp"))
     sources = [s for s in every if not pathlib.PurePath(s).name.startswith("debug")]
     with tempfile.TemporaryDirectory() as scratch, cf.ThreadPoolExecutor(args.jobs) as pool:

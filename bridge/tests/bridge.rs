@@ -123,3 +123,45 @@ fn malformed_input_is_abandoned_with_a_message() {
         );
     }
 }
+
+#[test]
+fn unmatched_delimiters_are_syntax_errors_at_themselves() {
+    // Editors hand derives half-typed code with its unmatched delimiters as punct: a
+    // stray `)` in `struct S { a: u8 ) }`, and the `(` of `struct S { a: u8, b: (u8 }`,
+    // which arrives flattened, its tokens after it.
+    type Rest = fn(&mut Encoder) -> u32;
+    let cases: [(Rest, &str); 2] = [
+        (|enc| enc.punct(')', false), "unexpected closing delimiter `)`"),
+        (
+            |enc| {
+                enc.punct(',', false);
+                enc.ident("b", false);
+                enc.punct(':', false);
+                let open = enc.punct('(', false);
+                enc.ident("u8", false);
+                open
+            },
+            "unclosed delimiter `(`",
+        ),
+    ];
+    for (rest, message) in cases {
+        let mut enc = Encoder::new();
+        enc.ident("struct", false);
+        enc.ident("S", false);
+        enc.open(Delimiter::Brace);
+        enc.ident("a", false);
+        enc.punct(':', false);
+        enc.ident("u8", false);
+        let stray = rest(&mut enc);
+        enc.close();
+        let bytes = enc.finish();
+        for derive in [Derive::FromMeta, Derive::FromDeriveInput, Derive::FromVariant] {
+            let out = expand(derive, &bytes).expect("a syntax error, not an abandoned expansion");
+            assert_eq!(
+                compile_errors(&records(&out)),
+                [(format!("\"{message}\""), stray, stray)],
+                "{derive:?}"
+            );
+        }
+    }
+}

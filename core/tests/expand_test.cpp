@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "error_test_support.hpp"
 #include "expand.hpp"
@@ -147,6 +148,53 @@ TEST(Expand, SyntaxErrorsPointAtTheOffendingToken) {
         ASSERT_EQ(errs.size(), 1u) << c.src;
         EXPECT_EQ(errs[0].message, c.message) << c.src;
         EXPECT_EQ(errs[0].first, Span{c.span}) << c.src;
+    }
+}
+
+// Editors hand derives half-typed code with its unmatched delimiters as punct tokens.
+// Each `@` of the source stands for one, the next char of `strays`.
+TokenStream with_stray_delimiters(const std::string& src, const std::string& strays) {
+    const TokenStream lexed = input(src);
+    TokenStream out;
+    std::size_t next = 0;
+    for (syntax::Token t : lexed.tokens()) {
+        if (t.kind == TokenKind::Open) {
+            out.open(t.delimiter, t.span);
+        } else if (t.kind == TokenKind::Close) {
+            out.close();
+        } else {
+            if (t.is_punct('@')) t.text = String(1, strays.at(next++));
+            out.push(std::move(t));
+        }
+    }
+    EXPECT_EQ(next, strays.size()) << src;
+    return out;
+}
+
+TEST(Expand, UnmatchedDelimitersAreSyntaxErrorsAtThemselves) {
+    const struct {
+        const char* src;
+        const char* strays;
+        quorbet::Vec<std::pair<const char*, std::uint32_t>> errors;  // message, token id
+    } cases[] = {
+        {"struct S { a: u8 @ }", ")", {{"\"unexpected closing delimiter `)`\"", 7}}},
+        {"@ struct S;", "}", {{"\"unexpected closing delimiter `}`\"", 1}}},
+        {"struct S { #[quorbet(a @)] a: u8 }", "]", {{"\"unexpected closing delimiter `]`\"", 9}}},
+        {"enum E { A = 1 @ }", "(", {{"\"unclosed delimiter `(`\"", 7}}},
+        // An unclosed group arrives flattened: its opening delimiter, then its tokens.
+        {"struct S @ a: u8, b: Vec<u8 @", "{]",
+         {{"\"unclosed delimiter `{`\"", 3}, {"\"unexpected closing delimiter `]`\"", 13}}},
+    };
+    for (const auto& c : cases) {
+        for (DeriveKind kind : kWorking) {
+            const auto errs = compile_errors(expand(kind, with_stray_delimiters(c.src, c.strays)));
+            ASSERT_EQ(errs.size(), c.errors.size()) << c.src;
+            for (std::size_t i = 0; i < errs.size(); ++i) {
+                EXPECT_EQ(errs[i].message, c.errors[i].first) << c.src;
+                EXPECT_EQ(errs[i].first, Span{c.errors[i].second}) << c.src;
+                EXPECT_EQ(errs[i].last, Span{c.errors[i].second}) << c.src;
+            }
+        }
     }
 }
 

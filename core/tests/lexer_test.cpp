@@ -2,6 +2,7 @@
 // with its offset, positional spans and ranges, unbalanced fragments, deep nesting.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "string_print.hpp"
@@ -16,6 +17,8 @@ using quorbet::syntax::lex;
 using quorbet::syntax::LexOptions;
 using quorbet::syntax::LexOutput;
 using quorbet::syntax::line_column;
+using quorbet::syntax::LineColumn;
+using quorbet::syntax::LineTable;
 using quorbet::syntax::Span;
 using quorbet::syntax::TokenKind;
 using quorbet::syntax::TokenStream;
@@ -360,12 +363,21 @@ TEST(LexerLineColumn, CountsLinesAndCharacters) {
         std::size_t line;
         std::size_t column;
     };
-    for (const Case c : {Case{0, 1, 1}, Case{2, 1, 3}, Case{3, 2, 1}, Case{5, 2, 2},
-                         Case{9, 2, 4}, Case{11, 3, 1}, Case{12, 4, 1}, Case{99, 4, 2}}) {
-        const auto at = line_column(to_str(source), c.offset);
-        EXPECT_EQ(at.line, c.line) << "offset " << c.offset;
-        EXPECT_EQ(at.column, c.column) << "offset " << c.offset;
+    const Case cases[] = {Case{0, 1, 1},  Case{2, 1, 3},  Case{3, 2, 1},  Case{5, 2, 2},
+                          Case{9, 2, 4},  Case{10, 2, 5}, Case{11, 3, 1}, Case{12, 4, 1},
+                          Case{13, 4, 2}, Case{99, 4, 2}};
+    // One table answers any number of queries, in any order.
+    const LineTable table(to_str(source));
+    for (auto c = std::rbegin(cases); c != std::rend(cases); ++c) {
+        for (const LineColumn at : {line_column(to_str(source), c->offset), table.at(c->offset)}) {
+            EXPECT_EQ(at.line, c->line) << "offset " << c->offset;
+            EXPECT_EQ(at.column, c->column) << "offset " << c->offset;
+        }
     }
+    const std::string nothing;
+    const LineTable empty(to_str(nothing));
+    EXPECT_EQ(empty.at(0).line, 1u);
+    EXPECT_EQ(empty.at(5).column, 1u);
 }
 
 }  // namespace

@@ -41,7 +41,15 @@ struct Source {
     quorbet::Vec<quorbet::syntax::SourceRange> ranges;  // by span id - 1
 };
 
-std::string position(const Source& src, quorbet::syntax::Span span) {
+using quorbet::syntax::LineTable;
+
+// `file:line:col` of a byte offset; `lines` is the table of the source's text.
+std::string position(const Source& src, const LineTable& lines, std::size_t offset) {
+    const auto lc = lines.at(offset);
+    return src.name + ":" + std::to_string(lc.line) + ":" + std::to_string(lc.column);
+}
+
+std::string position(const Source& src, const LineTable& lines, quorbet::syntax::Span span) {
     // The call site of a derive is the whole declaration; report its first token.
     std::size_t offset = 0;
     if (span.id != 0 && span.id <= src.ranges.size()) {
@@ -49,13 +57,12 @@ std::string position(const Source& src, quorbet::syntax::Span span) {
     } else if (!src.ranges.empty()) {
         offset = src.ranges[0].begin;
     }
-    const auto lc = quorbet::syntax::line_column(engine_view(src.text), offset);
-    return src.name + ":" + std::to_string(lc.line) + ":" + std::to_string(lc.column);
+    return position(src, lines, offset);
 }
 
 // Finds the compile-error invocations the engine emits, `::core::compile_error!{"msg"}`,
 // and prints them; returns how many there were.
-int print_errors(const Source& src, const TokenStream& out) {
+int print_errors(const Source& src, const LineTable& lines, const TokenStream& out) {
     int count = 0;
     const auto& t = out.tokens();
     for (std::size_t i = 0; i + 8 < t.size(); ++i) {
@@ -64,7 +71,7 @@ int print_errors(const Source& src, const TokenStream& out) {
             t[i + 8].kind == TokenKind::Literal) {
             const auto value = quorbet::syntax::LitNode::from_token(t[i + 8]).string_value();
             const quorbet::String message = value ? *value : t[i + 8].text;
-            std::cout << position(src, t[i].span) << ": error: " << std_view(message) << "\n";
+            std::cout << position(src, lines, t[i].span) << ": error: " << std_view(message) << "\n";
             ++count;
         }
     }
@@ -135,12 +142,13 @@ int main(int argc, char** argv) {
         src.text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     }
 
+    // Every error's line and column is looked up in one table of line starts.
+    const LineTable lines(engine_view(src.text));
     quorbet::syntax::LexOptions options;
     options.positional = true;
     quorbet::syntax::LexOutput lexed = quorbet::syntax::lex(engine_view(src.text), options);
     if (lexed.error) {
-        const auto lc = quorbet::syntax::line_column(engine_view(src.text), lexed.error->offset);
-        std::cout << src.name << ":" << lc.line << ":" << lc.column
+        std::cout << position(src, lines, lexed.error->offset)
                   << ": error: " << std_view(lexed.error->message) << "\n";
         return 1;
     }
@@ -150,11 +158,11 @@ int main(int argc, char** argv) {
     try {
         out = quorbet::expand(*kind, lexed.tokens);
     } catch (const quorbet::Abandon& e) {
-        std::cout << position(src, {}) << ": error: proc-macro derive panicked: " << std_view(e.message())
-                  << "\n";
+        std::cout << position(src, lines, quorbet::syntax::Span{})
+                  << ": error: proc-macro derive panicked: " << std_view(e.message()) << "\n";
         return 1;
     }
-    if (print_errors(src, out) > 0) return 1;
+    if (print_errors(src, lines, out) > 0) return 1;
     if (out.empty()) {
         std::cerr << "quorbet-expand: the derive generated no code\n";
         return 0;

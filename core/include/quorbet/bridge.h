@@ -9,6 +9,9 @@
  * Input (shim -> engine), the macro's input walked depth-first:
  *   0x01 IDENT    u8 raw (0|1), u32 len, text    (text without `r#`)
  *   0x02 PUNCT    u8 char (ASCII), u8 spacing (0 alone, 1 joint)
+ *                                                (a delimiter char is an unmatched
+ *                                                delimiter, as editors send half-typed
+ *                                                code; the derive reports it)
  *   0x03 LITERAL  u32 len, text                  (as `Literal::to_string` gives it)
  *   0x04 OPEN     u8 delimiter (0 paren, 1 brace, 2 bracket, 3 none)
  *   0x05 CLOSE

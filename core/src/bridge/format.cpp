@@ -47,8 +47,10 @@ private:
     std::size_t pos_ = 0;
 };
 
+// Delimiters too: editors hand half-typed code over with its unmatched delimiters as
+// punct, which the parser reports as syntax errors.
 bool is_punct_char(std::uint8_t c) {
-    return c < 0x80 && std::strchr("!#$%&'*+,-./:;<=>?@^|~", static_cast<char>(c)) != nullptr &&
+    return c < 0x80 && std::strchr("!#$%&'*+,-./:;<=>?@^|~()[]{}", static_cast<char>(c)) != nullptr &&
            c != 0;
 }
 

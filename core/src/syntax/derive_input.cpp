@@ -7,6 +7,7 @@
 
 #include "maybe.hpp"
 #include "string.hpp"
+#include "syntax/lexer.hpp"
 #include "syntax/node.hpp"
 
 namespace quorbet::syntax {
@@ -94,6 +95,23 @@ bool has_field_named_underscore(const DataNode& data) {
     return named_underscore(data.as_union()->fields);
 }
 
+// Editors hand derives half-typed code with its unmatched delimiters as punct
+// tokens (rustc refuses such code before any derive runs): each is a syntax error at
+// itself, in the words the lexer uses for source text.
+Vec<ParseError> unmatched_delimiters(const TokenStream& tokens) {
+    Vec<ParseError> errors;
+    for (const Token& t : tokens.tokens()) {
+        if (t.kind != TokenKind::Punct || t.text.empty()) continue;
+        switch (t.text[0]) {
+            case '(': case ')': case '[': case ']': case '{': case '}':
+                errors.push_back(ParseError{unmatched_delimiter(t.text[0]), SpanRange::of(t.span)});
+                break;
+            default: break;
+        }
+    }
+    return errors;
+}
+
 }  // namespace
 }  // namespace derive_input_impl
 
@@ -154,6 +172,8 @@ ParseInputResult parse_derive_input(const TokenStream& tokens) {
                                            SpanRange::of(tokens[deep].span)});
         return result;
     }
+    result.errors = derive_input_impl::unmatched_delimiters(tokens);
+    if (!result.errors.empty()) return result;
     try {
         Cursor c(tokens);
         result.node = parse_input(c);

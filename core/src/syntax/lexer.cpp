@@ -3,6 +3,7 @@
 // hands literal forms to the scanners of lexer_scan.cpp.
 #include "syntax/lexer.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "syntax/lexer_scan.hpp"
@@ -413,8 +414,7 @@ void Lexer::open(std::size_t begin, Delimiter delimiter) {
 void Lexer::close(std::size_t begin, Delimiter delimiter) {
     if (stack_.empty()) {
         if (!options_.allow_unbalanced) {
-            return fail(String("unexpected closing delimiter `") + close_char(delimiter) + "`",
-                        begin);
+            return fail(unmatched_delimiter(close_char(delimiter)), begin);
         }
         out_.tokens.push_unmatched_close(
             delimiter, options_.positional ? Span::call_site() : options_.span);
@@ -436,7 +436,7 @@ void Lexer::close(std::size_t begin, Delimiter delimiter) {
 void Lexer::finish() {
     if (stack_.empty() || options_.allow_unbalanced) return;
     const Frame& frame = stack_.back();
-    fail(String("unclosed delimiter `") + open_char(frame.delimiter) + "`", frame.offset);
+    fail(unmatched_delimiter(open_char(frame.delimiter)), frame.offset);
 }
 
 // Each token is built as a temporary that initializes push's parameter directly, so
@@ -483,18 +483,28 @@ LexOutput lex(Str source, const LexOptions& options) {
     return out;
 }
 
-LineColumn line_column(Str source, std::size_t offset) {
+String unmatched_delimiter(char ch) {
+    const bool closing = ch == ')' || ch == ']' || ch == '}';
+    return String(closing ? "unexpected closing delimiter `" : "unclosed delimiter `") + ch + "`";
+}
+
+LineColumn line_column(Str source, std::size_t offset) { return LineTable(source).at(offset); }
+
+LineTable::LineTable(Str source) : source_(source) {
+    starts_.push_back(0);
+    for (std::size_t i = 0; i < source.size(); ++i)
+        if (source[i] == '\n') starts_.push_back(i + 1);
+}
+
+LineColumn LineTable::at(std::size_t offset) const {
+    const std::size_t end = offset < source_.size() ? offset : source_.size();
+    // The last line that starts at or before `end`.
+    const auto after = std::upper_bound(starts_.begin(), starts_.end(), end);
+    const auto line = static_cast<std::size_t>(after - starts_.begin()) - 1;
     LineColumn at;
-    const std::size_t end = offset < source.size() ? offset : source.size();
-    for (std::size_t i = 0; i < end; ++i) {
-        const auto c = static_cast<unsigned char>(source[i]);
-        if (c == '\n') {
-            ++at.line;
-            at.column = 1;
-        } else if ((c & 0xC0) != 0x80) {
-            ++at.column;
-        }
-    }
+    at.line = line + 1;
+    for (std::size_t i = starts_[line]; i < end; ++i)
+        if ((static_cast<unsigned char>(source_[i]) & 0xC0) != 0x80) ++at.column;
     return at;
 }
 

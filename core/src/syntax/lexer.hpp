@@ -52,11 +52,29 @@ struct LexOutput {
 
 [[nodiscard]] LexOutput lex(Str source, const LexOptions& options = {});
 
+// The error for a delimiter that pairs with nothing: "unexpected closing delimiter `)`"
+// for a closing one, "unclosed delimiter `(`" for an opening one.
+[[nodiscard]] String unmatched_delimiter(char ch);
+
 // 1-based line and column (in characters) of a byte offset, as rustc reports them.
 struct LineColumn {
     std::size_t line = 1;
     std::size_t column = 1;
 };
 [[nodiscard]] LineColumn line_column(Str source, std::size_t offset);
+
+// The line starts of a text, found once, for many line and column queries: a query
+// costs a binary search and a scan of its own line only. Views `source`, which must
+// outlive it.
+class LineTable {
+public:
+    explicit LineTable(Str source);
+    // As line_column(source, offset).
+    [[nodiscard]] LineColumn at(std::size_t offset) const;
+
+private:
+    Str source_;
+    Vec<std::size_t> starts_;  // byte offset of each line's first byte; starts_[0] is 0
+};
 
 }  // namespace quorbet::syntax

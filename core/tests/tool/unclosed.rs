@@ -1,0 +1,4 @@
+#[derive(FromMeta)]
+struct Retry {
+    attempts: u32,
+    backoff: Vec<(u64, u64>,

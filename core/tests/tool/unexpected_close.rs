@@ -1,0 +1,4 @@
+struct Retry {
+    attempts: u32,
+}
+}
