@@ -137,8 +137,8 @@ pub enum Record<'a> {
 ///
 /// Proc macros and their dependencies are built without optimisation by default, so
 /// the reading is written for that build: one bounds check per record instead of one
-/// per field, bytes read by plain indexing, and no helper calls or `?` on the way of
-/// a well-formed record, whose cost then is that of the few operations it needs.
+/// per field, bytes read by plain indexing, and one helper call for a text, so that a
+/// well-formed record costs the few operations it needs.
 pub struct Decoder<'a> {
     bytes: &'a [u8],
     pos: usize,
@@ -187,10 +187,7 @@ impl<'a> Decoder<'a> {
         let record = match b[p] {
             IDENT if left >= 6 => {
                 let raw = b[p + 1] != 0;
-                let (text, at) = match self.text_at(p + 6, u32_at(b, p + 2) as usize) {
-                    Ok(found) => found,
-                    Err(e) => return Err(e),
-                };
+                let (text, at) = self.text_at(p + 6, u32_at(b, p + 2) as usize)?;
                 self.pos = at + 4;
                 Record::Ident { text, raw, span: u32_at(b, at) }
             }
@@ -203,10 +200,7 @@ impl<'a> Decoder<'a> {
                 Record::Punct { ch: ch as char, joint: b[p + 2] != 0, span: u32_at(b, p + 3) }
             }
             LITERAL if left >= 5 => {
-                let (text, at) = match self.text_at(p + 5, u32_at(b, p + 1) as usize) {
-                    Ok(found) => found,
-                    Err(e) => return Err(e),
-                };
+                let (text, at) = self.text_at(p + 5, u32_at(b, p + 1) as usize)?;
                 self.pos = at + 4;
                 Record::Literal { text, span: u32_at(b, at) }
             }
