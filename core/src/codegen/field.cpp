@@ -28,13 +28,9 @@ syntax::Span type_span(const Field& f) { return syntax::Span::placed_at(f.ty->sp
 // What an error of the field's arm is spanned at: the list item, or the whole attribute.
 const char* source(const Field& f) { return f.attribute ? "__attr" : "& __inner"; }
 
-// `«with» ( __inner ) «transform» . map_err ( | __e | __e . with_span ( & __inner ) . at ( «location» ) )`;
-// a whole attribute is read as a meta item first:
-// `MetaNode::from_attribute ( __attr ) . and_then ( | __inner | «with» ( & __inner ) ) «transform» ...`.
+// `«with» ( __inner ) «transform»`; a whole attribute is read as a meta item first:
+// `MetaNode::from_attribute ( __attr ) . and_then ( | __inner | «with» ( & __inner ) ) «transform»`.
 TokenStream extractor(const Field& f) {
-    const TokenStream name = name_lit(f);
-    const TokenStream location =
-        f.multiple ? quote({"& ::quorbet::export::format ! ( \"{}[{}]\" ,", name, ", __len )"}) : name;
     const char* argument = f.attribute ? "( & __inner )" : "( __inner )";
     // The whole call is at the type: rustc reports the missing `FromMeta` at the call.
     TokenStream call = f.with_path ? quote({tokens_of(*f.with_path), argument})
@@ -42,8 +38,17 @@ TokenStream extractor(const Field& f) {
     if (f.attribute) {
         call = quote({"::quorbet::syntax::MetaNode::from_attribute ( __attr ) . and_then ( | __inner |", call, ")"});
     }
-    const TokenStream transform = f.post_transform ? tokens_of(*f.post_transform) : TokenStream();
-    return quote({call, transform, ". map_err ( | __e | __e . with_span (", source(f), ") . at (", location, ") )"});
+    if (f.post_transform) to_tokens(*f.post_transform, call);
+    return call;
+}
+
+// The extractor's error pushed, spanned at the item unless it has a span and at the
+// key (with the index for `multiple`): `__errors . push ( ::quorbet::util::field_error ( __e , ... ) )`.
+TokenStream push_field_error(const Field& f) {
+    const TokenStream name = name_lit(f);
+    const TokenStream location =
+        f.multiple ? quote({"& ::quorbet::export::format ! ( \"{}[{}]\" ,", name, ", __len )"}) : name;
+    return quote({"__errors . push ( ::quorbet::util::field_error ( __e ,", source(f), ",", location, ") )"});
 }
 
 // The keyword a duplicate names: with aliases, the one written.
@@ -52,21 +57,20 @@ TokenStream duplicate_name(const Field& f) {
 }
 
 // The block of an arm: the value pushed, or set once with a second one a duplicate.
-TokenStream arm_body(const Field& f) {
+void arm_body(const Field& f, TokenStream& out) {
     const syntax::Token id = local(f);
     if (f.multiple) {
         const TokenStream len = quote_spanned(type_span(f), {"len"});
         const TokenStream push = quote_spanned(type_span(f), {"push"});
-        return quote({"let __len =", id, ".", len, "( ) ; match", extractor(f), "{",
-                      "::quorbet::export::Ok ( __val ) => {", id, ".", push, "( __val ) }",
-                      "::quorbet::export::Err ( __err ) => { __errors . push ( __err ) }", "}"});
+        syntax::quote_into(out, {"let __len =", id, ".", len, "( ) ; match", extractor(f), "{",
+                                 "::quorbet::export::Ok ( __val ) => {", id, ".", push, "( __val ) }",
+                                 "::quorbet::export::Err ( __e ) => {", push_field_error(f), "}", "}"});
+        return;
     }
-    return quote({"if !", id, ". 0 { match", extractor(f), "{",
-                  "::quorbet::export::Ok ( __val ) => {", id, "= ( true , ::quorbet::export::Some ( __val ) ) ; }",
-                  "::quorbet::export::Err ( __err ) => {", id,
-                  "= ( true , ::quorbet::export::None ) ; __errors . push ( __err ) ; }", "} } else {",
-                  "__errors . push ( ::quorbet::Error::duplicate_field (", duplicate_name(f), ") . with_span (",
-                  source(f), ") ) ;", "}"});
+    syntax::quote_into(out, {"if ::quorbet::util::first_read ( & mut", id, ". 0 ,", duplicate_name(f), ",", source(f),
+                             ", & mut __errors ) { match", extractor(f), "{",
+                             "::quorbet::export::Ok ( __val ) =>", id, ". 1 = ::quorbet::export::Some ( __val ) ,",
+                             "::quorbet::export::Err ( __e ) =>", push_field_error(f), ", } }"});
 }
 
 constexpr const char* kChecked = "\"Uninitialized fields without defaults were already checked\"";
@@ -100,14 +104,18 @@ void to_tokens(const Declaration& piece, TokenStream& out) {
 void to_tokens(const MatchArm& piece, TokenStream& out) {
     const Field& f = piece.field;
     if (f.skip || f.flatten) return;
-    out.append(quote({key_pattern(f.name_in_attr, f.aliases), "=> {", arm_body(f), "}"}));
+    syntax::quote_into(out, {key_pattern(f.name_in_attr, f.aliases), "=> {"});
+    arm_body(f, out);
+    syntax::quote_into(out, {"}"});
 }
 
 void to_tokens(const AttributeArm& piece, TokenStream& out) {
     const Field& f = piece.field;
     if (f.skip) return;
     const TokenStream keep = piece.keep_first ? quote({"__first . get_or_insert ( __attr ) ;"}) : TokenStream();
-    out.append(quote({name_lit(f), "=> {", keep, arm_body(f), "}"}));
+    syntax::quote_into(out, {name_lit(f), "=> {", keep});
+    arm_body(f, out);
+    syntax::quote_into(out, {"}"});
 }
 
 void to_tokens(const Initializer& piece, TokenStream& out) {
@@ -159,6 +167,10 @@ void to_tokens(const CheckMissing& piece, TokenStream& out) {
         return;
     }
     if (!f.required()) return;
+    if (piece.guard.empty() && piece.at.empty()) {
+        syntax::quote_into(out, {"::quorbet::util::require (", local(f), ". 0 ,", name_lit(f), ", & mut __errors ) ;"});
+        return;
+    }
     out.append(quote({"if !", local(f), ". 0", piece.guard, "{ __errors . push ( ::quorbet::Error::missing_field (",
                       name_lit(f), ")", piece.at, ") ; }"}));
 }

@@ -37,7 +37,7 @@ void named_body(const TraitImpl& b, TokenStream& out) {
 // initializer and keys take (measured on the generated code, rounded up), and the
 // tokens the field's code copies from the declaration, once each.
 std::size_t estimated_tokens(const ast::Fields<Field>& fields) {
-    constexpr std::size_t kPerField = 240;
+    constexpr std::size_t kPerField = 204;
     constexpr std::size_t kFixed = 400;
     std::size_t n = kFixed;
     for (const Field& f : fields.fields) {
