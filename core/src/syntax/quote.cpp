@@ -10,16 +10,20 @@ namespace quorbet::syntax {
 
 namespace {
 
+// The text is lexed straight onto `out` (moved in and back, which costs nothing), so no
+// fragment stream is built and freed for every piece of fixed code.
 void append_rust(TokenStream& out, Str rust, Span span) {
     LexOptions options;
     options.span = span;
     options.allow_unbalanced = true;
-    LexOutput lexed = lex(rust, options);
+    LexOutput lexed;
+    lexed.tokens = std::move(out);
+    lex_append(rust, options, lexed);
+    out = std::move(lexed.tokens);
     if (lexed.error) {
         abandon("quorbet internal error: bad code template `" + String(rust) +
                 "`: " + lexed.error->message);
     }
-    out.append(std::move(lexed.tokens));
 }
 
 void append_token(TokenStream& out, const Token& token) {

@@ -145,6 +145,8 @@ void TokenStream::close() {
 }
 
 void TokenStream::push_unmatched_close(Delimiter delimiter, Span span) {
+    // A fragment lexed onto the end of a stream closes the stream's own open group.
+    if (!open_.empty()) return close();
     Token t;
     t.kind = TokenKind::Close;
     t.delimiter = delimiter;
