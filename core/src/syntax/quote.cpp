@@ -77,7 +77,11 @@ void QuotePart::append_to(TokenStream& out, Span span) const {
 }
 
 void quote_into(TokenStream& out, std::initializer_list<QuotePart> parts) {
-    for (const QuotePart& part : parts) part.append_to(out, Span::call_site());
+    quote_spanned_into(out, Span::call_site(), parts);
+}
+
+void quote_spanned_into(TokenStream& out, Span span, std::initializer_list<QuotePart> parts) {
+    for (const QuotePart& part : parts) part.append_to(out, span);
 }
 
 TokenStream quote_spanned(Span span, std::initializer_list<QuotePart> parts) {

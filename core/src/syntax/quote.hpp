@@ -73,5 +73,7 @@ private:
 // body is never copied into the code around it. A call may leave groups open for a
 // later one to close ("impl X {" ... "}"); the caller's whole must be balanced.
 void quote_into(TokenStream& out, std::initializer_list<QuotePart> parts);
+// `quote_into` with the fixed text at `span`.
+void quote_spanned_into(TokenStream& out, Span span, std::initializer_list<QuotePart> parts);
 
 }  // namespace quorbet::syntax
