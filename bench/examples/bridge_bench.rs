@@ -48,15 +48,15 @@ fn encode_into(enc: &mut Encoder, stream: TokenStream) {
     }
 }
 
-/// The number of output records, all of them read.
-fn decode(bytes: &[u8]) -> usize {
-    let mut dec = Decoder::new(bytes).expect("engine output");
+/// The number of output records, all of them read as the derive's bridge reads them.
+fn decode(bytes: &[u8]) -> Result<usize, String> {
+    let mut dec = Decoder::new(bytes)?;
     let mut n = 0;
-    while let Some(record) = dec.next_record().expect("engine output") {
+    while let Some(record) = dec.next_record()? {
         black_box(record);
         n += 1;
     }
-    n
+    Ok(n)
 }
 
 /// The median time of `f` over passes that fill a budget of a second (at least five).
@@ -90,7 +90,7 @@ fn report(name: &str, texts: &[String]) {
         .iter()
         .map(|i| quorbet_bridge::expand(Derive::FromMeta, i).expect("expansion"))
         .collect();
-    let records: usize = outputs.iter().map(|o| decode(o)).sum();
+    let records: usize = outputs.iter().map(|o| decode(o).expect("engine output")).sum();
     let encode = median(|| {
         black_box(encode_all());
     });
@@ -101,7 +101,7 @@ fn report(name: &str, texts: &[String]) {
     });
     let decoding = median(|| {
         for output in &outputs {
-            black_box(decode(black_box(output)));
+            black_box(decode(black_box(output)).is_ok());
         }
     });
     let n = texts.len() as f64;

@@ -137,8 +137,8 @@ pub enum Record<'a> {
 ///
 /// Proc macros and their dependencies are built without optimisation by default, so
 /// the reading is written for that build: one bounds check per record instead of one
-/// per field, bytes read by plain indexing, and one helper call for a text, so that a
-/// well-formed record costs the few operations it needs.
+/// per field, bytes read by plain indexing and macros instead of helper functions, so
+/// that a well-formed record costs the few operations it needs.
 pub struct Decoder<'a> {
     bytes: &'a [u8],
     pos: usize,
@@ -146,10 +146,31 @@ pub struct Decoder<'a> {
 
 const TRUNCATED: &str = "truncated bridge buffer";
 
-/// The little-endian `u32` at `at`; the caller has checked that it is in bounds.
-#[inline(always)]
-fn u32_at(b: &[u8], at: usize) -> u32 {
-    b[at] as u32 | (b[at + 1] as u32) << 8 | (b[at + 2] as u32) << 16 | (b[at + 3] as u32) << 24
+/// The little-endian `u32` at `at` of `b`; the caller has checked that it is in
+/// bounds. A macro, not a function: an unoptimised build inlines nothing.
+macro_rules! u32_at {
+    ($b:expr, $at:expr) => {{
+        let at = $at;
+        $b[at] as u32 | ($b[at + 1] as u32) << 8 | ($b[at + 2] as u32) << 16 | ($b[at + 3] as u32) << 24
+    }};
+}
+
+/// The text of `len` bytes at `at` of `b` and the position after it, which a span
+/// follows; returns the error from the enclosing function when the text or its span
+/// lies past the buffer or the text is not UTF-8. `at` is in bounds. A macro, as
+/// `u32_at!` is.
+macro_rules! text_at {
+    ($b:expr, $at:expr, $len:expr) => {{
+        let (at, len) = ($at, $len);
+        // Neither side can overflow: `at` is in bounds.
+        if $b.len() - at < 4 || $b.len() - at - 4 < len {
+            return Err(TRUNCATED.to_owned());
+        }
+        match std::str::from_utf8(&$b[at..at + len]) {
+            Ok(text) => (text, at + len),
+            Err(_) => return Err("bridge text is not UTF-8".to_owned()),
+        }
+    }};
 }
 
 impl<'a> Decoder<'a> {
@@ -159,20 +180,6 @@ impl<'a> Decoder<'a> {
             Some(&VERSION) => Ok(Decoder { bytes, pos: 1 }),
             Some(v) => Err(format!("bridge version {v}, expected {VERSION}")),
             None => Err("empty bridge buffer".to_owned()),
-        }
-    }
-
-    /// The text of `len` bytes at `at` and the position after it followed by a
-    /// span, or the error; `at + len` may lie past the buffer.
-    fn text_at(&self, at: usize, len: usize) -> Result<(&'a str, usize), String> {
-        let b = self.bytes;
-        // `at` is in bounds: neither side can overflow.
-        if b.len() - at < 4 || b.len() - at - 4 < len {
-            return Err(TRUNCATED.to_owned());
-        }
-        match std::str::from_utf8(&b[at..at + len]) {
-            Ok(text) => Ok((text, at + len)),
-            Err(_) => Err("bridge text is not UTF-8".to_owned()),
         }
     }
 
@@ -187,29 +194,30 @@ impl<'a> Decoder<'a> {
         let record = match b[p] {
             IDENT if left >= 6 => {
                 let raw = b[p + 1] != 0;
-                let (text, at) = self.text_at(p + 6, u32_at(b, p + 2) as usize)?;
+                let (text, at) = text_at!(b, p + 6, u32_at!(b, p + 2) as usize);
                 self.pos = at + 4;
-                Record::Ident { text, raw, span: u32_at(b, at) }
+                Record::Ident { text, raw, span: u32_at!(b, at) }
             }
             PUNCT if left >= 7 => {
                 let ch = b[p + 1];
-                if !ch.is_ascii_punctuation() {
+                // `u8::is_ascii_punctuation`, written out: a call costs more unoptimised.
+                if !matches!(ch, b'!'..=b'/' | b':'..=b'@' | b'['..=b'`' | b'{'..=b'~') {
                     return Err(format!("bad punct byte {ch:#x}"));
                 }
                 self.pos = p + 7;
-                Record::Punct { ch: ch as char, joint: b[p + 2] != 0, span: u32_at(b, p + 3) }
+                Record::Punct { ch: ch as char, joint: b[p + 2] != 0, span: u32_at!(b, p + 3) }
             }
             LITERAL if left >= 5 => {
-                let (text, at) = self.text_at(p + 5, u32_at(b, p + 1) as usize)?;
+                let (text, at) = text_at!(b, p + 5, u32_at!(b, p + 1) as usize);
                 self.pos = at + 4;
-                Record::Literal { text, span: u32_at(b, at) }
+                Record::Literal { text, span: u32_at!(b, at) }
             }
             OPEN if left >= 6 => {
                 let Some(delimiter) = Delimiter::from_u8(b[p + 1]) else {
                     return Err(format!("bad delimiter {}", b[p + 1]));
                 };
                 self.pos = p + 6;
-                Record::Open { delimiter, span: u32_at(b, p + 2) }
+                Record::Open { delimiter, span: u32_at!(b, p + 2) }
             }
             CLOSE => {
                 self.pos = p + 1;
@@ -217,7 +225,7 @@ impl<'a> Decoder<'a> {
             }
             COPY if left >= 5 => {
                 self.pos = p + 5;
-                Record::Copy { id: u32_at(b, p + 1) }
+                Record::Copy { id: u32_at!(b, p + 1) }
             }
             IDENT | PUNCT | LITERAL | OPEN | COPY => return Err(TRUNCATED.to_owned()),
             tag => return Err(format!("bad record tag {tag}")),
