@@ -134,9 +134,43 @@ pub enum Record<'a> {
 
 /// Reads output records. A malformed buffer is an engine bug; it is reported as an
 /// error, never as a panic inside the decoder.
+///
+/// Proc macros and their dependencies are built without optimisation by default, so
+/// the reading is written for that build: one bounds check per record instead of one
+/// per field, bytes read by plain indexing and macros instead of helper functions, so
+/// that a well-formed record costs the few operations it needs.
 pub struct Decoder<'a> {
     bytes: &'a [u8],
     pos: usize,
+}
+
+const TRUNCATED: &str = "truncated bridge buffer";
+
+/// The little-endian `u32` at `at` of `b`; the caller has checked that it is in
+/// bounds. A macro, not a function: an unoptimised build inlines nothing.
+macro_rules! u32_at {
+    ($b:expr, $at:expr) => {{
+        let at = $at;
+        $b[at] as u32 | ($b[at + 1] as u32) << 8 | ($b[at + 2] as u32) << 16 | ($b[at + 3] as u32) << 24
+    }};
+}
+
+/// The text of `len` bytes at `at` of `b` and the position after it, which a span
+/// follows; returns the error from the enclosing function when the text or its span
+/// lies past the buffer or the text is not UTF-8. `at` is in bounds. A macro, as
+/// `u32_at!` is.
+macro_rules! text_at {
+    ($b:expr, $at:expr, $len:expr) => {{
+        let (at, len) = ($at, $len);
+        // Neither side can overflow: `at` is in bounds.
+        if $b.len() - at < 4 || $b.len() - at - 4 < len {
+            return Err(TRUNCATED.to_owned());
+        }
+        match std::str::from_utf8(&$b[at..at + len]) {
+            Ok(text) => (text, at + len),
+            Err(_) => return Err("bridge text is not UTF-8".to_owned()),
+        }
+    }};
 }
 
 impl<'a> Decoder<'a> {
@@ -149,57 +183,51 @@ impl<'a> Decoder<'a> {
         }
     }
 
-    fn byte(&mut self) -> Result<u8, String> {
-        let b = *self.bytes.get(self.pos).ok_or("truncated bridge buffer")?;
-        self.pos += 1;
-        Ok(b)
-    }
-
-    fn u32(&mut self) -> Result<u32, String> {
-        let end = self.pos.checked_add(4).ok_or("truncated bridge buffer")?;
-        let chunk = self.bytes.get(self.pos..end).ok_or("truncated bridge buffer")?;
-        self.pos = end;
-        Ok(u32::from_le_bytes(chunk.try_into().expect("4 bytes")))
-    }
-
-    fn text(&mut self) -> Result<&'a str, String> {
-        let len = self.u32()? as usize;
-        let end = self.pos.checked_add(len).ok_or("truncated bridge buffer")?;
-        let chunk = self.bytes.get(self.pos..end).ok_or("truncated bridge buffer")?;
-        self.pos = end;
-        std::str::from_utf8(chunk).map_err(|_| "bridge text is not UTF-8".to_owned())
-    }
-
     /// The next record, or `None` at the end of the buffer.
     pub fn next_record(&mut self) -> Result<Option<Record<'a>>, String> {
-        if self.pos == self.bytes.len() {
+        let b = self.bytes;
+        let p = self.pos;
+        let left = b.len() - p;
+        if left == 0 {
             return Ok(None);
         }
-        let record = match self.byte()? {
-            IDENT => {
-                let raw = self.byte()? != 0;
-                let text = self.text()?;
-                Record::Ident { text, raw, span: self.u32()? }
+        let record = match b[p] {
+            IDENT if left >= 6 => {
+                let raw = b[p + 1] != 0;
+                let (text, at) = text_at!(b, p + 6, u32_at!(b, p + 2) as usize);
+                self.pos = at + 4;
+                Record::Ident { text, raw, span: u32_at!(b, at) }
             }
-            PUNCT => {
-                let ch = self.byte()?;
-                if !ch.is_ascii_punctuation() {
+            PUNCT if left >= 7 => {
+                let ch = b[p + 1];
+                // `u8::is_ascii_punctuation`, written out: a call costs more unoptimised.
+                if !matches!(ch, b'!'..=b'/' | b':'..=b'@' | b'['..=b'`' | b'{'..=b'~') {
                     return Err(format!("bad punct byte {ch:#x}"));
                 }
-                let joint = self.byte()? != 0;
-                Record::Punct { ch: ch as char, joint, span: self.u32()? }
+                self.pos = p + 7;
+                Record::Punct { ch: ch as char, joint: b[p + 2] != 0, span: u32_at!(b, p + 3) }
             }
-            LITERAL => {
-                let text = self.text()?;
-                Record::Literal { text, span: self.u32()? }
+            LITERAL if left >= 5 => {
+                let (text, at) = text_at!(b, p + 5, u32_at!(b, p + 1) as usize);
+                self.pos = at + 4;
+                Record::Literal { text, span: u32_at!(b, at) }
             }
-            OPEN => {
-                let d = self.byte()?;
-                let delimiter = Delimiter::from_u8(d).ok_or_else(|| format!("bad delimiter {d}"))?;
-                Record::Open { delimiter, span: self.u32()? }
+            OPEN if left >= 6 => {
+                let Some(delimiter) = Delimiter::from_u8(b[p + 1]) else {
+                    return Err(format!("bad delimiter {}", b[p + 1]));
+                };
+                self.pos = p + 6;
+                Record::Open { delimiter, span: u32_at!(b, p + 2) }
             }
-            CLOSE => Record::Close,
-            COPY => Record::Copy { id: self.u32()? },
+            CLOSE => {
+                self.pos = p + 1;
+                Record::Close
+            }
+            COPY if left >= 5 => {
+                self.pos = p + 5;
+                Record::Copy { id: u32_at!(b, p + 1) }
+            }
+            IDENT | PUNCT | LITERAL | OPEN | COPY => return Err(TRUNCATED.to_owned()),
             tag => return Err(format!("bad record tag {tag}")),
         };
         Ok(Some(record))

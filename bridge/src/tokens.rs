@@ -81,29 +81,31 @@ fn delimiter_from_bridge(d: bridge::Delimiter) -> Delimiter {
 
 /// The span an output record names: the call site, an input token's span, or the call
 /// site placed at an input token (resolved where the derive is called, reported at
-/// the token).
-fn span_of(table: &[TokenTree], id: u32) -> Result<Span, String> {
-    let input = id & !bridge::SPAN_PLACED;
+/// the token). Written for an unoptimised build, as `Decoder` is: plain indexing, and
+/// the call site asked of the compiler once per expansion, not once per token.
+fn span_of(table: &[TokenTree], call_site: Span, id: u32) -> Result<Span, String> {
+    let input = (id & !bridge::SPAN_PLACED) as usize;
     if input == 0 {
-        return Ok(Span::call_site());
+        return Ok(call_site);
     }
-    let span = table
-        .get(input as usize - 1)
-        .map(TokenTree::span)
-        .ok_or_else(|| format!("span {id} out of range"))?;
-    Ok(if id == input { span } else { Span::call_site().located_at(span) })
+    if input > table.len() {
+        return Err(format!("span {id} out of range"));
+    }
+    let span = table[input - 1].span();
+    Ok(if id as usize == input { span } else { call_site.located_at(span) })
 }
 
 /// Rebuilds the engine's output records as a token stream.
 fn decode(bytes: &[u8], table: &[TokenTree]) -> Result<TokenStream, String> {
     let mut dec = Decoder::new(bytes)?;
+    let call_site = Span::call_site();
     // One open group per entry: its delimiter, span and the trees gathered so far.
     let mut stack: Vec<(Delimiter, Span, Vec<TokenTree>)> = Vec::new();
     let mut top: Vec<TokenTree> = Vec::new();
     while let Some(record) = dec.next_record()? {
         let tree = match record {
             Record::Ident { text, raw, span } => {
-                let span = span_of(table, span)?;
+                let span = span_of(table, call_site, span)?;
                 TokenTree::Ident(if raw {
                     Ident::new_raw(text, span)
                 } else {
@@ -119,14 +121,14 @@ fn decode(bytes: &[u8], table: &[TokenTree]) -> Result<TokenStream, String> {
                         Spacing::Alone
                     },
                 );
-                p.set_span(span_of(table, span)?);
+                p.set_span(span_of(table, call_site, span)?);
                 TokenTree::Punct(p)
             }
             Record::Literal { text, span } => {
                 let mut lit: Literal = text
                     .parse()
                     .map_err(|_| format!("engine produced an invalid literal {text}"))?;
-                lit.set_span(span_of(table, span)?);
+                lit.set_span(span_of(table, call_site, span)?);
                 TokenTree::Literal(lit)
             }
             Record::Copy { id } => match table.get((id as usize).wrapping_sub(1)) {
@@ -139,7 +141,7 @@ fn decode(bytes: &[u8], table: &[TokenTree]) -> Result<TokenStream, String> {
                 let parent = std::mem::take(&mut top);
                 stack.push((
                     delimiter_from_bridge(delimiter),
-                    span_of(table, span)?,
+                    span_of(table, call_site, span)?,
                     parent,
                 ));
                 continue;

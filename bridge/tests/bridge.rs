@@ -165,3 +165,79 @@ fn unmatched_delimiters_are_syntax_errors_at_themselves() {
         }
     }
 }
+
+/// The engine's output records as bytes, one of each kind, with lengths and spans
+/// wider than a byte so that every byte of a `u32` is read.
+fn every_record_kind() -> (Vec<u8>, Vec<Record<'static>>) {
+    let mut bytes = vec![VERSION];
+    bytes.extend_from_slice(&[1, 1, 4, 0, 0, 0]);
+    bytes.extend_from_slice(b"type");
+    bytes.extend_from_slice(&0x0102_0304u32.to_le_bytes());
+    bytes.extend_from_slice(&[2, b':', 1]);
+    bytes.extend_from_slice(&0x8000_0005u32.to_le_bytes());
+    bytes.extend_from_slice(&[3, 5, 0, 0, 0]);
+    bytes.extend_from_slice("\"é\"x".as_bytes());
+    bytes.extend_from_slice(&0u32.to_le_bytes());
+    bytes.extend_from_slice(&[4, 1]);
+    bytes.extend_from_slice(&0x0001_0000u32.to_le_bytes());
+    bytes.push(6);
+    bytes.extend_from_slice(&0x00ff_ff01u32.to_le_bytes());
+    bytes.push(5);
+    let expected = vec![
+        Record::Ident { text: "type", raw: true, span: 0x0102_0304 },
+        Record::Punct { ch: ':', joint: true, span: 0x8000_0005 },
+        Record::Literal { text: "\"é\"x", span: 0 },
+        Record::Open { delimiter: Delimiter::Brace, span: 0x0001_0000 },
+        Record::Copy { id: 0x00ff_ff01 },
+        Record::Close,
+    ];
+    (bytes, expected)
+}
+
+#[test]
+fn output_records_decode_field_by_field() {
+    let (bytes, expected) = every_record_kind();
+    assert_eq!(records(&bytes), expected);
+}
+
+/// Reads records until the end or the first error.
+fn first_error(bytes: &[u8]) -> Option<String> {
+    let mut dec = match Decoder::new(bytes) {
+        Ok(dec) => dec,
+        Err(e) => return Some(e),
+    };
+    loop {
+        match dec.next_record() {
+            Ok(Some(_)) => {}
+            Ok(None) => return None,
+            Err(e) => return Some(e),
+        }
+    }
+}
+
+#[test]
+fn malformed_output_is_an_error_not_a_panic() {
+    // Every cut through a record is a truncated buffer; a cut between records is not.
+    let (bytes, _) = every_record_kind();
+    let ends = [1, 15, 22, 36, 42, 47];
+    for cut in 1..bytes.len() {
+        let error = first_error(&bytes[..cut]);
+        if ends.contains(&cut) {
+            assert_eq!(error, None, "cut at {cut}");
+        } else {
+            assert_eq!(error.as_deref(), Some("truncated bridge buffer"), "cut at {cut}");
+        }
+    }
+    let cases: &[(&[u8], &str)] = &[
+        (&[], "empty bridge buffer"),
+        (&[VERSION + 1], "bridge version 3, expected 2"),
+        (&[VERSION, 9], "bad record tag 9"),
+        (&[VERSION, 2, b'a', 0, 0, 0, 0, 0], "bad punct byte 0x61"),
+        (&[VERSION, 4, 7, 0, 0, 0, 0], "bad delimiter 7"),
+        (&[VERSION, 3, 1, 0, 0, 0, 0xff, 0, 0, 0, 0], "bridge text is not UTF-8"),
+        (&[VERSION, 3, 0xff, 0xff, 0xff, 0xff, b'a', 0, 0, 0, 0], "truncated bridge buffer"),
+    ];
+    for (bytes, message) in cases {
+        assert_eq!(first_error(bytes).as_deref(), Some(*message), "{bytes:?}");
+    }
+}

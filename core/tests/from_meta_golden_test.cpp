@@ -42,20 +42,18 @@ TEST(FromMetaGolden, WholeImplOfTwoFieldsOneDefaulted) {
         " let mut __errors = ::quorbet::export::Vec::new ( ) ;"
         " for __item in __items { if let ::quorbet::syntax::NestedNode::Meta ( ref __inner ) = * __item {"
         " let __name = ::quorbet::util::PathName::of ( __inner . path ( ) ) ; match __name . as_str ( ) {"
-        " \"a\" => { if ! __field_a . 0 { match ::quorbet::FromMeta::from_meta ( __inner ) . map_err ( | __e | __e ."
-        " with_span ( & __inner ) . at ( \"a\" ) ) { ::quorbet::export::Ok ( __val ) => { __field_a = ( true ,"
-        " ::quorbet::export::Some ( __val ) ) ; } ::quorbet::export::Err ( __err ) => { __field_a = ( true , ::quorbet::export::None ) ;"
-        " __errors . push ( __err ) ; } } } else { __errors . push ( ::quorbet::Error::duplicate_field ( \"a\" )"
-        " . with_span ( & __inner ) ) ; } }"
-        " \"b\" => { if ! __field_b . 0 { match ::quorbet::FromMeta::from_meta ( __inner ) . map_err ( | __e | __e ."
-        " with_span ( & __inner ) . at ( \"b\" ) ) { ::quorbet::export::Ok ( __val ) => { __field_b = ( true ,"
-        " ::quorbet::export::Some ( __val ) ) ; } ::quorbet::export::Err ( __err ) => { __field_b = ( true , ::quorbet::export::None ) ;"
-        " __errors . push ( __err ) ; } } } else { __errors . push ( ::quorbet::Error::duplicate_field ( \"b\" )"
-        " . with_span ( & __inner ) ) ; } }"
+        " \"a\" => { if ::quorbet::util::first_read ( & mut __field_a . 0 , \"a\" , & __inner , & mut __errors ) {"
+        " match ::quorbet::FromMeta::from_meta ( __inner ) { ::quorbet::export::Ok ( __val ) => __field_a . 1 ="
+        " ::quorbet::export::Some ( __val ) , ::quorbet::export::Err ( __e ) => __errors . push ("
+        " ::quorbet::util::field_error ( __e , & __inner , \"a\" ) ) , } } }"
+        " \"b\" => { if ::quorbet::util::first_read ( & mut __field_b . 0 , \"b\" , & __inner , & mut __errors ) {"
+        " match ::quorbet::FromMeta::from_meta ( __inner ) { ::quorbet::export::Ok ( __val ) => __field_b . 1 ="
+        " ::quorbet::export::Some ( __val ) , ::quorbet::export::Err ( __e ) => __errors . push ("
+        " ::quorbet::util::field_error ( __e , & __inner , \"b\" ) ) , } } }"
         " __other => { __errors . push ( ::quorbet::Error::unknown_field_with_alts ( __other , & [ \"a\" , \"b\" ]"
         " ) . with_span ( __inner ) ) ; }"
         " } } else { __errors . push ( ::quorbet::util::unexpected_item ( __item ) ) ; } }"
-        " if ! __field_a . 0 { __errors . push ( ::quorbet::Error::missing_field ( \"a\" ) ) ; }"
+        " ::quorbet::util::require ( __field_a . 0 , \"a\" , & mut __errors ) ;"
         " if ! __errors . is_empty ( ) { return ::quorbet::export::Err ( ::quorbet::Error::multiple ( __errors ) ) ; }"
         " ::quorbet::export::Ok ( Self { a : __field_a . 1 . expect ( \"Uninitialized fields without defaults were already"
         " checked\" ) , b : match __field_b . 1 { ::quorbet::export::Some ( __val ) => __val , ::quorbet::export::None =>"
@@ -104,14 +102,8 @@ TEST(FromMetaGolden, NamedStructOptions) {
          "struct S { #[quorbet(multiple)] names: Vec<String>, #[quorbet(multiple, default = \"make\")] more: Vec<u8> }",
          {"let mut __field_names : Vec < String > = " + kTraitDefault + " ; let mut __field_more : Vec < u8 > = " + kTraitDefault +
               " ;",
-          "\"names\" => { let __len = __field_names . len ( ) ; match " + kFromMeta +
-              " . map_err ( | __e | __e . with_span ( & __inner ) . at ( & ::quorbet::export::format ! ( \"{}[{}]\" , \"names\" , __len ) ) )"
-              " { ::quorbet::export::Ok ( __val ) => { __field_names . push ( __val ) }"
-              " ::quorbet::export::Err ( __err ) => { __errors . push ( __err ) } } }"
-              " \"more\" => { let __len = __field_more . len ( ) ; match " + kFromMeta +
-              " . map_err ( | __e | __e . with_span ( & __inner ) . at ( & ::quorbet::export::format ! ( \"{}[{}]\" , \"more\" , __len ) ) )"
-              " { ::quorbet::export::Ok ( __val ) => { __field_more . push ( __val ) }"
-              " ::quorbet::export::Err ( __err ) => { __errors . push ( __err ) } } }",
+          "\"names\" => { " + read_each("__field_names", kFromMeta, "names", "& __inner") + " } \"more\" => { " +
+              read_each("__field_more", kFromMeta, "more", "& __inner") + " }",
           unknown_with_alts("\"names\" , \"more\""), "", "",
           "names : __field_names , more : if ! __field_more . is_empty ( ) { __field_more } else { make ( ) }", ""}},
         {"with, alone and before map",
@@ -452,12 +444,8 @@ TEST(FromMetaGolden, AliasesReadAsTheKey) {
     // The arm matches the key and its aliases; the duplicate names what was written;
     // the alternatives and the location offer the key only.
     const std::string table_arm =
-        "\"table\" | \"tbl\" | \"t\" => { if ! __field_table . 0 { match " + kFromMeta +
-        " . map_err ( | __e | __e . with_span ( & __inner ) . at ( \"table\" ) ) { "
-        "::quorbet::export::Ok ( __val ) => { __field_table = ( true , ::quorbet::export::Some ( __val ) ) ; } "
-        "::quorbet::export::Err ( __err ) => { __field_table = ( true , ::quorbet::export::None ) ; "
-        "__errors . push ( __err ) ; } } } else { __errors . push ( ::quorbet::Error::duplicate_field ("
-        " __name . as_str ( ) ) . with_span ( & __inner ) ) ; } }";
+        "\"table\" | \"tbl\" | \"t\" => { " +
+        read_once("__field_table", kFromMeta, "__name . as_str ( )", "& __inner", "\"table\"") + " }";
     const std::string src = "struct S { #[quorbet(alias = \"tbl\", alias = \"t\")] table: u8, b: u8 }";
     const quorbet::Vec<TokenStream> impls = impls_of(expand_checked(DeriveKind::FromMeta, src));
     ASSERT_EQ(impls.size(), 2u);
@@ -480,13 +468,9 @@ TEST(FromMetaGolden, RawIdentifiersReadWithoutTheirPrefix) {
     // A raw field's keyword is its name under the rule, and `r#` with it is read as a
     // hidden alias: matched and a key of `has_key`, but neither suggested nor listed.
     const auto raw_arm = [](const std::string& key, const std::string& ident) {
-        const std::string var = local(ident);
-        return "\"" + key + "\" | \"r#" + key + "\" => { if ! " + var + " . 0 { match " + kFromMeta +
-               " . map_err ( | __e | __e . with_span ( & __inner ) . at ( \"" + key + "\" ) ) { "
-               "::quorbet::export::Ok ( __val ) => { " + var + " = ( true , ::quorbet::export::Some ( __val ) ) ; } "
-               "::quorbet::export::Err ( __err ) => { " + var + " = ( true , ::quorbet::export::None ) ; "
-               "__errors . push ( __err ) ; } } } else { __errors . push ( ::quorbet::Error::duplicate_field ("
-               " __name . as_str ( ) ) . with_span ( & __inner ) ) ; } }";
+        const std::string lit = "\"" + key + "\"";
+        return lit + " | \"r#" + key + "\" => { " +
+               read_once(local(ident), kFromMeta, "__name . as_str ( )", "& __inner", lit) + " }";
     };
     const std::string src = "#[quorbet(rename_all = \"SCREAMING_SNAKE_CASE\")] struct S { r#type_name: u8 }";
     const quorbet::Vec<TokenStream> impls = impls_of(expand_checked(DeriveKind::FromMeta, src));

@@ -149,17 +149,29 @@ inline std::string declaration(const std::string& ident, const std::string& ty, 
            "::quorbet::export::Option < " + ty + " > ) = ( false , ::quorbet::export::None ) ;";
 }
 
-// The arm of a field that is read once; `convert` is the conversion call before `map_err`.
+// The block of a field read once: marked read by its first item, converted by `convert`,
+// its error spanned at `source` and located at `location`; a second item names `dup`.
+inline std::string read_once(const std::string& var, const std::string& convert, const std::string& dup,
+                             const std::string& source, const std::string& location) {
+    return "if ::quorbet::util::first_read ( & mut " + var + " . 0 , " + dup + " , " + source +
+           " , & mut __errors ) { match " + convert + " { ::quorbet::export::Ok ( __val ) => " + var +
+           " . 1 = ::quorbet::export::Some ( __val ) , ::quorbet::export::Err ( __e ) => __errors . push ("
+           " ::quorbet::util::field_error ( __e , " + source + " , " + location + " ) ) , } }";
+}
+
+// The block of a `multiple` field: each item converted by `convert` and pushed, its
+// error spanned at `source` and located at the key and the item's index.
+inline std::string read_each(const std::string& var, const std::string& convert, const std::string& name,
+                             const std::string& source) {
+    return "let __len = " + var + " . len ( ) ; match " + convert + " { ::quorbet::export::Ok ( __val ) => { " + var +
+           " . push ( __val ) } ::quorbet::export::Err ( __e ) => { __errors . push ( ::quorbet::util::field_error ("
+           " __e , " + source + " , & ::quorbet::export::format ! ( \"{}[{}]\" , \"" + name + "\" , __len ) ) ) } }";
+}
+
+// The arm of a field that is read once; `convert` is the conversion call.
 inline std::string arm(const std::string& name, const std::string& ident, const std::string& convert = kFromMeta) {
     const std::string lit = "\"" + name + "\"";
-    const std::string var = local(ident);
-    return lit + " => { if ! " + var + " . 0 { match " + convert +
-           " . map_err ( | __e | __e . with_span ( & __inner ) . at ( " + lit + " ) ) { "
-           "::quorbet::export::Ok ( __val ) => { " + var + " = ( true , ::quorbet::export::Some ( __val ) ) ; } "
-           "::quorbet::export::Err ( __err ) => { " + var +
-           " = ( true , ::quorbet::export::None ) ; __errors . push ( __err ) ; } "
-           "} } else { __errors . push ( ::quorbet::Error::duplicate_field ( " + lit +
-           " ) . with_span ( & __inner ) ) ; } }";
+    return lit + " => { " + read_once(local(ident), convert, lit, "& __inner", lit) + " }";
 }
 
 inline std::string unknown_with_alts(const std::string& names) {
@@ -186,6 +198,7 @@ inline std::string field_loop(const std::string& arms, const std::string& unknow
 
 // `at` spans the error: ` . with_span ( __nested )`.
 inline std::string check_missing(const std::string& name, const std::string& ident, const std::string& at = "") {
+    if (at.empty()) return "::quorbet::util::require ( " + local(ident) + " . 0 , \"" + name + "\" , & mut __errors ) ;";
     return "if ! " + local(ident) + " . 0 { __errors . push ( ::quorbet::Error::missing_field ( \"" + name + "\" )" +
            at + " ) ; }";
 }

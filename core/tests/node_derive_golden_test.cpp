@@ -77,11 +77,10 @@ TEST(FromDeriveInputGolden, AssembledExample) {
         " let __items = & __data ;"
         " for __item in __items { if let ::quorbet::syntax::NestedNode::Meta ( ref __inner ) = * __item {"
         " let __name = ::quorbet::util::PathName::of ( __inner . path ( ) ) ; match __name . as_str ( ) {"
-        " \"name\" => { if ! __field_name . 0 { match ::quorbet::FromMeta::from_meta ( __inner ) . map_err ( | __e | __e ."
-        " with_span ( & __inner ) . at ( \"name\" ) ) { ::quorbet::export::Ok ( __val ) => { __field_name = ( true ,"
-        " ::quorbet::export::Some ( __val ) ) ; } ::quorbet::export::Err ( __err ) => { __field_name = ( true , ::quorbet::export::None ) ;"
-        " __errors . push ( __err ) ; } } } else { __errors . push ( ::quorbet::Error::duplicate_field ( \"name\" )"
-        " . with_span ( & __inner ) ) ; } }"
+        " \"name\" => { if ::quorbet::util::first_read ( & mut __field_name . 0 , \"name\" , & __inner , & mut __errors ) {"
+        " match ::quorbet::FromMeta::from_meta ( __inner ) { ::quorbet::export::Ok ( __val ) => __field_name . 1 ="
+        " ::quorbet::export::Some ( __val ) , ::quorbet::export::Err ( __e ) => __errors . push ("
+        " ::quorbet::util::field_error ( __e , & __inner , \"name\" ) ) , } } }"
         " __other => { __errors . push ( ::quorbet::Error::unknown_field_with_alts ( __other , & [ \"name\" ] )"
         " . with_span ( __inner ) ) ; }"
         " } } else { __errors . push ( ::quorbet::util::unexpected_item ( __item ) ) ; } }"
@@ -435,19 +434,16 @@ TEST(NodeReaderGolden, CopiedTokensKeepTheirSpans) {
               "S@2 ident@4 __variant~4 .~4 ident~4 .~4 clone~4 (~4");
 }
 
+// A whole attribute read as a meta item, then converted.
+const std::string kFromAttribute =
+    "::quorbet::syntax::MetaNode::from_attribute ( __attr ) . and_then ( | __inner |"
+    " ::quorbet::FromMeta::from_meta ( & __inner ) )";
+
 // The arm of a field read once from the whole attribute `name`.
 std::string whole_arm(const std::string& name, const std::string& ident, bool keep_first) {
     const std::string lit = "\"" + name + "\"";
-    const std::string var = local(ident);
-    return lit + " => { " + (keep_first ? "__first . get_or_insert ( __attr ) ; " : "") + "if ! " + var +
-           " . 0 { match ::quorbet::syntax::MetaNode::from_attribute ( __attr ) . and_then ( | __inner |"
-           " ::quorbet::FromMeta::from_meta ( & __inner ) ) . map_err ( | __e | __e . with_span ( __attr ) . at ( " +
-           lit + " ) ) { "
-           "::quorbet::export::Ok ( __val ) => { " + var + " = ( true , ::quorbet::export::Some ( __val ) ) ; } "
-           "::quorbet::export::Err ( __err ) => { " + var +
-           " = ( true , ::quorbet::export::None ) ; __errors . push ( __err ) ; } "
-           "} } else { __errors . push ( ::quorbet::Error::duplicate_field ( " + lit +
-           " ) . with_span ( __attr ) ) ; } }";
+    return lit + " => { " + (keep_first ? "__first . get_or_insert ( __attr ) ; " : "") +
+           read_once(local(ident), kFromAttribute, lit, "__attr", lit) + " }";
 }
 
 TEST(WholeAttributeGolden, ArmsInTheWalkBesideTheParsedAttributes) {
@@ -455,12 +451,8 @@ TEST(WholeAttributeGolden, ArmsInTheWalkBesideTheParsedAttributes) {
     // which has no keyword among the items and is missing under its own name.
     const std::string loop = field_loop(arm("name", "name"), unknown_with_alts("\"name\""));
     const std::string tags_arm =
-        "\"a::tag\" => { __first . get_or_insert ( __attr ) ; let __len = __field_tags . len ( ) ; match"
-        " ::quorbet::syntax::MetaNode::from_attribute ( __attr ) . and_then ( | __inner |"
-        " ::quorbet::FromMeta::from_meta ( & __inner ) ) . map_err ( | __e | __e . with_span ( __attr ) . at ("
-        " & ::quorbet::export::format ! ( \"{}[{}]\" , \"a::tag\" , __len ) ) ) {"
-        " ::quorbet::export::Ok ( __val ) => { __field_tags . push ( __val ) }"
-        " ::quorbet::export::Err ( __err ) => { __errors . push ( __err ) } } }";
+        "\"a::tag\" => { __first . get_or_insert ( __attr ) ; " +
+        read_each("__field_tags", kFromAttribute, "a::tag", "__attr") + " }";
     const std::string walked =
         declaration("name", "String") + " " + declaration("def", "Expr") +
         " let mut __field_tags : Vec < Expr > = ::quorbet::export::Default::default ( ) ; " +

@@ -48,6 +48,23 @@ TEST(Quote, LifetimesAndJointPunctuationSurviveLexing) {
               "fn f <'a > ( x : &'a u8 ) -> Option <&'a u8 > { x . get ( 0 ..= 1 ) }");
 }
 
+TEST(Quote, QuoteIntoWritesFragmentsInPlace) {
+    // A group opened by one call is closed by a later one; what lies between is
+    // appended to the same stream, spans kept.
+    TokenStream body;
+    body.push_ident("x", Span{5});
+    TokenStream out;
+    quote_into(out, {"impl T {"});
+    quote_into(out, {"fn f ( ) {", body, "}"});
+    EXPECT_FALSE(out.balanced());
+    quote_into(out, {"}"});
+    ASSERT_TRUE(out.balanced());
+    EXPECT_EQ(out.to_string(), "impl T { fn f ( ) { x } }");
+    EXPECT_EQ(out[2].match, 8u);
+    EXPECT_EQ(out[8].span, Span{5});
+    EXPECT_EQ(out[0].span, Span::call_site());
+}
+
 TEST(Quote, BrokenTemplatesAbandon) {
     EXPECT_THROW((void)quote({"impl X {"}), Abandon);
     EXPECT_THROW((void)quote({"}"}), Abandon);

@@ -47,6 +47,24 @@ TEST(TokenStream, AppendJoinsUnmatchedEndsAcrossFragments) {
     EXPECT_EQ(out[5].span, Span{});
 }
 
+TEST(TokenStream, MovingIntoAnEmptyStreamKeepsItsReservedRoom) {
+    TokenStream small;
+    small.push_ident("a", Span{1});
+    TokenStream out;
+    out.reserve(64);
+    out.append(std::move(small));
+    EXPECT_GE(out.tokens().capacity(), 64u);  // the room a caller reserved stays
+    EXPECT_EQ(out.to_string(), "a");
+
+    TokenStream big;
+    big.reserve(64);
+    big.push_ident("b", Span{2});
+    TokenStream empty;
+    empty.append(std::move(big));  // nothing reserved here: the tokens move whole
+    EXPECT_GE(empty.tokens().capacity(), 64u);
+    EXPECT_EQ(empty.to_string(), "b");
+}
+
 TEST(TokenStream, ClosingWithNothingOpenAbandons) {
     TokenStream s;
     EXPECT_ANY_THROW(s.close());

@@ -11,7 +11,7 @@ using syntax::quote;
 using syntax::quote_spanned;
 using syntax::TokenStream;
 
-TokenStream name_lit(const Field& f) { return string_literal(f.key()); }
+syntax::Token name_lit(const Field& f) { return syntax::Token::string_literal(f.key(), syntax::Span::call_site()); }
 
 // The local that gathers the field's value: `__field_` and the field's name. No path
 // of the user's (a `with` function named like the field) and no other name of the
@@ -28,45 +28,67 @@ syntax::Span type_span(const Field& f) { return syntax::Span::placed_at(f.ty->sp
 // What an error of the field's arm is spanned at: the list item, or the whole attribute.
 const char* source(const Field& f) { return f.attribute ? "__attr" : "& __inner"; }
 
-// `«with» ( __inner ) «transform» . map_err ( | __e | __e . with_span ( & __inner ) . at ( «location» ) )`;
-// a whole attribute is read as a meta item first:
-// `MetaNode::from_attribute ( __attr ) . and_then ( | __inner | «with» ( & __inner ) ) «transform» ...`.
-TokenStream extractor(const Field& f) {
-    const TokenStream name = name_lit(f);
-    const TokenStream location =
-        f.multiple ? quote({"& ::quorbet::export::format ! ( \"{}[{}]\" ,", name, ", __len )"}) : name;
+// `«with» ( __inner ) «transform»`; a whole attribute is read as a meta item first:
+// `MetaNode::from_attribute ( __attr ) . and_then ( | __inner | «with» ( & __inner ) ) «transform»`.
+// Like the rest of an arm, it is written in place: the arms are most of the output.
+void extractor(const Field& f, TokenStream& out) {
     const char* argument = f.attribute ? "( & __inner )" : "( __inner )";
-    // The whole call is at the type: rustc reports the missing `FromMeta` at the call.
-    TokenStream call = f.with_path ? quote({tokens_of(*f.with_path), argument})
-                                   : quote_spanned(type_span(f), {"::quorbet::FromMeta::from_meta", argument});
     if (f.attribute) {
-        call = quote({"::quorbet::syntax::MetaNode::from_attribute ( __attr ) . and_then ( | __inner |", call, ")"});
+        syntax::quote_into(out, {"::quorbet::syntax::MetaNode::from_attribute ( __attr ) . and_then ( | __inner |"});
     }
-    const TokenStream transform = f.post_transform ? tokens_of(*f.post_transform) : TokenStream();
-    return quote({call, transform, ". map_err ( | __e | __e . with_span (", source(f), ") . at (", location, ") )"});
+    if (f.with_path) {
+        to_tokens(*f.with_path, out);
+        syntax::quote_into(out, {argument});
+    } else {
+        // The whole call is at the type: rustc reports the missing `FromMeta` at the call.
+        syntax::quote_spanned_into(out, type_span(f), {"::quorbet::FromMeta::from_meta", argument});
+    }
+    if (f.attribute) syntax::quote_into(out, {")"});
+    if (f.post_transform) to_tokens(*f.post_transform, out);
 }
 
-// The keyword a duplicate names: with aliases, the one written.
-TokenStream duplicate_name(const Field& f) {
-    return f.aliases.empty() || f.attribute ? name_lit(f) : quote({"__name . as_str ( )"});
+// The extractor's error pushed, spanned at the item unless it has a span and at the
+// key (with the index for `multiple`): `__errors . push ( ::quorbet::util::field_error ( __e , ... ) )`.
+void push_field_error(const Field& f, TokenStream& out) {
+    const syntax::Token name = name_lit(f);
+    syntax::quote_into(out, {"__errors . push ( ::quorbet::util::field_error ( __e ,", source(f), ","});
+    if (f.multiple) {
+        syntax::quote_into(out, {"& ::quorbet::export::format ! ( \"{}[{}]\" ,", name, ", __len )"});
+    } else {
+        syntax::quote_into(out, {name});
+    }
+    syntax::quote_into(out, {") )"});
 }
 
-// The block of an arm: the value pushed, or set once with a second one a duplicate.
-TokenStream arm_body(const Field& f) {
+// The block of an arm: the value pushed, or set once with a second one a duplicate
+// (which names, with aliases, the key written).
+void arm_body(const Field& f, TokenStream& out) {
     const syntax::Token id = local(f);
     if (f.multiple) {
-        const TokenStream len = quote_spanned(type_span(f), {"len"});
-        const TokenStream push = quote_spanned(type_span(f), {"push"});
-        return quote({"let __len =", id, ".", len, "( ) ; match", extractor(f), "{",
-                      "::quorbet::export::Ok ( __val ) => {", id, ".", push, "( __val ) }",
-                      "::quorbet::export::Err ( __err ) => { __errors . push ( __err ) }", "}"});
+        const syntax::Span at = type_span(f);
+        syntax::quote_into(out, {"let __len =", id, "."});
+        syntax::quote_spanned_into(out, at, {"len"});
+        syntax::quote_into(out, {"( ) ; match"});
+        extractor(f, out);
+        syntax::quote_into(out, {"{ ::quorbet::export::Ok ( __val ) => {", id, "."});
+        syntax::quote_spanned_into(out, at, {"push"});
+        syntax::quote_into(out, {"( __val ) } ::quorbet::export::Err ( __e ) => {"});
+        push_field_error(f, out);
+        syntax::quote_into(out, {"} }"});
+        return;
     }
-    return quote({"if !", id, ". 0 { match", extractor(f), "{",
-                  "::quorbet::export::Ok ( __val ) => {", id, "= ( true , ::quorbet::export::Some ( __val ) ) ; }",
-                  "::quorbet::export::Err ( __err ) => {", id,
-                  "= ( true , ::quorbet::export::None ) ; __errors . push ( __err ) ; }", "} } else {",
-                  "__errors . push ( ::quorbet::Error::duplicate_field (", duplicate_name(f), ") . with_span (",
-                  source(f), ") ) ;", "}"});
+    syntax::quote_into(out, {"if ::quorbet::util::first_read ( & mut", id, ". 0 ,"});
+    if (f.aliases.empty() || f.attribute) {
+        syntax::quote_into(out, {name_lit(f)});
+    } else {
+        syntax::quote_into(out, {"__name . as_str ( )"});
+    }
+    syntax::quote_into(out, {",", source(f), ", & mut __errors ) { match"});
+    extractor(f, out);
+    syntax::quote_into(out, {"{ ::quorbet::export::Ok ( __val ) =>", id, ". 1 = ::quorbet::export::Some ( __val ) ,",
+                             "::quorbet::export::Err ( __e ) =>"});
+    push_field_error(f, out);
+    syntax::quote_into(out, {", } }"});
 }
 
 constexpr const char* kChecked = "\"Uninitialized fields without defaults were already checked\"";
@@ -80,59 +102,65 @@ TokenStream flatten_call(const Field& f, Str call) {
 
 void to_tokens(const FlattenRoute& piece, TokenStream& out) {
     const Field& f = piece.field;
-    out.append(quote({"if", flatten_call(f, "has_key ( __other )"), "{", local(f), ". push ( __item . clone ( ) ) ; }"}));
+    syntax::quote_into(out, {"if", flatten_call(f, "has_key ( __other )"), "{", local(f), ". push ( __item . clone ( ) ) ; }"});
 }
 
 void to_tokens(const Declaration& piece, TokenStream& out) {
     const Field& f = piece.field;
-    const TokenStream ty = tokens_of(*f.ty);
-    out.append(quote({"let", piece.is_mutable ? "mut" : "", local(f), ":"}));
+    syntax::quote_into(out, {"let", piece.is_mutable ? "mut" : "", local(f), ":"});
     if (f.flatten) {
-        out.append(quote({"::quorbet::export::Vec < ::quorbet::syntax::NestedNode > = ::quorbet::export::Vec::new ( ) ;"}));
+        syntax::quote_into(out, {"::quorbet::export::Vec < ::quorbet::syntax::NestedNode > = ::quorbet::export::Vec::new ( ) ;"});
     } else if (f.multiple) {
-        out.append(quote({ty, "=", quote_spanned(type_span(f), {"::quorbet::export::Default::default ( )"}), ";"}));
+        to_tokens(*f.ty, out);
+        syntax::quote_into(out, {"=", quote_spanned(type_span(f), {"::quorbet::export::Default::default ( )"}), ";"});
     } else {
-        out.append(quote({"( ::quorbet::export::bool , ::quorbet::export::Option <", ty,
-                          "> ) = ( false , ::quorbet::export::None ) ;"}));
+        // The type is written in place, as the rest: a declaration per field adds up.
+        syntax::quote_into(out, {"( ::quorbet::export::bool , ::quorbet::export::Option <"});
+        to_tokens(*f.ty, out);
+        syntax::quote_into(out, {"> ) = ( false , ::quorbet::export::None ) ;"});
     }
 }
 
 void to_tokens(const MatchArm& piece, TokenStream& out) {
     const Field& f = piece.field;
     if (f.skip || f.flatten) return;
-    out.append(quote({key_pattern(f.name_in_attr, f.aliases), "=> {", arm_body(f), "}"}));
+    syntax::quote_into(out, {key_pattern(f.name_in_attr, f.aliases), "=> {"});
+    arm_body(f, out);
+    syntax::quote_into(out, {"}"});
 }
 
 void to_tokens(const AttributeArm& piece, TokenStream& out) {
     const Field& f = piece.field;
     if (f.skip) return;
     const TokenStream keep = piece.keep_first ? quote({"__first . get_or_insert ( __attr ) ;"}) : TokenStream();
-    out.append(quote({name_lit(f), "=> {", keep, arm_body(f), "}"}));
+    syntax::quote_into(out, {name_lit(f), "=> {", keep});
+    arm_body(f, out);
+    syntax::quote_into(out, {"}"});
 }
 
 void to_tokens(const Initializer& piece, TokenStream& out) {
     const Field& f = piece.field;
     const syntax::Token id = local(f);
-    out.append(quote({f.ident->token, ":"}));
+    syntax::quote_into(out, {f.ident->token, ":"});
     if (f.flatten) {
-        out.append(quote({id, ". expect (", kChecked, ")"}));
+        syntax::quote_into(out, {id, ". expect (", kChecked, ")"});
         return;
     }
     if (!f.default_expression) {
         if (f.multiple) {
-            out.append(quote({id}));
+            syntax::quote_into(out, {id});
         } else {
-            out.append(quote({id, ". 1 . expect (", kChecked, ")"}));
+            syntax::quote_into(out, {id, ". 1 . expect (", kChecked, ")"});
         }
         return;
     }
     const TokenStream fallback = tokens_of(*f.default_expression);
     if (f.multiple) {
-        out.append(quote({"if !", id, ".", quote_spanned(type_span(f), {"is_empty"}), "( ) {", id, "} else {", fallback,
-                          "}"}));
+        syntax::quote_into(out, {"if !", id, ".", quote_spanned(type_span(f), {"is_empty"}), "( ) {", id, "} else {", fallback,
+                          "}"});
     } else {
-        out.append(quote({"match", id, ". 1 { ::quorbet::export::Some ( __val ) => __val , ::quorbet::export::None =>",
-                          fallback, ", }"}));
+        syntax::quote_into(out, {"match", id, ". 1 { ::quorbet::export::Some ( __val ) => __val , ::quorbet::export::None =>",
+                          fallback, ", }"});
     }
 }
 
@@ -155,12 +183,16 @@ void to_tokens(const CheckMissing& piece, TokenStream& out) {
         const TokenStream value = piece.guard.empty()
                                       ? read
                                       : quote({"if __broken { ::quorbet::export::None } else {", read, "}"});
-        out.append(quote({"let", local(f), "=", value, ";"}));
+        syntax::quote_into(out, {"let", local(f), "=", value, ";"});
         return;
     }
     if (!f.required()) return;
-    out.append(quote({"if !", local(f), ". 0", piece.guard, "{ __errors . push ( ::quorbet::Error::missing_field (",
-                      name_lit(f), ")", piece.at, ") ; }"}));
+    if (piece.guard.empty() && piece.at.empty()) {
+        syntax::quote_into(out, {"::quorbet::util::require (", local(f), ". 0 ,", name_lit(f), ", & mut __errors ) ;"});
+        return;
+    }
+    syntax::quote_into(out, {"if !", local(f), ". 0", piece.guard, "{ __errors . push ( ::quorbet::Error::missing_field (",
+                      name_lit(f), ")", piece.at, ") ; }"});
 }
 
 usage::IdentRefSet uses_type_params(const Field& field, const usage::Options& options,

@@ -17,13 +17,36 @@ TokenStream unit_body(const TraitImpl& b) {
                   "}"});
 }
 
-// A struct with named fields: read from a list of its keywords.
-TokenStream named_body(const TraitImpl& b) {
+// A struct with named fields: read from a list of its keywords. Most of the output is
+// this body, so it is written in place.
+void named_body(const TraitImpl& b, TokenStream& out) {
+    syntax::quote_into(
+        out, {"fn from_list ( __items : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {"});
+    b.local_declarations(out);
+    syntax::quote_into(out, {b.declare_errors()});
+    b.core_loop(out);
+    b.require_fields(out);
+    syntax::quote_into(out, {b.check_errors(), b.fallback_decl(), "::quorbet::export::Ok ( Self {"});
+    b.initializers(out);
     const Maybe<TokenStream> transform = b.post_transform_call();
-    return quote({"fn from_list ( __items : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {",
-                  b.local_declarations(), b.declare_errors(), b.core_loop(), b.require_fields(), b.check_errors(),
-                  b.fallback_decl(), "::quorbet::export::Ok ( Self {", b.initializers(), "} )",
-                  transform ? *transform : TokenStream(), "}"});
+    syntax::quote_into(out, {"} )", transform ? *transform : TokenStream(), "}"});
+}
+
+// Room for a named struct's two impls, so the output never grows by copying itself.
+// Per field: the tokens that a plain field's declaration, arm, missing check,
+// initializer and keys take (measured on the generated code, rounded up), and the
+// tokens the field's code copies from the declaration, once each.
+std::size_t estimated_tokens(const ast::Fields<Field>& fields) {
+    constexpr std::size_t kPerField = 204;
+    constexpr std::size_t kFixed = 400;
+    std::size_t n = kFixed;
+    for (const Field& f : fields.fields) {
+        n += kPerField + tokens_of(*f.ty).size();
+        if (f.default_expression) n += tokens_of(*f.default_expression).size();
+        if (f.with_path != nullptr) n += tokens_of(*f.with_path).size();
+        if (f.post_transform) n += tokens_of(*f.post_transform).size();
+    }
+    return n;
 }
 
 // A newtype struct: every form delegates to its field's type.
@@ -126,7 +149,10 @@ void FromMetaImpl::to_tokens(TokenStream& out) const {
         if (fields.is_unit()) {
             body = unit_body(b);
         } else if (fields.is_struct()) {
-            wrap(named_body(b), out);
+            out.reserve(out.size() + estimated_tokens(fields));
+            open_impl(out);
+            named_body(b, out);
+            syntax::quote_into(out, {"}"});
             FlattenImpl(b).to_tokens(out);
             return;
         } else if (fields.is_newtype()) {

@@ -53,6 +53,11 @@ syntax::GenericsNode compute_impl_bounds(syntax::PathNode bound, syntax::Generic
 }
 
 void OuterFromImpl::wrap(const TokenStream& body, TokenStream& out) const {
+    open_impl(out);
+    syntax::quote_into(out, {body, "}"});
+}
+
+void OuterFromImpl::open_impl(TokenStream& out) const {
     const TraitImpl& b = base();
     syntax::GenericsNode generics = *b.generics;
     if (b.bound != nullptr) {
@@ -60,16 +65,22 @@ void OuterFromImpl::wrap(const TokenStream& body, TokenStream& out) const {
     } else {
         generics = compute_impl_bounds(trait_bound(), std::move(generics), b.used_type_params());
     }
-    impl_block(trait_path(), *b.ident, generics, body, out);
+    open_impl_block(trait_path(), *b.ident, generics, out);
 }
 
 void impl_block(const syntax::PathNode& trait, const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
                 const TokenStream& body, TokenStream& out) {
+    open_impl_block(trait, ident, generics, out);
+    syntax::quote_into(out, {body, "}"});
+}
+
+void open_impl_block(const syntax::PathNode& trait, const syntax::IdentNode& ident,
+                     const syntax::GenericsNode& generics, TokenStream& out) {
     const syntax::ImplGenerics split = syntax::split_for_impl(generics);
     TokenStream path;
     syntax::to_tokens(trait, path);
-    out.append(syntax::quote({"impl", split.impl_generics, path, "for", ident.token, split.type_generics,
-                              split.where_clause, "{", body, "}"}));
+    syntax::quote_into(out, {"impl", split.impl_generics, path, "for", ident.token, split.type_generics,
+                             split.where_clause, "{"});
 }
 
 }  // namespace quorbet::codegen

@@ -24,6 +24,9 @@ public:
     // `bound` option its predicates go into the where clause instead of the
     // automatic bounds.
     void wrap(const syntax::TokenStream& body, syntax::TokenStream& out) const;
+    // The same impl with its body written in place: appends the header and the open
+    // brace; the caller appends the body and the closing `}`.
+    void open_impl(syntax::TokenStream& out) const;
 
 protected:
     OuterFromImpl() = default;
@@ -34,6 +37,9 @@ protected:
 // `impl <...> «trait» for «ident» <...> where ... { «body» }` over the generics as they are.
 void impl_block(const syntax::PathNode& trait, const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
                 const syntax::TokenStream& body, syntax::TokenStream& out);
+// `impl <...> «trait» for «ident» <...> where ... {`, left open for a body written in place.
+void open_impl_block(const syntax::PathNode& trait, const syntax::IdentNode& ident,
+                     const syntax::GenericsNode& generics, syntax::TokenStream& out);
 
 // `generics` with `bound` appended to the bounds of each type parameter in
 // `applies_to`; lifetimes, const parameters and the where clause are untouched.

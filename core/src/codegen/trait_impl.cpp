@@ -10,13 +10,19 @@ namespace quorbet::codegen {
 using syntax::TokenStream;
 
 TokenStream TraitImpl::local_declarations() const {
-    const ast::Fields<Field>* fields = data.as_struct();
-    return fields ? all_declarations(*fields, false) : TokenStream();
+    TokenStream out;
+    local_declarations(out);
+    return out;
+}
+
+void TraitImpl::local_declarations(TokenStream& out) const {
+    if (const ast::Fields<Field>* fields = data.as_struct()) all_declarations(*fields, false, out);
 }
 
 TokenStream TraitImpl::immutable_declarations() const {
-    const ast::Fields<Field>* fields = data.as_struct();
-    return fields ? all_declarations(*fields, true) : TokenStream();
+    TokenStream out;
+    if (const ast::Fields<Field>* fields = data.as_struct()) all_declarations(*fields, true, out);
+    return out;
 }
 
 TokenStream TraitImpl::declare_errors() const { return tokens_of(ErrorDeclaration{}); }
@@ -29,9 +35,16 @@ FieldsGen TraitImpl::make_field_ctx() const {
 
 TokenStream TraitImpl::core_loop() const { return make_field_ctx().core_loop(); }
 
+void TraitImpl::core_loop(TokenStream& out) const { make_field_ctx().core_loop(out); }
+
 TokenStream TraitImpl::require_fields() const {
-    const ast::Fields<Field>* fields = data.as_struct();
-    return fields ? all_missing_checks(*fields) : TokenStream();
+    TokenStream out;
+    require_fields(out);
+    return out;
+}
+
+void TraitImpl::require_fields(TokenStream& out) const {
+    if (const ast::Fields<Field>* fields = data.as_struct()) all_missing_checks(*fields, {}, out);
 }
 
 TokenStream TraitImpl::check_errors() const { return tokens_of(ErrorCheck{}); }
@@ -41,6 +54,8 @@ TokenStream TraitImpl::fallback_decl() const {
 }
 
 TokenStream TraitImpl::initializers() const { return make_field_ctx().initializers(); }
+
+void TraitImpl::initializers(TokenStream& out) const { make_field_ctx().initializers(out); }
 
 Maybe<TokenStream> TraitImpl::post_transform_call() const {
     if (!post_transform) return nothing;

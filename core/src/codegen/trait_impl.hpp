@@ -31,17 +31,21 @@ struct TraitImpl {
 
     // Empty for an enum.
     [[nodiscard]] syntax::TokenStream local_declarations() const;
+    void local_declarations(syntax::TokenStream& out) const;  // appended in place
     [[nodiscard]] syntax::TokenStream immutable_declarations() const;
     [[nodiscard]] syntax::TokenStream declare_errors() const;
     // An enum abandons the expansion: "Core loop on enums isn't supported".
     [[nodiscard]] syntax::TokenStream core_loop() const;
+    void core_loop(syntax::TokenStream& out) const;
     // Empty for an enum.
     [[nodiscard]] syntax::TokenStream require_fields() const;
+    void require_fields(syntax::TokenStream& out) const;
     [[nodiscard]] syntax::TokenStream check_errors() const;
     // `let __default : Self = ... ;` when the item has a default.
     [[nodiscard]] syntax::TokenStream fallback_decl() const;
     // An enum abandons the expansion.
     [[nodiscard]] syntax::TokenStream initializers() const;
+    void initializers(syntax::TokenStream& out) const;
     [[nodiscard]] Maybe<syntax::TokenStream> post_transform_call() const;
     // An enum abandons the expansion.
     [[nodiscard]] FieldsGen make_field_ctx() const;

@@ -10,29 +10,29 @@ namespace quorbet::codegen {
 using syntax::quote;
 using syntax::TokenStream;
 
-TokenStream all_declarations(const ast::Fields<Field>& fields, bool force_immutable) {
-    TokenStream out;
+void all_declarations(const ast::Fields<Field>& fields, bool force_immutable, TokenStream& out) {
     // A field that reads a whole attribute is assigned even where list items are not.
     for (const Field& f : fields.fields) {
         to_tokens(force_immutable ? Declaration{f, !f.skip && f.attribute} : as_declaration(f), out);
     }
-    return out;
 }
 
-TokenStream all_missing_checks(const ast::Fields<Field>& fields, const TokenStream& at) {
-    TokenStream out;
+void all_missing_checks(const ast::Fields<Field>& fields, const TokenStream& at, TokenStream& out) {
     for (const Field& f : fields.fields) to_tokens(CheckMissing{f, {}, at}, out);
-    return out;
 }
 
 TokenStream FieldsGen::declarations() const {
     if (!fields_.is_struct()) abandon("FieldsGen doesn't support tuples yet");
-    return all_declarations(fields_, false);
+    TokenStream out;
+    all_declarations(fields_, false, out);
+    return out;
 }
 
 TokenStream FieldsGen::require_fields(const TokenStream& at) const {
     if (!fields_.is_struct()) abandon("FieldsGen doesn't support tuples for requirement checks");
-    return all_missing_checks(fields_, at);
+    TokenStream out;
+    all_missing_checks(fields_, at, out);
+    return out;
 }
 
 Vec<String> own_keys(const ast::Fields<Field>& fields) {
@@ -44,14 +44,17 @@ Vec<String> own_keys(const ast::Fields<Field>& fields) {
 }
 
 TokenStream FieldsGen::core_loop() const {
+    TokenStream out;
+    core_loop(out);
+    return out;
+}
+
+void FieldsGen::core_loop(TokenStream& out) const {
     // A field that reads a whole attribute has no keyword among the items.
-    TokenStream arms;
     TokenStream routes;
     TokenStream flattened_keys;
     for (const Field& f : fields_.fields) {
-        if (f.attribute) continue;
-        to_tokens(MatchArm{f}, arms);
-        if (!f.flatten) continue;
+        if (f.attribute || !f.flatten) continue;
         if (!routes.empty()) routes.append(quote({"else"}));
         to_tokens(FlattenRoute{f}, routes);
         flattened_keys.append(flatten_call(f, "keys ( & mut __keys ) ;"));
@@ -69,20 +72,29 @@ TokenStream FieldsGen::core_loop() const {
                          "__errors . push ( ::quorbet::Error::unknown_field_with_alts ( __other , & __keys )"
                          " . with_span ( __inner ) ) ; }"});
     }
-    return quote({"for __item in __items {",
-                  "if let ::quorbet::syntax::NestedNode::Meta ( ref __inner ) = * __item {",
-                  "let __name = ::quorbet::util::PathName::of ( __inner . path ( ) ) ;",
-                  "match __name . as_str ( ) {", arms, "__other => {", routes, unknown, "}",
-                  "} } else { __errors . push ( ::quorbet::util::unexpected_item ( __item ) ) ; } }"});
+    // The arms, one per field and most of the loop, are written in place.
+    syntax::quote_into(out, {"for __item in __items {",
+                             "if let ::quorbet::syntax::NestedNode::Meta ( ref __inner ) = * __item {",
+                             "let __name = ::quorbet::util::PathName::of ( __inner . path ( ) ) ;",
+                             "match __name . as_str ( ) {"});
+    for (const Field& f : fields_.fields) {
+        if (!f.attribute) to_tokens(MatchArm{f}, out);
+    }
+    syntax::quote_into(out, {"__other => {", routes, unknown, "}",
+                             "} } else { __errors . push ( ::quorbet::util::unexpected_item ( __item ) ) ; } }"});
 }
 
 TokenStream FieldsGen::initializers() const {
     TokenStream out;
+    initializers(out);
+    return out;
+}
+
+void FieldsGen::initializers(TokenStream& out) const {
     for (std::size_t i = 0; i < fields_.fields.size(); ++i) {
-        if (i > 0) out.append(quote({","}));
+        if (i > 0) syntax::quote_into(out, {","});
         to_tokens(Initializer{fields_.fields[i]}, out);
     }
-    return out;
 }
 
 }  // namespace quorbet::codegen

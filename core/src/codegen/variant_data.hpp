@@ -19,11 +19,13 @@ public:
     // the unknown-field error unless unknown fields are allowed; a literal or an
     // expression item is an error at the item, whatever the unknown-field setting.
     [[nodiscard]] syntax::TokenStream core_loop() const;
+    void core_loop(syntax::TokenStream& out) const;  // appended in place
     // Named fields only; anything else abandons the expansion. Each error is given `at`,
     // `. with_span ( __nested )`, when not empty.
     [[nodiscard]] syntax::TokenStream require_fields(const syntax::TokenStream& at = {}) const;
     // Every field's initializer, separated by `,`, no trailing comma.
     [[nodiscard]] syntax::TokenStream initializers() const;
+    void initializers(syntax::TokenStream& out) const;  // appended in place
 
 private:
     const ast::Fields<Field>& fields_;
@@ -36,8 +38,8 @@ private:
 
 // The same pieces over any field list, without the style check. Forced immutable, only
 // the fields that read a whole attribute are mutable.
-[[nodiscard]] syntax::TokenStream all_declarations(const ast::Fields<Field>& fields, bool force_immutable);
-[[nodiscard]] syntax::TokenStream all_missing_checks(const ast::Fields<Field>& fields,
-                                                   const syntax::TokenStream& at = {});
+// Both are appended to `out` in place.
+void all_declarations(const ast::Fields<Field>& fields, bool force_immutable, syntax::TokenStream& out);
+void all_missing_checks(const ast::Fields<Field>& fields, const syntax::TokenStream& at, syntax::TokenStream& out);
 
 }  // namespace quorbet::codegen

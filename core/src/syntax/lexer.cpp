@@ -479,8 +479,12 @@ Span Lexer::next_span(std::size_t begin, std::size_t end) {
 
 LexOutput lex(Str source, const LexOptions& options) {
     LexOutput out;
-    detail::Lexer(source, options, out).run();
+    lex_append(source, options, out);
     return out;
+}
+
+void lex_append(Str source, const LexOptions& options, LexOutput& out) {
+    detail::Lexer(source, options, out).run();
 }
 
 String unmatched_delimiter(char ch) {

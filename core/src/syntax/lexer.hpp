@@ -51,6 +51,9 @@ struct LexOutput {
 };
 
 [[nodiscard]] LexOutput lex(Str source, const LexOptions& options = {});
+// Lexes onto the end of `out`'s tokens: generated code is lexed straight into the
+// output instead of into a stream of its own that is then copied.
+void lex_append(Str source, const LexOptions& options, LexOutput& out);
 
 // The error for a delimiter that pairs with nothing: "unexpected closing delimiter `)`"
 // for a closing one, "unclosed delimiter `(`" for an opening one.

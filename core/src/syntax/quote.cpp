@@ -8,16 +8,35 @@
 
 namespace quorbet::syntax {
 
-Quote& Quote::add(Str rust) {
+namespace {
+
+// The text is lexed straight onto `out` (moved in and back, which costs nothing), so no
+// fragment stream is built and freed for every piece of fixed code.
+void append_rust(TokenStream& out, Str rust, Span span) {
     LexOptions options;
-    options.span = span_;
+    options.span = span;
     options.allow_unbalanced = true;
-    LexOutput lexed = lex(rust, options);
+    LexOutput lexed;
+    lexed.tokens = std::move(out);
+    lex_append(rust, options, lexed);
+    out = std::move(lexed.tokens);
     if (lexed.error) {
         abandon("quorbet internal error: bad code template `" + String(rust) +
                 "`: " + lexed.error->message);
     }
-    out_.append(std::move(lexed.tokens));
+}
+
+void append_token(TokenStream& out, const Token& token) {
+    if (token.kind == TokenKind::Open || token.kind == TokenKind::Close) {
+        abandon("quorbet internal error: a lone delimiter token spliced into generated code");
+    }
+    out.push(token);
+}
+
+}  // namespace
+
+Quote& Quote::add(Str rust) {
+    append_rust(out_, rust, span_);
     return *this;
 }
 
@@ -27,10 +46,7 @@ Quote& Quote::add(const TokenStream& tokens) {
 }
 
 Quote& Quote::add(const Token& token) {
-    if (token.kind == TokenKind::Open || token.kind == TokenKind::Close) {
-        abandon("quorbet internal error: a lone delimiter token spliced into generated code");
-    }
-    out_.push(token);
+    append_token(out_, token);
     return *this;
 }
 
@@ -50,6 +66,22 @@ void QuotePart::add_to(Quote& q) const {
         case Kind::Tokens: q.add(*tokens_); return;
         case Kind::Token: q.add(*token_); return;
     }
+}
+
+void QuotePart::append_to(TokenStream& out, Span span) const {
+    switch (kind_) {
+        case Kind::Rust: append_rust(out, rust_, span); return;
+        case Kind::Tokens: out.append(*tokens_); return;
+        case Kind::Token: append_token(out, *token_); return;
+    }
+}
+
+void quote_into(TokenStream& out, std::initializer_list<QuotePart> parts) {
+    quote_spanned_into(out, Span::call_site(), parts);
+}
+
+void quote_spanned_into(TokenStream& out, Span span, std::initializer_list<QuotePart> parts) {
+    for (const QuotePart& part : parts) part.append_to(out, span);
 }
 
 TokenStream quote_spanned(Span span, std::initializer_list<QuotePart> parts) {

@@ -53,6 +53,8 @@ public:
 
     // Adds the part to `q`.
     void add_to(Quote& q) const;
+    // Appends the part to `out`, Rust text with `span`.
+    void append_to(TokenStream& out, Span span) const;
 
 private:
     enum class Kind : unsigned char { Rust, Tokens, Token } kind_;
@@ -67,5 +69,11 @@ private:
 // every list of argument types: `quote({"impl", ident, "{", body, "}"})`.
 [[nodiscard]] TokenStream quote(std::initializer_list<QuotePart> parts);
 [[nodiscard]] TokenStream quote_spanned(Span span, std::initializer_list<QuotePart> parts);
+// Appends the parts to `out` in place, without building a stream of its own, so a large
+// body is never copied into the code around it. A call may leave groups open for a
+// later one to close ("impl X {" ... "}"); the caller's whole must be balanced.
+void quote_into(TokenStream& out, std::initializer_list<QuotePart> parts);
+// `quote_into` with the fixed text at `span`.
+void quote_spanned_into(TokenStream& out, Span span, std::initializer_list<QuotePart> parts);
 
 }  // namespace quorbet::syntax

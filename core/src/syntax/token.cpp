@@ -145,6 +145,8 @@ void TokenStream::close() {
 }
 
 void TokenStream::push_unmatched_close(Delimiter delimiter, Span span) {
+    // A fragment lexed onto the end of a stream closes the stream's own open group.
+    if (!open_.empty()) return close();
     Token t;
     t.kind = TokenKind::Close;
     t.delimiter = delimiter;
@@ -174,7 +176,10 @@ void TokenStream::append(const TokenStream& other) {
 }
 
 void TokenStream::append(TokenStream&& other) {
-    if (tokens_.empty() && open_.empty() && other.unmatched_closes_ == 0) {
+    // Into an empty stream the tokens move whole, unless this stream has reserved
+    // more room than `other` holds: the room is kept for what follows.
+    if (tokens_.empty() && open_.empty() && other.unmatched_closes_ == 0 &&
+        other.tokens_.capacity() >= tokens_.capacity()) {
         *this = std::move(other);
         return;
     }

@@ -130,7 +130,8 @@ public:
     void open(Delimiter delimiter, Span span);
     void close();
     // A Close with no Open before it in this stream (a fragment such as "} else {"):
-    // it keeps match 0 and closes an open group of the stream it is appended to.
+    // it keeps match 0 and closes an open group of the stream it is appended to. With
+    // a group of this stream open, it is that group's Close.
     void push_unmatched_close(Delimiter delimiter, Span span);
 
     // Appends `other`. Either side may hold unmatched delimiters: an unmatched Close

@@ -1,7 +1,9 @@
 //! Helpers for the code the derives generate: the refusal of a list item a struct does
-//! not take, a derived enum's reading of a bare word, and the keys of flattened structs.
+//! not take, the duplicate, conversion and missing-field errors of a key, a derived
+//! enum's reading of a bare word, and the keys of flattened structs.
 
 use proc_macro2::Ident;
+use quote::ToTokens;
 use syn::ext::IdentExt;
 use syn::Expr;
 
@@ -39,6 +41,66 @@ pub fn unexpected_item(item: &NestedNode) -> Error {
         NestedNode::Meta(MetaNode::NameValue { .. } | MetaNode::NameExpr { .. }) => "name-value",
     };
     Error::unsupported_format(format).with_span(item)
+}
+
+/// The first read of a key: marks the field as read and returns `true`. A later read
+/// returns `false` and pushes "Duplicate field \`name\`" at `node`, the item read again.
+/// Generated code calls it once per key, so it is not generic.
+///
+/// ```
+/// use quorbet::util::first_read;
+///
+/// let item: quorbet::syntax::MetaNode = syn::parse_quote!(mode = "fast");
+/// let (mut seen, mut errors) = (false, Vec::new());
+/// assert!(first_read(&mut seen, "mode", &item, &mut errors));
+/// assert!(!first_read(&mut seen, "mode", &item, &mut errors));
+/// assert_eq!(errors[0].to_string(), "Duplicate field `mode`");
+/// assert!(seen && errors[0].has_span());
+/// ```
+#[doc(hidden)]
+#[inline]
+pub fn first_read(seen: &mut bool, name: &str, node: &dyn ToTokens, errors: &mut Vec<Error>) -> bool {
+    if *seen {
+        errors.push(Error::duplicate_field(name).with_span(node));
+        return false;
+    }
+    *seen = true;
+    true
+}
+
+/// A key's conversion error, spanned at `node` when it has no span of its own, with
+/// `location` (the key, or the key and an index) as its outermost location.
+///
+/// ```
+/// use quorbet::{util::field_error, Error};
+///
+/// let item: quorbet::syntax::MetaNode = syn::parse_quote!(mode = 3);
+/// let error = field_error(Error::unknown_value("x"), &item, "mode");
+/// assert_eq!(error.to_string(), "Unknown literal value `x` at mode");
+/// assert!(error.has_span());
+/// ```
+#[doc(hidden)]
+pub fn field_error(error: Error, node: &dyn ToTokens, location: &str) -> Error {
+    error.with_span(node).at(location)
+}
+
+/// Pushes "Missing field \`name\`" when a required key was not read.
+///
+/// ```
+/// use quorbet::util::require;
+///
+/// let mut errors = Vec::new();
+/// require(true, "name", &mut errors);
+/// require(false, "path", &mut errors);
+/// assert_eq!(errors.len(), 1);
+/// assert_eq!(errors[0].to_string(), "Missing field `path`");
+/// ```
+#[doc(hidden)]
+#[inline]
+pub fn require(seen: bool, name: &str, errors: &mut Vec<Error>) {
+    if !seen {
+        errors.push(Error::missing_field(name));
+    }
 }
 
 /// `T::from_string` of the name of a one-identifier path, also in parentheses or
