@@ -32,8 +32,12 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 SRC = ROOT / "core" / "src"
 OUT = ROOT / "core" / "unity-units.txt"
 UNITS = 3
+# The passes core/build.rs turns off for a debug build with g++, read from its table.
+PASSES_OFF = re.findall(r'"(-fno-[a-z-]+)"', re.search(
+    r"GNU_DEBUG_PASSES_OFF: &\[&str\] = &\[(.*?)\];", (ROOT / "core" / "build.rs").read_text(), re.S).group(1))
 # The flags of core/build.rs for a debug build with g++.
-FLAGS = ["-std=c++17", "-Og", "-fPIC", f"-I{SRC}", f"-I{ROOT / 'core' / 'include'}", "-c", "-o", os.devnull]
+FLAGS = ["-std=c++17", "-Og", *PASSES_OFF, "-fPIC", f"-I{SRC}", f"-I{ROOT / 'core' / 'include'}", "-c", "-o",
+         os.devnull]
 
 
 def cost(path):
@@ -150,7 +154,8 @@ def main():
         last = unit_of.setdefault(source, last)
     lines = ["# The unity units core/build.rs compiles the engine in: a unit and a source per line.",
              "# Written by scripts/unity-units.py, which measured these units (millions of",
-             "# instructions of g++ -Og, debug sources left out): " + ", ".join(f"{c:.0f}" for c in costs) + "."]
+             "# instructions of g++ -Og with build.rs's passes off, debug sources left out): " +
+             ", ".join(f"{c:.0f}" for c in costs) + "."]
     lines += [f"{unit_of[source]} {source}" for source in every]
     OUT.write_text("\n".join(lines) + "\n")
     print(f"wrote {OUT.relative_to(ROOT)}: {len(every)} sources in {len(runs)} units")
