@@ -406,20 +406,9 @@ impl Error {
     /// reports its "Missing field" at the item this way, not at the call site.
     pub(crate) fn with_spans_at<T: ToTokens + ?Sized>(mut self, node: &T) -> Self {
         if let Some(span) = node_span(node.to_token_stream()) {
-            self.fill_spans(span);
+            self.set_spans(span, false);
         }
         self
-    }
-
-    fn fill_spans(&mut self, span: (Span, Span)) {
-        if self.span.is_none() {
-            self.span = Some(span);
-        }
-        if let ErrorKind::Multiple(members) = &mut self.kind {
-            for member in members {
-                member.fill_spans(span);
-            }
-        }
     }
 
     /// Moves every span of the error, its members' included, to `node`'s first and
@@ -428,18 +417,20 @@ impl Error {
     /// conversion spanned was spanned at that token.
     pub(crate) fn respan<T: ToTokens + ?Sized>(mut self, node: &T) -> Self {
         if let Some(span) = node_span(node.to_token_stream()) {
-            self.replace_spans(span);
+            self.set_spans(span, true);
         }
         self
     }
 
-    fn replace_spans(&mut self, span: (Span, Span)) {
-        if self.span.is_some() {
+    /// Sets `span` on the error and its members at any depth: on those that have a
+    /// span when `replace`, else on those that have none.
+    fn set_spans(&mut self, span: (Span, Span), replace: bool) {
+        if self.span.is_some() == replace {
             self.span = Some(span);
         }
         if let ErrorKind::Multiple(members) = &mut self.kind {
             for member in members {
-                member.replace_spans(span);
+                member.set_spans(span, replace);
             }
         }
     }
