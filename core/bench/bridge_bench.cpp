@@ -6,7 +6,7 @@
 
 #include "bridge/format.hpp"
 #include "syntax/token.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "syntax/lexer.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "abandon.hpp"
+#include "base/abandon.hpp"
 #include "expand.hpp"
 #include "quorbet/bridge.h"
-#include "str.hpp"
+#include "base/str.hpp"
 #include "syntax/lexer.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

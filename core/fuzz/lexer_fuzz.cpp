@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "str.hpp"
+#include "base/str.hpp"
 #include "syntax/debug_dump.hpp"
 #include "syntax/lexer.hpp"
 

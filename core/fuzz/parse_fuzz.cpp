@@ -10,7 +10,7 @@
 
 #include "bridge/format.hpp"
 #include "quorbet/bridge.h"
-#include "str.hpp"
+#include "base/str.hpp"
 #include "syntax/debug.hpp"
 #include "syntax/derive_input.hpp"
 #include "syntax/lexer.hpp"

@@ -3,7 +3,7 @@
 // derive/views, and nowhere else, a record meets its generator.
 #include "derive.hpp"
 
-#include "abandon.hpp"
+#include "base/abandon.hpp"
 #include "codegen/from_attributes_impl.hpp"
 #include "codegen/from_derive_impl.hpp"
 #include "codegen/from_field.hpp"

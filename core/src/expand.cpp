@@ -3,7 +3,7 @@
 
 #include "derive.hpp"
 #include "error/mod.hpp"
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 #include "syntax/compile_error.hpp"
 #include "syntax/derive_input.hpp"
 

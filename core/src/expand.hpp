@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 #include "quorbet/bridge.h"
-#include "str.hpp"
+#include "base/str.hpp"
 #include "syntax/token.hpp"
 
 namespace quorbet {

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 #include "syntax/parse_str.hpp"
 #include "syntax/token.hpp"
 

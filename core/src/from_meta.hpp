@@ -7,14 +7,14 @@
 
 #include "error/mod.hpp"
 #include "error/result.hpp"
-#include "maybe.hpp"
-#include "str.hpp"
-#include "string.hpp"
+#include "base/maybe.hpp"
+#include "base/str.hpp"
+#include "base/string.hpp"
 #include "syntax/generics.hpp"
 #include "syntax/lit.hpp"
 #include "syntax/meta.hpp"
 #include "syntax/path.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet::from_meta {
 

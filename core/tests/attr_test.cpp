@@ -8,7 +8,7 @@
 #include "syntax/attr.hpp"
 #include "syntax/debug.hpp"
 #include "syntax/node.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet::syntax {
 namespace {

@@ -7,7 +7,7 @@
 #include "quorbet/bridge.h"
 #include "string_print.hpp"
 #include "syntax/token.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet::bridge {
 namespace {

@@ -19,7 +19,7 @@
 #include "error/mod.hpp"
 #include "error/result.hpp"
 #include "from_meta.hpp"
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 #include "string_print.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/generics.hpp"
@@ -28,7 +28,7 @@
 #include "syntax/node.hpp"
 #include "util/flag.hpp"
 #include "util/path_list.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet::from_meta {
 namespace {

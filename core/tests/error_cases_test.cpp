@@ -11,8 +11,8 @@
 
 #include "error/mod.hpp"
 #include "error_test_support.hpp"
-#include "maybe.hpp"
-#include "vec.hpp"
+#include "base/maybe.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet::error {
 namespace {

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "abandon.hpp"
+#include "base/abandon.hpp"
 #include "error/accumulator.hpp"
 #include "error/mod.hpp"
 #include "error/result.hpp"
 #include "error_test_support.hpp"
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 #include "syntax/lit.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet::error {
 namespace {

@@ -7,13 +7,13 @@
 #include <string>
 #include <utility>
 
-#include "abandon.hpp"
+#include "base/abandon.hpp"
 #include "error/mod.hpp"
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 #include "string_print.hpp"
 #include "syntax/lit.hpp"
 #include "syntax/token.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet::error {
 

@@ -9,7 +9,7 @@
 #include "expand.hpp"
 #include "syntax/derive_input.hpp"
 #include "syntax/lexer.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet {
 namespace {

@@ -7,7 +7,7 @@
 #include "syntax/expr.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/node.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 #include "type_test_support.hpp"
 

@@ -7,7 +7,7 @@
 #include "error_test_support.hpp"
 #include "expand.hpp"
 #include "golden_test_support.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet::golden {
 namespace {

@@ -11,7 +11,7 @@
 #include "error/mod.hpp"
 #include "error/result.hpp"
 #include "from_meta.hpp"
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 #include "meta_test_support.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/lexer.hpp"
@@ -19,7 +19,7 @@
 #include "util/flag.hpp"
 #include "util/path_list.hpp"
 #include "util/path_to_string.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet::from_meta {
 namespace {

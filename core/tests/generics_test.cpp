@@ -4,17 +4,21 @@
 
 #include <string>
 
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 #include "syntax/generics.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/node.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 #include "type_test_support.hpp"
 
 namespace {
 
 using namespace quorbet::syntax;
+using quorbet::Box;
+using quorbet::get;
+using quorbet::get_if;
+using quorbet::holds_alternative;
 using namespace quorbet::syntax::type_testing;
 
 // Generics and a where clause from one text, as an item has them.

@@ -12,7 +12,7 @@
 #include "string_print.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/token.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet::golden {
 

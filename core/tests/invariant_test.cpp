@@ -10,13 +10,13 @@
 #include "bridge/guard.hpp"
 #include "error/accumulator.hpp"
 #include "error/mod.hpp"
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 #include "quorbet/bridge.h"
 #include "string_print.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/node.hpp"
 #include "syntax/token.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet {
 namespace {
@@ -75,8 +75,8 @@ TEST(Invariant, ReadsOfAbsentValuesAreReportedByTheGuard) {
          },
          empty_maybe},
         {"const Maybe ->", [] { const Maybe<std::string> m; (void)m->size(); }, empty_maybe},
-        {"Box *", [] { syntax::Box<int> b; (void)*b; }, empty_box},
-        {"const Box ->", [] { const syntax::Box<std::string> b; (void)b->size(); }, empty_box},
+        {"Box *", [] { Box<int> b; (void)*b; }, empty_box},
+        {"const Box ->", [] { const Box<std::string> b; (void)b->size(); }, empty_box},
         {"peek of an empty stream",
          [] {
              const TokenStream s;
@@ -115,10 +115,10 @@ TEST(Invariant, CheckedReadsOfPresentValuesReadThem) {
                   EXPECT_EQ(*m, "ab");
                   EXPECT_EQ(m->size(), 2u);
                   EXPECT_EQ(*std::move(m), "ab");
-                  const syntax::Box<std::string> b(std::string("cd"));
+                  const Box<std::string> b(std::string("cd"));
                   EXPECT_EQ(*b, "cd");
                   EXPECT_EQ(b->size(), 2u);
-                  EXPECT_EQ(syntax::Box<int>().get(), nullptr);  // get() is the unchecked test
+                  EXPECT_EQ(Box<int>().get(), nullptr);  // get() is the unchecked test
                   const TokenStream s = parenthesized_a();
                   EXPECT_TRUE(Cursor::group(s, 0).peek().is_ident("a"));
               }).status,

@@ -8,7 +8,7 @@
 #include "string_print.hpp"
 #include "syntax/debug_dump.hpp"
 #include "syntax/lexer.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 #include "string_print.hpp"
 #include "syntax/lit.hpp"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 #include "tracked.hpp"
 
 namespace quorbet {

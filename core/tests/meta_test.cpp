@@ -6,7 +6,7 @@
 
 #include "item_test_support.hpp"
 #include "syntax/meta.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet::syntax {
 namespace {

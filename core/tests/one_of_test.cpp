@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "syntax/one_of.hpp"
+#include "base/one_of.hpp"
 #include "tracked.hpp"
 
 namespace quorbet::syntax {

@@ -9,13 +9,13 @@
 #include <string_view>
 #include <utility>
 
-#include "abandon.hpp"
+#include "base/abandon.hpp"
 #include "error/mod.hpp"
 #include "error/result.hpp"
 #include "item_test_support.hpp"
 #include "string_print.hpp"
 #include "syntax/derive_input.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet::options::option_testing {
 

@@ -20,7 +20,7 @@
 #include "options/shape.hpp"
 #include "syntax/derive_input.hpp"
 #include "util/path_to_string.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet::options {
 namespace {

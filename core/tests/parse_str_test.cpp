@@ -11,6 +11,9 @@
 namespace {
 
 using namespace quorbet::syntax;
+using quorbet::get;
+using quorbet::get_if;
+using quorbet::holds_alternative;
 using quorbet::to_str;
 
 // A literal node for the source text of one literal token, spanned at `span`.

@@ -7,13 +7,16 @@
 #include "syntax/lexer.hpp"
 #include "syntax/node.hpp"
 #include "syntax/path.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 #include "type_test_support.hpp"
 
 namespace {
 
 using namespace quorbet::syntax;
+using quorbet::get;
+using quorbet::get_if;
+using quorbet::holds_alternative;
 using namespace quorbet::syntax::type_testing;
 
 PathNode path_of(const TokenStream& tokens) {

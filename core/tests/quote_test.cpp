@@ -2,7 +2,7 @@
 // theirs, and fragments may open and close groups across parts.
 #include <gtest/gtest.h>
 
-#include "abandon.hpp"
+#include "base/abandon.hpp"
 #include "string_print.hpp"
 #include "syntax/quote.hpp"
 

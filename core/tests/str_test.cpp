@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "out_of_range.hpp"
-#include "str.hpp"
-#include "string.hpp"
+#include "base/out_of_range.hpp"
+#include "base/str.hpp"
+#include "base/string.hpp"
 #include "string_print.hpp"
 
 namespace quorbet {

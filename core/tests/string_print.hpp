@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "str.hpp"
-#include "string.hpp"
+#include "base/str.hpp"
+#include "base/string.hpp"
 
 namespace quorbet {
 

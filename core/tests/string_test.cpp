@@ -8,8 +8,8 @@
 #include <string_view>
 #include <utility>
 
-#include "out_of_range.hpp"
-#include "string.hpp"
+#include "base/out_of_range.hpp"
+#include "base/string.hpp"
 #include "string_print.hpp"
 
 namespace quorbet {

@@ -8,13 +8,17 @@
 #include "syntax/lexer.hpp"
 #include "syntax/node.hpp"
 #include "syntax/ty.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 #include "type_test_support.hpp"
 
 namespace {
 
 using namespace quorbet::syntax;
+using quorbet::Box;
+using quorbet::get;
+using quorbet::get_if;
+using quorbet::holds_alternative;
 using quorbet::to_str;
 using namespace quorbet::syntax::type_testing;
 

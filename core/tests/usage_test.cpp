@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/derive_input.hpp"
 #include "syntax/ty.hpp"
 #include "usage/options.hpp"
 #include "usage/type_params.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 #include "type_test_support.hpp"
 
@@ -135,21 +135,21 @@ TEST(UsageTypeParams, OtherNodeFormsSearchTheirParts) {
     const IdentSet declared = declared_t_u();
     const Options options(kBounds);
     const TypeNode ty = parse("Box<dyn Fn(T) -> U + 'static>");
-    const syntax::PathNode& path = syntax::get<syntax::TypePath>(ty.value).path;
+    const syntax::PathNode& path = quorbet::get<syntax::TypePath>(ty.value).path;
     EXPECT_EQ(names(uses_type_params(path, options, declared), declared),
               (quorbet::Vec<std::string>{"T", "U"}));
 
-    const auto& box_args = syntax::get<syntax::AngleBracketedArgs>(path.segments.items[0].arguments);
+    const auto& box_args = quorbet::get<syntax::AngleBracketedArgs>(path.segments.items[0].arguments);
     EXPECT_EQ(names(uses_type_params(box_args, options, declared), declared).size(), 2u);
     const syntax::GenericArgument& arg = box_args.args.items[0];
     EXPECT_EQ(names(uses_type_params(arg, options, declared), declared).size(), 2u);
 
-    const TypeNode& dyn_ty = *syntax::get<syntax::Box<TypeNode>>(arg.value);
-    const auto& bounds = syntax::get<syntax::TypeTraitObject>(dyn_ty.value).bounds;
+    const TypeNode& dyn_ty = *quorbet::get<Box<TypeNode>>(arg.value);
+    const auto& bounds = quorbet::get<syntax::TypeTraitObject>(dyn_ty.value).bounds;
     EXPECT_EQ(names(uses_type_params(bounds, options, declared), declared).size(), 2u);
     EXPECT_TRUE(uses_type_params(bounds.items[1], options, declared).empty()) << "'static";
-    const auto& fn_bound = syntax::get<syntax::TraitBound>(bounds.items[0].value);
-    const auto& fn_args = syntax::get<syntax::ParenthesizedArgs>(fn_bound.path.segments.items[0].arguments);
+    const auto& fn_bound = quorbet::get<syntax::TraitBound>(bounds.items[0].value);
+    const auto& fn_args = quorbet::get<syntax::ParenthesizedArgs>(fn_bound.path.segments.items[0].arguments);
     EXPECT_EQ(names(uses_type_params(fn_args.output, options, declared), declared),
               (quorbet::Vec<std::string>{"U"}));
     EXPECT_EQ(names(uses_type_params(fn_args.inputs, options, declared), declared),
@@ -164,7 +164,7 @@ TEST(UsageTypeParams, OtherNodeFormsSearchTheirParts) {
 TEST(UsageTypeParams, AStandaloneQualifiedSelfSearchesItsType) {
     const IdentSet declared = declared_t_u();
     const TypeNode ty = parse("<Vec<T> as U>::Name");
-    const syntax::QSelf& qself = *syntax::get<syntax::TypePath>(ty.value).qself;
+    const syntax::QSelf& qself = *quorbet::get<syntax::TypePath>(ty.value).qself;
     EXPECT_EQ(names(uses_type_params(qself, Options(kBounds), declared), declared),
               (quorbet::Vec<std::string>{"T"}));
 }

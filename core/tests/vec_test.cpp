@@ -8,9 +8,9 @@
 #include <string>
 #include <utility>
 
-#include "out_of_range.hpp"
+#include "base/out_of_range.hpp"
 #include "tracked.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet {
 namespace {

@@ -10,12 +10,12 @@
 #include <string>
 #include <string_view>
 
-#include "abandon.hpp"
+#include "base/abandon.hpp"
 #include "expand.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/lit.hpp"
 #include "syntax/token.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace {
 

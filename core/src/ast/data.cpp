@@ -1,7 +1,7 @@
 // The body model's conversions from the syntax model.
 #include "ast/data.hpp"
 
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 #include "syntax/data.hpp"
 
 namespace quorbet::ast {

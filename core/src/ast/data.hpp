@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "error/result.hpp"
-#include "maybe.hpp"
-#include "syntax/one_of.hpp"
+#include "base/maybe.hpp"
+#include "base/one_of.hpp"
 #include "syntax/token.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet::syntax {
 struct FieldsNode;
@@ -86,7 +86,7 @@ namespace detail {
 // covers tuple and unit structs). There is no union alternative.
 template <class V, class F>
 struct Data {
-    syntax::OneOf<Vec<V>, Fields<F>> value;
+    OneOf<Vec<V>, Fields<F>> value;
 
     [[nodiscard]] static Data make_enum(Vec<V> variants) {
         return Data{decltype(value)(std::move(variants))};

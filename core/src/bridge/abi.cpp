@@ -3,8 +3,8 @@
 #include "bridge/guard.hpp"
 #include "expand.hpp"
 #include "quorbet/bridge.h"
-#include "string.hpp"
-#include "vec.hpp"
+#include "base/string.hpp"
+#include "base/vec.hpp"
 
 using quorbet::bridge::detail::guarded;
 using quorbet::bridge::detail::reply;

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "string.hpp"
+#include "base/string.hpp"
 #include "syntax/token.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet::bridge {
 

@@ -8,10 +8,10 @@
 #include <exception>
 #include <new>
 
-#include "abandon.hpp"
+#include "base/abandon.hpp"
 #include "quorbet/bridge.h"
-#include "str.hpp"
-#include "string.hpp"
+#include "base/str.hpp"
+#include "base/string.hpp"
 
 namespace quorbet::bridge::detail {
 

@@ -1,8 +1,8 @@
 // The error list of a generated parser and its early return.
 #pragma once
 
-#include "maybe.hpp"
-#include "string.hpp"
+#include "base/maybe.hpp"
+#include "base/string.hpp"
 #include "syntax/token.hpp"
 
 namespace quorbet::codegen {

@@ -5,9 +5,9 @@
 
 #include "codegen/default_expr.hpp"
 #include "codegen/postfix_transform.hpp"
-#include "maybe.hpp"
-#include "string.hpp"
-#include "vec.hpp"
+#include "base/maybe.hpp"
+#include "base/string.hpp"
+#include "base/vec.hpp"
 #include "syntax/path.hpp"
 #include "syntax/token.hpp"
 #include "syntax/ty.hpp"

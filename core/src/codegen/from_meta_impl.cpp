@@ -1,7 +1,7 @@
 // The bodies of the `FromMeta` impl, one per input shape.
 #include "codegen/from_meta_impl.hpp"
 
-#include "abandon.hpp"
+#include "base/abandon.hpp"
 #include "codegen/tokens.hpp"
 #include "syntax/quote.hpp"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "codegen/node_reader.hpp"
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 #include "syntax/path.hpp"
 #include "syntax/token.hpp"
 

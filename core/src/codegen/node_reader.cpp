@@ -1,7 +1,7 @@
 // The function body shared by the node-reading derives.
 #include "codegen/node_reader.hpp"
 
-#include "abandon.hpp"
+#include "base/abandon.hpp"
 #include "syntax/quote.hpp"
 
 namespace quorbet::codegen {

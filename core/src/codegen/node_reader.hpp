@@ -6,11 +6,11 @@
 #include "codegen/attr_extractor.hpp"
 #include "codegen/outer_from_impl.hpp"
 #include "codegen/trait_impl.hpp"
-#include "maybe.hpp"
-#include "str.hpp"
+#include "base/maybe.hpp"
+#include "base/str.hpp"
 #include "syntax/path.hpp"
 #include "syntax/token.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet::codegen {
 

@@ -2,10 +2,10 @@
 // or code piece, string literals made from names, and the unknown-keyword error.
 #pragma once
 
-#include "str.hpp"
-#include "string.hpp"
+#include "base/str.hpp"
+#include "base/string.hpp"
 #include "syntax/token.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet::codegen {
 

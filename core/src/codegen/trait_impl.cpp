@@ -1,7 +1,7 @@
 // The standard parser body's pieces over a whole input.
 #include "codegen/trait_impl.hpp"
 
-#include "abandon.hpp"
+#include "base/abandon.hpp"
 #include "codegen/error.hpp"
 #include "codegen/tokens.hpp"
 

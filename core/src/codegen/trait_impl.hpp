@@ -3,7 +3,7 @@
 // Generators never include options: they read views of their own, which the drivers build.
 #pragma once
 
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 #include "ast/data.hpp"
 #include "codegen/default_expr.hpp"
@@ -11,7 +11,7 @@
 #include "codegen/postfix_transform.hpp"
 #include "codegen/variant.hpp"
 #include "codegen/variant_data.hpp"
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 #include "syntax/generics.hpp"
 #include "syntax/path.hpp"
 #include "syntax/token.hpp"

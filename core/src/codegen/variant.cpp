@@ -1,7 +1,7 @@
 // The two match arms of an enum variant.
 #include "codegen/variant.hpp"
 
-#include "abandon.hpp"
+#include "base/abandon.hpp"
 #include "codegen/error.hpp"
 #include "codegen/tokens.hpp"
 #include "codegen/variant_data.hpp"

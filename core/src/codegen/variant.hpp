@@ -4,8 +4,8 @@
 
 #include "ast/data.hpp"
 #include "codegen/field.hpp"
-#include "string.hpp"
-#include "vec.hpp"
+#include "base/string.hpp"
+#include "base/vec.hpp"
 #include "syntax/path.hpp"
 #include "syntax/token.hpp"
 

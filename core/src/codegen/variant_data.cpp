@@ -1,7 +1,7 @@
 // The field-list skeleton of generated parsers.
 #include "codegen/variant_data.hpp"
 
-#include "abandon.hpp"
+#include "base/abandon.hpp"
 #include "codegen/tokens.hpp"
 #include "syntax/quote.hpp"
 

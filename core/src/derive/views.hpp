@@ -4,7 +4,7 @@
 
 #include "codegen/node_reader.hpp"
 #include "codegen/trait_impl.hpp"
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 #include "syntax/path.hpp"
 
 namespace quorbet::options {

@@ -3,8 +3,8 @@
 
 #include <exception>
 
-#include "abandon.hpp"
-#include "string.hpp"
+#include "base/abandon.hpp"
+#include "base/string.hpp"
 
 namespace quorbet::error {
 

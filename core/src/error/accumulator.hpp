@@ -9,8 +9,8 @@
 
 #include "error/mod.hpp"
 #include "error/result.hpp"
-#include "maybe.hpp"
-#include "vec.hpp"
+#include "base/maybe.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet::error {
 

@@ -5,7 +5,7 @@
 
 #include "error/kind.hpp"
 #include "error/mod.hpp"
-#include "string.hpp"
+#include "base/string.hpp"
 
 namespace quorbet::error {
 

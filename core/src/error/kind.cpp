@@ -2,7 +2,7 @@
 #include "error/kind.hpp"
 
 #include "error/mod.hpp"
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 
 namespace quorbet::error {
 

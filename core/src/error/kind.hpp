@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <iosfwd>
 
-#include "maybe.hpp"
-#include "str.hpp"
-#include "string.hpp"
-#include "vec.hpp"
+#include "base/maybe.hpp"
+#include "base/str.hpp"
+#include "base/string.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet::error {
 

@@ -1,9 +1,9 @@
 // Errors: constructors, spans, display, flattening, iteration and emission.
 #include "error/mod.hpp"
 
-#include "abandon.hpp"
+#include "base/abandon.hpp"
 #include "error/result.hpp"
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 #include "syntax/compile_error.hpp"
 #include "syntax/lit.hpp"
 

@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "error/kind.hpp"
-#include "maybe.hpp"
-#include "str.hpp"
-#include "string.hpp"
+#include "base/maybe.hpp"
+#include "base/str.hpp"
+#include "base/string.hpp"
 #include "syntax/token.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet::syntax {
 struct LitNode;

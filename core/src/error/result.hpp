@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "error/mod.hpp"
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 
 namespace quorbet::error {
 

@@ -2,12 +2,12 @@
 // against each other and against the keys of its siblings.
 #pragma once
 
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 #include "options/mod.hpp"
-#include "string.hpp"
+#include "base/string.hpp"
 #include "syntax/meta.hpp"
 #include "syntax/token.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet::options {
 

@@ -1,7 +1,7 @@
 // The item-level keywords, and the field and variant records appended to the body.
 #include "options/core.hpp"
 
-#include "abandon.hpp"
+#include "base/abandon.hpp"
 #include "options/keyword.hpp"
 
 namespace quorbet::options {

@@ -2,10 +2,10 @@
 // item's fields or variants.
 #pragma once
 
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 #include "ast/data.hpp"
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 #include "options/input_field.hpp"
 #include "options/input_variant.hpp"
 #include "options/mod.hpp"

@@ -2,7 +2,7 @@
 #pragma once
 
 
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 #include "options/mod.hpp"
 #include "options/outer_from.hpp"
 #include "options/shape.hpp"

@@ -1,11 +1,11 @@
 // `InputField`: the options of one field, completed from its item's options.
 #pragma once
 
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 #include "options/alias.hpp"
 #include "options/mod.hpp"
 #include "options/postfix_transform.hpp"
-#include "string.hpp"
+#include "base/string.hpp"
 #include "syntax/data.hpp"
 #include "syntax/path.hpp"
 #include "syntax/ty.hpp"

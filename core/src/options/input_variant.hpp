@@ -2,11 +2,11 @@
 #pragma once
 
 #include "ast/data.hpp"
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 #include "options/alias.hpp"
 #include "options/input_field.hpp"
 #include "options/mod.hpp"
-#include "string.hpp"
+#include "base/string.hpp"
 #include "syntax/data.hpp"
 #include "syntax/path.hpp"
 

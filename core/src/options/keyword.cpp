@@ -1,7 +1,7 @@
 // The `map`/`and_then` slot shared by item and field records.
 #include "options/keyword.hpp"
 
-#include "string.hpp"
+#include "base/string.hpp"
 #include "util/flag.hpp"
 
 namespace quorbet::options::detail {

@@ -4,7 +4,7 @@
 
 
 #include "from_meta.hpp"
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 #include "options/mod.hpp"
 #include "options/postfix_transform.hpp"
 #include "util/path_to_string.hpp"

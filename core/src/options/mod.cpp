@@ -1,9 +1,9 @@
 // The option-parsing framework: attribute selection, the list walk, the body walk.
 #include "options/mod.hpp"
 
-#include "abandon.hpp"
+#include "base/abandon.hpp"
 #include "error/accumulator.hpp"
-#include "string.hpp"
+#include "base/string.hpp"
 
 namespace quorbet::options {
 

@@ -4,7 +4,7 @@
 // Records never include codegen: the drivers (derive/) turn them into the generators' views.
 #pragma once
 
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 #include "error/mod.hpp"
 #include "error/result.hpp"

@@ -1,7 +1,7 @@
 // The outer keywords and the magic fields `ident` and `attrs`.
 #include "options/outer_from.hpp"
 
-#include "string.hpp"
+#include "base/string.hpp"
 #include "syntax/meta.hpp"
 #include "util/path_to_string.hpp"
 

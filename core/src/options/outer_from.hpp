@@ -4,7 +4,7 @@
 #pragma once
 
 
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 #include "options/core.hpp"
 #include "options/forward_attrs.hpp"
 #include "options/mod.hpp"

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "from_meta.hpp"
-#include "str.hpp"
-#include "string.hpp"
+#include "base/str.hpp"
+#include "base/string.hpp"
 
 namespace quorbet::options {
 

@@ -5,8 +5,8 @@
 #include "error/mod.hpp"
 #include "error/result.hpp"
 #include "from_meta.hpp"
-#include "str.hpp"
-#include "string.hpp"
+#include "base/str.hpp"
+#include "base/string.hpp"
 #include "syntax/token.hpp"
 
 namespace quorbet::options {

@@ -1,7 +1,7 @@
 // Parsing and printing outer attributes and identifiers.
 #include "syntax/attr.hpp"
 
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 #include "syntax/node.hpp"
 
 namespace quorbet::syntax {

@@ -2,15 +2,15 @@
 // identifier rule of item, field and variant names.
 #pragma once
 
-#include "maybe.hpp"
-#include "string.hpp"
+#include "base/maybe.hpp"
+#include "base/string.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/expr.hpp"
-#include "syntax/one_of.hpp"
+#include "base/one_of.hpp"
 #include "syntax/path.hpp"
 #include "syntax/ty.hpp"  // completes the types that paths hold; declares their printers
 #include "syntax/token.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet::syntax {
 

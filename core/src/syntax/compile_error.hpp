@@ -1,7 +1,7 @@
 // Rendering a message as a compile-error invocation.
 #pragma once
 
-#include "str.hpp"
+#include "base/str.hpp"
 #include "syntax/token.hpp"
 
 namespace quorbet::syntax {

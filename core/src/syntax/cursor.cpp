@@ -3,7 +3,7 @@
 
 #include "syntax/node.hpp"
 
-#include "string.hpp"
+#include "base/string.hpp"
 
 namespace quorbet::syntax {
 

@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "invariant.hpp"
-#include "str.hpp"
-#include "string.hpp"
+#include "base/invariant.hpp"
+#include "base/str.hpp"
+#include "base/string.hpp"
 #include "syntax/token.hpp"
 
 namespace quorbet::syntax {

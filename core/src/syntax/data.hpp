@@ -2,15 +2,15 @@
 // enum or union body, and the input node itself.
 #pragma once
 
-#include "vec.hpp"
+#include "base/vec.hpp"
 
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 #include "syntax/attr.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/expr.hpp"
 #include "syntax/generics.hpp"
 #include "syntax/node.hpp"
-#include "syntax/one_of.hpp"
+#include "base/one_of.hpp"
 #include "syntax/path.hpp"
 #include "syntax/ty.hpp"
 #include "syntax/token.hpp"

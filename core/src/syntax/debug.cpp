@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <utility>
 
-#include "str.hpp"
-#include "string.hpp"
+#include "base/str.hpp"
+#include "base/string.hpp"
 #include "syntax/generics.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet::syntax {
 namespace detail {

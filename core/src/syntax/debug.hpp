@@ -2,7 +2,7 @@
 // engine's parser against syn's on the same tokens.
 #pragma once
 
-#include "string.hpp"
+#include "base/string.hpp"
 #include "syntax/data.hpp"
 #include "syntax/token.hpp"
 

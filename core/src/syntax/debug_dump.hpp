@@ -2,7 +2,7 @@
 // compare the engine's lexer with proc_macro2's. A debug source: users' builds leave it out.
 #pragma once
 
-#include "string.hpp"
+#include "base/string.hpp"
 #include "syntax/token.hpp"
 
 namespace quorbet::syntax {

@@ -5,8 +5,8 @@
 
 #include <utility>
 
-#include "maybe.hpp"
-#include "string.hpp"
+#include "base/maybe.hpp"
+#include "base/string.hpp"
 #include "syntax/lexer.hpp"
 #include "syntax/node.hpp"
 

@@ -7,7 +7,7 @@
 #include "syntax/cursor.hpp"
 #include "syntax/data.hpp"
 #include "syntax/token.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet::syntax {
 

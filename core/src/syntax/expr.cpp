@@ -4,7 +4,7 @@
 // between closure bars.
 #include "syntax/expr.hpp"
 
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 #include "syntax/node.hpp"
 #include "syntax/path.hpp"

@@ -3,8 +3,8 @@
 
 #include <utility>
 
-#include "maybe.hpp"
-#include "string.hpp"
+#include "base/maybe.hpp"
+#include "base/string.hpp"
 
 namespace quorbet::syntax {
 // Helpers sit in `generics_impl`: the build puts several sources in one translation unit,

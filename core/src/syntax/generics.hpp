@@ -1,13 +1,13 @@
 // Generics and where clauses, and their split for an impl header.
 #pragma once
 
-#include "vec.hpp"
+#include "base/vec.hpp"
 
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/expr.hpp"
 #include "syntax/node.hpp"
-#include "syntax/one_of.hpp"
+#include "base/one_of.hpp"
 #include "syntax/path.hpp"
 #include "syntax/ty.hpp"
 

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 
 namespace quorbet::syntax {
 // ---- printing ----

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "str.hpp"
+#include "base/str.hpp"
 #include "syntax/unicode_xid.hpp"
 
 namespace quorbet::syntax::detail {

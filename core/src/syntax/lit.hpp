@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "maybe.hpp"
-#include "str.hpp"
-#include "string.hpp"
+#include "base/maybe.hpp"
+#include "base/str.hpp"
+#include "base/string.hpp"
 #include "syntax/token.hpp"
 
 namespace quorbet::syntax {

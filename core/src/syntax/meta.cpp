@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 
 namespace quorbet::syntax {
 namespace meta_impl {

@@ -2,13 +2,13 @@
 // name-value `a = "x"` whose value is one literal (a negative number counts as one).
 #pragma once
 
-#include "maybe.hpp"
-#include "string.hpp"
+#include "base/maybe.hpp"
+#include "base/string.hpp"
 #include "syntax/attr.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/lit.hpp"
 #include "syntax/node.hpp"
-#include "syntax/one_of.hpp"
+#include "base/one_of.hpp"
 #include "syntax/path.hpp"
 #include "syntax/token.hpp"
 

@@ -1,5 +1,4 @@
-// Building blocks shared by the syntax nodes: an owning box with value semantics
-// (nodes are copied into option records), punctuated sequences that keep their
+// Building blocks shared by the syntax nodes: punctuated sequences that keep their
 // separators, and the parse failure that unwinds to the parse entry.
 #pragma once
 
@@ -7,48 +6,13 @@
 #include <exception>
 #include <utility>
 
-#include "invariant.hpp"
+#include "base/box.hpp"
+#include "base/invariant.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/token.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet::syntax {
-
-// An owned, deep-copied, possibly empty child node; lets a node hold a node of its
-// own type (a reference type holds the type it refers to). The node lives in a
-// vector of at most one element: a vector may be declared over a type still being
-// defined, copies deeply, and spares every source the weight of <memory>.
-template <class T>
-class Box {
-public:
-    Box() = default;
-    explicit Box(T value) {
-        slot_.reserve(1);
-        slot_.push_back(std::move(value));
-    }
-
-    [[nodiscard]] explicit operator bool() const { return !slot_.empty(); }
-    // These require a node; reading an empty box abandons as an internal error.
-    [[nodiscard]] T& operator*() { return checked(); }
-    [[nodiscard]] const T& operator*() const { return checked(); }
-    [[nodiscard]] T* operator->() { return &checked(); }
-    [[nodiscard]] const T* operator->() const { return &checked(); }
-    // The node, or nullptr when the box is empty.
-    [[nodiscard]] T* get() { return slot_.empty() ? nullptr : slot_.data(); }
-    [[nodiscard]] const T* get() const { return slot_.empty() ? nullptr : slot_.data(); }
-
-private:
-    T& checked() {
-        if (slot_.empty()) invariant_failed("read of an empty Box");
-        return slot_.front();
-    }
-    const T& checked() const {
-        if (slot_.empty()) invariant_failed("read of an empty Box");
-        return slot_.front();
-    }
-
-    Vec<T> slot_;
-};
 
 // Items with the separators between them, and after the last one when the source
 // has a trailing separator: separators.size() is items.size() or one less. A

@@ -2,13 +2,13 @@
 // such as `with = "a::b"` and `bound = "T: Clone"`. Failures come back as values.
 #pragma once
 
-#include "maybe.hpp"
-#include "str.hpp"
+#include "base/maybe.hpp"
+#include "base/str.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/generics.hpp"
 #include "syntax/lit.hpp"
 #include "syntax/path.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet::syntax {
 

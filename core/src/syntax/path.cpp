@@ -4,8 +4,8 @@
 
 #include <initializer_list>
 
-#include "maybe.hpp"
-#include "string.hpp"
+#include "base/maybe.hpp"
+#include "base/string.hpp"
 #include "syntax/lit.hpp"
 #include "syntax/ty.hpp"
 

@@ -5,12 +5,12 @@
 
 #include <cstddef>
 
-#include "maybe.hpp"
-#include "str.hpp"
+#include "base/maybe.hpp"
+#include "base/str.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/expr.hpp"
 #include "syntax/node.hpp"
-#include "syntax/one_of.hpp"
+#include "base/one_of.hpp"
 #include "syntax/token.hpp"
 
 namespace quorbet::syntax {

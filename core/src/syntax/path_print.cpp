@@ -2,7 +2,7 @@
 // single-identifier test, equality).
 #include "syntax/path.hpp"
 
-#include "string.hpp"
+#include "base/string.hpp"
 #include "syntax/lit.hpp"
 #include "syntax/ty.hpp"
 

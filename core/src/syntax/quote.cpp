@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "abandon.hpp"
+#include "base/abandon.hpp"
 #include "syntax/lexer.hpp"
 
 namespace quorbet::syntax {

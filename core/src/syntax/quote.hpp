@@ -8,8 +8,8 @@
 
 #include <initializer_list>
 
-#include "str.hpp"
-#include "string.hpp"
+#include "base/str.hpp"
+#include "base/string.hpp"
 #include "syntax/token.hpp"
 
 namespace quorbet::syntax {

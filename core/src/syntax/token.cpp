@@ -1,7 +1,7 @@
 // Token constructors, literal escaping, and the flat stream's group bookkeeping.
 #include "syntax/token.hpp"
 
-#include "abandon.hpp"
+#include "base/abandon.hpp"
 
 namespace quorbet::syntax {
 

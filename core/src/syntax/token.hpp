@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "str.hpp"
-#include "string.hpp"
-#include "vec.hpp"
+#include "base/str.hpp"
+#include "base/string.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet::syntax {
 

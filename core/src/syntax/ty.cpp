@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <utility>
 
-#include "maybe.hpp"
-#include "str.hpp"
-#include "string.hpp"
+#include "base/maybe.hpp"
+#include "base/str.hpp"
+#include "base/string.hpp"
 #include "syntax/cursor.hpp"
 
 // The pieces of the bound grammar that the type parser uses.

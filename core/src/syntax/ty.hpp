@@ -5,11 +5,11 @@
 
 #include <array>
 
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/expr.hpp"
 #include "syntax/node.hpp"
-#include "syntax/one_of.hpp"
+#include "base/one_of.hpp"
 #include "syntax/path.hpp"
 #include "syntax/token.hpp"
 

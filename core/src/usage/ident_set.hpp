@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "syntax/path.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet::usage {
 namespace detail {

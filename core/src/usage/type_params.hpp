@@ -2,7 +2,7 @@
 // that decides which parameters a generated impl bounds.
 #pragma once
 
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 #include "syntax/node.hpp"
 #include "syntax/path.hpp"
 #include "usage/ident_set.hpp"
@@ -55,7 +55,7 @@ template <class T>
 [[nodiscard]] IdentRefSet uses_type_params(const Maybe<T>& node, const Options& options,
                                            const IdentSet& declared);
 template <class T>
-[[nodiscard]] IdentRefSet uses_type_params(const syntax::Box<T>& node, const Options& options,
+[[nodiscard]] IdentRefSet uses_type_params(const Box<T>& node, const Options& options,
                                            const IdentSet& declared);
 template <class T, class Sep>
 [[nodiscard]] IdentRefSet uses_type_params(const syntax::Punctuated<T, Sep>& nodes,
@@ -87,7 +87,7 @@ IdentRefSet uses_type_params(const Maybe<T>& node, const Options& options,
 }
 
 template <class T>
-IdentRefSet uses_type_params(const syntax::Box<T>& node, const Options& options,
+IdentRefSet uses_type_params(const Box<T>& node, const Options& options,
                              const IdentSet& declared) {
     return node ? uses_type_params(*node, options, declared) : IdentRefSet();
 }

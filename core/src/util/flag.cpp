@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 
 namespace quorbet::from_meta {
 

@@ -4,7 +4,7 @@
 
 #include "error/result.hpp"
 #include "from_meta.hpp"
-#include "maybe.hpp"
+#include "base/maybe.hpp"
 
 namespace quorbet::util {
 

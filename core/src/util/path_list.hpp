@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "from_meta.hpp"
-#include "string.hpp"
+#include "base/string.hpp"
 #include "syntax/path.hpp"
-#include "vec.hpp"
+#include "base/vec.hpp"
 
 namespace quorbet::util {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "error/mod.hpp"
-#include "string.hpp"
+#include "base/string.hpp"
 #include "syntax/path.hpp"
 
 namespace quorbet::util {

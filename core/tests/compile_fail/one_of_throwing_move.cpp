@@ -1,7 +1,7 @@
 // Refused: a type whose move may throw is no form of any OneOf, even in a use that
 // never moves the OneOf itself (`emplace` moves the new form in after destroying the
 // old one). With QUORBET_CONTROL the form moves without throwing and this compiles.
-#include "syntax/one_of.hpp"
+#include "base/one_of.hpp"
 
 namespace {
 
@@ -17,7 +17,7 @@ struct Form {
 }  // namespace
 
 int one_of_throwing_move() {
-    quorbet::syntax::OneOf<int, Form> forms;
+    quorbet::OneOf<int, Form> forms;
     forms.emplace<Form>();
     return static_cast<int>(forms.index());
 }

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "str.hpp"
+#include "base/str.hpp"
 
 namespace quorbet {
 

@@ -1,9 +1,9 @@
 // The out-of-line part of `Str`: substr, the searches and the ordering.
-#include "str.hpp"
+#include "base/str.hpp"
 
 #include <cstring>
 
-#include "out_of_range.hpp"
+#include "base/out_of_range.hpp"
 
 namespace quorbet {
 

@@ -5,8 +5,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "invariant.hpp"
-#include "place.hpp"
+#include "base/invariant.hpp"
+#include "base/place.hpp"
 
 namespace quorbet {
 

@@ -1,8 +1,8 @@
 // Broken invariants of the engine's own types, raised as internal errors.
-#include "invariant.hpp"
+#include "base/invariant.hpp"
 
-#include "abandon.hpp"
-#include "string.hpp"
+#include "base/abandon.hpp"
+#include "base/string.hpp"
 
 namespace quorbet {
 

@@ -1,7 +1,7 @@
 // The storage of `Vec`, compiled once for every element type.
-#include "vec.hpp"
+#include "base/vec.hpp"
 
-#include "out_of_range.hpp"
+#include "base/out_of_range.hpp"
 
 namespace quorbet::detail {
 

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "place.hpp"
+#include "base/place.hpp"
 
 namespace quorbet {
 

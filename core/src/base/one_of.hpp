@@ -8,9 +8,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "place.hpp"
+#include "base/place.hpp"
 
-namespace quorbet::syntax {
+namespace quorbet {
 
 // The form of a OneOf that holds nothing else (a path segment without arguments).
 struct NoForm {};
@@ -197,4 +197,4 @@ decltype(auto) visit(F&& f, const OneOf<Ts...>& node) {
     return table[node.index()](f, node.data());
 }
 
-}  // namespace quorbet::syntax
+}  // namespace quorbet

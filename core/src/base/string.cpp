@@ -1,11 +1,11 @@
 // The out-of-line part of `String`: its special members, growth, and what builds new
 // strings.
-#include "string.hpp"
+#include "base/string.hpp"
 
 #include <cstring>
 #include <new>
 
-#include "out_of_range.hpp"
+#include "base/out_of_range.hpp"
 
 namespace quorbet {
 

@@ -5,7 +5,7 @@
 
 #include <exception>
 
-#include "string.hpp"
+#include "base/string.hpp"
 
 namespace quorbet {
 
