@@ -53,8 +53,10 @@ const std::string kDocPrefix = "punct # alone";
 INSTANTIATE_TEST_SUITE_P(
     Idents, LexerForms,
     testing::Values(
-        FormCase{"a _ _x9 Straße 中文 x\xCC\x83", {"ident a", "ident _", "ident _x9", "ident Straße",
-                                                 "ident 中文", "ident x\xCC\x83"}},
+        // U+1D518 and U+1D52B: identifier characters past the first 65536 code points
+        FormCase{"a _ _x9 Straße 中文 x\xCC\x83 \xF0\x9D\x94\x98\xF0\x9D\x94\xAB",
+                 {"ident a", "ident _", "ident _x9", "ident Straße", "ident 中文",
+                  "ident x\xCC\x83", "ident \xF0\x9D\x94\x98\xF0\x9D\x94\xAB"}},
         FormCase{"r#match r#async r#r", {"ident r#match", "ident r#async", "ident r#r"}},
         FormCase{"r b c br cr rb",
                  {"ident r", "ident b", "ident c", "ident br", "ident cr", "ident rb"}},
@@ -232,6 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"\\", "unexpected character `\\`", 0},
         ErrorCase{"€", "unexpected character `€`", 0},
         ErrorCase{"a\xE2\x80\x8B", "unexpected character U+200B", 1},
+        ErrorCase{"\xF0\x9F\xA6\x80", "unexpected character `\xF0\x9F\xA6\x80`", 0},
         ErrorCase{"x \xEF\xBB\xBF", "unexpected character U+FEFF", 2},
         ErrorCase{"ok \xC3", "invalid UTF-8", 3},
         ErrorCase{"\xED\xA0\x80", "invalid UTF-8", 0},
