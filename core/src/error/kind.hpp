@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <utility>
 
 #include "base/maybe.hpp"
 #include "base/str.hpp"
@@ -55,16 +56,35 @@ public:
         Multiple,
     };
 
-    [[nodiscard]] static ErrorKind custom(String message);
-    [[nodiscard]] static ErrorKind duplicate_field(String name);
-    [[nodiscard]] static ErrorKind missing_field(String name);
-    [[nodiscard]] static ErrorKind unsupported_shape(String shape);
+    // Inline over the few shared constructors: one function for every kind with a text.
+    [[nodiscard]] static ErrorKind custom(String message) {
+        return ErrorKind(Tag::Custom, std::move(message));
+    }
+    [[nodiscard]] static ErrorKind duplicate_field(String name) {
+        return ErrorKind(Tag::DuplicateField, std::move(name));
+    }
+    [[nodiscard]] static ErrorKind missing_field(String name) {
+        return ErrorKind(Tag::MissingField, std::move(name));
+    }
+    [[nodiscard]] static ErrorKind unsupported_shape(String shape) {
+        return ErrorKind(Tag::UnsupportedShape, std::move(shape));
+    }
     [[nodiscard]] static ErrorKind unknown_field(ErrorUnknownField field);
-    [[nodiscard]] static ErrorKind unsupported_format(String format);
-    [[nodiscard]] static ErrorKind unexpected_type(String type);
-    [[nodiscard]] static ErrorKind unknown_value(String value);
-    [[nodiscard]] static ErrorKind too_few_items(std::size_t min);
-    [[nodiscard]] static ErrorKind too_many_items(std::size_t max);
+    [[nodiscard]] static ErrorKind unsupported_format(String format) {
+        return ErrorKind(Tag::UnsupportedFormat, std::move(format));
+    }
+    [[nodiscard]] static ErrorKind unexpected_type(String type) {
+        return ErrorKind(Tag::UnexpectedType, std::move(type));
+    }
+    [[nodiscard]] static ErrorKind unknown_value(String value) {
+        return ErrorKind(Tag::UnknownValue, std::move(value));
+    }
+    [[nodiscard]] static ErrorKind too_few_items(std::size_t min) {
+        return ErrorKind(Tag::TooFewItems, min);
+    }
+    [[nodiscard]] static ErrorKind too_many_items(std::size_t max) {
+        return ErrorKind(Tag::TooManyItems, max);
+    }
     [[nodiscard]] static ErrorKind multiple(Vec<Error> errors);
 
     // Out of line: `Error` is incomplete here, and the list of a `Multiple` holds it.
@@ -94,8 +114,11 @@ public:
     [[nodiscard]] String to_string() const;
 
 private:
+    friend class Error;  // builds the kinds with a text payload through one constructor
+
     explicit ErrorKind(Tag tag);
     ErrorKind(Tag tag, String text);
+    ErrorKind(Tag tag, std::size_t count);
 
     Tag tag_;
     String text_;

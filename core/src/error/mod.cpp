@@ -44,28 +44,10 @@ void ResultError::span_error(syntax::SpanRange span) {
 
 }  // namespace detail
 
-Error Error::custom(Str message) {
-    return Error(ErrorKind::custom(String(message)));
-}
-
-Error Error::duplicate_field(Str name) {
-    return Error(ErrorKind::duplicate_field(String(name)));
-}
+Error Error::with_text(ErrorKind::Tag tag, Str text) { return Error(ErrorKind(tag, String(text))); }
 
 Error Error::unknown_field(Str name) {
     return Error(ErrorKind::unknown_field(ErrorUnknownField(name)));
-}
-
-Error Error::unsupported_format(Str format) {
-    return Error(ErrorKind::unsupported_format(String(format)));
-}
-
-Error Error::unexpected_type(Str type) {
-    return Error(ErrorKind::unexpected_type(String(type)));
-}
-
-Error Error::unknown_value(Str value) {
-    return Error(ErrorKind::unknown_value(String(value)));
 }
 
 Error Error::duplicate_field_path(const Vec<String>& segments) {

@@ -35,12 +35,23 @@ public:
     Error& operator=(Error&& other) noexcept;
     ~Error();
 
-    [[nodiscard]] static Error custom(Str message);
-    [[nodiscard]] static Error duplicate_field(Str name);
+    // Inline over one shared constructor of the kinds that carry a text.
+    [[nodiscard]] static Error custom(Str message) {
+        return with_text(ErrorKind::Tag::Custom, message);
+    }
+    [[nodiscard]] static Error duplicate_field(Str name) {
+        return with_text(ErrorKind::Tag::DuplicateField, name);
+    }
     [[nodiscard]] static Error unknown_field(Str name);
-    [[nodiscard]] static Error unsupported_format(Str format);
-    [[nodiscard]] static Error unexpected_type(Str type);
-    [[nodiscard]] static Error unknown_value(Str value);
+    [[nodiscard]] static Error unsupported_format(Str format) {
+        return with_text(ErrorKind::Tag::UnsupportedFormat, format);
+    }
+    [[nodiscard]] static Error unexpected_type(Str type) {
+        return with_text(ErrorKind::Tag::UnexpectedType, type);
+    }
+    [[nodiscard]] static Error unknown_value(Str value) {
+        return with_text(ErrorKind::Tag::UnknownValue, value);
+    }
 
     // A path given as its segment identifiers, rendered joined by "::". A path
     // written with a leading `::` has no empty first segment, so it renders the same
@@ -94,6 +105,8 @@ private:
     friend struct ErrorTestAccess;
 
     explicit Error(ErrorKind kind) : kind_(std::move(kind)) {}
+    // An error of a kind whose payload is a text.
+    static Error with_text(ErrorKind::Tag tag, Str text);
 
     static void collect_leaves(Error error, const Vec<String>& outer_locations,
                                Vec<Error>& out);
