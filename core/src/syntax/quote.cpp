@@ -60,14 +60,6 @@ Quote& Quote::string(Str value) {
     return *this;
 }
 
-void QuotePart::add_to(Quote& q) const {
-    switch (kind_) {
-        case Kind::Rust: q.add(rust_); return;
-        case Kind::Tokens: q.add(*tokens_); return;
-        case Kind::Token: q.add(*token_); return;
-    }
-}
-
 void QuotePart::append_to(TokenStream& out, Span span) const {
     switch (kind_) {
         case Kind::Rust: append_rust(out, rust_, span); return;
@@ -86,7 +78,7 @@ void quote_spanned_into(TokenStream& out, Span span, std::initializer_list<Quote
 
 TokenStream quote_spanned(Span span, std::initializer_list<QuotePart> parts) {
     Quote q(span);
-    for (const QuotePart& part : parts) part.add_to(q);
+    quote_spanned_into(q.out_, span, parts);
     return std::move(q).finish();
 }
 

@@ -14,6 +14,8 @@
 
 namespace quorbet::syntax {
 
+class QuotePart;
+
 class Quote {
 public:
     Quote() = default;
@@ -37,6 +39,8 @@ public:
     [[nodiscard]] TokenStream finish() &&;
 
 private:
+    friend TokenStream quote_spanned(Span span, std::initializer_list<QuotePart> parts);
+
     Span span_;
     TokenStream out_;
 };
@@ -51,8 +55,6 @@ public:
     QuotePart(const TokenStream& tokens) : kind_(Kind::Tokens), tokens_(&tokens) {}
     QuotePart(const Token& token) : kind_(Kind::Token), token_(&token) {}
 
-    // Adds the part to `q`.
-    void add_to(Quote& q) const;
     // Appends the part to `out`, Rust text with `span`.
     void append_to(TokenStream& out, Span span) const;
 

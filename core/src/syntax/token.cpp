@@ -5,30 +5,8 @@
 
 namespace quorbet::syntax {
 
-Token Token::ident(Str name, Span span, bool raw) {
-    Token t;
-    t.kind = TokenKind::Ident;
-    t.raw = raw;
-    t.span = span;
-    t.text = String(name);
-    return t;
-}
-
-Token Token::punct(char ch, Spacing spacing, Span span) {
-    Token t;
-    t.kind = TokenKind::Punct;
-    t.spacing = spacing;
-    t.span = span;
-    t.text = String(1, ch);
-    return t;
-}
-
-Token Token::literal(Str source_text, Span span) {
-    Token t;
-    t.kind = TokenKind::Literal;
-    t.span = span;
-    t.text = String(source_text);
-    return t;
+Token Token::leaf(TokenKind kind, Str text, Span span, Spacing spacing, bool raw) {
+    return Token{kind, Delimiter::None, spacing, raw, span, 0, 0, String(text)};
 }
 
 Token Token::string_literal(Str value, Span span) {
@@ -118,16 +96,8 @@ void TokenStream::push(Token token) {
     }
 }
 
-void TokenStream::push_ident(Str name, Span span, bool raw) {
-    push(Token::ident(name, span, raw));
-}
-
-void TokenStream::push_punct(char ch, Spacing spacing, Span span) {
-    push(Token::punct(ch, spacing, span));
-}
-
-void TokenStream::push_literal(Str source_text, Span span) {
-    push(Token::literal(source_text, span));
+void TokenStream::push_leaf(TokenKind kind, Str text, Span span, Spacing spacing, bool raw) {
+    tokens_.push_back(Token{kind, Delimiter::None, spacing, raw, span, 0, 0, String(text)});
 }
 
 void TokenStream::open(Delimiter delimiter, Span span) {

@@ -74,9 +74,19 @@ struct Token {
     // Ident: its name without `r#`; Punct: the one character; Literal: its source text.
     String text;
 
-    [[nodiscard]] static Token ident(Str name, Span span, bool raw = false);
-    [[nodiscard]] static Token punct(char ch, Spacing spacing, Span span);
-    [[nodiscard]] static Token literal(Str source_text, Span span);
+    // An Ident, Punct or Literal token with the given text: the one constructor of
+    // leaves, which the named ones below call.
+    [[nodiscard]] static Token leaf(TokenKind kind, Str text, Span span,
+                                    Spacing spacing = Spacing::Alone, bool raw = false);
+    [[nodiscard]] static Token ident(Str name, Span span, bool raw = false) {
+        return leaf(TokenKind::Ident, name, span, Spacing::Alone, raw);
+    }
+    [[nodiscard]] static Token punct(char ch, Spacing spacing, Span span) {
+        return leaf(TokenKind::Punct, Str(&ch, 1), span, spacing);
+    }
+    [[nodiscard]] static Token literal(Str source_text, Span span) {
+        return leaf(TokenKind::Literal, source_text, span);
+    }
     // A string literal whose value is `value`, written with the escapes Rust needs.
     [[nodiscard]] static Token string_literal(Str value, Span span);
     // An unsuffixed decimal integer literal.
@@ -124,9 +134,18 @@ public:
 
     void reserve(std::size_t n) { tokens_.reserve(n); }
     void push(Token token);
-    void push_ident(Str name, Span span, bool raw = false);
-    void push_punct(char ch, Spacing spacing, Span span);
-    void push_literal(Str source_text, Span span);
+    // Appends `Token::leaf(kind, text, span, spacing, raw)`; the named ones call it.
+    void push_leaf(TokenKind kind, Str text, Span span, Spacing spacing = Spacing::Alone,
+                   bool raw = false);
+    void push_ident(Str name, Span span, bool raw = false) {
+        push_leaf(TokenKind::Ident, name, span, Spacing::Alone, raw);
+    }
+    void push_punct(char ch, Spacing spacing, Span span) {
+        push_leaf(TokenKind::Punct, Str(&ch, 1), span, spacing);
+    }
+    void push_literal(Str source_text, Span span) {
+        push_leaf(TokenKind::Literal, source_text, span);
+    }
     void open(Delimiter delimiter, Span span);
     void close();
     // A Close with no Open before it in this stream (a fragment such as "} else {"):
