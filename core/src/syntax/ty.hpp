@@ -3,6 +3,7 @@
 // splits follow syn.
 #pragma once
 
+#include <array>
 
 #include "base/maybe.hpp"
 #include "syntax/cursor.hpp"
@@ -143,7 +144,7 @@ struct BareFnVariadic {
     TokenStream attrs;
     Maybe<IdentNode> name;
     Maybe<Token> colon;
-    Token dots[3];
+    std::array<Token, 3> dots;
     Maybe<Token> comma;
 
     BareFnVariadic() = default;
