@@ -73,25 +73,12 @@ String doc_string_literal(const Text& text, std::size_t begin, std::size_t end) 
     return out;
 }
 
-char open_char(Delimiter d) {
-    switch (d) {
-        case Delimiter::Parenthesis: return '(';
-        case Delimiter::Brace: return '{';
-        case Delimiter::Bracket: return '[';
-        case Delimiter::None: break;
-    }
-    return '?';
-}
+// The opening and closing characters of each delimiter, in the order of its values.
+constexpr char kOpenChar[] = "({[?";
+constexpr char kCloseChar[] = ")}]?";
 
-char close_char(Delimiter d) {
-    switch (d) {
-        case Delimiter::Parenthesis: return ')';
-        case Delimiter::Brace: return '}';
-        case Delimiter::Bracket: return ']';
-        case Delimiter::None: break;
-    }
-    return '?';
-}
+char open_char(Delimiter d) { return kOpenChar[static_cast<int>(d)]; }
+char close_char(Delimiter d) { return kCloseChar[static_cast<int>(d)]; }
 
 bool is_reserved_raw(Str name) {
     return name == "_" || name == "crate" || name == "self" || name == "super" || name == "Self";
@@ -138,10 +125,7 @@ private:
                     std::size_t text_end, bool inner);
     void token();
     void literal(Scan scan, std::size_t begin);
-    void prefixed_raw_string(std::size_t begin, std::size_t after_r, StrKind kind);
-    void r_word(std::size_t begin);
-    void b_word(std::size_t begin);
-    void c_word(std::size_t begin);
+    void prefixed_word(std::size_t begin);
     void ident(std::size_t begin);
     void raw_ident(std::size_t begin);
     void quote(std::size_t begin);
@@ -151,12 +135,22 @@ private:
     void finish();
 
     bool punct_at(std::size_t i) const;
-    void emit_ident(Str name, bool raw, std::size_t begin, std::size_t end);
-    void emit_punct(char ch, Spacing spacing, std::size_t begin, std::size_t end);
-    void emit_literal(Str text, std::size_t begin, std::size_t end);
-    std::uint32_t emit_open(Delimiter delimiter, std::size_t begin, std::size_t end);
-    Span next_span(std::size_t begin, std::size_t end);
-    std::uint32_t origin_of(Span span) const { return options_.positional ? span.id : 0; }
+    // Appends a token of `kind` (its delimiter, spacing, raw flag and text as the kind
+    // needs them) for the source range [begin, end); returns its origin.
+    std::uint32_t emit(TokenKind kind, Delimiter delimiter, Spacing spacing, bool raw, Str text,
+                       std::size_t begin, std::size_t end);
+    void emit_ident(Str name, bool raw, std::size_t begin, std::size_t end) {
+        emit(TokenKind::Ident, Delimiter::None, Spacing::Alone, raw, name, begin, end);
+    }
+    void emit_punct(char ch, Spacing spacing, std::size_t begin, std::size_t end) {
+        emit(TokenKind::Punct, Delimiter::None, spacing, false, Str(&ch, 1), begin, end);
+    }
+    void emit_literal(Str text, std::size_t begin, std::size_t end) {
+        emit(TokenKind::Literal, Delimiter::None, Spacing::Alone, false, text, begin, end);
+    }
+    std::uint32_t emit_open(Delimiter delimiter, std::size_t begin, std::size_t end) {
+        return emit(TokenKind::Open, delimiter, Spacing::Alone, false, ""_s, begin, end);
+    }
 
     Text text_;
     const LexOptions& options_;
@@ -292,9 +286,9 @@ void Lexer::token() {
         case '}': return close(p, Delimiter::Brace);
         case '"': return literal(scan_cooked_string(text_, p + 1, StrKind::Str), p);
         case '\'': return quote(p);
-        case 'r': return r_word(p);
-        case 'b': return b_word(p);
-        case 'c': return c_word(p);
+        case 'r':
+        case 'b':
+        case 'c': return prefixed_word(p);
         default: break;
     }
     if (is_digit(c)) return literal(scan_number(text_, p), p);
@@ -309,39 +303,24 @@ void Lexer::literal(Scan scan, std::size_t begin) {
     pos_ = scan.end;
 }
 
-// `r"`, `br#`, `cr#"`...: a raw string, since no identifier may start so.
-void Lexer::prefixed_raw_string(std::size_t begin, std::size_t after_r, StrKind kind) {
-    literal(scan_raw_string(text_, after_r, kind), begin);
-}
-
-void Lexer::r_word(std::size_t begin) {
-    const int c1 = text_.at(begin + 1);
-    if (c1 == '"') return prefixed_raw_string(begin, begin + 1, StrKind::Str);
-    if (c1 != '#') return ident(begin);
-    // `r#"`, `r##...`: a raw string (or an error); `r#name`: a raw identifier.
-    if (text_.at(begin + 2) == '#' || text_.at(begin + 2) == '"') {
-        return prefixed_raw_string(begin, begin + 1, StrKind::Str);
-    }
-    raw_ident(begin);
-}
-
-void Lexer::b_word(std::size_t begin) {
+// A word that starts with `r`, `b` or `c`: a (raw, byte or C) string or a byte when
+// a quote, `#` or `r` and a quote or `#` follow (no identifier may start so), a raw
+// identifier after `r#`, else an identifier.
+void Lexer::prefixed_word(std::size_t begin) {
+    const int c0 = text_.at(begin);
     const int c1 = text_.at(begin + 1);
     const int c2 = text_.at(begin + 2);
-    if (c1 == '"') return literal(scan_cooked_string(text_, begin + 2, StrKind::ByteStr), begin);
-    if (c1 == '\'') return literal(scan_byte(text_, begin + 2), begin);
-    if (c1 == 'r' && (c2 == '"' || c2 == '#')) {
-        return prefixed_raw_string(begin, begin + 2, StrKind::ByteStr);
+    if (c0 == 'r') {
+        if (c1 == '"' || (c1 == '#' && (c2 == '#' || c2 == '"'))) {
+            return literal(scan_raw_string(text_, begin + 1, StrKind::Str), begin);
+        }
+        return c1 == '#' ? raw_ident(begin) : ident(begin);
     }
-    ident(begin);
-}
-
-void Lexer::c_word(std::size_t begin) {
-    const int c1 = text_.at(begin + 1);
-    const int c2 = text_.at(begin + 2);
-    if (c1 == '"') return literal(scan_cooked_string(text_, begin + 2, StrKind::CStr), begin);
+    const StrKind kind = c0 == 'b' ? StrKind::ByteStr : StrKind::CStr;
+    if (c1 == '"') return literal(scan_cooked_string(text_, begin + 2, kind), begin);
+    if (c1 == '\'' && c0 == 'b') return literal(scan_byte(text_, begin + 2), begin);
     if (c1 == 'r' && (c2 == '"' || c2 == '#')) {
-        return prefixed_raw_string(begin, begin + 2, StrKind::CStr);
+        return literal(scan_raw_string(text_, begin + 2, kind), begin);
     }
     ident(begin);
 }
@@ -438,39 +417,21 @@ void Lexer::finish() {
     fail(unmatched_delimiter(open_char(frame.delimiter)), frame.offset);
 }
 
-// Each token is built as a temporary that initializes push's parameter directly, so
-// it is moved once, into the stream: this is the lexer's hot path.
-void Lexer::emit_ident(Str name, bool raw, std::size_t begin, std::size_t end) {
-    const Span span = next_span(begin, end);
-    out_.tokens.push(Token{TokenKind::Ident, Delimiter::None, Spacing::Alone, raw, span,
-                           origin_of(span), 0, String(name.data(), name.size())});
-}
-
-void Lexer::emit_punct(char ch, Spacing spacing, std::size_t begin, std::size_t end) {
-    const Span span = next_span(begin, end);
-    out_.tokens.push(Token{TokenKind::Punct, Delimiter::None, spacing, false, span,
-                           origin_of(span), 0, String(&ch, 1)});
-}
-
-void Lexer::emit_literal(Str text, std::size_t begin, std::size_t end) {
-    const Span span = next_span(begin, end);
-    out_.tokens.push(Token{TokenKind::Literal, Delimiter::None, Spacing::Alone, false, span,
-                           origin_of(span), 0, String(text.data(), text.size())});
-}
-
-std::uint32_t Lexer::emit_open(Delimiter delimiter, std::size_t begin, std::size_t end) {
-    const Span span = next_span(begin, end);
-    out_.tokens.push(Token{TokenKind::Open, delimiter, Spacing::Alone, false, span,
-                           origin_of(span), 0, String()});
-    return origin_of(span);
-}
-
-// The span of the next token: options.span, or when positional a new id whose range
-// is [begin, end).
-Span Lexer::next_span(std::size_t begin, std::size_t end) {
-    if (!options_.positional) return options_.span;
-    out_.ranges.push_back(SourceRange{begin, end});
-    return Span{static_cast<std::uint32_t>(out_.ranges.size())};
+// The token is built as a temporary that initializes push's parameter directly, so it
+// is moved once, into the stream: this is the lexer's hot path. With `positional`, the
+// token gets a new span id whose range is [begin, end), and that id as its origin.
+std::uint32_t Lexer::emit(TokenKind kind, Delimiter delimiter, Spacing spacing, bool raw,
+                          Str text, std::size_t begin, std::size_t end) {
+    Span span = options_.span;
+    std::uint32_t origin = 0;
+    if (options_.positional) {
+        out_.ranges.push_back(SourceRange{begin, end});
+        span = Span{static_cast<std::uint32_t>(out_.ranges.size())};
+        origin = span.id;
+    }
+    out_.tokens.push(Token{kind, delimiter, spacing, raw, span, origin, 0,
+                           String(text.data(), text.size())});
+    return origin;
 }
 
 }  // namespace
