@@ -10,16 +10,37 @@ Token Token::leaf(TokenKind kind, Str text, Span span, Spacing spacing, bool raw
 }
 
 Token Token::string_literal(Str value, Span span) {
+    static constexpr char kHex[] = "0123456789abcdef";
     String text;
     text.reserve(value.size() + 2);
     text += '"';
-    text += escape_string_contents(value);
+    for (char c : value) {
+        const auto u = static_cast<unsigned char>(c);
+        switch (c) {
+            case '"': text += "\\\""; break;
+            case '\\': text += "\\\\"; break;
+            case '\n': text += "\\n"; break;
+            case '\r': text += "\\r"; break;
+            case '\t': text += "\\t"; break;
+            case '\0': text += "\\0"; break;
+            default:
+                if (u < 0x20 || u == 0x7f) {
+                    text += "\\x";
+                    text += kHex[u >> 4];
+                    text += kHex[u & 0xf];
+                } else {
+                    text += c;  // printable ASCII and UTF-8 sequences pass through whole
+                }
+        }
+    }
     text += '"';
-    return literal(text, span);
+    return Token{TokenKind::Literal, Delimiter::None, Spacing::Alone, false, span, 0, 0,
+                 std::move(text)};
 }
 
 Token Token::integer_literal(std::uint64_t value, Span span) {
-    return literal(quorbet::to_string(value), span);
+    return Token{TokenKind::Literal, Delimiter::None, Spacing::Alone, false, span, 0, 0,
+                 quorbet::to_string(value)};
 }
 
 String Token::display_text() const {
@@ -28,49 +49,12 @@ String Token::display_text() const {
         case TokenKind::Punct:
         case TokenKind::Literal: return text;
         case TokenKind::Open:
-            switch (delimiter) {
-                case Delimiter::Parenthesis: return "(";
-                case Delimiter::Brace: return "{";
-                case Delimiter::Bracket: return "[";
-                case Delimiter::None: return "\xE2\x9F\xA6";  // U+27E6, marks an invisible group
-            }
-            break;
-        case TokenKind::Close:
-            switch (delimiter) {
-                case Delimiter::Parenthesis: return ")";
-                case Delimiter::Brace: return "}";
-                case Delimiter::Bracket: return "]";
-                case Delimiter::None: return "\xE2\x9F\xA7";  // U+27E7
-            }
-            break;
+        case TokenKind::Close: break;
     }
-    return {};
-}
-
-String escape_string_contents(Str value) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    String out;
-    out.reserve(value.size());
-    for (char c : value) {
-        const auto u = static_cast<unsigned char>(c);
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\0': out += "\\0"; break;
-            default:
-                if (u < 0x20 || u == 0x7f) {
-                    out += "\\x";
-                    out += kHex[u >> 4];
-                    out += kHex[u & 0xf];
-                } else {
-                    out += c;  // printable ASCII and UTF-8 sequences pass through whole
-                }
-        }
-    }
-    return out;
+    // By delimiter; U+27E6 and U+27E7 mark an invisible group.
+    static constexpr const char* kOpen[] = {"(", "{", "[", "\xE2\x9F\xA6"};
+    static constexpr const char* kClose[] = {")", "}", "]", "\xE2\x9F\xA7"};
+    return (kind == TokenKind::Open ? kOpen : kClose)[static_cast<int>(delimiter)];
 }
 
 void TokenStream::push(Token token) {

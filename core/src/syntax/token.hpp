@@ -109,9 +109,6 @@ struct Token {
     [[nodiscard]] String display_text() const;
 };
 
-// Escapes `value` as the contents of a Rust string literal (without the quotes).
-[[nodiscard]] String escape_string_contents(Str value);
-
 class TokenStream {
 public:
     TokenStream() = default;
