@@ -11,6 +11,7 @@
 #include "error_test_support.hpp"
 #include "base/maybe.hpp"
 #include "syntax/lit.hpp"
+#include "tracked.hpp"
 #include "base/vec.hpp"
 
 namespace quorbet::error {
@@ -315,6 +316,46 @@ TEST(ErrorResult, WrongSideAbandons) {
     EXPECT_ABANDON((void)value.error(), "quorbet internal error: Result has no error");
     Result<int> error(Error::custom("e"));
     EXPECT_ABANDON((void)error.value(), "quorbet internal error: Result has no value");
+}
+
+// The value lives exactly while the result is ok, through every copy, move and
+// assignment between an ok result and an error.
+TEST(ErrorResult, ValueLivesExactlyWhileOk) {
+    int live = 0;
+    const auto make = [&live](bool ok, int v) {
+        return ok ? Result<Tracked>(Tracked(&live, v)) : Result<Tracked>(Error::custom("e"));
+    };
+    for (const bool to_ok : {true, false}) {
+        for (const bool from_ok : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "from " << from_ok << " to " << to_ok);
+            {
+                Result<Tracked> target = make(to_ok, 1);
+                const Result<Tracked> source = make(from_ok, 2);
+                target = source;
+                ASSERT_EQ(target.ok(), from_ok);
+                if (from_ok) {
+                    EXPECT_EQ(target.value().value, 2);
+                }
+                EXPECT_EQ(live, from_ok ? 2 : 0);
+                Result<Tracked> moved_to = make(to_ok, 3);
+                moved_to = std::move(target);
+                ASSERT_EQ(moved_to.ok(), from_ok);
+                if (from_ok) {
+                    EXPECT_EQ(moved_to.value().value, 2);
+                }
+                Result<Tracked> copy(moved_to);
+                Result<Tracked> move(std::move(copy));
+                EXPECT_EQ(move.ok(), from_ok);
+                if (!from_ok) {
+                    EXPECT_EQ(move.error().to_string(), "e");
+                }
+            }
+            EXPECT_EQ(live, 0);
+        }
+    }
+    Result<Tracked> result(Tracked(&live, 4));
+    const Tracked taken = std::move(result).take_value();
+    EXPECT_EQ(taken.value, 4);
 }
 
 }  // namespace

@@ -33,6 +33,11 @@ ResultError& ResultError::operator=(const ResultError& other) = default;
 ResultError& ResultError::operator=(ResultError&& other) noexcept = default;
 ResultError::~ResultError() = default;
 
+void* ResultError::checked_value(void* value) const {
+    if (error_) result_has_no("value");
+    return value;
+}
+
 Error ResultError::take_error() && {
     if (!error_) result_has_no("error");
     return std::move(*error_);

@@ -6,6 +6,7 @@
 
 #include "error/mod.hpp"
 #include "base/maybe.hpp"
+#include "base/place.hpp"
 
 namespace quorbet::error {
 
@@ -44,6 +45,11 @@ protected:
     ResultError& operator=(ResultError&& other) noexcept;
     ~ResultError();
 
+    // `value`, the storage of the result's value, when the result is ok; abandons
+    // otherwise. Not a template: the accessors of every `Result<T>` compile to a
+    // call of it, inline.
+    [[nodiscard]] void* checked_value(void* value) const;
+
     Maybe<Error> error_;
 };
 }  // namespace detail
@@ -53,25 +59,44 @@ class [[nodiscard]] Result : public detail::ResultError {
 public:
     // Implicit on purpose, so that a function returns either a value or an error as
     // it is: `return value;`, `return Error::custom(...);`.
-    Result(T value) : value_(std::move(value)) {}
+    Result(T value) { ::new (static_cast<void*>(&value_), quorbet::detail::place) T(std::move(value)); }
     Result(Error error) : ResultError(std::move(error)) {}
+    Result(const Result& other) : ResultError(other) {
+        if (ok()) ::new (static_cast<void*>(&value_), quorbet::detail::place) T(other.value_);
+    }
+    Result(Result&& other) noexcept : ResultError(std::move(other)) {
+        if (ok()) ::new (static_cast<void*>(&value_), quorbet::detail::place) T(std::move(other.value_));
+    }
+    Result& operator=(const Result& other) {
+        if (this != &other) *this = Result(other);
+        return *this;
+    }
+    Result& operator=(Result&& other) noexcept {
+        if (this != &other) {
+            if (ok()) value_.~T();
+            ResultError::operator=(std::move(other));
+            if (ok()) ::new (static_cast<void*>(&value_), quorbet::detail::place) T(std::move(other.value_));
+        }
+        return *this;
+    }
+    ~Result() {
+        if (ok()) value_.~T();
+    }
 
     // Reading the side a result does not hold is a bug in the engine, not in the input.
     [[nodiscard]] const T& value() const& {
-        if (!ok()) detail::result_has_no("value");
-        return *value_;
+        return *static_cast<const T*>(checked_value(const_cast<T*>(&value_)));
     }
-    [[nodiscard]] T& value() & {
-        if (!ok()) detail::result_has_no("value");
-        return *value_;
-    }
-    [[nodiscard]] T take_value() && {
-        if (!ok()) detail::result_has_no("value");
-        return std::move(*value_);
+    [[nodiscard]] T& value() & { return *static_cast<T*>(checked_value(&value_)); }
+    // The value, to be moved out, as `std::optional`'s `value() &&`.
+    [[nodiscard]] T&& take_value() && {
+        return std::move(*static_cast<T*>(checked_value(&value_)));
     }
 
 private:
-    Maybe<T> value_;
+    union {
+        T value_;  // alive exactly when ok()
+    };
 };
 
 }  // namespace quorbet::error
