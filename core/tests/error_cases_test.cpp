@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "error/debug_print.hpp"
 #include "error/mod.hpp"
 #include "error_test_support.hpp"
 #include "base/maybe.hpp"

@@ -6,6 +6,7 @@
 
 #include "base/abandon.hpp"
 #include "error/accumulator.hpp"
+#include "error/debug_print.hpp"
 #include "error/mod.hpp"
 #include "error/result.hpp"
 #include "error_test_support.hpp"

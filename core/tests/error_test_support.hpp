@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/abandon.hpp"
+#include "error/debug_print.hpp"
 #include "error/mod.hpp"
 #include "base/maybe.hpp"
 #include "string_print.hpp"

@@ -9,6 +9,7 @@
 
 #include "bridge/guard.hpp"
 #include "error/accumulator.hpp"
+#include "error/debug_print.hpp"
 #include "error/mod.hpp"
 #include "base/maybe.hpp"
 #include "quorbet/bridge.h"

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "base/abandon.hpp"
+#include "error/debug_print.hpp"
 #include "error/mod.hpp"
 #include "error/result.hpp"
 #include "item_test_support.hpp"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "error/debug_print.hpp"
 #include "error/mod.hpp"
 #include "error_test_support.hpp"
 #include "option_test_support.hpp"

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "error/debug_print.hpp"
 #include "error/mod.hpp"
 #include "error_test_support.hpp"
 #include "expand.hpp"

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "error/debug_print.hpp"
 #include "error/mod.hpp"
 #include "error/result.hpp"
 #include "from_meta.hpp"

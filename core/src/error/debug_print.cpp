@@ -3,8 +3,7 @@
 // that includes it a few percent of its compile.
 #include <ostream>
 
-#include "error/kind.hpp"
-#include "error/mod.hpp"
+#include "error/debug_print.hpp"
 #include "base/string.hpp"
 
 namespace quorbet::error {

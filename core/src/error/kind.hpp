@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <iosfwd>
 #include <utility>
 
 #include "base/maybe.hpp"
@@ -34,9 +33,6 @@ private:
     String name_;
     Maybe<String> suggestion_;
 };
-
-// For test assertions; defined in error/debug_print.cpp, which users' builds leave out.
-std::ostream& operator<<(std::ostream& out, const ErrorUnknownField& field);
 
 // What went wrong, with its payload. Only the payload member that belongs to the
 // tag is meaningful; the accessors of the others return empty values.
@@ -126,8 +122,5 @@ private:
     std::size_t count_ = 0;
     Vec<Error> errors_;
 };
-
-// For test assertions; defined in error/debug_print.cpp, which users' builds leave out.
-std::ostream& operator<<(std::ostream& out, const ErrorKind& kind);
 
 }  // namespace quorbet::error

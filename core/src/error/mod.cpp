@@ -145,18 +145,15 @@ syntax::TokenStream Error::write_errors() && {
     return out;
 }
 
-IntoIterEnum IntoIterEnum::single(Error error) { return IntoIterEnum(std::move(error), {}); }
-
-IntoIterEnum IntoIterEnum::multiple(Vec<Error> errors) {
-    return IntoIterEnum(nothing, std::move(errors));
+IntoIterEnum IntoIterEnum::single(Error error) {
+    Vec<Error> list;
+    list.push_back(std::move(error));
+    return IntoIterEnum(std::move(list));
 }
 
+IntoIterEnum IntoIterEnum::multiple(Vec<Error> errors) { return IntoIterEnum(std::move(errors)); }
+
 Maybe<Error> IntoIterEnum::next() {
-    if (single_) {
-        Maybe<Error> out = std::move(single_);
-        single_.reset();
-        return out;
-    }
     if (next_ >= list_.size()) return nothing;
     return std::move(list_[next_++]);
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <iosfwd>
 #include <type_traits>
 #include <utility>
 
@@ -116,9 +115,6 @@ private:
     Maybe<syntax::SpanRange> span_;
 };
 
-// For test assertions; defined in error/debug_print.cpp, which users' builds leave out.
-std::ostream& operator<<(std::ostream& out, const Error& error);
-
 // What an `IntoIter` walks: a single error yielded once, or the list of a `Multiple`.
 class IntoIterEnum {
 public:
@@ -128,11 +124,9 @@ public:
     [[nodiscard]] Maybe<Error> next();
 
 private:
-    IntoIterEnum(Maybe<Error> single, Vec<Error> list)
-        : single_(std::move(single)), list_(std::move(list)) {}
+    explicit IntoIterEnum(Vec<Error> list) : list_(std::move(list)) {}
 
-    Maybe<Error> single_;
-    Vec<Error> list_;
+    Vec<Error> list_;  // a single error is a list of one
     std::size_t next_ = 0;
 };
 
