@@ -73,11 +73,9 @@ String doc_string_literal(const Text& text, std::size_t begin, std::size_t end) 
     return out;
 }
 
-// The opening and closing characters of each delimiter, in the order of its values.
-constexpr char kOpenChar[] = "({[?";
+// The closing character of each delimiter, in the order of its values.
 constexpr char kCloseChar[] = ")}]?";
 
-char open_char(Delimiter d) { return kOpenChar[static_cast<int>(d)]; }
 char close_char(Delimiter d) { return kCloseChar[static_cast<int>(d)]; }
 
 bool is_reserved_raw(Str name) {
@@ -108,12 +106,6 @@ public:
     void run();
 
 private:
-    struct Frame {
-        Delimiter delimiter;
-        std::size_t offset;
-        std::uint32_t id;  // span id of the Open (0 when not positional)
-    };
-
     bool failed() const { return out_.error.has_value(); }
     void fail(String message, std::size_t offset) {
         out_.error = LexError{std::move(message), offset};
@@ -136,9 +128,9 @@ private:
 
     bool punct_at(std::size_t i) const;
     // Appends a token of `kind` (its delimiter, spacing, raw flag and text as the kind
-    // needs them) for the source range [begin, end); returns its origin.
-    std::uint32_t emit(TokenKind kind, Delimiter delimiter, Spacing spacing, bool raw, Str text,
-                       std::size_t begin, std::size_t end);
+    // needs them) for the source range [begin, end).
+    void emit(TokenKind kind, Delimiter delimiter, Spacing spacing, bool raw, Str text,
+              std::size_t begin, std::size_t end);
     void emit_ident(Str name, bool raw, std::size_t begin, std::size_t end) {
         emit(TokenKind::Ident, Delimiter::None, Spacing::Alone, raw, name, begin, end);
     }
@@ -148,15 +140,16 @@ private:
     void emit_literal(Str text, std::size_t begin, std::size_t end) {
         emit(TokenKind::Literal, Delimiter::None, Spacing::Alone, false, text, begin, end);
     }
-    std::uint32_t emit_open(Delimiter delimiter, std::size_t begin, std::size_t end) {
-        return emit(TokenKind::Open, delimiter, Spacing::Alone, false, ""_s, begin, end);
+    void emit_open(Delimiter delimiter, std::size_t begin, std::size_t end) {
+        emit(TokenKind::Open, delimiter, Spacing::Alone, false, ""_s, begin, end);
     }
 
     Text text_;
     const LexOptions& options_;
     LexOutput& out_;
     std::size_t pos_ = 0;
-    Vec<Frame> stack_;
+    // Offsets of the delimiters this text opened and has not closed, innermost last.
+    Vec<std::size_t> open_;
 };
 
 void Lexer::run() {
@@ -384,44 +377,47 @@ void Lexer::punct(std::size_t begin) {
 }
 
 void Lexer::open(std::size_t begin, Delimiter delimiter) {
-    const std::uint32_t id = emit_open(delimiter, begin, begin + 1);
-    stack_.push_back(Frame{delimiter, begin, id});
+    emit_open(delimiter, begin, begin + 1);
+    open_.push_back(begin);
     pos_ = begin + 1;
 }
 
 void Lexer::close(std::size_t begin, Delimiter delimiter) {
-    if (stack_.empty()) {
+    if (open_.empty()) {
         if (!options_.allow_unbalanced) {
             return fail(unmatched_delimiter(close_char(delimiter)), begin);
         }
         out_.tokens.push_unmatched_close(
             delimiter, options_.positional ? Span::call_site() : options_.span);
     } else {
-        const Frame frame = stack_.back();
-        if (frame.delimiter != delimiter) {
+        const int opened = text_.at(open_.back());
+        const char expected = opened == '(' ? ')' : opened == '{' ? '}' : ']';
+        if (expected != close_char(delimiter)) {
             return fail(String("mismatched closing delimiter `") + close_char(delimiter) +
-                            "`, expected `" + close_char(frame.delimiter) + "`",
+                            "`, expected `" + expected + "`",
                         begin);
         }
-        stack_.pop_back();
+        open_.pop_back();
         out_.tokens.close();
-        // An Open's range covers its whole group, as a group's span does.
-        if (frame.id != 0) out_.ranges[frame.id - 1].end = begin + 1;
+        // An Open's range covers its whole group, as a group's span does; the Close
+        // carries the Open's span.
+        if (options_.positional) {
+            out_.ranges[out_.tokens[out_.tokens.size() - 1].span.id - 1].end = begin + 1;
+        }
     }
     pos_ = begin + 1;
 }
 
 void Lexer::finish() {
-    if (stack_.empty() || options_.allow_unbalanced) return;
-    const Frame& frame = stack_.back();
-    fail(unmatched_delimiter(open_char(frame.delimiter)), frame.offset);
+    if (open_.empty() || options_.allow_unbalanced) return;
+    fail(unmatched_delimiter(static_cast<char>(text_.at(open_.back()))), open_.back());
 }
 
 // The token is built as a temporary that initializes push's parameter directly, so it
 // is moved once, into the stream: this is the lexer's hot path. With `positional`, the
 // token gets a new span id whose range is [begin, end), and that id as its origin.
-std::uint32_t Lexer::emit(TokenKind kind, Delimiter delimiter, Spacing spacing, bool raw,
-                          Str text, std::size_t begin, std::size_t end) {
+void Lexer::emit(TokenKind kind, Delimiter delimiter, Spacing spacing, bool raw, Str text,
+                 std::size_t begin, std::size_t end) {
     Span span = options_.span;
     std::uint32_t origin = 0;
     if (options_.positional) {
@@ -431,7 +427,6 @@ std::uint32_t Lexer::emit(TokenKind kind, Delimiter delimiter, Spacing spacing, 
     }
     out_.tokens.push(Token{kind, delimiter, spacing, raw, span, origin, 0,
                            String(text.data(), text.size())});
-    return origin;
 }
 
 }  // namespace

@@ -7,6 +7,13 @@
 
 namespace quorbet::syntax::detail {
 
+int hex_value(int c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 namespace {
 
 // Bytes at which a scan of string contents has to look closer, per literal kind.
@@ -83,13 +90,6 @@ const KindMessages& messages(StrKind kind, bool raw) {
 
 Scan fail(const char* message) { return Scan{0, message}; }
 Scan done(std::size_t end) { return Scan{end, nullptr}; }
-
-int hex_value(int c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 // `\u{...}` with `i` at the `{`: 1 to 6 hex digits, `_` after the first, a valid
 // scalar value.

@@ -49,6 +49,8 @@ inline constexpr ByteTable kByteClass = make_byte_table();
 }
 
 [[nodiscard]] inline bool is_digit(int c) { return c >= '0' && c <= '9'; }
+// The value of a hexadecimal digit, or -1 for any other byte.
+[[nodiscard]] int hex_value(int c);
 
 // The source text, known to be valid UTF-8, with bounds-checked reads.
 class Text {

@@ -2,35 +2,22 @@
 // boolean values.
 #include "syntax/lit.hpp"
 
+#include "syntax/lexer_scan.hpp"
+
 namespace quorbet::syntax {
 namespace detail {
 namespace {
 
 constexpr std::size_t npos = Str::npos;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-bool is_ident_start(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
-           static_cast<unsigned char>(c) >= 0x80;
-}
-
-bool is_ident_continue(char c) { return is_ident_start(c) || is_digit(c); }
-
-// A literal's suffix is empty or an identifier (`u8`, `f32`, or anything else).
+// A literal's suffix is empty or an identifier (`u8`, `f32`, or anything else); any
+// byte past ASCII counts as an identifier character here.
 bool is_suffix(Str s) {
-    if (s.empty()) return true;
-    if (!is_ident_start(s[0])) return false;
-    for (char c : s)
-        if (!is_ident_continue(c)) return false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80 && !has_class(c, i == 0 ? kIdentStart : kIdentContinue)) return false;
+    }
     return true;
-}
-
-int hex_value(char c) {
-    if (is_digit(c)) return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 // Index just past the quote closing a body that starts at `i`; npos when unclosed.
@@ -167,8 +154,6 @@ Maybe<char32_t> unicode_escape(Str s, std::size_t& i) {
     return value;
 }
 
-bool is_ascii_whitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
 // The escape after a backslash, with `i` at the character after the backslash;
 // leaves `i` on the escape's last character. False for an invalid escape.
 bool unescape_one(Str s, std::size_t& i, bool allow_continuation,
@@ -202,7 +187,10 @@ bool unescape_one(Str s, std::size_t& i, bool allow_continuation,
             // A line continuation: the newline and the whitespace after it vanish.
             if (!allow_continuation) return false;
             if (s[i] == '\r' && (i + 1 >= s.size() || s[i + 1] != '\n')) return false;
-            while (i + 1 < s.size() && is_ascii_whitespace(s[i + 1])) ++i;
+            while (i + 1 < s.size() && (s[i + 1] == ' ' || s[i + 1] == '\t' || s[i + 1] == '\n' ||
+                                        s[i + 1] == '\r')) {
+                ++i;
+            }
             return true;
         default: return false;
     }
