@@ -82,7 +82,8 @@ constexpr const char* kPrefix[] = {
     "Too many items: Expected no more than ",
     "",
 };
-static_assert(sizeof kPrefix / sizeof kPrefix[0] == static_cast<std::size_t>(ErrorKind::Tag::Multiple) + 1,
+static_assert(sizeof kPrefix / sizeof kPrefix[0] ==
+                  static_cast<std::size_t>(ErrorKind::Tag::Multiple) + 1,
               "a prefix for every tag");
 
 }  // namespace

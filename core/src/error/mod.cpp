@@ -133,14 +133,14 @@ IntoIter Error::into_iter() && {
 }
 
 syntax::TokenStream Error::write_errors() && {
+    Vec<Error> leaves;
+    collect_leaves(std::move(*this), {}, leaves);
+    if (leaves.empty()) abandon("Can't deal with 0 errors");
     syntax::TokenStream out;
-    IntoIter leaves = std::move(*this).flatten().into_iter();
-    while (Maybe<Error> leaf = leaves.next()) {
-        if (leaf->span_) {
-            out.append(syntax::compile_error(leaf->kind_.to_string(), *leaf->span_));
-        } else {
-            out.append(syntax::compile_error(leaf->to_string(), syntax::SpanRange::call_site()));
-        }
+    for (const Error& leaf : leaves) {
+        const bool spanned = leaf.span_.has_value();
+        out.append(syntax::compile_error(spanned ? leaf.kind_.to_string() : leaf.to_string(),
+                                         spanned ? *leaf.span_ : syntax::SpanRange::call_site()));
     }
     return out;
 }

@@ -59,13 +59,13 @@ class [[nodiscard]] Result : public detail::ResultError {
 public:
     // Implicit on purpose, so that a function returns either a value or an error as
     // it is: `return value;`, `return Error::custom(...);`.
-    Result(T value) { ::new (static_cast<void*>(&value_), quorbet::detail::place) T(std::move(value)); }
+    Result(T value) { ::new (slot(), quorbet::detail::place) T(std::move(value)); }
     Result(Error error) : ResultError(std::move(error)) {}
     Result(const Result& other) : ResultError(other) {
-        if (ok()) ::new (static_cast<void*>(&value_), quorbet::detail::place) T(other.value_);
+        if (ok()) ::new (slot(), quorbet::detail::place) T(other.value_);
     }
     Result(Result&& other) noexcept : ResultError(std::move(other)) {
-        if (ok()) ::new (static_cast<void*>(&value_), quorbet::detail::place) T(std::move(other.value_));
+        if (ok()) ::new (slot(), quorbet::detail::place) T(std::move(other.value_));
     }
     Result& operator=(const Result& other) {
         if (this != &other) *this = Result(other);
@@ -75,7 +75,7 @@ public:
         if (this != &other) {
             if (ok()) value_.~T();
             ResultError::operator=(std::move(other));
-            if (ok()) ::new (static_cast<void*>(&value_), quorbet::detail::place) T(std::move(other.value_));
+            if (ok()) ::new (slot(), quorbet::detail::place) T(std::move(other.value_));
         }
         return *this;
     }
@@ -94,6 +94,8 @@ public:
     }
 
 private:
+    void* slot() { return static_cast<void*>(&value_); }
+
     union {
         T value_;  // alive exactly when ok()
     };

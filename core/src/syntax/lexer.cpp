@@ -86,12 +86,18 @@ bool is_reserved_raw(Str name) {
 String describe_char(const Text& text, std::size_t i) {
     std::size_t len = 0;
     const char32_t cp = text.code_point(i, len);
-    if (!is_unicode_escaped(cp)) return "`" + String(text.slice(i, i + len)) + "`";
-    String hex;
-    for (char32_t v = cp; v != 0 || hex.size() < 4; v >>= 4) {
-        hex.insert(hex.begin(), "0123456789ABCDEF"[v & 0xF]);
+    String out;
+    if (!is_unicode_escaped(cp)) {
+        out += '`';
+        out.append(text.data() + i, len);
+        out += '`';
+        return out;
     }
-    return "U+" + hex;
+    out += "U+";
+    int shift = 20;  // at least four digits
+    while (shift > 12 && (cp >> shift) == 0) shift -= 4;
+    for (; shift >= 0; shift -= 4) out += "0123456789ABCDEF"[(cp >> shift) & 0xF];
+    return out;
 }
 
 // The ERROR token that rustc prints for a failed macro expansion in expression or type

@@ -88,29 +88,29 @@ const KindMessages& messages(StrKind kind, bool raw) {
     return (raw ? kRaw : kCooked)[static_cast<int>(kind)];
 }
 
-Scan fail(const char* message) { return Scan{0, message}; }
-Scan done(std::size_t end) { return Scan{end, nullptr}; }
 
 // `\u{...}` with `i` at the `{`: 1 to 6 hex digits, `_` after the first, a valid
 // scalar value.
 Scan unicode_escape(const Text& t, std::size_t i, const KindMessages& m, char32_t& value) {
-    if (t.at(i) != '{') return fail(t.at(i) < 0 ? m.unterminated : m.bad_escape);
+    if (t.at(i) != '{') return Scan{0, t.at(i) < 0 ? m.unterminated : m.bad_escape};
     value = 0;
     int digits = 0;
     for (std::size_t j = i + 1;; ++j) {
         const int c = t.at(j);
         const int d = hex_value(c);
         if (d >= 0) {
-            if (digits == 6) return fail(m.bad_escape);
+            if (digits == 6) return Scan{0, m.bad_escape};
             value = value * 16 + static_cast<char32_t>(d);
             ++digits;
         } else if (c == '_' && digits > 0) {
             continue;
         } else if (c == '}' && digits > 0) {
-            if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return fail(m.bad_escape);
-            return done(j + 1);
+            if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+                return Scan{0, m.bad_escape};
+            }
+            return Scan{j + 1, nullptr};
         } else {
-            return fail(c < 0 ? m.unterminated : m.bad_escape);
+            return Scan{0, c < 0 ? m.unterminated : m.bad_escape};
         }
     }
 }
@@ -120,12 +120,12 @@ Scan unicode_escape(const Text& t, std::size_t i, const KindMessages& m, char32_
 Scan line_continuation(const Text& t, std::size_t i, int last, const KindMessages& m) {
     for (;;) {
         if (last == '\r') {
-            if (t.at(i) != '\n') return fail(t.at(i) < 0 ? m.unterminated : m.bare_cr);
+            if (t.at(i) != '\n') return Scan{0, t.at(i) < 0 ? m.unterminated : m.bare_cr};
             ++i;
         }
         const int c = t.at(i);
-        if (c < 0) return fail(m.unterminated);
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return done(i);
+        if (c < 0) return Scan{0, m.unterminated};
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return Scan{i, nullptr};
         last = c;
         ++i;
     }
@@ -136,28 +136,28 @@ Scan string_escape(const Text& t, std::size_t i, StrKind kind) {
     const KindMessages& m = messages(kind, false);
     const int c = t.at(i);
     switch (c) {
-        case -1: return fail(m.unterminated);
-        case 'n': case 'r': case 't': case '\\': case '\'': case '"': return done(i + 1);
-        case '0': return kind == StrKind::CStr ? fail(m.bad_escape) : done(i + 1);
+        case -1: return Scan{0, m.unterminated};
+        case 'n': case 'r': case 't': case '\\': case '\'': case '"': return Scan{i + 1, nullptr};
+        case '0': return kind == StrKind::CStr ? Scan{0, m.bad_escape} : Scan{i + 1, nullptr};
         case '\n': case '\r': return line_continuation(t, i + 1, c, m);
         case 'x': {
             const int hi = hex_value(t.at(i + 1));
             const int lo = hex_value(t.at(i + 2));
             if (hi < 0 || lo < 0) break;
             if (kind == StrKind::Str && hi > 7) break;
-            if (kind == StrKind::CStr && hi == 0 && lo == 0) return fail(m.bad_char);
-            return done(i + 3);
+            if (kind == StrKind::CStr && hi == 0 && lo == 0) return Scan{0, m.bad_char};
+            return Scan{i + 3, nullptr};
         }
         case 'u': {
             if (kind == StrKind::ByteStr) break;
             char32_t value = 0;
             const Scan s = unicode_escape(t, i + 1, m, value);
-            if (s.ok() && kind == StrKind::CStr && value == 0) return fail(m.bad_char);
+            if (s.ok() && kind == StrKind::CStr && value == 0) return Scan{0, m.bad_char};
             return s;
         }
         default: break;
     }
-    return fail(m.bad_escape);
+    return Scan{0, m.bad_escape};
 }
 
 }  // namespace
@@ -201,17 +201,17 @@ Scan scan_cooked_string(const Text& t, std::size_t i, StrKind kind) {
     for (;;) {
         while (i < n && (kStops.flags[static_cast<unsigned char>(data[i])] & stop) == 0) ++i;
         const int c = t.at(i);
-        if (c < 0) return fail(m.unterminated);
-        if (c == '"') return done(t.suffix_end(i + 1));
+        if (c < 0) return Scan{0, m.unterminated};
+        if (c == '"') return Scan{t.suffix_end(i + 1), nullptr};
         if (c == '\r') {
-            if (t.at(i + 1) != '\n') return fail(m.bare_cr);
+            if (t.at(i + 1) != '\n') return Scan{0, m.bare_cr};
             i += 2;
         } else if (c == '\\') {
             const Scan e = string_escape(t, i + 1, kind);
             if (!e.ok()) return e;
             i = e.end;
         } else {  // a byte the kind forbids
-            return fail(m.bad_char);
+            return Scan{0, m.bad_char};
         }
     }
 }
@@ -220,25 +220,25 @@ Scan scan_raw_string(const Text& t, std::size_t i, StrKind kind) {
     const KindMessages& m = messages(kind, true);
     std::size_t hashes = 0;
     while (t.at(i + hashes) == '#') ++hashes;
-    if (t.at(i + hashes) != '"') return fail(kNoRawQuote);
-    if (hashes > 255) return fail(kTooManyHashes);
+    if (t.at(i + hashes) != '"') return Scan{0, kNoRawQuote};
+    if (hashes > 255) return Scan{0, kTooManyHashes};
     const std::uint8_t stop = stop_mask(kind, true);
     const char* data = t.data();
     const std::size_t n = t.size();
     for (std::size_t j = i + hashes + 1;;) {
         while (j < n && (kStops.flags[static_cast<unsigned char>(data[j])] & stop) == 0) ++j;
         const int c = t.at(j);
-        if (c < 0) return fail(m.unterminated);
+        if (c < 0) return Scan{0, m.unterminated};
         if (c == '"') {
             std::size_t k = 0;
             while (k < hashes && t.at(j + 1 + k) == '#') ++k;
-            if (k == hashes) return done(t.suffix_end(j + 1 + hashes));
+            if (k == hashes) return Scan{t.suffix_end(j + 1 + hashes), nullptr};
             j += 1 + k;
         } else if (c == '\r') {
-            if (t.at(j + 1) != '\n') return fail(m.bare_cr);
+            if (t.at(j + 1) != '\n') return Scan{0, m.bare_cr};
             j += 2;
         } else {
-            return fail(m.bad_char);
+            return Scan{0, m.bad_char};
         }
     }
 }
@@ -246,29 +246,29 @@ Scan scan_raw_string(const Text& t, std::size_t i, StrKind kind) {
 Scan scan_byte(const Text& t, std::size_t i) {
     const int c = t.at(i);
     std::size_t j = i + 1;
-    if (c < 0) return fail("unterminated byte literal");
+    if (c < 0) return Scan{0, "unterminated byte literal"};
     if (c == '\\') {
         switch (t.at(i + 1)) {
-            case -1: return fail("unterminated byte literal");
+            case -1: return Scan{0, "unterminated byte literal"};
             case 'n': case 'r': case 't': case '\\': case '0': case '\'': case '"':
                 j = i + 2;
                 break;
             case 'x':
                 if (hex_value(t.at(i + 2)) < 0 || hex_value(t.at(i + 3)) < 0) {
-                    return fail("invalid escape in byte literal");
+                    return Scan{0, "invalid escape in byte literal"};
                 }
                 j = i + 4;
                 break;
-            default: return fail("invalid escape in byte literal");
+            default: return Scan{0, "invalid escape in byte literal"};
         }
     } else if (c >= 0x80) {
-        return fail("non-ASCII character in byte literal");
+        return Scan{0, "non-ASCII character in byte literal"};
     }
     if (t.at(j) != '\'') {
-        return fail(t.at(j) < 0 ? "unterminated byte literal"
-                                : "byte literal may only contain one byte");
+        return Scan{0, t.at(j) < 0 ? "unterminated byte literal"
+                                : "byte literal may only contain one byte"};
     }
-    return done(t.suffix_end(j + 1));
+    return Scan{t.suffix_end(j + 1), nullptr};
 }
 
 Scan scan_char(const Text& t, std::size_t i) {
@@ -276,16 +276,16 @@ Scan scan_char(const Text& t, std::size_t i) {
     constexpr const char* kBadEscape = "invalid escape in character literal";
     const int c = t.at(i);
     std::size_t j = 0;
-    if (c < 0) return fail(kUnterminated);
+    if (c < 0) return Scan{0, kUnterminated};
     if (c == '\\') {
         switch (t.at(i + 1)) {
-            case -1: return fail(kUnterminated);
+            case -1: return Scan{0, kUnterminated};
             case 'n': case 'r': case 't': case '\\': case '0': case '\'': case '"':
                 j = i + 2;
                 break;
             case 'x': {
                 const int hi = hex_value(t.at(i + 2));
-                if (hi < 0 || hi > 7 || hex_value(t.at(i + 3)) < 0) return fail(kBadEscape);
+                if (hi < 0 || hi > 7 || hex_value(t.at(i + 3)) < 0) return Scan{0, kBadEscape};
                 j = i + 4;
                 break;
             }
@@ -297,15 +297,15 @@ Scan scan_char(const Text& t, std::size_t i) {
                 j = s.end;
                 break;
             }
-            default: return fail(kBadEscape);
+            default: return Scan{0, kBadEscape};
         }
     } else {
         std::size_t len = 0;
         (void)t.code_point(i, len);
         j = i + len;
     }
-    if (t.at(j) != '\'') return fail(kUnterminated);
-    return done(t.suffix_end(j + 1));
+    if (t.at(j) != '\'') return Scan{0, kUnterminated};
+    return Scan{t.suffix_end(j + 1), nullptr};
 }
 
 namespace {
@@ -370,13 +370,13 @@ Scan int_digits(const Text& t, std::size_t i) {
         if (d < 0) break;
         if (d >= base) {
             if (d >= 10) break;  // a letter starts the suffix
-            return fail(base == 2 ? "invalid digit for a base 2 literal"
-                                  : "invalid digit for a base 8 literal");
+            return Scan{0, base == 2 ? "invalid digit for a base 2 literal"
+                                  : "invalid digit for a base 8 literal"};
         }
         empty = false;
     }
-    if (empty) return fail("no valid digits found for number");
-    return done(j);
+    if (empty) return Scan{0, "no valid digits found for number"};
+    return Scan{j, nullptr};
 }
 
 }  // namespace
@@ -385,13 +385,13 @@ Scan scan_number(const Text& t, std::size_t i) {
     const std::size_t f = float_digits(t, i);
     if (f != kNoMatch) {
         const std::size_t end = t.suffix_end(f);
-        if (!t.ident_continue(end)) return done(end);
+        if (!t.ident_continue(end)) return Scan{end, nullptr};
     }
     const Scan d = int_digits(t, i);
     if (!d.ok()) return d;
     const std::size_t end = t.suffix_end(d.end);
-    if (t.ident_continue(end)) return fail("invalid character after number literal");
-    return done(end);
+    if (t.ident_continue(end)) return Scan{0, "invalid character after number literal"};
+    return Scan{end, nullptr};
 }
 
 std::size_t block_comment_end(const Text& t, std::size_t i) {
