@@ -113,9 +113,8 @@ public:
 
 private:
     bool failed() const { return out_.error.has_value(); }
-    void fail(String message, std::size_t offset) {
-        out_.error = LexError{std::move(message), offset};
-    }
+    // Records the error `before` `middle` `after` at `offset`.
+    void fail(std::size_t offset, Str before, Str middle = ""_s, Str after = ""_s);
 
     void skip_trivia();
     bool doc_comment();
@@ -160,7 +159,7 @@ private:
 
 void Lexer::run() {
     const std::size_t bad = first_invalid_utf8(Str(text_.data(), text_.size()));
-    if (bad != kNoMatch) return fail("invalid UTF-8", bad);
+    if (bad != kNoMatch) return fail(bad, "invalid UTF-8");
     if (text_.starts_with(0, "\xEF\xBB\xBF")) pos_ = 3;  // a byte order mark
     // Rust text has about one token per four bytes; a third avoids regrowth.
     out_.tokens.reserve(text_.size() / 3 + 8);
@@ -209,7 +208,7 @@ void Lexer::skip_trivia() {
             }
             if (c2 == '!' || (c2 == '*' && text_.at(pos_ + 3) != '*')) return;  // doc comment
             const std::size_t end = block_comment_end(text_, pos_);
-            if (end == kNoMatch) return fail("unterminated block comment", pos_);
+            if (end == kNoMatch) return fail(pos_, "unterminated block comment");
             pos_ = end;
         } else {
             return;
@@ -236,7 +235,7 @@ bool Lexer::doc_comment() {
     if (block) {
         end = block_comment_end(text_, begin);
         if (end == kNoMatch) {
-            fail("unterminated block doc comment", begin);
+            fail(begin, "unterminated block doc comment");
             return true;
         }
         text_end = end - 2;
@@ -250,7 +249,7 @@ bool Lexer::doc_comment() {
     }
     for (std::size_t i = text_begin; i < text_end; ++i) {
         if (text_.at(i) == '\r' && (i + 1 >= text_end || text_.at(i + 1) != '\n')) {
-            fail("bare carriage return in doc comment", begin);
+            fail(begin, "bare carriage return in doc comment");
             return true;
         }
     }
@@ -293,11 +292,11 @@ void Lexer::token() {
     if (is_digit(c)) return literal(scan_number(text_, p), p);
     if (has_class(c, kPunct)) return punct(p);
     if (text_.ident_start(p)) return ident(p);
-    fail("unexpected character " + describe_char(text_, p), p);
+    fail(p, "unexpected character ", describe_char(text_, p));
 }
 
 void Lexer::literal(Scan scan, std::size_t begin) {
-    if (!scan.ok()) return fail(scan.error, begin);
+    if (!scan.ok()) return fail(begin, scan.error);
     emit_literal(text_.slice(begin, scan.end), begin, scan.end);
     pos_ = scan.end;
 }
@@ -332,10 +331,10 @@ void Lexer::ident(std::size_t begin) {
 
 void Lexer::raw_ident(std::size_t begin) {
     const std::size_t end = text_.ident_end(begin + 2);
-    if (end == kNoMatch) return fail("expected an identifier after `r#`", begin);
+    if (end == kNoMatch) return fail(begin, "expected an identifier after `r#`");
     const Str name = text_.slice(begin + 2, end);
     if (is_reserved_raw(name)) {
-        return fail("`r#" + String(name) + "` cannot be a raw identifier", begin);
+        return fail(begin, "`r#", name, "` cannot be a raw identifier");
     }
     emit_ident(name, true, begin, end);
     pos_ = end;
@@ -349,17 +348,17 @@ void Lexer::quote(std::size_t begin) {
     const std::size_t name = begin + 1 + (raw ? 2 : 0);
     const std::size_t end = text_.ident_end(name);
     if (end == kNoMatch) {
-        return fail(text_.at(begin + 1) == '\'' ? "empty character literal" : ch.error, begin);
+        return fail(begin, text_.at(begin + 1) == '\'' ? "empty character literal" : ch.error);
     }
     const Str word = text_.slice(name, end);
     if (raw && is_reserved_raw(word)) {
-        return fail("`'r#" + String(word) + "` cannot be a raw lifetime", begin);
+        return fail(begin, "`'r#", word, "` cannot be a raw lifetime");
     }
     if (text_.at(end) == '\'') {
-        return fail("character literal may only contain one character", begin);
+        return fail(begin, "character literal may only contain one character");
     }
     if (text_.at(end) == '#' && !raw) {
-        return fail("unexpected `#` after lifetime `'" + String(word) + "`", begin);
+        return fail(begin, "unexpected `#` after lifetime `'", word, "`");
     }
     emit_punct('\'', Spacing::Joint, begin, begin + 1);
     pos_ = begin + 1;
@@ -391,7 +390,7 @@ void Lexer::open(std::size_t begin, Delimiter delimiter) {
 void Lexer::close(std::size_t begin, Delimiter delimiter) {
     if (open_.empty()) {
         if (!options_.allow_unbalanced) {
-            return fail(unmatched_delimiter(close_char(delimiter)), begin);
+            return fail(begin, unmatched_delimiter(close_char(delimiter)));
         }
         out_.tokens.push_unmatched_close(
             delimiter, options_.positional ? Span::call_site() : options_.span);
@@ -399,9 +398,12 @@ void Lexer::close(std::size_t begin, Delimiter delimiter) {
         const int opened = text_.at(open_.back());
         const char expected = opened == '(' ? ')' : opened == '{' ? '}' : ']';
         if (expected != close_char(delimiter)) {
-            return fail(String("mismatched closing delimiter `") + close_char(delimiter) +
-                            "`, expected `" + expected + "`",
-                        begin);
+            String message = "mismatched closing delimiter `";
+            message += close_char(delimiter);
+            message += "`, expected `";
+            message += expected;
+            message += '`';
+            return fail(begin, message);
         }
         open_.pop_back();
         out_.tokens.close();
@@ -416,7 +418,14 @@ void Lexer::close(std::size_t begin, Delimiter delimiter) {
 
 void Lexer::finish() {
     if (open_.empty() || options_.allow_unbalanced) return;
-    fail(unmatched_delimiter(static_cast<char>(text_.at(open_.back()))), open_.back());
+    fail(open_.back(), unmatched_delimiter(static_cast<char>(text_.at(open_.back()))));
+}
+
+void Lexer::fail(std::size_t offset, Str before, Str middle, Str after) {
+    String message(before);
+    message += middle;
+    message += after;
+    out_.error = LexError{std::move(message), offset};
 }
 
 // The token is built as a temporary that initializes push's parameter directly, so it
