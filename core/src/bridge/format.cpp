@@ -54,9 +54,11 @@ bool is_punct_char(std::uint8_t c) {
            c != 0;
 }
 
-DecodeResult fail(String why) {
+DecodeResult fail(Str why, Str detail = ""_s) {
     DecodeResult r;
-    r.error = "bad bridge input: " + why;
+    r.error = "bad bridge input: ";
+    r.error += why;
+    r.error += detail;
     return r;
 }
 
@@ -133,7 +135,9 @@ DecodeResult decode_input(const std::uint8_t* data, std::size_t len) {
             case QUORBET_PUNCT: {
                 std::uint8_t ch = 0, joint = 0;
                 if (!r.byte(ch) || !r.byte(joint) || !is_punct_char(ch)) return fail("punct");
-                t = Token::punct(static_cast<char>(ch), joint ? Spacing::Joint : Spacing::Alone, {});
+                t.kind = TokenKind::Punct;
+                t.spacing = joint ? Spacing::Joint : Spacing::Alone;
+                t.text.push_back(static_cast<char>(ch));
                 break;
             }
             case QUORBET_LITERAL:
@@ -153,7 +157,7 @@ DecodeResult decode_input(const std::uint8_t* data, std::size_t len) {
                 --depth;
                 out.tokens.close();
                 continue;
-            default: return fail("record tag " + quorbet::to_string(tag));
+            default: return fail("record tag ", quorbet::to_string(tag));
         }
         ++id;
         t.span = syntax::Span{id};
