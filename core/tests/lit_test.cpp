@@ -95,7 +95,7 @@ TEST(LitValue, StringUnescapes) {
         {R"("\\ \' \"")", "\\ ' \""},
         {R"("nul\0")", String("nul\0", 4)},
         {R"("\x41\x7F")", "A\x7F"},
-        {R"("\u{E9}\u{1F6_00}")", "\xC3\xA9\xF0\x9F\x98\x80"},
+        {R"("\u{E9}\u{20AC}\u{1F6_00}")", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
         {"\"line \\\n    continued\"", "line continued"},
         {"\"crlf \\\r\n\t  too\"", "crlf too"},
         {"\"kept\nnewline\"", "kept\nnewline"},

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "base/string.hpp"
+
 namespace quorbet::syntax::detail {
 
 int hex_value(int c) {
@@ -12,6 +14,18 @@ int hex_value(int c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
+}
+
+void append_utf8(String& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+        return;
+    }
+    // The lead byte's marker, by the number of continuation bytes.
+    static constexpr unsigned char kLead[] = {0, 0xC0, 0xE0, 0xF0};
+    const int tail = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+    out += static_cast<char>(kLead[tail] | (c >> (6 * tail)));
+    for (int k = tail - 1; k >= 0; --k) out += static_cast<char>(0x80 | ((c >> (6 * k)) & 0x3F));
 }
 
 namespace {
@@ -131,14 +145,30 @@ Scan line_continuation(const Text& t, std::size_t i, int last, const KindMessage
     }
 }
 
-// One escape of a cooked string, `i` just past the backslash.
-Scan string_escape(const Text& t, std::size_t i, StrKind kind) {
+// The character a one-letter escape (`\n`, `\0`, `\'`, ...) stands for.
+char simple_escape(int c) {
+    switch (c) {
+        case 'n': return '\n';
+        case 'r': return '\r';
+        case 't': return '\t';
+        case '0': return '\0';
+        default: return static_cast<char>(c);  // `\\`, `\'` and `\"` stand for themselves
+    }
+}
+
+// One escape of a cooked string, `i` just past the backslash; with `out`, what it
+// stands for is appended there.
+Scan string_escape(const Text& t, std::size_t i, StrKind kind, String* out) {
     const KindMessages& m = messages(kind, false);
     const int c = t.at(i);
     switch (c) {
         case -1: return Scan{0, m.unterminated};
-        case 'n': case 'r': case 't': case '\\': case '\'': case '"': return Scan{i + 1, nullptr};
-        case '0': return kind == StrKind::CStr ? Scan{0, m.bad_escape} : Scan{i + 1, nullptr};
+        case '0':
+            if (kind == StrKind::CStr) return Scan{0, m.bad_escape};
+            [[fallthrough]];
+        case 'n': case 'r': case 't': case '\\': case '\'': case '"':
+            if (out != nullptr) *out += simple_escape(c);
+            return Scan{i + 1, nullptr};
         case '\n': case '\r': return line_continuation(t, i + 1, c, m);
         case 'x': {
             const int hi = hex_value(t.at(i + 1));
@@ -146,6 +176,7 @@ Scan string_escape(const Text& t, std::size_t i, StrKind kind) {
             if (hi < 0 || lo < 0) break;
             if (kind == StrKind::Str && hi > 7) break;
             if (kind == StrKind::CStr && hi == 0 && lo == 0) return Scan{0, m.bad_char};
+            if (out != nullptr) *out += static_cast<char>(hi * 16 + lo);
             return Scan{i + 3, nullptr};
         }
         case 'u': {
@@ -153,6 +184,7 @@ Scan string_escape(const Text& t, std::size_t i, StrKind kind) {
             char32_t value = 0;
             const Scan s = unicode_escape(t, i + 1, m, value);
             if (s.ok() && kind == StrKind::CStr && value == 0) return Scan{0, m.bad_char};
+            if (s.ok() && out != nullptr) append_utf8(*out, value);
             return s;
         }
         default: break;
@@ -193,21 +225,24 @@ std::size_t Text::ident_end(std::size_t i) const {
     }
 }
 
-Scan scan_cooked_string(const Text& t, std::size_t i, StrKind kind) {
+Scan scan_cooked_string(const Text& t, std::size_t i, StrKind kind, String* out) {
     const KindMessages& m = messages(kind, false);
     const std::uint8_t stop = stop_mask(kind, false);
     const char* data = t.data();
     const std::size_t n = t.size();
     for (;;) {
+        const std::size_t run = i;  // start of the bytes that stand for themselves
         while (i < n && (kStops.flags[static_cast<unsigned char>(data[i])] & stop) == 0) ++i;
+        if (out != nullptr) out->append(data + run, i - run);
         const int c = t.at(i);
         if (c < 0) return Scan{0, m.unterminated};
         if (c == '"') return Scan{t.suffix_end(i + 1), nullptr};
         if (c == '\r') {
             if (t.at(i + 1) != '\n') return Scan{0, m.bare_cr};
+            if (out != nullptr) out->append(data + i, 2);
             i += 2;
         } else if (c == '\\') {
-            const Scan e = string_escape(t, i + 1, kind);
+            const Scan e = string_escape(t, i + 1, kind, out);
             if (!e.ok()) return e;
             i = e.end;
         } else {  // a byte the kind forbids
@@ -271,28 +306,32 @@ Scan scan_byte(const Text& t, std::size_t i) {
     return Scan{t.suffix_end(j + 1), nullptr};
 }
 
-Scan scan_char(const Text& t, std::size_t i) {
+Scan scan_char(const Text& t, std::size_t i, char32_t* value) {
     constexpr const char* kUnterminated = "unterminated character literal";
     constexpr const char* kBadEscape = "invalid escape in character literal";
     const int c = t.at(i);
     std::size_t j = 0;
+    char32_t ch = 0;
     if (c < 0) return Scan{0, kUnterminated};
     if (c == '\\') {
-        switch (t.at(i + 1)) {
+        const int e = t.at(i + 1);
+        switch (e) {
             case -1: return Scan{0, kUnterminated};
             case 'n': case 'r': case 't': case '\\': case '0': case '\'': case '"':
+                ch = static_cast<unsigned char>(simple_escape(e));
                 j = i + 2;
                 break;
             case 'x': {
                 const int hi = hex_value(t.at(i + 2));
-                if (hi < 0 || hi > 7 || hex_value(t.at(i + 3)) < 0) return Scan{0, kBadEscape};
+                const int lo = hex_value(t.at(i + 3));
+                if (hi < 0 || hi > 7 || lo < 0) return Scan{0, kBadEscape};
+                ch = static_cast<char32_t>(hi * 16 + lo);
                 j = i + 4;
                 break;
             }
             case 'u': {
                 static constexpr KindMessages m = {kUnterminated, kBadEscape, nullptr, nullptr};
-                char32_t value = 0;
-                const Scan s = unicode_escape(t, i + 2, m, value);
+                const Scan s = unicode_escape(t, i + 2, m, ch);
                 if (!s.ok()) return s;
                 j = s.end;
                 break;
@@ -301,10 +340,11 @@ Scan scan_char(const Text& t, std::size_t i) {
         }
     } else {
         std::size_t len = 0;
-        (void)t.code_point(i, len);
+        ch = t.code_point(i, len);
         j = i + len;
     }
     if (t.at(j) != '\'') return Scan{0, kUnterminated};
+    if (value != nullptr) *value = ch;
     return Scan{t.suffix_end(j + 1), nullptr};
 }
 

@@ -1,5 +1,6 @@
 // Scanners of the lexer: each reads one lexical form of Rust at a byte offset and
-// tells where it ends, or why the text is not that form. Nothing here allocates.
+// tells where it ends, or why the text is not that form. Nothing here allocates but
+// the decoded contents a caller asks for.
 // The rules are those of proc_macro2's parser, form by form.
 #pragma once
 
@@ -7,6 +8,7 @@
 #include <cstdint>
 
 #include "base/str.hpp"
+#include "base/string.hpp"
 #include "syntax/unicode_xid.hpp"
 
 namespace quorbet::syntax::detail {
@@ -51,6 +53,8 @@ inline constexpr ByteTable kByteClass = make_byte_table();
 [[nodiscard]] inline bool is_digit(int c) { return c >= '0' && c <= '9'; }
 // The value of a hexadecimal digit, or -1 for any other byte.
 [[nodiscard]] int hex_value(int c);
+// Appends the UTF-8 encoding of the code point `c`.
+void append_utf8(String& out, char32_t c);
 
 // The source text, known to be valid UTF-8, with bounds-checked reads.
 class Text {
@@ -108,14 +112,16 @@ struct Scan {
 
 enum class StrKind : std::uint8_t { Str, ByteStr, CStr };
 
-// `i` is just past the opening `"`.
-[[nodiscard]] Scan scan_cooked_string(const Text& t, std::size_t i, StrKind kind);
+// `i` is just past the opening `"`. With `out`, the contents are decoded onto it (the
+// escapes replaced by what they stand for); it is complete when the scan is ok.
+[[nodiscard]] Scan scan_cooked_string(const Text& t, std::size_t i, StrKind kind,
+                                      String* out = nullptr);
 // `i` is just past the `r` (of `r`, `br` or `cr`), at the first `#` or the `"`.
 [[nodiscard]] Scan scan_raw_string(const Text& t, std::size_t i, StrKind kind);
 // `i` is just past `b'`.
 [[nodiscard]] Scan scan_byte(const Text& t, std::size_t i);
-// `i` is just past the opening `'`.
-[[nodiscard]] Scan scan_char(const Text& t, std::size_t i);
+// `i` is just past the opening `'`. With `value`, an ok scan stores the character there.
+[[nodiscard]] Scan scan_char(const Text& t, std::size_t i, char32_t* value = nullptr);
 // `i` is at the first digit.
 [[nodiscard]] Scan scan_number(const Text& t, std::size_t i);
 

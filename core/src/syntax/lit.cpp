@@ -117,125 +117,6 @@ LitKind classify_number(Str text) {
     return classify_decimal(text);
 }
 
-void append_utf8(String& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// `\u{...}` with `i` at the `{`: one to six hex digits (`_` allowed after the
-// first) naming a Unicode scalar value. Leaves `i` at the `}`.
-Maybe<char32_t> unicode_escape(Str s, std::size_t& i) {
-    if (i >= s.size() || s[i] != '{') return nothing;
-    const std::size_t close = s.find('}', i);
-    if (close == npos || close == i + 1 || s[i + 1] == '_') return nothing;
-    char32_t value = 0;
-    int digits = 0;
-    for (std::size_t k = i + 1; k < close; ++k) {
-        if (s[k] == '_') continue;
-        const int v = hex_value(s[k]);
-        if (v < 0 || ++digits > 6) return nothing;
-        value = value * 16 + static_cast<char32_t>(v);
-    }
-    if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return nothing;
-    i = close;
-    return value;
-}
-
-// The escape after a backslash, with `i` at the character after the backslash;
-// leaves `i` on the escape's last character. False for an invalid escape.
-bool unescape_one(Str s, std::size_t& i, bool allow_continuation,
-                  String& out) {
-    switch (s[i]) {
-        case 'n': out += '\n'; return true;
-        case 'r': out += '\r'; return true;
-        case 't': out += '\t'; return true;
-        case '\\': out += '\\'; return true;
-        case '0': out += '\0'; return true;
-        case '\'': out += '\''; return true;
-        case '"': out += '"'; return true;
-        case 'x': {
-            if (i + 2 >= s.size()) return false;
-            const int high = hex_value(s[i + 1]);
-            const int low = hex_value(s[i + 2]);
-            if (high < 0 || low < 0 || high > 7) return false;
-            out += static_cast<char>(high * 16 + low);
-            i += 2;
-            return true;
-        }
-        case 'u': {
-            ++i;
-            const Maybe<char32_t> c = unicode_escape(s, i);
-            if (!c) return false;
-            append_utf8(out, *c);
-            return true;
-        }
-        case '\r':
-        case '\n':
-            // A line continuation: the newline and the whitespace after it vanish.
-            if (!allow_continuation) return false;
-            if (s[i] == '\r' && (i + 1 >= s.size() || s[i + 1] != '\n')) return false;
-            while (i + 1 < s.size() && (s[i + 1] == ' ' || s[i + 1] == '\t' || s[i + 1] == '\n' ||
-                                        s[i + 1] == '\r')) {
-                ++i;
-            }
-            return true;
-        default: return false;
-    }
-}
-
-Maybe<String> unescape(Str s, bool allow_continuation) {
-    String out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] != '\\') {
-            out += s[i];
-            continue;
-        }
-        if (++i >= s.size() || !unescape_one(s, i, allow_continuation, out)) return nothing;
-    }
-    return out;
-}
-
-// The one code point that `s` encodes in UTF-8; nothing for any other text.
-Maybe<char32_t> single_code_point(Str s) {
-    if (s.empty()) return nothing;
-    const auto lead = static_cast<unsigned char>(s[0]);
-    std::size_t length = 1;
-    char32_t value = lead;
-    if (lead >= 0xF0) {
-        length = 4;
-        value = lead & 0x07;
-    } else if (lead >= 0xE0) {
-        length = 3;
-        value = lead & 0x0F;
-    } else if (lead >= 0xC0) {
-        length = 2;
-        value = lead & 0x1F;
-    } else if (lead >= 0x80) {
-        return nothing;
-    }
-    if (s.size() != length) return nothing;
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto byte = static_cast<unsigned char>(s[k]);
-        if ((byte & 0xC0) != 0x80) return nothing;
-        value = (value << 6) | (byte & 0x3F);
-    }
-    return value;
-}
-
 }  // namespace
 }  // namespace detail
 
@@ -319,19 +200,19 @@ Maybe<String> LitNode::string_value() const {
         if (raw.end == detail::npos) return nothing;
         return String(raw.contents);
     }
-    const std::size_t end = detail::skip_quoted(text, 1, '"');
-    if (text[0] != '"' || end == detail::npos) return nothing;
-    return detail::unescape(Str(text).substr(1, end - 2), true);
+    if (text[0] != '"') return nothing;
+    String value;
+    if (!detail::scan_cooked_string(detail::Text(text), 1, detail::StrKind::Str, &value).ok()) {
+        return nothing;
+    }
+    return value;
 }
 
 Maybe<char32_t> LitNode::char_value() const {
     if (kind != LitKind::Char || text.empty() || text[0] != '\'') return nothing;
-    const std::size_t end = detail::skip_quoted(text, 1, '\'');
-    if (end == detail::npos) return nothing;
-    const Maybe<String> contents =
-        detail::unescape(Str(text).substr(1, end - 2), false);
-    if (!contents) return nothing;
-    return detail::single_code_point(*contents);
+    char32_t value = 0;
+    if (!detail::scan_char(detail::Text(text), 1, &value).ok()) return nothing;
+    return value;
 }
 
 Maybe<bool> LitNode::bool_value() const {
