@@ -41,6 +41,9 @@ TEST(LitClassify, KindsOfSourceTexts) {
         {"0o777", LitKind::Int},
         {"0b1010_1010", LitKind::Int},
         {"1e", LitKind::Int},  // `e` without digits starts a suffix
+        {"1xf32", LitKind::Int},   // the suffix is `xf32`
+        {"0b1f32", LitKind::Int},  // a float suffix makes no binary integer a float
+        {"1.0e", LitKind::Float},
         {"-5", LitKind::Int},
         {"1.0", LitKind::Float},
         {"1.", LitKind::Float},

@@ -421,11 +421,14 @@ Scan int_digits(const Text& t, std::size_t i) {
 
 }  // namespace
 
-Scan scan_number(const Text& t, std::size_t i) {
+Scan scan_number(const Text& t, std::size_t i, bool* is_float) {
     const std::size_t f = float_digits(t, i);
     if (f != kNoMatch) {
         const std::size_t end = t.suffix_end(f);
-        if (!t.ident_continue(end)) return Scan{end, nullptr};
+        if (!t.ident_continue(end)) {
+            if (is_float != nullptr) *is_float = true;
+            return Scan{end, nullptr};
+        }
     }
     const Scan d = int_digits(t, i);
     if (!d.ok()) return d;

@@ -122,8 +122,9 @@ enum class StrKind : std::uint8_t { Str, ByteStr, CStr };
 [[nodiscard]] Scan scan_byte(const Text& t, std::size_t i);
 // `i` is just past the opening `'`. With `value`, an ok scan stores the character there.
 [[nodiscard]] Scan scan_char(const Text& t, std::size_t i, char32_t* value = nullptr);
-// `i` is at the first digit.
-[[nodiscard]] Scan scan_number(const Text& t, std::size_t i);
+// `i` is at the first digit. With `is_float`, an ok scan of a number with a fraction
+// or an exponent sets it (an integer with a float suffix, `1f32`, leaves it).
+[[nodiscard]] Scan scan_number(const Text& t, std::size_t i, bool* is_float = nullptr);
 
 // End of the (nested) block comment that starts with `/*` at `i`, or kNoMatch.
 [[nodiscard]] std::size_t block_comment_end(const Text& t, std::size_t i);

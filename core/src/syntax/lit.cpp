@@ -55,66 +55,21 @@ LitKind with_suffix(Str text, std::size_t end, LitKind kind) {
     return kind;
 }
 
-std::size_t skip_digits(Str text, std::size_t i) {
-    while (i < text.size() && (is_digit(text[i]) || text[i] == '_')) ++i;
-    return i;
-}
-
-// `0x`, `0o` and `0b` integers: digits of the base and `_`, then a suffix.
-LitKind classify_prefixed(Str text, int base) {
-    std::size_t i = 2;
-    bool has_digit = false;
-    for (; i < text.size(); ++i) {
-        if (text[i] == '_') continue;
-        const int value = hex_value(text[i]);
-        if (value < 0 || (base != 16 && !is_digit(text[i]))) break;
-        if (value >= base) return LitKind::Verbatim;
-        has_digit = true;
-    }
-    if (!has_digit) return LitKind::Verbatim;
-    return with_suffix(text, i, LitKind::Int);
-}
-
-// Index past an exponent (`e3`, `E-7`, `e+1_0`) at `i`; `i` itself when there is
-// none (the `e` then starts a suffix), npos when a sign has no digits after it.
-std::size_t skip_exponent(Str text, std::size_t i) {
-    if (i >= text.size() || (text[i] != 'e' && text[i] != 'E')) return i;
-    std::size_t j = i + 1;
-    const bool signed_exponent = j < text.size() && (text[j] == '+' || text[j] == '-');
-    if (signed_exponent) ++j;
-    const std::size_t end = skip_digits(text, j);
-    for (std::size_t k = j; k < end; ++k)
-        if (is_digit(text[k])) return end;
-    return signed_exponent ? npos : i;
-}
-
-// Decimal numbers: an integer, unless a fraction, an exponent or an f32/f64
-// suffix makes it a float (`1.`, `1.5`, `1e3`, `1f32`).
-LitKind classify_decimal(Str text) {
-    std::size_t i = skip_digits(text, 0);
-    bool is_float = false;
-    if (i < text.size() && text[i] == '.') {
-        if (i + 1 == text.size()) return LitKind::Float;
-        if (!is_digit(text[i + 1])) return LitKind::Verbatim;
-        i = skip_digits(text, i + 1);
-        is_float = true;
-    }
-    const std::size_t after_exponent = skip_exponent(text, i);
-    if (after_exponent == npos) return LitKind::Verbatim;
-    is_float = is_float || after_exponent != i;
-    const Str suffix = text.substr(after_exponent);
-    if (!is_suffix(suffix)) return LitKind::Verbatim;
-    if (suffix == "f32" || suffix == "f64") return LitKind::Float;
-    return is_float ? LitKind::Float : LitKind::Int;
-}
-
+// Numbers as the lexer reads them: an integer, unless a fraction, an exponent or, on a
+// decimal integer, an f32/f64 suffix makes it a float (`1.`, `1.5`, `1e3`, `1f32`).
 LitKind classify_number(Str text) {
-    if (text.size() > 1 && text[0] == '0') {
-        if (text[1] == 'x') return classify_prefixed(text, 16);
-        if (text[1] == 'o') return classify_prefixed(text, 8);
-        if (text[1] == 'b') return classify_prefixed(text, 2);
+    const Text t(text);
+    bool is_float = false;
+    const Scan scan = scan_number(t, 0, &is_float);
+    if (!scan.ok() || scan.end != text.size()) return LitKind::Verbatim;
+    if (is_float) return LitKind::Float;
+    if (text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'o' || text[1] == 'b')) {
+        return LitKind::Int;
     }
-    return classify_decimal(text);
+    std::size_t digits = 0;
+    while (digits < text.size() && (is_digit(text[digits]) || text[digits] == '_')) ++digits;
+    const Str suffix = text.substr(digits);
+    return suffix == "f32" || suffix == "f64" ? LitKind::Float : LitKind::Int;
 }
 
 }  // namespace
