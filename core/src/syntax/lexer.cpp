@@ -73,11 +73,6 @@ String doc_string_literal(const Text& text, std::size_t begin, std::size_t end) 
     return out;
 }
 
-// The closing character of each delimiter, in the order of its values.
-constexpr char kCloseChar[] = ")}]?";
-
-char close_char(Delimiter d) { return kCloseChar[static_cast<int>(d)]; }
-
 bool is_reserved_raw(Str name) {
     return name == "_" || name == "crate" || name == "self" || name == "super" || name == "Self";
 }
@@ -113,8 +108,8 @@ public:
 
 private:
     bool failed() const { return out_.error.has_value(); }
-    // Records the error `before` `middle` `after` at `offset`.
-    void fail(std::size_t offset, Str before, Str middle = ""_s, Str after = ""_s);
+    // Records the error at `offset` whose message is the pieces one after another.
+    void fail(std::size_t offset, Str a, Str b = ""_s, Str c = ""_s, Str d = ""_s, Str e = ""_s);
 
     void skip_trivia();
     bool doc_comment();
@@ -390,20 +385,16 @@ void Lexer::open(std::size_t begin, Delimiter delimiter) {
 void Lexer::close(std::size_t begin, Delimiter delimiter) {
     if (open_.empty()) {
         if (!options_.allow_unbalanced) {
-            return fail(begin, unmatched_delimiter(close_char(delimiter)));
+            return fail(begin, "unexpected closing delimiter `", text_.slice(begin, begin + 1), "`");
         }
         out_.tokens.push_unmatched_close(
             delimiter, options_.positional ? Span::call_site() : options_.span);
     } else {
         const int opened = text_.at(open_.back());
         const char expected = opened == '(' ? ')' : opened == '{' ? '}' : ']';
-        if (expected != close_char(delimiter)) {
-            String message = "mismatched closing delimiter `";
-            message += close_char(delimiter);
-            message += "`, expected `";
-            message += expected;
-            message += '`';
-            return fail(begin, message);
+        if (expected != text_.at(begin)) {
+            return fail(begin, "mismatched closing delimiter `", text_.slice(begin, begin + 1),
+                        "`, expected `", Str(&expected, 1), "`");
         }
         open_.pop_back();
         out_.tokens.close();
@@ -418,13 +409,16 @@ void Lexer::close(std::size_t begin, Delimiter delimiter) {
 
 void Lexer::finish() {
     if (open_.empty() || options_.allow_unbalanced) return;
-    fail(open_.back(), unmatched_delimiter(static_cast<char>(text_.at(open_.back()))));
+    const std::size_t at = open_.back();
+    fail(at, "unclosed delimiter `", text_.slice(at, at + 1), "`");
 }
 
-void Lexer::fail(std::size_t offset, Str before, Str middle, Str after) {
-    String message(before);
-    message += middle;
-    message += after;
+void Lexer::fail(std::size_t offset, Str a, Str b, Str c, Str d, Str e) {
+    String message(a);
+    message += b;
+    message += c;
+    message += d;
+    message += e;
     out_.error = LexError{std::move(message), offset};
 }
 
