@@ -71,23 +71,26 @@ TEST(Bridge, MalformedInputIsAnErrorNotACrash) {
     const struct {
         const char* what;
         Bytes bytes;
+        const char* bad;  // what the error names
     } cases[] = {
-        {"empty", {}},
-        {"wrong version", {9}},
-        {"bad tag", {QUORBET_BRIDGE_VERSION, 0x42}},
-        {"truncated length", {QUORBET_BRIDGE_VERSION, QUORBET_IDENT, 0, 5, 0}},
-        {"text longer than buffer", {QUORBET_BRIDGE_VERSION, QUORBET_LITERAL, 9, 0, 0, 0, 'x'}},
-        {"empty identifier", {QUORBET_BRIDGE_VERSION, QUORBET_IDENT, 0, 0, 0, 0, 0}},
-        {"letter as punct", {QUORBET_BRIDGE_VERSION, QUORBET_PUNCT, 'a', 0}},
-        {"NUL as punct", {QUORBET_BRIDGE_VERSION, QUORBET_PUNCT, 0, 0}},
-        {"bad delimiter", {QUORBET_BRIDGE_VERSION, QUORBET_OPEN, 4}},
-        {"unmatched close", {QUORBET_BRIDGE_VERSION, QUORBET_CLOSE}},
-        {"unclosed group", {QUORBET_BRIDGE_VERSION, QUORBET_OPEN, 0}},
-        {"copy in input", {QUORBET_BRIDGE_VERSION, QUORBET_COPY, 1, 0, 0, 0}},
+        {"empty", {}, "version"},
+        {"wrong version", {9}, "version"},
+        {"bad tag", {QUORBET_BRIDGE_VERSION, 0x42}, "record tag 66"},
+        {"truncated length", {QUORBET_BRIDGE_VERSION, QUORBET_IDENT, 0, 5, 0}, "identifier"},
+        {"text longer than buffer", {QUORBET_BRIDGE_VERSION, QUORBET_LITERAL, 9, 0, 0, 0, 'x'},
+         "literal"},
+        {"empty identifier", {QUORBET_BRIDGE_VERSION, QUORBET_IDENT, 0, 0, 0, 0, 0}, "identifier"},
+        {"letter as punct", {QUORBET_BRIDGE_VERSION, QUORBET_PUNCT, 'a', 0}, "punct"},
+        {"NUL as punct", {QUORBET_BRIDGE_VERSION, QUORBET_PUNCT, 0, 0}, "punct"},
+        {"bad delimiter", {QUORBET_BRIDGE_VERSION, QUORBET_OPEN, 4}, "group"},
+        {"unmatched close", {QUORBET_BRIDGE_VERSION, QUORBET_CLOSE}, "unmatched close"},
+        {"unclosed group", {QUORBET_BRIDGE_VERSION, QUORBET_OPEN, 0}, "unclosed group"},
+        {"copy in input", {QUORBET_BRIDGE_VERSION, QUORBET_COPY, 1, 0, 0, 0}, "record tag 6"},
     };
     for (const auto& c : cases) {
         const DecodeResult r = decode_input(c.bytes.data(), c.bytes.size());
-        EXPECT_NE(r.error, "") << c.what;
+        EXPECT_EQ(r.error, "bad bridge input: " + String(c.bad)) << c.what;
+        EXPECT_TRUE(r.tokens.empty()) << c.what;
     }
 }
 

@@ -385,7 +385,8 @@ void Lexer::open(std::size_t begin, Delimiter delimiter) {
 void Lexer::close(std::size_t begin, Delimiter delimiter) {
     if (open_.empty()) {
         if (!options_.allow_unbalanced) {
-            return fail(begin, "unexpected closing delimiter `", text_.slice(begin, begin + 1), "`");
+            return fail(begin, "unexpected closing delimiter `", text_.slice(begin, begin + 1),
+                        "`");
         }
         out_.tokens.push_unmatched_close(
             delimiter, options_.positional ? Span::call_site() : options_.span);
