@@ -133,22 +133,21 @@ bool Cursor::eat_op(Str op) {
 }
 
 ParseError Cursor::error() const {
-    String list;
     const std::size_t n = n_expected_;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0) list += n == 2 ? " or " : (i + 1 == n ? ", or " : ", ");
-        const Expected& e = expected_[i];
-        if (e.kind == Expected::Kind::Quoted) list += '`';
-        list += e.text;
-        if (e.kind == Expected::Kind::Quoted) list += '`';
-    }
+    String msg;
     if (at_end()) {
-        String msg = "unexpected end of input";
-        if (!list.empty()) msg += ", expected " + list;
-        return ParseError{msg, SpanRange::of(end_span_)};
+        msg = n == 0 ? "unexpected end of input" : "unexpected end of input, expected ";
+    } else {
+        msg = n == 0 ? "unexpected token" : "expected ";
     }
-    String msg = list.empty() ? "unexpected token" : "expected " + list;
-    return error_here(msg);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0) msg += n == 2 ? " or " : (i + 1 == n ? ", or " : ", ");
+        const Expected& e = expected_[i];
+        if (e.kind == Expected::Kind::Quoted) msg += '`';
+        msg += e.text;
+        if (e.kind == Expected::Kind::Quoted) msg += '`';
+    }
+    return error_here(std::move(msg));
 }
 
 ParseError Cursor::error_here(String message) const {
