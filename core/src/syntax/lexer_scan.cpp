@@ -156,40 +156,47 @@ char simple_escape(int c) {
     }
 }
 
-// One escape of a cooked string, `i` just past the backslash; with `out`, what it
-// stands for is appended there.
-Scan string_escape(const Text& t, std::size_t i, StrKind kind, String* out) {
-    const KindMessages& m = messages(kind, false);
+// What an escape stands for when it stands for no character: a line continuation.
+constexpr char32_t kNoChar = 0xFFFFFFFF;
+
+// One escape, `i` just past the backslash, by the rules of string literals of `kind`
+// (a char follows those of `Str`, a byte those of `ByteStr`); line continuations only
+// `in_string`. With `value`, what the escape stands for is stored there.
+Scan escape(const Text& t, std::size_t i, StrKind kind, const KindMessages& m, bool in_string,
+            char32_t* value) {
     const int c = t.at(i);
+    char32_t v = kNoChar;
+    Scan scan{i + 1, nullptr};
     switch (c) {
         case -1: return Scan{0, m.unterminated};
         case '0':
             if (kind == StrKind::CStr) return Scan{0, m.bad_escape};
             [[fallthrough]];
         case 'n': case 'r': case 't': case '\\': case '\'': case '"':
-            if (out != nullptr) *out += simple_escape(c);
-            return Scan{i + 1, nullptr};
-        case '\n': case '\r': return line_continuation(t, i + 1, c, m);
+            v = static_cast<unsigned char>(simple_escape(c));
+            break;
+        case '\n': case '\r':
+            if (!in_string) return Scan{0, m.bad_escape};
+            scan = line_continuation(t, i + 1, c, m);
+            break;
         case 'x': {
             const int hi = hex_value(t.at(i + 1));
             const int lo = hex_value(t.at(i + 2));
-            if (hi < 0 || lo < 0) break;
-            if (kind == StrKind::Str && hi > 7) break;
+            if (hi < 0 || lo < 0 || (kind == StrKind::Str && hi > 7)) return Scan{0, m.bad_escape};
             if (kind == StrKind::CStr && hi == 0 && lo == 0) return Scan{0, m.bad_char};
-            if (out != nullptr) *out += static_cast<char>(hi * 16 + lo);
-            return Scan{i + 3, nullptr};
+            v = static_cast<char32_t>(hi * 16 + lo);
+            scan = Scan{i + 3, nullptr};
+            break;
         }
-        case 'u': {
-            if (kind == StrKind::ByteStr) break;
-            char32_t value = 0;
-            const Scan s = unicode_escape(t, i + 1, m, value);
-            if (s.ok() && kind == StrKind::CStr && value == 0) return Scan{0, m.bad_char};
-            if (s.ok() && out != nullptr) append_utf8(*out, value);
-            return s;
-        }
-        default: break;
+        case 'u':
+            if (kind == StrKind::ByteStr) return Scan{0, m.bad_escape};
+            scan = unicode_escape(t, i + 1, m, v);
+            if (scan.ok() && kind == StrKind::CStr && v == 0) return Scan{0, m.bad_char};
+            break;
+        default: return Scan{0, m.bad_escape};
     }
-    return Scan{0, m.bad_escape};
+    if (scan.ok() && value != nullptr) *value = v;
+    return scan;
 }
 
 }  // namespace
@@ -242,8 +249,10 @@ Scan scan_cooked_string(const Text& t, std::size_t i, StrKind kind, String* out)
             if (out != nullptr) out->append(data + i, 2);
             i += 2;
         } else if (c == '\\') {
-            const Scan e = string_escape(t, i + 1, kind, out);
+            char32_t value = kNoChar;
+            const Scan e = escape(t, i + 1, kind, m, true, out != nullptr ? &value : nullptr);
             if (!e.ok()) return e;
+            if (value != kNoChar) append_utf8(*out, value);
             i = e.end;
         } else {  // a byte the kind forbids
             return Scan{0, m.bad_char};
@@ -279,71 +288,42 @@ Scan scan_raw_string(const Text& t, std::size_t i, StrKind kind) {
 }
 
 Scan scan_byte(const Text& t, std::size_t i) {
+    static constexpr KindMessages m = {"unterminated byte literal",
+                                       "invalid escape in byte literal", nullptr,
+                                       "non-ASCII character in byte literal"};
     const int c = t.at(i);
     std::size_t j = i + 1;
-    if (c < 0) return Scan{0, "unterminated byte literal"};
+    if (c < 0) return Scan{0, m.unterminated};
     if (c == '\\') {
-        switch (t.at(i + 1)) {
-            case -1: return Scan{0, "unterminated byte literal"};
-            case 'n': case 'r': case 't': case '\\': case '0': case '\'': case '"':
-                j = i + 2;
-                break;
-            case 'x':
-                if (hex_value(t.at(i + 2)) < 0 || hex_value(t.at(i + 3)) < 0) {
-                    return Scan{0, "invalid escape in byte literal"};
-                }
-                j = i + 4;
-                break;
-            default: return Scan{0, "invalid escape in byte literal"};
-        }
+        const Scan e = escape(t, i + 1, StrKind::ByteStr, m, false, nullptr);
+        if (!e.ok()) return e;
+        j = e.end;
     } else if (c >= 0x80) {
-        return Scan{0, "non-ASCII character in byte literal"};
+        return Scan{0, m.bad_char};
     }
     if (t.at(j) != '\'') {
-        return Scan{0, t.at(j) < 0 ? "unterminated byte literal"
-                                : "byte literal may only contain one byte"};
+        return Scan{0, t.at(j) < 0 ? m.unterminated : "byte literal may only contain one byte"};
     }
     return Scan{t.suffix_end(j + 1), nullptr};
 }
 
 Scan scan_char(const Text& t, std::size_t i, char32_t* value) {
-    constexpr const char* kUnterminated = "unterminated character literal";
-    constexpr const char* kBadEscape = "invalid escape in character literal";
+    static constexpr KindMessages m = {"unterminated character literal",
+                                       "invalid escape in character literal", nullptr, nullptr};
     const int c = t.at(i);
-    std::size_t j = 0;
+    if (c < 0) return Scan{0, m.unterminated};
     char32_t ch = 0;
-    if (c < 0) return Scan{0, kUnterminated};
+    std::size_t j = 0;
     if (c == '\\') {
-        const int e = t.at(i + 1);
-        switch (e) {
-            case -1: return Scan{0, kUnterminated};
-            case 'n': case 'r': case 't': case '\\': case '0': case '\'': case '"':
-                ch = static_cast<unsigned char>(simple_escape(e));
-                j = i + 2;
-                break;
-            case 'x': {
-                const int hi = hex_value(t.at(i + 2));
-                const int lo = hex_value(t.at(i + 3));
-                if (hi < 0 || hi > 7 || lo < 0) return Scan{0, kBadEscape};
-                ch = static_cast<char32_t>(hi * 16 + lo);
-                j = i + 4;
-                break;
-            }
-            case 'u': {
-                static constexpr KindMessages m = {kUnterminated, kBadEscape, nullptr, nullptr};
-                const Scan s = unicode_escape(t, i + 2, m, ch);
-                if (!s.ok()) return s;
-                j = s.end;
-                break;
-            }
-            default: return Scan{0, kBadEscape};
-        }
+        const Scan e = escape(t, i + 1, StrKind::Str, m, false, &ch);
+        if (!e.ok()) return e;
+        j = e.end;
     } else {
         std::size_t len = 0;
         ch = t.code_point(i, len);
         j = i + len;
     }
-    if (t.at(j) != '\'') return Scan{0, kUnterminated};
+    if (t.at(j) != '\'') return Scan{0, m.unterminated};
     if (value != nullptr) *value = ch;
     return Scan{t.suffix_end(j + 1), nullptr};
 }
