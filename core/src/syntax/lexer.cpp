@@ -33,9 +33,8 @@ bool is_unicode_escaped(char32_t cp) {
 
 // The string literal of a doc comment's text, escaped as `proc_macro2::Literal::string`
 // escapes it (`char::escape_debug`, but `'` as it is and `\0` before an octal digit
-// written `\x00`).
-String doc_string_literal(const Text& text, std::size_t begin, std::size_t end) {
-    String out;
+// written `\x00`), onto `out`. False for a carriage return that ends no line (CRLF).
+bool doc_string_literal(const Text& text, std::size_t begin, std::size_t end, String& out) {
     out.reserve(end - begin + 2);
     out += '"';
     std::size_t run = begin;  // start of the bytes not yet copied
@@ -59,7 +58,10 @@ String doc_string_literal(const Text& text, std::size_t begin, std::size_t end) 
                 break;
             }
             case '\t': out += "\\t"; break;
-            case '\r': out += "\\r"; break;
+            case '\r':
+                if (i + 1 >= end || text.at(i + 1) != '\n') return false;
+                out += "\\r";
+                break;
             case '\n': out += "\\n"; break;
             case '\\': out += "\\\\"; break;
             case '"': out += "\\\""; break;
@@ -70,7 +72,7 @@ String doc_string_literal(const Text& text, std::size_t begin, std::size_t end) 
     }
     out.append(text.data() + run, end - run);
     out += '"';
-    return out;
+    return true;
 }
 
 bool is_reserved_raw(Str name) {
@@ -113,8 +115,6 @@ private:
 
     void skip_trivia();
     bool doc_comment();
-    void doc_tokens(std::size_t begin, std::size_t end, std::size_t text_begin,
-                    std::size_t text_end, bool inner);
     void token();
     void literal(Scan scan, std::size_t begin);
     void prefixed_word(std::size_t begin);
@@ -242,27 +242,21 @@ bool Lexer::doc_comment() {
             --text_end;
         }
     }
-    for (std::size_t i = text_begin; i < text_end; ++i) {
-        if (text_.at(i) == '\r' && (i + 1 >= text_end || text_.at(i + 1) != '\n')) {
-            fail(begin, "bare carriage return in doc comment");
-            return true;
-        }
+    String literal;
+    if (!doc_string_literal(text_, text_begin, text_end, literal)) {
+        fail(begin, "bare carriage return in doc comment");
+        return true;
     }
-    doc_tokens(begin, end, text_begin, text_end, inner);
-    pos_ = end;
-    return true;
-}
-
-// `#`, `!` for an inner comment, and `[doc = "..."]`, all with the comment's range.
-void Lexer::doc_tokens(std::size_t begin, std::size_t end, std::size_t text_begin,
-                       std::size_t text_end, bool inner) {
+    // `#`, `!` for an inner comment, and `[doc = "..."]`, all with the comment's range.
     emit_punct('#', Spacing::Alone, begin, end);
     if (inner) emit_punct('!', Spacing::Alone, begin, end);
     emit_open(Delimiter::Bracket, begin, end);
     emit_ident("doc", false, begin, end);
     emit_punct('=', Spacing::Alone, begin, end);
-    emit_literal(doc_string_literal(text_, text_begin, text_end), begin, end);
+    emit_literal(literal, begin, end);
     out_.tokens.close();
+    pos_ = end;
+    return true;
 }
 
 void Lexer::token() {
