@@ -1,6 +1,6 @@
 // The six derive drivers: each builds its trait's option record from the parsed
 // input and emits either the impl or the gathered errors, never both. The drivers
-// (derive.cpp, derive/) are the one place that includes both options and codegen.
+// (derive.cpp) are the one place that includes both options and codegen.
 #pragma once
 
 #include "syntax/derive_input.hpp"

@@ -55,16 +55,16 @@ struct Declaration {
 template <class Record>
 Lines errors_of(std::string_view src) {
     Declaration decl(src);
-    error::Result<Record> record = Record::new_from(decl.input);
+    auto record = Record::new_from(decl.input);
     if (record.ok()) return {};
     return decl.describe(std::move(record).take_error());
 }
 
-// The record built from `src`, which must build.
+// The request `Record` reads from `src`, which must build.
 template <class Record>
-Record built(std::string_view src) {
+auto built(std::string_view src) {
     Declaration decl(src);
-    error::Result<Record> record = Record::new_from(decl.input);
+    auto record = Record::new_from(decl.input);
     if (!record.ok()) {
         ADD_FAILURE() << src << ": " << record.error().to_string();
         abandon("test declaration did not build");

@@ -1,6 +1,7 @@
 // The impl shell and the automatic bounds.
 #include "codegen/outer_from_impl.hpp"
 
+#include "codegen/trait_impl.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/quote.hpp"
 #include "syntax/ty.hpp"
@@ -52,20 +53,21 @@ syntax::GenericsNode compute_impl_bounds(syntax::PathNode bound, syntax::Generic
     return generics;
 }
 
-void OuterFromImpl::wrap(const TokenStream& body, TokenStream& out) const {
-    open_impl(out);
+void wrap(const syntax::PathNode& trait, const syntax::PathNode& bound, const model::Container& item,
+          const TokenStream& body, TokenStream& out) {
+    open_impl(trait, bound, item, out);
     syntax::quote_into(out, {body, "}"});
 }
 
-void OuterFromImpl::open_impl(TokenStream& out) const {
-    const TraitImpl& b = base();
-    syntax::GenericsNode generics = *b.generics;
-    if (b.bound != nullptr) {
-        add_predicates(generics, *b.bound);
+void open_impl(const syntax::PathNode& trait, const syntax::PathNode& bound, const model::Container& item,
+               TokenStream& out) {
+    syntax::GenericsNode generics = item.generics;
+    if (item.bound) {
+        add_predicates(generics, *item.bound);
     } else {
-        generics = compute_impl_bounds(trait_bound(), std::move(generics), b.used_type_params());
+        generics = compute_impl_bounds(bound, std::move(generics), used_type_params(item));
     }
-    open_impl_block(trait_path(), *b.ident, generics, out);
+    open_impl_block(trait, item.ident, generics, out);
 }
 
 void impl_block(const syntax::PathNode& trait, const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
