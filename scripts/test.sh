@@ -29,8 +29,15 @@ unity=build/gcc/unity_check.cpp
 find "$PWD/core/src" -name '*.cpp' | sort | sed 's/.*/#include "&"/' >"$unity"
 g++ -std=c++17 -Wall -Wextra -Werror -fsyntax-only -Icore/src -Icore/include "$unity"
 
-echo "== engine includes run one way: option records and generators include nothing of each other"
-if grep -rn '#include "codegen/' core/src/options || grep -rn '#include "options/' core/src/codegen; then
+echo "== engine layers: includes run one way (records, generators and the model between them), records build no tokens"
+bash scripts/check-layers.sh
+# ...and the check catches a record that reaches the quote builder, even through a header.
+broken=build/layers-broken
+rm -rf "$broken" && mkdir -p "$broken" && cp -a core/src "$broken/"
+printf '#include "syntax/quote.hpp"\n' >"$broken/src/options/via_header.hpp"
+printf '#include "options/via_header.hpp"\n' >>"$broken/src/options/core.cpp"
+if bash scripts/check-layers.sh "$broken/src" 2>/dev/null; then
+  echo "check-layers.sh passed an option record that includes the quote builder" >&2
   exit 1
 fi
 
