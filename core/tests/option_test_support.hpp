@@ -1,6 +1,6 @@
 // Test support for the option records: a declaration parsed from source text with
 // the text of each token by span id, errors described as "message @ first..last",
-// and building a record that must or must not succeed.
+// and reading a request that must or must not succeed.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ struct Declaration {
     }
 };
 
-// The errors of building `Record` from `src`, none when it builds.
+// The errors of reading `Record` from `src`, none when it reads.
 template <class Record>
 Lines errors_of(std::string_view src) {
     Declaration decl(src);

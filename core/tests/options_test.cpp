@@ -1,5 +1,5 @@
 // The option records read from whole declarations: which errors come back, in which
-// order and at which tokens; the abandon cases; and the finished records' contents.
+// order and at which tokens; the abandon cases; and the model the records fill.
 #include <gtest/gtest.h>
 
 #include <string>
