@@ -109,10 +109,12 @@ pub fn require(seen: bool, name: &str, errors: &mut Vec<Error>) {
 ///
 /// ```
 /// use quorbet::util::type_param_default;
+/// use quote::ToTokens;
 ///
-/// let param: syn::TypeParam = syn::parse_quote!(T: Clone = String);
-/// assert_eq!(type_param_default(&param), Some(syn::parse_quote!(String)));
-/// assert_eq!(type_param_default(&syn::parse_quote!(T)), None);
+/// let param: syn::TypeParam = syn::parse_quote!(T: Clone = Vec<u8>);
+/// let default = type_param_default(&param).map(|ty| ty.to_token_stream().to_string());
+/// assert_eq!(default.as_deref(), Some("Vec < u8 >"));
+/// assert!(type_param_default(&syn::parse_quote!(T: Clone)).is_none());
 /// ```
 #[doc(hidden)]
 pub fn type_param_default(param: &TypeParam) -> Option<Type> {
