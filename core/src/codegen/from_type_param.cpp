@@ -21,8 +21,8 @@ FromTypeParamImpl::FromTypeParamImpl(const model::FromTypeParam& request)
     add_magic(request.outer.ident, "__type_param . ident . clone ( )");
     add_magic(request.bounds,
               "__type_param . bounds . clone ( ) . into_iter ( ) . collect :: < ::quorbet::export::Vec < _ >> ( )");
-    // The runtime's type parameter keeps its default with the `=` before it.
-    add_magic(request.default_type, "__type_param . default . clone ( ) . map ( | ( _ , __ty ) | __ty )");
+    // Through the runtime: the default's shape differs between syn majors.
+    add_magic(request.default_type, "::quorbet::util::type_param_default ( __type_param )");
     add_attrs_magic(request.outer.attrs);
 }
 
