@@ -32,66 +32,80 @@ struct Rec {
     TokenStream* out = nullptr;
     Vec<std::uint32_t>* starts = nullptr;
     bool in_qself = false;
-    // (begin, end, is-lifetime) of each argument of the `<...>` lists being read,
-    // innermost last: what moving their lifetimes first needs.
+    // (begin, end, flags) of each argument of the `<...>` lists being read, innermost
+    // last: what moving their lifetimes first needs.
     Vec<std::uint32_t> args;
 
-    [[nodiscard]] std::size_t mark() const { return out != nullptr ? out->size() : 0; }
-    [[nodiscard]] std::size_t starts_mark() const { return starts != nullptr ? starts->size() : 0; }
-    void push(const Token& t) {
-        if (out != nullptr) out->push(t);
-    }
+    [[nodiscard]] std::size_t mark() const;
+    [[nodiscard]] std::size_t starts_mark() const;
+    void push(const Token& t);
     // The leaf at the cursor, written and passed.
-    void take(Cursor& c) {
-        push(c.peek());
-        c.bump();
-    }
-    void take_pair(Cursor& c) {
-        take(c);
-        take(c);
-    }
+    void take(Cursor& c);
+    void take_pair(Cursor& c);
     // The whole token tree at the cursor, written as it is and passed.
-    void tree(Cursor& c) {
-        if (out != nullptr) out->append_tree(c.stream(), c.pos());
-        c.bump();
-    }
-    void close(const Token& open) {
-        if (out != nullptr) detail::push_close(*out, open);
-    }
-    void append(const TokenStream& tokens) {
-        if (out != nullptr) out->append(tokens);
-    }
+    void tree(Cursor& c);
+    void close(const Token& open);
+    void append(const TokenStream& tokens);
     // The trees [begin, end) of `s` as written: syntax that syn keeps verbatim.
-    void verbatim(const TokenStream& s, std::size_t begin, std::size_t end) {
-        if (out == nullptr) return;
-        for (std::size_t i = begin; i < end; i = s.next_tree(i)) out->append_tree(s, i);
-    }
+    void verbatim(const TokenStream& s, std::size_t begin, std::size_t end);
     // The first identifier of a path.
-    void path_start(const Token& t) {
-        if (out != nullptr && starts != nullptr)
-            starts->push_back(static_cast<std::uint32_t>(out->size()) | (in_qself ? kInQualifiedSelf : 0u));
-        push(t);
-    }
-    void drop_starts(std::size_t starts_mark) {
-        if (starts == nullptr) return;
-        while (starts->size() > starts_mark) starts->pop_back();
-    }
+    void path_start(const Token& t);
+    void drop_starts(std::size_t starts_mark);
     // Back to an earlier mark: what was written since is dropped.
-    void back_to(std::size_t mark, std::size_t starts_mark) {
-        if (out != nullptr) out->truncate(mark);
-        drop_starts(starts_mark);
-    }
-    // A run written into a stream of its own (`sub`), with `extra` on its path starts.
-    void append_run(const TokenStream& tokens, const Vec<std::uint32_t>& run_starts, std::uint32_t extra) {
-        if (out == nullptr) return;
-        if (starts != nullptr) {
-            const auto base = static_cast<std::uint32_t>(out->size());
-            for (const std::uint32_t s : run_starts)
-                starts->push_back((((s & ~kInQualifiedSelf) + base) | (s & kInQualifiedSelf)) | extra);
-        }
-        out->append(tokens);
-    }
+    void back_to(std::size_t mark, std::size_t starts_mark);
+    // A run written into a stream of its own, with `extra` on its path starts.
+    void append_run(const TokenStream& tokens, const Vec<std::uint32_t>& run_starts, std::uint32_t extra);
 };
+
+std::size_t Rec::mark() const { return out != nullptr ? out->size() : 0; }
+std::size_t Rec::starts_mark() const { return starts != nullptr ? starts->size() : 0; }
+void Rec::push(const Token& t) {
+    if (out != nullptr) out->push(t);
+}
+void Rec::take(Cursor& c) {
+    push(c.peek());
+    c.bump();
+}
+void Rec::take_pair(Cursor& c) {
+    take(c);
+    take(c);
+}
+void Rec::tree(Cursor& c) {
+    if (out != nullptr) out->append_tree(c.stream(), c.pos());
+    c.bump();
+}
+void Rec::close(const Token& open) {
+    if (out != nullptr) detail::push_close(*out, open);
+}
+void Rec::append(const TokenStream& tokens) {
+    if (out != nullptr) out->append(tokens);
+}
+void Rec::verbatim(const TokenStream& s, std::size_t begin, std::size_t end) {
+    if (out == nullptr) return;
+    for (std::size_t i = begin; i < end; i = s.next_tree(i)) out->append_tree(s, i);
+}
+void Rec::path_start(const Token& t) {
+    if (out != nullptr && starts != nullptr)
+        starts->push_back(static_cast<std::uint32_t>(out->size()) | (in_qself ? kInQualifiedSelf : 0u));
+    push(t);
+}
+void Rec::drop_starts(std::size_t starts_mark) {
+    if (starts == nullptr) return;
+    while (starts->size() > starts_mark) starts->pop_back();
+}
+void Rec::back_to(std::size_t mark, std::size_t starts_mark) {
+    if (out != nullptr) out->truncate(mark);
+    drop_starts(starts_mark);
+}
+void Rec::append_run(const TokenStream& tokens, const Vec<std::uint32_t>& run_starts, std::uint32_t extra) {
+    if (out == nullptr) return;
+    if (starts != nullptr) {
+        const auto base = static_cast<std::uint32_t>(out->size());
+        for (const std::uint32_t s : run_starts)
+            starts->push_back((((s & ~kInQualifiedSelf) + base) | (s & kInQualifiedSelf)) | extra);
+    }
+    out->append(tokens);
+}
 
 // What the callers of the type parser ask of the type just read.
 struct Shape {
