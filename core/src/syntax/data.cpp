@@ -1,4 +1,4 @@
-// Parsing and printing visibilities, fields and variants.
+// Parsing visibilities, fields and variants; debug_items.cpp prints them.
 #include "syntax/data.hpp"
 
 #include <utility>
@@ -106,14 +106,6 @@ Span first_span(const Vec<AttributeNode>& attrs, const VisibilityNode& vis, Span
     return otherwise;
 }
 
-template <class T, class Print>
-void punctuated_to_tokens(const Punctuated<T>& list, TokenStream& out, Print print) {
-    for (std::size_t i = 0; i < list.items.size(); ++i) {
-        print(list.items[i], out);
-        if (i < list.separators.size()) out.push(list.separators[i]);
-    }
-}
-
 }  // namespace
 }  // namespace data_impl
 
@@ -216,60 +208,6 @@ SpanRange VariantNode::span_range() const {
         last = fields.span_range().last;
     }
     return {data_impl::first_span(attrs, vis, ident.token.span), last};
-}
-
-// Without the group of a `$v:vis` fragment, as syn prints it.
-void to_tokens(const VisibilityNode& vis, TokenStream& out) {
-    if (vis.pub_token) out.push(*vis.pub_token);
-    if (vis.paren) {
-        out.push(*vis.paren);
-        if (vis.in_token) out.push(*vis.in_token);
-        to_tokens(vis.path, out);
-        out.close();
-    }
-}
-
-void to_tokens(const FieldNode& field, TokenStream& out) {
-    to_tokens(field.attrs, out);
-    to_tokens(field.vis, out);
-    if (field.ident) to_tokens(*field.ident, out);
-    if (field.colon) out.push(*field.colon);
-    to_tokens(field.ty, out);
-    if (field.eq) out.push(*field.eq);
-    if (field.default_value) out.append(field.default_value->tokens);
-}
-
-void to_tokens(const FieldsNamed& fields, TokenStream& out) {
-    out.push(fields.brace);
-    data_impl::punctuated_to_tokens(fields.named, out, [](const FieldNode& f, TokenStream& o) { to_tokens(f, o); });
-    out.close();
-}
-
-void to_tokens(const FieldsUnnamed& fields, TokenStream& out) {
-    out.push(fields.paren);
-    data_impl::punctuated_to_tokens(fields.unnamed, out, [](const FieldNode& f, TokenStream& o) { to_tokens(f, o); });
-    out.close();
-}
-
-void to_tokens(const FieldsNode& fields, TokenStream& out) {
-    if (const auto* named = get_if<FieldsNamed>(&fields.value)) {
-        to_tokens(*named, out);
-    } else if (const auto* unnamed = get_if<FieldsUnnamed>(&fields.value)) {
-        to_tokens(*unnamed, out);
-    }
-}
-
-void to_tokens(const VariantNode& variant, TokenStream& out) {
-    to_tokens(variant.attrs, out);
-    to_tokens(variant.vis, out);
-    to_tokens(variant.ident, out);
-    to_tokens(variant.fields, out);
-    if (variant.eq) out.push(*variant.eq);
-    if (variant.discriminant) out.append(variant.discriminant->tokens);
-}
-
-void to_tokens(const Punctuated<VariantNode>& variants, TokenStream& out) {
-    data_impl::punctuated_to_tokens(variants, out, [](const VariantNode& v, TokenStream& o) { to_tokens(v, o); });
 }
 
 }  // namespace quorbet::syntax

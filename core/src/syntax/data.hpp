@@ -143,6 +143,8 @@ struct InputNode {
 // The item, from its attributes to its last token; the cursor must then be at its end.
 [[nodiscard]] InputNode parse_input(Cursor& c);
 
+// Printers of the item nodes as syn prints them, for the differential dump and the
+// tests (debug_items.cpp, left out of users' builds).
 void to_tokens(const VisibilityNode& vis, TokenStream& out);
 void to_tokens(const FieldNode& field, TokenStream& out);
 void to_tokens(const FieldsNamed& fields, TokenStream& out);
