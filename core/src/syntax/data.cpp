@@ -19,24 +19,32 @@ bool is_restriction_word(const Cursor& contents) {
 // `pub(in ⟦a::b⟧)`) and keeps neither.
 VisibilityNode parse_pub(Cursor& c) {
     VisibilityNode vis;
-    vis.pub_token = c.peek();
+    vis.kind = VisibilityNode::Kind::Public;
+    vis.written = true;
+    vis.span = SpanRange::of(c.peek().span);
+    vis.tokens.push(c.peek());
     c.bump();
     if (c.at_end() || !c.peek().is_open(Delimiter::Parenthesis)) return vis;
     Cursor inside = c.enter();
     Cursor word = inside;
+    const Token paren = c.peek();
     const bool grouped_word = inside.invisible_holding(is_restriction_word, word) && inside.peek_nth(1) == nullptr;
     if (grouped_word || is_restriction_word(inside)) {
-        vis.path.segments.push(PathSegment{IdentNode{word.peek()}});
+        vis.tokens.push(paren);
+        vis.tokens.push(word.peek());
     } else if (inside.peek_ident("in")) {
-        vis.in_token = inside.peek();
+        vis.tokens.push(paren);
+        vis.tokens.push(inside.peek());
         inside.bump();
-        vis.path = parse_mod_style_path(inside);
+        to_tokens(parse_mod_style_path(inside), vis.tokens);
         (void)inside.check_op("::");  // so that an error after the path lists it
         if (!inside.at_end()) inside.fail();
     } else {
         return vis;
     }
-    vis.paren = c.peek();
+    detail::push_close(vis.tokens, paren);
+    vis.kind = VisibilityNode::Kind::Restricted;
+    vis.span.last = paren.span;
     c.bump();
     return vis;
 }
@@ -97,12 +105,10 @@ FieldNode parse_unnamed_field(Cursor& c) {
     return field;
 }
 
-bool has_tokens(const VisibilityNode& vis) { return vis.group || vis.pub_token; }
-
 // The first token of a node that starts with attributes and a visibility.
 Span first_span(const Vec<AttributeNode>& attrs, const VisibilityNode& vis, Span otherwise) {
     if (!attrs.empty()) return attrs.front().pound.span;
-    if (has_tokens(vis)) return vis.span_range().first;
+    if (vis.written) return vis.span.first;
     return otherwise;
 }
 
@@ -116,15 +122,13 @@ VisibilityNode parse_visibility(Cursor& c) {
     if (c.at_invisible_group()) {
         VisibilityNode vis;
         Cursor inside = c.invisible_contents();
-        if (inside.at_end()) {
-            vis.group = c.peek();
-            c.bump();
-            return vis;
+        if (!inside.at_end()) {
+            if (!inside.peek_ident("pub")) return vis;
+            vis = data_impl::parse_pub(inside);
+            if (!inside.at_end()) inside.fail();
         }
-        if (!inside.peek_ident("pub")) return vis;
-        vis = data_impl::parse_pub(inside);
-        if (!inside.at_end()) inside.fail();
-        vis.group = c.peek();
+        vis.written = true;
+        vis.span = SpanRange::of(c.peek().span);
         c.bump();
         return vis;
     }
@@ -172,13 +176,6 @@ VariantNode parse_variant(Cursor& c) {
 
 Punctuated<VariantNode> parse_variants(Cursor& c) {
     return data_impl::parse_terminated<VariantNode>(c, parse_variant);
-}
-
-SpanRange VisibilityNode::span_range() const {
-    if (group) return SpanRange::of(group->span);
-    if (!pub_token) return SpanRange::call_site();
-    if (paren) return {pub_token->span, paren->span};
-    return SpanRange::of(pub_token->span);
 }
 
 SpanRange FieldNode::span_range() const {

@@ -2,6 +2,8 @@
 // enum or union body, and the input node itself.
 #pragma once
 
+#include <cstdint>
+
 #include "base/vec.hpp"
 
 #include "base/maybe.hpp"
@@ -19,19 +21,22 @@ namespace quorbet::syntax {
 
 // `pub`, `pub(crate)`, `pub(self)`, `pub(super)`, `pub(in path)`, or nothing.
 struct VisibilityNode {
-    // The Open token of an invisible group around the visibility, as a `$v:vis`
-    // fragment gives it (an empty one when the fragment matched nothing).
-    Maybe<Token> group;
-    Maybe<Token> pub_token;  // absent for the inherited visibility
-    Maybe<Token> paren;      // the Open token of `(...)` in a restricted one
-    Maybe<Token> in_token;   // `in` of `pub(in path)`
-    PathNode path;                   // `crate`, `self`, `super` or the path after `in`
+    enum class Kind : std::uint8_t { Inherited, Public, Restricted };
+    Kind kind = Kind::Inherited;
+    // Whether it has tokens of its own: `pub...`, or the invisible group of a `$v:vis`
+    // fragment (an empty one when the fragment matched nothing).
+    bool written = false;
+    // The fragment's group, else from `pub` to the parenthesis of a restricted one.
+    SpanRange span;
+    // As syn prints it, without a fragment's group: `pub`, `pub(crate)`, `pub(in a::b)`;
+    // empty for the inherited visibility.
+    TokenStream tokens;
 
-    [[nodiscard]] bool is_inherited() const { return !pub_token; }
-    [[nodiscard]] bool is_public() const { return pub_token && !paren; }
-    [[nodiscard]] bool is_restricted() const { return paren.has_value(); }
+    [[nodiscard]] bool is_inherited() const { return kind == Kind::Inherited; }
+    [[nodiscard]] bool is_public() const { return kind == Kind::Public; }
+    [[nodiscard]] bool is_restricted() const { return kind == Kind::Restricted; }
     // The call site for the inherited visibility, which has no tokens.
-    [[nodiscard]] SpanRange span_range() const;
+    [[nodiscard]] SpanRange span_range() const { return span; }
 };
 
 // A named field `a: u8`, possibly with a default `a: u8 = 3`, or a tuple field `u8`.

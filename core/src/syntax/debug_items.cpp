@@ -42,15 +42,7 @@ void struct_to_tokens(const DataStruct& data, const GenericsNode& generics, Toke
 }  // namespace debug_items_impl
 
 // Without the group of a `$v:vis` fragment, as syn prints it.
-void to_tokens(const VisibilityNode& vis, TokenStream& out) {
-    if (vis.pub_token) out.push(*vis.pub_token);
-    if (vis.paren) {
-        out.push(*vis.paren);
-        if (vis.in_token) out.push(*vis.in_token);
-        to_tokens(vis.path, out);
-        out.close();
-    }
-}
+void to_tokens(const VisibilityNode& vis, TokenStream& out) { out.append(vis.tokens); }
 
 void to_tokens(const FieldNode& field, TokenStream& out) {
     to_tokens(field.attrs, out);
