@@ -47,18 +47,13 @@ TEST(Generics, ParamsOfEveryKind) {
     const auto& t = get<TypeParamNode>(g.params.items[2].value);
     EXPECT_EQ(t.ident.text(), "T");
     EXPECT_EQ(t.bounds.to_string(), "Clone + ? Sized");
-    ASSERT_TRUE(t.default_type);
-    EXPECT_EQ(printed(*t.default_type), "Vec < u8 >");
+    ASSERT_TRUE(t.eq);
+    EXPECT_EQ(printed(t.default_type), "Vec < u8 >");
     const auto& n = get<ConstParam>(g.params.items[3].value);
     EXPECT_EQ(printed(n.ty), "usize");
     ASSERT_TRUE(n.default_value);
     EXPECT_EQ(n.default_value->tokens.to_string(), "{ 2 + 1 }");
     EXPECT_EQ(get<TypeParamNode>(g.params.items[4].value).ident.text(), "_");
-
-    const quorbet::Vec<const TypeParamNode*> types = g.type_params();
-    ASSERT_EQ(types.size(), 2u);
-    EXPECT_EQ(types[0]->ident.text(), "T");
-    EXPECT_EQ(types[1]->ident.text(), "_");
 
     TokenStream out;
     to_tokens(g, out);
@@ -164,10 +159,12 @@ TEST(SplitForImpl, MadeTokensHaveCallSiteSpan) {
 
 TEST(GenericsSpans, ParamsAndPredicates) {
     const GenericsNode g = generics_of(lexed("<#[a] T: Clone = u8, U: A +, V> where T: Copy, 'a: 'b"));
-    const quorbet::Vec<const TypeParamNode*> t = g.type_params();
-    EXPECT_EQ(t[0]->span_range(), (SpanRange{Span{2}, Span{9}}));
-    EXPECT_EQ(t[1]->span_range(), (SpanRange{Span{11}, Span{14}}));
-    EXPECT_EQ(t[2]->span_range(), SpanRange::of(Span{16}));
+    const auto type_param = [&g](std::size_t i) -> const TypeParamNode& {
+        return get<TypeParamNode>(g.params.items[i].value);
+    };
+    EXPECT_EQ(type_param(0).span_range(), (SpanRange{Span{2}, Span{9}}));
+    EXPECT_EQ(type_param(1).span_range(), (SpanRange{Span{11}, Span{14}}));
+    EXPECT_EQ(type_param(2).span_range(), SpanRange::of(Span{16}));
     const WhereClauseNode& w = *g.where_clause;
     EXPECT_EQ(w.predicates.items[0].span_range(), (SpanRange{Span{19}, Span{21}}));
     EXPECT_EQ(w.predicates.items[1].span_range(), (SpanRange{Span{23}, Span{27}}));

@@ -385,6 +385,7 @@ TEST(TypeFacts, PrintedAsSynPrints) {
         {"A<T, 'a,>", "A < 'a ,T , > | A T"},
         {"A<T, U<V, 'b>, 'a, W>", "A < 'a , T , U < 'b , V , >, W > | A T U V W"},
         {"Box<((?Sized)) + Send>", "Box < ( ? Sized ) + Send > | Box Sized Send"},
+        {"impl Tr + use<T, 'a>", "impl Tr + use < 'a , T , > | Tr"},
     };
     for (const auto& c : cases) EXPECT_EQ(describe(parse_all(lexed(c.src))), c.printed) << c.src;
 }

@@ -171,12 +171,4 @@ Maybe<WhereClauseNode> parse_where_clause(Cursor& c) {
     return w;
 }
 
-Vec<const TypeParamNode*> GenericsNode::type_params() const {
-    Vec<const TypeParamNode*> out;
-    out.reserve(params.size());
-    for (const GenericParam& p : params.items)
-        if (const auto* t = get_if<TypeParamNode>(&p.value)) out.push_back(t);
-    return out;
-}
-
 }  // namespace quorbet::syntax

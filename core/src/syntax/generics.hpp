@@ -29,7 +29,7 @@ struct TypeParamNode {
     Maybe<Token> colon;
     TokenStream bounds;  // as syn prints them, `+` separators included
     Maybe<Token> eq;
-    Maybe<TypeNode> default_type;  // set exactly when `eq` is
+    TypeNode default_type;  // empty unless `eq` is set
 
     // From the first attribute or the identifier to the last token as printed.
     [[nodiscard]] SpanRange span_range() const;
@@ -77,8 +77,6 @@ struct GenericsNode {
     Maybe<WhereClauseNode> where_clause;  // set by the item's parser
 
     [[nodiscard]] bool empty() const { return params.empty(); }
-    // The type parameters, in declaration order.
-    [[nodiscard]] Vec<const TypeParamNode*> type_params() const;
 };
 
 // Adds `bound` to the bounds of `param`, after a `+` where one is needed (with a

@@ -94,7 +94,7 @@ void to_tokens(const TypeParamNode& node, TokenStream& out) {
     }
     if (node.eq) {
         out.push(*node.eq);
-        to_tokens(*node.default_type, out);
+        to_tokens(node.default_type, out);
     }
 }
 
@@ -160,7 +160,7 @@ ImplGenerics split_for_impl(const GenericsNode& generics) {
 
 SpanRange TypeParamNode::span_range() const {
     const Span first = attrs.empty() ? ident.token.span : attrs[0].span;
-    if (default_type) return SpanRange{first, default_type->span_range().last};
+    if (eq) return SpanRange{first, default_type.span_range().last};
     return SpanRange{first, bounds.empty() ? ident.token.span : bounds[bounds.size() - 1].span};
 }
 

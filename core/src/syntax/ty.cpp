@@ -229,10 +229,10 @@ bool generic_argument(Cursor& c, Rec& r) {
     return false;
 }
 
-// The arguments of one `<...>` list as syn prints them: lifetimes first whatever their
-// written order, a `,` added where a moved lifetime leaves none before the first other
-// argument. `base` indexes the list's entries in `r.args`; `begin` is where its first
-// argument starts in the run.
+// The arguments of one `<...>` or `use<...>` list as syn prints them: lifetimes first
+// whatever their written order, a `,` added where a moved lifetime leaves none before
+// the first other argument. `base` indexes the list's notes in `r.args`, the first of
+// which is where its first argument starts in the run.
 void lifetimes_first(Rec& r, std::size_t base, std::size_t starts_mark) {
     TokenStream& out = *r.out;
     const std::size_t begin = r.args[base];
@@ -265,6 +265,34 @@ void lifetimes_first(Rec& r, std::size_t base, std::size_t starts_mark) {
     }
 }
 
+// Notes where the argument that began at `begin` ends, separator included, for
+// `lifetimes_first`; `last` when no separator follows it.
+void note_argument(Rec& r, std::uint32_t begin, bool lifetime, bool last) {
+    if (r.out == nullptr) return;
+    r.args.push_back(begin);
+    r.args.push_back(static_cast<std::uint32_t>(r.mark()));
+    r.args.push_back((lifetime ? 1u : 0u) | (last ? 0u : 2u));
+}
+
+// After the arguments of a list: syn's order where a lifetime followed another
+// argument, and the list's notes dropped.
+void end_list(Rec& r, std::size_t base, std::size_t starts_mark, bool reorder) {
+    if (reorder && r.out != nullptr) lifetimes_first(r, base, starts_mark);
+    while (r.args.size() > base) r.args.pop_back();
+}
+
+// The `,` between arguments, or nothing before the closing `>`; true at the `>`.
+bool list_separator(Cursor& c, Rec& r) {
+    if (c.peek_punct('>')) return true;
+    if (!c.peek_punct(',')) {
+        (void)c.check_punct(',');
+        (void)c.check_punct('>');
+        c.fail();
+    }
+    r.take(c);
+    return false;
+}
+
 // `<A, B>`, maybe after a turbofish `::`; the number of arguments.
 std::size_t angle_args(Cursor& c, Rec& r) {
     if (peek_op(c, "::")) r.take_pair(c);
@@ -281,24 +309,11 @@ std::size_t angle_args(Cursor& c, Rec& r) {
         ++count;
         reorder = reorder || (lifetime && other);
         other = other || !lifetime;
-        const bool last = c.peek_punct('>');
-        if (!last) {
-            if (!c.peek_punct(',')) {
-                (void)c.check_punct(',');
-                (void)c.check_punct('>');
-                c.fail();
-            }
-            r.take(c);
-        }
-        if (r.out != nullptr) {
-            r.args.push_back(begin);
-            r.args.push_back(static_cast<std::uint32_t>(r.mark()));
-            r.args.push_back((lifetime ? 1u : 0u) | (last ? 0u : 2u));
-        }
+        const bool last = list_separator(c, r);
+        note_argument(r, begin, lifetime, last);
         if (last) break;
     }
-    if (reorder && r.out != nullptr) lifetimes_first(r, base, starts_mark);
-    while (r.args.size() > base) r.args.pop_back();
+    end_list(r, base, starts_mark, reorder);
     r.take(c);
     return count;
 }
@@ -406,38 +421,31 @@ void path_into(Cursor& c, PathSink& p) {
 
 // ---- bounds ----
 
-// `use<'a, T, Self>`, in the order syn prints it: lifetimes first, with a made `,`
-// where a moved lifetime leaves none before the first identifier.
+// `use<'a, T, Self>`, in the order syn prints it: lifetimes first, as in `<...>`.
 void precise_capture(Cursor& c, Rec& r) {
-    TokenStream lifetimes;
-    TokenStream idents;
     r.take(c);
     if (!c.check_punct('<')) c.fail();
     r.take(c);
-    bool lifetime_comma = true;
+    const std::size_t base = r.args.size();
+    bool ident = false;
+    bool reorder = false;
     while (!c.peek_punct('>')) {
+        const auto begin = static_cast<std::uint32_t>(r.mark());
         const bool lifetime = peek_lifetime(c);
-        TokenStream& into = lifetime ? lifetimes : idents;
         if (lifetime) {
-            to_tokens(parse_lifetime(c), into);
+            lifetime_into(c, r);
         } else if (!c.at_end() && (is_plain_ident(c.peek()) || c.peek().is_ident("Self"))) {
-            into.push(detail::take(c));
+            r.take(c);
         } else {
             fail_expected(c, "lifetime, identifier, or `>`");
         }
-        if (lifetime) lifetime_comma = false;
-        if (c.peek_punct('>')) break;
-        if (!c.check_punct(',')) {
-            (void)c.check_punct('>');
-            c.fail();
-        }
-        into.push(detail::take(c));
-        if (lifetime) lifetime_comma = true;
+        reorder = reorder || (lifetime && ident);
+        ident = ident || !lifetime;
+        const bool last = list_separator(c, r);
+        note_argument(r, begin, lifetime, last);
+        if (last) break;
     }
-    r.append(lifetimes);
-    if (!lifetime_comma && !idents.empty() && r.out != nullptr)
-        r.out->push_punct(',', Spacing::Alone, Span::call_site());
-    r.append(idents);
+    end_list(r, base, r.starts_mark(), reorder);
     r.take(c);
 }
 
