@@ -318,6 +318,16 @@ std::size_t angle_args(Cursor& c, Rec& r) {
     return count;
 }
 
+// Types separated by `,`, a trailing one allowed, up to the end of a group.
+void types_to_end(Cursor& inner, Rec& r) {
+    while (!inner.at_end()) {
+        (void)parse_type_into(inner, r);
+        if (inner.at_end()) break;
+        if (!inner.check_punct(',')) inner.fail();
+        r.take(inner);
+    }
+}
+
 // `(A, B) -> R` in `Fn(A, B) -> R`.
 void paren_args(Cursor& c, Rec& r) {
     if (peek_op(c, "::")) {  // `Fn::()`: the `::` is dropped, as syn does
@@ -328,12 +338,7 @@ void paren_args(Cursor& c, Rec& r) {
     Cursor inner = c.enter();
     c.bump();
     r.push(paren);
-    while (!inner.at_end()) {
-        (void)parse_type_into(inner, r);
-        if (inner.at_end()) break;
-        if (!inner.check_punct(',')) inner.fail();
-        r.take(inner);
-    }
+    types_to_end(inner, r);
     r.close(paren);
     if (peek_op(c, "->")) {
         r.take_pair(c);
@@ -737,12 +742,7 @@ Shape paren_type(Cursor& c, Rec& r, bool allow_plus) {
     const Shape first = ambig_ty(inner, r, true, true);
     if (inner.check_punct(',')) {
         r.take(inner);
-        while (!inner.at_end()) {
-            (void)parse_type_into(inner, r);
-            if (inner.at_end()) break;
-            if (!inner.check_punct(',')) inner.fail();
-            r.take(inner);
-        }
+        types_to_end(inner, r);
         r.close(paren);
         return Shape{};
     }
