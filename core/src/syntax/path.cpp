@@ -3,7 +3,6 @@
 // holds their services.
 #include "syntax/path.hpp"
 
-#include <initializer_list>
 
 #include "base/maybe.hpp"
 #include "base/string.hpp"
@@ -11,39 +10,54 @@
 #include "syntax/ty.hpp"
 
 namespace quorbet::syntax {
+// Helpers sit in `path_impl`: the build puts several sources in one translation unit,
+// where anonymous namespaces of different files would merge.
+namespace path_impl {
+namespace {
+
+// syn's keywords of two letters or more that start with `first`, separated by spaces.
+const char* keywords_from(char first) {
+    switch (first) {
+        case 'a': return "abstract as async await";
+        case 'b': return "become box break";
+        case 'c': return "const continue crate";
+        case 'd': return "do dyn";
+        case 'e': return "else enum extern";
+        case 'f': return "false final fn for";
+        case 'i': return "if impl in";
+        case 'l': return "let loop";
+        case 'm': return "macro match mod move mut";
+        case 'o': return "override";
+        case 'p': return "priv pub";
+        case 'r': return "ref return";
+        case 'S': return "Self";
+        case 's': return "self static struct super";
+        case 't': return "trait true try type typeof";
+        case 'u': return "unsafe unsized use";
+        case 'v': return "virtual";
+        case 'w': return "where while";
+        case 'y': return "yield";
+        default: return "";
+    }
+}
+
+}  // namespace
+}  // namespace path_impl
+
 namespace detail {
 
 bool is_keyword(const Token& t) {
     if (t.kind != TokenKind::Ident || t.raw || t.text.empty() || t.text.size() > 8) return false;
-    // syn's list of keywords, by first letter: most identifiers are rejected at once.
-    const auto any = [&t](std::initializer_list<Str> words) {
-        for (Str w : words)
-            if (t.text == w) return true;
-        return false;
-    };
-    switch (t.text[0]) {
-        case '_': return t.text.size() == 1;
-        case 'a': return any({"abstract", "as", "async", "await"});
-        case 'b': return any({"become", "box", "break"});
-        case 'c': return any({"const", "continue", "crate"});
-        case 'd': return any({"do", "dyn"});
-        case 'e': return any({"else", "enum", "extern"});
-        case 'f': return any({"false", "final", "fn", "for"});
-        case 'i': return any({"if", "impl", "in"});
-        case 'l': return any({"let", "loop"});
-        case 'm': return any({"macro", "match", "mod", "move", "mut"});
-        case 'o': return any({"override"});
-        case 'p': return any({"priv", "pub"});
-        case 'r': return any({"ref", "return"});
-        case 'S': return any({"Self"});
-        case 's': return any({"self", "static", "struct", "super"});
-        case 't': return any({"trait", "true", "try", "type", "typeof"});
-        case 'u': return any({"unsafe", "unsized", "use"});
-        case 'v': return any({"virtual"});
-        case 'w': return any({"where", "while"});
-        case 'y': return any({"yield"});
-        default: return false;
+    const Str text = t.text;
+    if (text.size() == 1) return text[0] == '_';
+    // By first letter: most identifiers are rejected at once.
+    for (const char* word = path_impl::keywords_from(text[0]); *word != '\0';) {
+        std::size_t n = 0;
+        while (word[n] != '\0' && word[n] != ' ') ++n;
+        if (Str(word, n) == text) return true;
+        word += word[n] == ' ' ? n + 1 : n;
     }
+    return false;
 }
 
 bool is_lifetime_at(const Cursor& c, std::size_t i) {
@@ -123,8 +137,6 @@ void expect_end(Cursor& inner) {
 
 }  // namespace detail
 
-// Helpers sit in `path_impl`: the build puts several sources in one translation unit,
-// where anonymous namespaces of different files would merge.
 namespace path_impl {
 
 using detail::peek_op;
