@@ -4,6 +4,7 @@
 #include "codegen/trait_impl.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/quote.hpp"
+#include "syntax/generics.hpp"
 #include "syntax/ty.hpp"
 
 namespace quorbet::codegen {
@@ -38,17 +39,10 @@ syntax::PathNode fixed_path(Str rust) {
 syntax::GenericsNode compute_impl_bounds(syntax::PathNode bound, syntax::GenericsNode generics,
                                          const usage::IdentSet& applies_to) {
     if (generics.params.empty()) return generics;
-    syntax::TraitBound trait;
-    trait.path = std::move(bound);
-    const syntax::TypeParamBound added(std::move(trait));
     for (syntax::GenericParam& param : generics.params.items) {
         syntax::TypeParamNode* ty = param.value.get_if<syntax::TypeParamNode>();
         if (ty == nullptr || applies_to.count(ty->ident) == 0) continue;
-        if (!ty->colon) ty->colon = Token::punct(':', syntax::Spacing::Alone, syntax::Span::call_site());
-        if (!ty->bounds.empty() && !ty->bounds.trailing()) {
-            ty->bounds.push_separator(Token::punct('+', syntax::Spacing::Alone, syntax::Span::call_site()));
-        }
-        ty->bounds.push(added);
+        syntax::add_trait_bound(*ty, bound);
     }
     return generics;
 }
