@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "base/moves_as_bytes.hpp"
 #include "base/place.hpp"
 
 namespace quorbet {
@@ -155,6 +156,10 @@ private:
     alignas(Ts...) mutable unsigned char bytes_[detail::largest<sizeof(Ts)...>()];
     unsigned char index_ = 0;
 };
+
+// A OneOf relocates as bytes when each of its forms does.
+template <class... Ts>
+std::bool_constant<(detail::moves_as_bytes_v<Ts> && ...)> moves_as_bytes(const OneOf<Ts...>*);
 
 template <class T, class... Ts>
 [[nodiscard]] T* get_if(OneOf<Ts...>* node) {

@@ -1,9 +1,31 @@
-// The storage of `Vec`, compiled once for every element type.
+// The storage of `Vec` and its element operations, compiled once for every element
+// type: each element type contributes only the operations its VecType names.
 #include "base/vec.hpp"
+
+#include <cstring>
+#include <new>
 
 #include "base/out_of_range.hpp"
 
 namespace quorbet::detail {
+
+namespace {
+
+// Relocates `n` elements; the ranges may overlap.
+void relocate(const VecType& type, void* to, void* from, std::size_t n) noexcept {
+    if (n == 0) return;
+    if (type.relocate == nullptr) {
+        std::memmove(to, from, n * type.size);
+    } else {
+        type.relocate(to, from, n);
+    }
+}
+
+void destroy(const VecType& type, void* items, std::size_t n) noexcept {
+    if (n > 0 && type.destroy != nullptr) type.destroy(items, n);
+}
+
+}  // namespace
 
 VecBase::VecBase(VecBase&& other) noexcept
     : data_(other.data_), size_(other.size_), capacity_(other.capacity_) {
@@ -17,7 +39,7 @@ VecBase::~VecBase() { ::operator delete(data_); }
 void VecBase::reserve_for(std::size_t n, const VecType& type) {
     if (n <= capacity_) return;
     void* fresh = ::operator new(n * type.size);
-    if (size_ > 0) type.relocate(fresh, data_, size_);
+    relocate(type, fresh, data_, size_);
     ::operator delete(data_);
     data_ = fresh;
     capacity_ = n;
@@ -36,12 +58,68 @@ void* VecBase::Growth::slot() const {
 }
 
 void VecBase::Growth::adopt() {
-    if (vec_.size_ > 0) type_.relocate(fresh_, vec_.data_, vec_.size_);
+    relocate(type_, fresh_, vec_.data_, vec_.size_);
     ::operator delete(vec_.data_);
     vec_.data_ = fresh_;
     vec_.capacity_ = capacity_;
     ++vec_.size_;
     fresh_ = nullptr;
+}
+
+void VecBase::append_copies(const void* from, std::size_t n, const VecType& type, CopyElements copy) {
+    if (n == 0) return;
+    reserve_for(size_ + n, type);
+    void* to = slot_at(size_, type);
+    if (copy == nullptr) {
+        std::memcpy(to, from, n * type.size);
+        size_ += n;
+    } else {
+        copy(to, from, n, size_);
+    }
+}
+
+void VecBase::assign_copies(const VecBase& other, const VecType& type, CopyElements copy) {
+    VecBase fresh;
+    try {
+        fresh.append_copies(other.data_, other.size_, type, copy);
+    } catch (...) {
+        fresh.destroy_all(type);
+        throw;
+    }
+    destroy_all(type);
+    swap_storage(fresh);
+}
+
+void VecBase::assign_moved(VecBase& other, const VecType& type) noexcept {
+    destroy_all(type);
+    swap_storage(other);
+}
+
+void VecBase::destroy_all(const VecType& type) noexcept {
+    destroy(type, data_, size_);
+    size_ = 0;
+}
+
+void VecBase::destroy_last(const VecType& type) noexcept {
+    --size_;
+    destroy(type, slot_at(size_, type), 1);
+}
+
+void VecBase::erase_at(std::size_t at, std::size_t n, const VecType& type) noexcept {
+    destroy(type, slot_at(at, type), n);
+    relocate(type, slot_at(at, type), slot_at(at + n, type), size_ - at - n);
+    size_ -= n;
+}
+
+void VecBase::rotate_tail(std::size_t at, std::size_t old, const VecType& type) {
+    const std::size_t moved = size_ - old;
+    if (moved == 0 || at == old) return;
+    // The new run waits in a buffer while the run it goes before moves up behind it.
+    void* held = ::operator new(moved * type.size);
+    relocate(type, held, slot_at(old, type), moved);
+    relocate(type, slot_at(at + moved, type), slot_at(at, type), old - at);
+    relocate(type, slot_at(at, type), held, moved);
+    ::operator delete(held);
 }
 
 void VecBase::swap_storage(VecBase& other) noexcept {
