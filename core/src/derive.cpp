@@ -3,7 +3,7 @@
 // derive/views, and nowhere else, a record meets its generator.
 #include "derive.hpp"
 
-#include "base/abandon.hpp"
+#include "base/invariant.hpp"
 #include "codegen/from_attributes_impl.hpp"
 #include "codegen/from_derive_impl.hpp"
 #include "codegen/from_field.hpp"
@@ -87,7 +87,7 @@ TokenStream emit(error::Result<Record> record, const syntax::InputNode& input) {
     TokenStream out;
     emit_impl(record.value(), out);
     // Generators write into the output in place, past the checks of `quote`.
-    if (!out.balanced()) abandon("quorbet internal error: unbalanced generated code");
+    if (!out.balanced()) invariant_failed("unbalanced generated code");
     return out;
 }
 

@@ -11,7 +11,7 @@
 
 #include "base/maybe.hpp"
 #include "base/one_of.hpp"
-#include "base/out_of_range.hpp"
+#include "base/abandon.hpp"
 #include "base/string.hpp"
 #include "syntax/token.hpp"
 #include "tracked.hpp"
@@ -140,8 +140,8 @@ TEST(Vec, AConstructorThrowingAsTheVecGrowsLeavesItAsItWas) {
 TEST(Vec, CheckedAccessThrowsPastTheEnd) {
     const Vec<int> v(3, 7);
     EXPECT_EQ(v.at(2), 7);
-    EXPECT_THROW((void)v.at(3), OutOfRange);
-    EXPECT_THROW((void)Vec<int>().at(0), OutOfRange);
+    EXPECT_THROW((void)v.at(3), BrokenInvariant);
+    EXPECT_THROW((void)Vec<int>().at(0), BrokenInvariant);
 }
 
 TEST(Vec, EveryElementIsDestroyedOnceThroughCopiesMovesAndAFailedCopy) {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "base/out_of_range.hpp"
+#include "base/invariant.hpp"
 
 namespace quorbet::detail {
 
@@ -129,7 +129,7 @@ void VecBase::swap_storage(VecBase& other) noexcept {
 }
 
 std::size_t VecBase::checked(std::size_t i) const {
-    if (i >= size_) throw OutOfRange("Vec index out of range");
+    if (i >= size_) invariant_failed("Vec index out of range");
     return i;
 }
 
