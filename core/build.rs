@@ -39,17 +39,20 @@ fn cargo_var(name: &str) -> String {
 /// specific first: the names C and C++ build tools of Rust crates read.
 fn target_names(name: &str) -> [String; 4] {
     let target = cargo_var("TARGET");
-    let underscored = replace_chars(&target, &['-', '.'], '_');
+    let underscored = replace_chars(&target, b"-.", b'_');
     [format!("{name}_{target}"), format!("{name}_{underscored}"), format!("HOST_{name}"), name.to_string()]
 }
 
-/// `text` with every one of `from` replaced by `to`.
-fn replace_chars(text: &str, from: &[char], to: char) -> String {
-    let mut replaced = String::with_capacity(text.len());
-    for c in text.chars() {
-        replaced.push(if from.contains(&c) { to } else { c });
+/// `text` with every one of the ASCII characters `from` replaced by the ASCII `to`,
+/// byte by byte: no byte of a longer UTF-8 sequence is ASCII.
+fn replace_chars(text: &str, from: &[u8], to: u8) -> String {
+    let mut replaced = text.as_bytes().to_vec();
+    for byte in &mut replaced {
+        if from.contains(byte) {
+            *byte = to;
+        }
     }
-    replaced
+    String::from_utf8(replaced).expect("ASCII replaced by ASCII")
 }
 
 /// The most specific of the target variants of `name` that is set.
@@ -75,36 +78,34 @@ fn push_words(text: &str, words: &mut Vec<String>) {
 /// Debug sources (`debug*.cpp`: node dumps for differential tests, stream output for
 /// test assertions) are left out of users' builds; the `debug` feature, which only the
 /// workspace's tests enable, adds them.
-fn wanted(path: &Path, debug: bool) -> bool {
-    match path.file_name() {
-        Some(name) => debug || !name.as_encoded_bytes().starts_with(b"debug"),
-        None => true,
-    }
+fn wanted(name: &str, debug: bool) -> bool {
+    debug || !name.starts_with("debug")
 }
 
-/// The `.cpp` files under `dir`, relative to `base`, sorted.
-fn collect(base: &Path, dir: &Path, debug: bool, out: &mut Vec<String>) {
+/// The `.cpp` files under `dir`, sorted, as `prefix` then their paths below `dir` with
+/// `/` between the parts.
+fn collect(dir: &Path, prefix: &str, debug: bool, out: &mut Vec<String>) {
     let read = match std::fs::read_dir(dir) {
         Ok(read) => read,
         Err(e) => panic!("cannot read {}: {e}", dir.display()),
     };
-    // Sorted as they are read (a directory holds a few dozen entries): each moves down
-    // past the greater ones.
-    let mut entries: Vec<PathBuf> = Vec::new();
+    // Sorted by name as they are read (a directory holds a few dozen entries): each
+    // moves down past the greater ones.
+    let mut names: Vec<String> = Vec::new();
     for entry in read {
-        entries.push(entry.expect("directory entry").path());
-        let mut at = entries.len() - 1;
-        while at > 0 && entries[at - 1] > entries[at] {
-            entries.swap(at - 1, at);
+        names.push(entry.expect("directory entry").file_name().to_string_lossy().into_owned());
+        let mut at = names.len() - 1;
+        while at > 0 && names[at - 1] > names[at] {
+            names.swap(at - 1, at);
             at -= 1;
         }
     }
-    for path in entries {
+    for name in names {
+        let path = dir.join(&name);
         if path.is_dir() {
-            collect(base, &path, debug, out);
-        } else if path.extension() == Some("cpp".as_ref()) && wanted(&path, debug) {
-            let relative = path.strip_prefix(base).expect("under src");
-            out.push(replace_chars(&relative.to_string_lossy(), &['\\'], '/'));
+            collect(&path, &format!("{prefix}{name}/"), debug, out);
+        } else if name.ends_with(".cpp") && wanted(&name, debug) {
+            out.push(format!("{prefix}{name}"));
         }
     }
 }
@@ -484,7 +485,7 @@ impl Tokens {
     fn release(&mut self, token: u8) -> bool {
         match self {
             #[cfg(unix)]
-            Tokens::Pipe { write, .. } => write.write_all(&[token]).is_ok(),
+            Tokens::Pipe { write, .. } => matches!(write.write(&[token]), Ok(1)),
             #[cfg(windows)]
             Tokens::Semaphore(handle) => {
                 let _ = token;
@@ -759,8 +760,13 @@ fn shown(cmd: &Command) -> String {
 /// taken for a `cargo:` directive), a failure panics with the command and what the
 /// compiler said.
 fn compile_units(units: &[String], out_dir: &Path, command: &dyn Fn(&str) -> Command) {
-    let mut commands: Vec<Command> = units.iter().map(|unit| command(unit)).collect();
-    let shown: Vec<String> = commands.iter().map(shown).collect();
+    let (mut commands, mut shown_commands) = (Vec::new(), Vec::new());
+    for unit in units {
+        let cmd = command(unit);
+        shown_commands.push(shown(&cmd));
+        commands.push(cmd);
+    }
+    let shown = shown_commands;
     let log = |unit: usize| out_dir.join(format!("{}.log", units[unit]));
     let mut failures = String::new();
     run_units(
@@ -907,7 +913,7 @@ fn main() {
     let out_dir = PathBuf::from(cargo_var("OUT_DIR"));
     let src = root.join("src");
     let mut sources = Vec::new();
-    collect(&src, &src, std::env::var_os("CARGO_FEATURE_DEBUG").is_some(), &mut sources);
+    collect(&src, "", std::env::var_os("CARGO_FEATURE_DEBUG").is_some(), &mut sources);
     // Shipped with the sources: without it the engine would compile, slowly, as one unit.
     let table = std::fs::read_to_string(root.join("unity-units.txt"))
         .unwrap_or_else(|e| panic!("cannot read {}: {e}", root.join("unity-units.txt").display()));
@@ -1039,7 +1045,7 @@ mod tests {
     fn the_unit_table_lists_every_source() {
         let core = Path::new(env!("QUORBET_CORE_DIR"));
         let (src, mut sources) = (core.join("src"), Vec::new());
-        collect(&src, &src, true, &mut sources);
+        collect(&src, "", true, &mut sources);
         let table = std::fs::read_to_string(core.join("unity-units.txt")).unwrap();
         let mut listed: Vec<&str> =
             table.lines().filter(|l| !l.starts_with('#')).filter_map(|l| l.split_once(' ')).map(|(_, p)| p).collect();
