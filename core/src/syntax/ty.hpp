@@ -3,7 +3,6 @@
 // splits follow syn.
 #pragma once
 
-#include <array>
 
 #include "base/maybe.hpp"
 #include "syntax/cursor.hpp"
@@ -144,7 +143,7 @@ struct BareFnVariadic {
     TokenStream attrs;
     Maybe<IdentNode> name;
     Maybe<Token> colon;
-    std::array<Token, 3> dots;
+    Token dots[3];
     Maybe<Token> comma;
 
     BareFnVariadic() = default;
