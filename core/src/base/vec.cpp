@@ -34,7 +34,14 @@ VecBase::VecBase(VecBase&& other) noexcept
     other.capacity_ = 0;
 }
 
-VecBase::~VecBase() { ::operator delete(data_); }
+VecBase::VecBase(const void* from, std::size_t n, const VecType& type, CopyElements copy) {
+    try {
+        append_copies(from, n, type, copy);
+    } catch (...) {
+        release(type);
+        throw;
+    }
+}
 
 void VecBase::reserve_for(std::size_t n, const VecType& type) {
     if (n <= capacity_) return;
@@ -79,25 +86,26 @@ void VecBase::append_copies(const void* from, std::size_t n, const VecType& type
 }
 
 void VecBase::assign_copies(const VecBase& other, const VecType& type, CopyElements copy) {
-    VecBase fresh;
-    try {
-        fresh.append_copies(other.data_, other.size_, type, copy);
-    } catch (...) {
-        fresh.destroy_all(type);
-        throw;
-    }
-    destroy_all(type);
+    VecBase fresh(other.data_, other.size_, type, copy);
+    release(type);
     swap_storage(fresh);
 }
 
 void VecBase::assign_moved(VecBase& other, const VecType& type) noexcept {
-    destroy_all(type);
+    release(type);
     swap_storage(other);
 }
 
 void VecBase::destroy_all(const VecType& type) noexcept {
     destroy(type, data_, size_);
     size_ = 0;
+}
+
+void VecBase::release(const VecType& type) noexcept {
+    destroy_all(type);
+    ::operator delete(data_);
+    data_ = nullptr;
+    capacity_ = 0;
 }
 
 void VecBase::destroy_last(const VecType& type) noexcept {

@@ -43,9 +43,15 @@ public:
 
 protected:
     VecBase() = default;
+    // Copies of the `n` elements at `from`; a throwing copy destroys the ones built
+    // and frees the storage before it leaves, so a Vec built so needs no cleanup of
+    // its own.
+    VecBase(const void* from, std::size_t n, const VecType& type, CopyElements copy);
     VecBase(VecBase&& other) noexcept;
     VecBase& operator=(VecBase&& other) = delete;
-    ~VecBase();
+    // Does nothing: the Vec's destructor calls release(), in one call with the
+    // elements' destruction.
+    ~VecBase() = default;
 
     // Room for `n` elements in all; relocates the present ones when it grows.
     void reserve_for(std::size_t n, const VecType& type);
@@ -79,6 +85,8 @@ protected:
     // Destroys the elements and takes `other`'s storage, leaving `other` empty.
     void assign_moved(VecBase& other, const VecType& type) noexcept;
     void destroy_all(const VecType& type) noexcept;
+    // Destroys the elements and frees the storage.
+    void release(const VecType& type) noexcept;
     void destroy_last(const VecType& type) noexcept;
     // Destroys `n` elements from index `at` and closes the gap.
     void erase_at(std::size_t at, std::size_t n, const VecType& type) noexcept;
@@ -156,12 +164,11 @@ public:
     using iterator = T*;
     using const_iterator = const T*;
 
-    // The constructors that fill delegate to the empty one: once it has run, a
-    // throwing element copy destroys the elements already built.
+    // The constructors that fill one by one delegate to the empty one: once it has
+    // run, a throwing element copy destroys the elements already built.
     Vec() = default;
-    Vec(std::initializer_list<T> items) : Vec() {
-        append_copies(items.begin(), items.size(), detail::vec_type<T>, detail::copy_of<T>);
-    }
+    Vec(std::initializer_list<T> items)
+        : VecBase(items.begin(), items.size(), detail::vec_type<T>, detail::copy_of<T>) {}
     explicit Vec(std::size_t n, const T& value = T()) : Vec() {
         reserve(n);
         for (std::size_t i = 0; i < n; ++i) emplace_back(value);
@@ -170,9 +177,7 @@ public:
     Vec(It first, It last) : Vec() {
         for (; first != last; ++first) emplace_back(*first);
     }
-    Vec(const Vec& other) : Vec() {
-        append_copies(other.data_, other.size_, detail::vec_type<T>, detail::copy_of<T>);
-    }
+    Vec(const Vec& other) : VecBase(other.data_, other.size_, detail::vec_type<T>, detail::copy_of<T>) {}
     Vec(Vec&& other) noexcept = default;
     Vec& operator=(const Vec& other) {
         if (this != &other) assign_copies(other, detail::vec_type<T>, detail::copy_of<T>);
@@ -182,7 +187,7 @@ public:
         if (this != &other) assign_moved(other, detail::vec_type<T>);
         return *this;
     }
-    ~Vec() { destroy_all(detail::vec_type<T>); }
+    ~Vec() { release(detail::vec_type<T>); }
 
     // The accessors read the storage themselves rather than through data(): each
     // call between them would be one more function per element type.
