@@ -52,25 +52,23 @@ void VecBase::reserve_for(std::size_t n, const VecType& type) {
     capacity_ = n;
 }
 
-VecBase::Growth::Growth(VecBase& vec, const VecType& type)
-    : vec_(vec),
-      type_(type),
-      capacity_(vec.capacity_ == 0 ? 4 : vec.capacity_ * 2),
-      fresh_(::operator new(capacity_ * type.size)) {}
-
-VecBase::Growth::~Growth() { ::operator delete(fresh_); }
-
-void* VecBase::Growth::slot() const {
-    return static_cast<unsigned char*>(fresh_) + vec_.size_ * type_.size;
-}
-
-void VecBase::Growth::adopt() {
-    relocate(type_, fresh_, vec_.data_, vec_.size_);
-    ::operator delete(vec_.data_);
-    vec_.data_ = fresh_;
-    vec_.capacity_ = capacity_;
-    ++vec_.size_;
-    fresh_ = nullptr;
+void* VecBase::append_held(void* held, const VecType& type) {
+    const std::size_t capacity = capacity_ == 0 ? 4 : capacity_ * 2;
+    void* fresh = nullptr;
+    try {
+        fresh = ::operator new(capacity * type.size);
+    } catch (...) {
+        destroy(type, held, 1);
+        throw;
+    }
+    relocate(type, fresh, data_, size_);
+    ::operator delete(data_);
+    data_ = fresh;
+    capacity_ = capacity;
+    void* slot = slot_at(size_, type);
+    relocate(type, slot, held, 1);
+    ++size_;
+    return slot;
 }
 
 void VecBase::append_copies(const void* from, std::size_t n, const VecType& type, CopyElements copy) {

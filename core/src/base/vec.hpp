@@ -55,28 +55,10 @@ protected:
 
     // Room for `n` elements in all; relocates the present ones when it grows.
     void reserve_for(std::size_t n, const VecType& type);
-    // Room for one more element in fresh storage of twice the capacity, taken before
-    // the element is built there and adopted after: an argument that refers into the
-    // Vec stays valid while the element is built, and a throwing constructor leaves the
-    // Vec as it was (the fresh storage is freed unadopted).
-    class Growth {
-    public:
-        Growth(VecBase& vec, const VecType& type);
-        Growth(const Growth&) = delete;
-        Growth& operator=(const Growth&) = delete;
-        ~Growth();
-
-        // Where the new element goes: index size() of the fresh storage.
-        [[nodiscard]] void* slot() const;
-        // Relocates the present elements in front of the new one and adopts the storage.
-        void adopt();
-
-    private:
-        VecBase& vec_;
-        const VecType& type_;
-        std::size_t capacity_;
-        void* fresh_;
-    };
+    // Grows the storage to twice its capacity and relocates the element built at
+    // `held` to its end; returns where it now is. When the storage cannot grow, the
+    // element is destroyed and the Vec left as it was.
+    void* append_held(void* held, const VecType& type);
     // Appends copies of the `n` elements at `from`; a throwing copy leaves the ones
     // already built in the Vec.
     void append_copies(const void* from, std::size_t n, const VecType& type, CopyElements copy);
@@ -218,10 +200,12 @@ public:
             ++size_;
             return *slot;
         }
-        Growth growth(*this, detail::vec_type<T>);
-        T* slot = ::new (growth.slot(), detail::place) T(std::forward<Args>(args)...);
-        growth.adopt();
-        return *slot;
+        // Built before the storage grows, so that an argument that refers into the Vec
+        // stays valid while it is built, and a throwing constructor leaves the Vec as
+        // it was.
+        alignas(T) unsigned char held[sizeof(T)];
+        ::new (static_cast<void*>(held), detail::place) T(std::forward<Args>(args)...);
+        return *static_cast<T*>(append_held(held, detail::vec_type<T>));
     }
     void pop_back() { destroy_last(detail::vec_type<T>); }
     void clear() { destroy_all(detail::vec_type<T>); }
