@@ -134,6 +134,9 @@ constexpr VecType type_of() {
 template <class T>
 inline constexpr VecType vec_type = type_of<T>();
 
+// Selects the constructor of a Vec of one element.
+struct OneElement {};
+
 template <class T>
 inline constexpr CopyElements copy_of = std::is_trivially_copyable_v<T> ? nullptr : &copy_elements<T>;
 
@@ -158,6 +161,13 @@ public:
     template <class It, class = decltype(*std::declval<It&>()), class = decltype(++std::declval<It&>())>
     Vec(It first, It last) : Vec() {
         for (; first != last; ++first) emplace_back(*first);
+    }
+    // One element moved into room for one: what a Box holds. Nothing is built before
+    // the storage is, and the element's move cannot throw.
+    Vec(detail::OneElement, T&& value) {
+        reserve_for(1, detail::vec_type<T>);
+        ::new (data_, detail::place) T(std::move(value));
+        size_ = 1;
     }
     Vec(const Vec& other) : VecBase(other.data_, other.size_, detail::vec_type<T>, detail::copy_of<T>) {}
     Vec(Vec&& other) noexcept = default;
