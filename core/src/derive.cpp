@@ -3,7 +3,7 @@
 // beside an impl that is never run. Here, and nowhere else, records meet generators.
 #include "derive.hpp"
 
-#include "base/abandon.hpp"
+#include "base/invariant.hpp"
 #include "codegen/from_attributes_impl.hpp"
 #include "codegen/from_derive_impl.hpp"
 #include "codegen/from_field.hpp"
@@ -37,7 +37,7 @@ TokenStream emit(error::Result<Request> record, const syntax::InputNode& input) 
     TokenStream out;
     Generator(record.value()).to_tokens(out);
     // Generators write into the output in place, past the checks of `quote`.
-    if (!out.balanced()) abandon("quorbet internal error: unbalanced generated code");
+    if (!out.balanced()) invariant_failed("unbalanced generated code");
     return out;
 }
 

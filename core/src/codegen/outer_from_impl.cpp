@@ -1,8 +1,10 @@
 // The impl shell and the automatic bounds.
 #include "codegen/outer_from_impl.hpp"
 
+#include "base/invariant.hpp"
 #include "codegen/trait_impl.hpp"
 #include "syntax/cursor.hpp"
+#include "syntax/node.hpp"
 #include "syntax/quote.hpp"
 #include "syntax/generics.hpp"
 #include "syntax/ty.hpp"
@@ -33,7 +35,13 @@ void add_predicates(syntax::GenericsNode& generics, const Vec<syntax::WherePredi
 syntax::PathNode fixed_path(Str rust) {
     const TokenStream tokens = syntax::quote({rust});
     syntax::Cursor cursor(tokens);
-    return syntax::parse_path(cursor);
+    try {
+        syntax::PathNode path = syntax::parse_path(cursor);
+        if (cursor.at_end()) return path;
+    } catch (const syntax::ParseFailure&) {
+    }
+    // The engine's own text: a path that does not parse whole is the engine's fault.
+    invariant_failed(("bad fixed path `" + String(rust) + "`").c_str());
 }
 
 syntax::GenericsNode compute_impl_bounds(syntax::PathNode bound, syntax::GenericsNode generics,

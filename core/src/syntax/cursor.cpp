@@ -72,7 +72,7 @@ bool Cursor::invisible_holding(Holds holds, Cursor& contents) const {
 void Cursor::expect(Expected::Kind kind, Str text) {
     for (std::size_t i = 0; i < n_expected_; ++i)
         if (expected_[i].kind == kind && expected_[i].text == text) return;
-    if (n_expected_ < expected_.size()) expected_[n_expected_++] = Expected{kind, text};
+    if (n_expected_ < kMaxExpected) expected_[n_expected_++] = Expected{kind, text};
 }
 
 bool Cursor::check_ident(Str keyword) {

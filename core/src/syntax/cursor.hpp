@@ -3,7 +3,6 @@
 // "expected `,` or `>`", spanned at the offending token.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -125,7 +124,8 @@ private:
     Span end_span_;
     std::size_t depth_ = 0;
     // Enough for any lookahead of the grammar; more are dropped from the message.
-    std::array<Expected, 12> expected_{};
+    static constexpr std::size_t kMaxExpected = 12;
+    Expected expected_[kMaxExpected]{};
     std::size_t n_expected_ = 0;
 };
 

@@ -3,7 +3,6 @@
 // hands literal forms to the scanners of lexer_scan.cpp.
 #include "syntax/lexer.hpp"
 
-#include <algorithm>
 #include <utility>
 
 #include "syntax/lexer_scan.hpp"
@@ -502,9 +501,17 @@ LineTable::LineTable(Str source) : source_(source) {
 
 LineColumn LineTable::at(std::size_t offset) const {
     const std::size_t end = offset < source_.size() ? offset : source_.size();
-    // The last line that starts at or before `end`.
-    const auto after = std::upper_bound(starts_.begin(), starts_.end(), end);
-    const auto line = static_cast<std::size_t>(after - starts_.begin()) - 1;
+    // The last line that starts at or before `end`, by bisection: starts_[0] is 0.
+    std::size_t line = 0;
+    std::size_t past = starts_.size();
+    while (past - line > 1) {
+        const std::size_t mid = line + (past - line) / 2;
+        if (starts_[mid] <= end) {
+            line = mid;
+        } else {
+            past = mid;
+        }
+    }
     LineColumn at;
     at.line = line + 1;
     for (std::size_t i = starts_[line]; i < end; ++i)
