@@ -121,7 +121,7 @@ fn report(name: &str, texts: &[String]) {
         .iter()
         .map(|i| quorbet_bridge::expand(Derive::FromMeta, i).expect("expansion"))
         .collect();
-    let records: usize = outputs.iter().map(|o| decode(o).expect("engine output")).sum();
+    let tokens: usize = outputs.iter().map(|o| decode(o).expect("engine output")).sum();
     let encode = median(|| {
         black_box(encode_all());
     });
@@ -137,7 +137,7 @@ fn report(name: &str, texts: &[String]) {
     });
     let n = texts.len() as f64;
     let us = |d: Duration| d.as_secs_f64() * 1e6 / n;
-    println!("== {name}: {} derives, {} output records in all", texts.len(), records);
+    println!("== {name}: {} derives, {} output tokens in all", texts.len(), tokens);
     println!(
         "per derive: encode {:.0} us (includes cloning the tokens), engine {:.0} us, decode {:.0} us",
         us(encode),

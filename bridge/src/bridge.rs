@@ -23,6 +23,10 @@ const LITERAL: u8 = 3;
 const OPEN: u8 = 4;
 const CLOSE: u8 = 5;
 const COPY: u8 = 6;
+const PUNCTS: u8 = 7;
+
+/// In a `PUNCTS` record, the bit of a char byte that makes the punct joint.
+const PUNCTS_JOINT: u8 = 0x80;
 
 // The tags a record may have apart from its span flag, for the decoder's one match.
 const PUNCT_JOINT: u8 = PUNCT | JOINT;
@@ -158,6 +162,14 @@ macro_rules! u32_at {
     }};
 }
 
+/// Whether byte `ch` is a punct char: `u8::is_ascii_punctuation`, written out, as a
+/// call costs more unoptimised.
+macro_rules! is_punct {
+    ($ch:expr) => {
+        matches!($ch, b'!'..=b'/' | b':'..=b'@' | b'['..=b'`' | b'{'..=b'~')
+    };
+}
+
 /// Returns the sink's error from the enclosing function; `?` would call `Try` methods,
 /// which an unoptimised build does not inline.
 macro_rules! pass {
@@ -196,8 +208,7 @@ pub fn decode<'a>(bytes: &'a [u8], sink: &mut impl Sink<'a>) -> Result<(), Strin
                     return Err(TRUNCATED.to_owned());
                 }
                 let ch = b[p + 1];
-                // `u8::is_ascii_punctuation`, written out: a call costs more unoptimised.
-                if !matches!(ch, b'!'..=b'/' | b':'..=b'@' | b'['..=b'`' | b'{'..=b'~') {
+                if !is_punct!(ch) {
                     return Err(format!("bad punct byte {ch:#x}"));
                 }
                 let span = if span_len == 0 { 0 } else { u32_at!(b, p + 2) };
@@ -230,6 +241,26 @@ pub fn decode<'a>(bytes: &'a [u8], sink: &mut impl Sink<'a>) -> Result<(), Strin
                     pass!(sink.ident(text, tag & RAW != 0, span));
                 } else {
                     pass!(sink.literal(text, span));
+                }
+            }
+            PUNCTS => {
+                if left < 2 {
+                    return Err(TRUNCATED.to_owned());
+                }
+                let n = b[p + 1] as usize;
+                if left - 2 < n + span_len {
+                    return Err(TRUNCATED.to_owned());
+                }
+                let span = if span_len == 0 { 0 } else { u32_at!(b, p + 2 + n) };
+                let mut at = p + 2;
+                p = at + n + span_len;
+                while at < p - span_len {
+                    let ch = b[at] & !PUNCTS_JOINT;
+                    if !is_punct!(ch) {
+                        return Err(format!("bad punct byte {ch:#x}"));
+                    }
+                    pass!(sink.punct(ch as char, b[at] & PUNCTS_JOINT != 0, span));
+                    at += 1;
                 }
             }
             OPEN => {

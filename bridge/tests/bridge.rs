@@ -5,7 +5,7 @@ use quorbet_bridge::{expand, Abandoned, Derive};
 // Links the engine that quorbet_bridge calls.
 use quorbet_core as _;
 
-/// One output record, as the decoder hands it over.
+/// One output record, as the decoder hands it over (a run of puncts as its puncts).
 #[derive(Clone, Debug, PartialEq, Eq)]
 enum Record<'a> {
     Ident { text: &'a str, raw: bool, span: u32 },
@@ -266,6 +266,9 @@ fn every_record_kind() -> (Vec<u8>, Vec<Record<'static>>) {
     bytes.extend_from_slice(&[0x04, 3]); // OPEN at the call site
     bytes.push(6);
     bytes.extend_from_slice(&0x00ff_ff01u32.to_le_bytes());
+    bytes.extend_from_slice(&[0x07, 3, b'=' | 0x80, b'>', b'&']); // PUNCTS at the call site
+    bytes.extend_from_slice(&[0x87, 2, b':' | 0x80, b':']); // PUNCTS | SPAN_FOLLOWS
+    bytes.extend_from_slice(&0x8000_0102u32.to_le_bytes());
     bytes.push(5);
     bytes.push(5);
     let long: &'static str = Box::leak(long.into_boxed_str());
@@ -279,6 +282,11 @@ fn every_record_kind() -> (Vec<u8>, Vec<Record<'static>>) {
         Record::Open { delimiter: Delimiter::Brace, span: 0x0001_0000 },
         Record::Open { delimiter: Delimiter::None, span: 0 },
         Record::Copy { id: 0x00ff_ff01 },
+        Record::Punct { ch: '=', joint: true, span: 0 },
+        Record::Punct { ch: '>', joint: false, span: 0 },
+        Record::Punct { ch: '&', joint: false, span: 0 },
+        Record::Punct { ch: ':', joint: true, span: 0x8000_0102 },
+        Record::Punct { ch: ':', joint: false, span: 0x8000_0102 },
         Record::Close,
         Record::Close,
     ];
@@ -300,7 +308,7 @@ fn first_error(bytes: &[u8]) -> Option<String> {
 fn malformed_output_is_an_error_not_a_panic() {
     // Every cut through a record is a truncated buffer; a cut between records is not.
     let (bytes, _) = every_record_kind();
-    let ends = [1, 11, 14, 20, 22, 29, 294, 300, 302, 307, 308];
+    let ends = [1, 11, 14, 20, 22, 29, 294, 300, 302, 307, 312, 320, 321];
     for cut in 1..bytes.len() {
         let error = first_error(&bytes[..cut]);
         if ends.contains(&cut) {
@@ -320,6 +328,8 @@ fn malformed_output_is_an_error_not_a_panic() {
         (&[VERSION, 0x24, 0], "bad record tag 36"),
         (&[VERSION, 0x43, 1, b'1'], "bad record tag 67"),
         (&[VERSION, 2, b'a'], "bad punct byte 0x61"),
+        (&[VERSION, 7, 2, b':', b'a' | 0x80], "bad punct byte 0x61"),
+        (&[VERSION, 0x47, 1, b';'], "bad record tag 71"),
         (&[VERSION, 4, 7], "bad delimiter 7"),
         (&[VERSION, 3, 1, 0xff], "bridge text is not UTF-8"),
         (&[VERSION, 0x23, 0xff, 0xff, 0xff, 0xff, b'a'], "truncated bridge buffer"),
@@ -333,7 +343,7 @@ fn malformed_output_is_an_error_not_a_panic() {
 #[test]
 fn a_sink_error_stops_the_decoding() {
     let (bytes, expected) = every_record_kind();
-    for fail_at in [0, 3, expected.len() - 1] {
+    for fail_at in [0, 3, 10, expected.len() - 1] {
         let mut sink = Records { records: Vec::new(), fail_at: Some(fail_at) };
         assert_eq!(decode(&bytes, &mut sink), Err(format!("sink refused record {fail_at}")));
         assert_eq!(sink.records, expected[..fail_at]);

@@ -91,6 +91,7 @@ TEST(Bridge, MalformedInputIsAnErrorNotACrash) {
         {"unmatched close", {QUORBET_BRIDGE_VERSION, QUORBET_CLOSE}},
         {"unclosed group", {QUORBET_BRIDGE_VERSION, QUORBET_OPEN, 0}},
         {"copy in input", {QUORBET_BRIDGE_VERSION, QUORBET_COPY, 1, 0, 0, 0}},
+        {"punct run in input", {QUORBET_BRIDGE_VERSION, QUORBET_PUNCTS, 2, ':', ':'}},
     };
     for (const auto& c : cases) {
         const DecodeResult r = decode_input(c.bytes.data(), c.bytes.size());
@@ -124,7 +125,11 @@ TEST(Bridge, OutputCopiesInputLeavesAndSpansNewTokens) {
     out.open(Delimiter::Brace, Span{});                                // new, call site
     out.close();
     out.push_ident("x", Span{0x80000102u});                          // new, placed
-    out.push_punct(':', Spacing::Joint, Span{});                       // new, call site
+    out.push_punct(':', Spacing::Joint, Span{});                       // a run at the call site
+    out.push_punct(':', Spacing::Alone, Span{});
+    out.push_punct('=', Spacing::Joint, Span{2});                      // a run at input 2
+    out.push_punct('>', Spacing::Alone, Span{2});
+    out.push_punct(';', Spacing::Alone, Span{});                       // alone again
     const Bytes expected = {QUORBET_BRIDGE_VERSION,
                             QUORBET_COPY, 1, 0, 0, 0,
                             QUORBET_COPY, 2, 0, 0, 0,
@@ -132,7 +137,9 @@ TEST(Bridge, OutputCopiesInputLeavesAndSpansNewTokens) {
                             QUORBET_OPEN, 1,
                             QUORBET_CLOSE,
                             QUORBET_IDENT | QUORBET_SPAN_FOLLOWS, 1, 'x', 2, 1, 0, 0x80,
-                            QUORBET_PUNCT | QUORBET_JOINT, ':'};
+                            QUORBET_PUNCTS, 2, ':' | QUORBET_PUNCTS_JOINT, ':',
+                            QUORBET_PUNCTS | QUORBET_SPAN_FOLLOWS, 2, '=' | QUORBET_PUNCTS_JOINT, '>', 2, 0, 0, 0,
+                            QUORBET_PUNCT, ';'};
     EXPECT_EQ(encode_output(out), expected);
 }
 

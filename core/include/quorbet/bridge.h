@@ -26,6 +26,9 @@
  *
  * Output (engine -> shim): the same records, each but CLOSE with a span reference, plus
  *   0x06 COPY     u32 id                         (input leaf `id`, reproduced exactly)
+ *   0x07 PUNCTS   u8 n, n x u8 (char | 0x80 when joint)
+ *                                                (n puncts in a row with one span, as
+ *                                                `::` and `=>` are: one record, one span)
  * A span reference is 0 for the call site, k for the span of input record k, and
  * k | QUORBET_SPAN_PLACED for the call site placed at input record k's position
  * (resolved where the derive is called, reported at k). A record without
@@ -37,6 +40,7 @@
  *   0x04 OPEN     u8 delimiter, [u32 span]
  *   0x05 CLOSE
  *   0x06 COPY     u32 id
+ *   0x07 PUNCTS   u8 n, n x u8 char, [u32 span]
  */
 #ifndef QUORBET_BRIDGE_H
 #define QUORBET_BRIDGE_H
@@ -64,8 +68,12 @@ enum quorbet_record {
     QUORBET_LITERAL = 3,
     QUORBET_OPEN = 4,
     QUORBET_CLOSE = 5,
-    QUORBET_COPY = 6
+    QUORBET_COPY = 6,
+    QUORBET_PUNCTS = 7
 };
+
+/* In a PUNCTS record, the bit of a char byte that makes the punct joint. */
+#define QUORBET_PUNCTS_JOINT 0x80u
 
 /* The derives, numbered as the declarations table lists them. */
 enum quorbet_derive {

@@ -93,6 +93,10 @@ private:
     Vec<std::uint8_t> bytes_;
 };
 
+std::uint8_t punct_byte(const Token& t) {
+    return static_cast<std::uint8_t>(t.text.empty() ? '?' : t.text[0]);
+}
+
 // An output record carries its span only when it is not the call site.
 void write_record(Writer& w, const Token& t, bool output) {
     if (output && t.is_leaf() && t.origin != 0) {
@@ -110,7 +114,7 @@ void write_record(Writer& w, const Token& t, bool output) {
             break;
         case TokenKind::Punct:
             w.byte(tag(QUORBET_PUNCT, t.spacing == Spacing::Joint ? QUORBET_JOINT : 0u));
-            w.byte(static_cast<std::uint8_t>(t.text.empty() ? '?' : t.text[0]));
+            w.byte(punct_byte(t));
             break;
         case TokenKind::Literal: w.tagged_text(tag(QUORBET_LITERAL), t.text); break;
         case TokenKind::Open:
@@ -121,6 +125,9 @@ void write_record(Writer& w, const Token& t, bool output) {
     }
     if (span) w.u32(t.span.id);
 }
+
+// A new punct, which a PUNCTS record may carry.
+bool is_new_punct(const Token& t) { return t.kind == TokenKind::Punct && t.origin == 0; }
 
 }  // namespace
 
@@ -194,7 +201,28 @@ Vec<std::uint8_t> encode_input(const TokenStream& tokens) {
 
 Vec<std::uint8_t> encode_output(const TokenStream& tokens) {
     Writer w;
-    for (const Token& t : tokens.tokens()) write_record(w, t, true);
+    const Vec<Token>& ts = tokens.tokens();
+    for (std::size_t i = 0; i < ts.size();) {
+        // New puncts in a row with one span travel as one PUNCTS record.
+        std::size_t end = i;
+        while (end < ts.size() && end - i < 0xff && is_new_punct(ts[end]) &&
+               ts[end].span.id == ts[i].span.id) {
+            ++end;
+        }
+        if (end - i < 2) {
+            write_record(w, ts[i], true);
+            ++i;
+            continue;
+        }
+        const std::uint32_t span = ts[i].span.id;
+        w.byte(static_cast<std::uint8_t>(QUORBET_PUNCTS | (span != 0 ? QUORBET_SPAN_FOLLOWS : 0u)));
+        w.byte(static_cast<std::uint8_t>(end - i));
+        for (; i < end; ++i) {
+            const bool joint = ts[i].spacing == Spacing::Joint;
+            w.byte(static_cast<std::uint8_t>(punct_byte(ts[i]) | (joint ? QUORBET_PUNCTS_JOINT : 0u)));
+        }
+        if (span != 0) w.u32(span);
+    }
     return std::move(w).finish();
 }
 
