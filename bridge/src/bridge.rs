@@ -188,6 +188,8 @@ macro_rules! pass {
 /// call, one bounds check per record before its fixed part is read by plain indexing,
 /// and macros instead of helper functions, so that a well-formed record costs the few
 /// operations it needs. Most records are at the call site and carry no span bytes.
+// `pass!` rather than `?`, which costs a tenth more of the decoding unoptimised.
+#[allow(clippy::question_mark)]
 pub fn decode<'a>(bytes: &'a [u8], sink: &mut impl Sink<'a>) -> Result<(), String> {
     match bytes.first() {
         Some(&VERSION) => {}
