@@ -1,9 +1,10 @@
 // Compiles the C++ engine. Users need a C++17 compiler, never CMake.
 //
-// The engine is on every user's critical build path, and so is this script: it uses
-// std only on Unix-like hosts (it runs the compiler and the archiver itself) and the
-// `cc` crate only on MSVC hosts. The engine is only ever built for the host, as a
-// proc macro's dependency, so none of cc's cross-compiling machinery is needed.
+// The engine is on every user's critical build path, and so is this script: on hosts
+// other than MSVC it uses std only and runs the compiler and the archiver itself; on
+// MSVC hosts the `cc` crate finds cl.exe and lib.exe (that branch is built, not tested).
+// The engine is only ever built for the host, as a proc macro's dependency, so no
+// cross-compiling machinery is needed.
 //
 // The sources are compiled as the unity translation units that unity-units.txt lists
 // (headers are parsed once per unit rather than once per file), as many at once as
@@ -17,13 +18,11 @@
 // 1.35 / 1.47 / 2.04 and 4 took 1.23 / 1.70 / 2.15 (at 4 jobs the fourth unit waits
 // for a token). So there are 3, which scripts/unity-units.py evens out.
 #![cfg_attr(target_env = "msvc", allow(dead_code))]
-#[cfg(unix)]
 use std::fs::File;
 #[cfg(unix)]
 use std::io::{Read, Write};
 use std::path::{Path, PathBuf};
-use std::process::Command;
-use std::sync::{Condvar, Mutex, MutexGuard};
+use std::process::{Child, Command, ExitStatus};
 
 /// An environment variable the user may set: cargo reruns the script when it changes.
 fn user_var(name: &str) -> Option<String> {
@@ -37,20 +36,23 @@ fn cargo_var(name: &str) -> String {
 }
 
 /// `NAME_<target>`, `NAME_<target with underscores>`, `HOST_NAME`, `NAME`, most
-/// specific first, as cc reads them.
+/// specific first: the names C and C++ build tools of Rust crates read.
 fn target_names(name: &str) -> [String; 4] {
     let target = cargo_var("TARGET");
-    let underscored = replace_chars(&target, &['-', '.'], '_');
+    let underscored = replace_chars(&target, b"-.", b'_');
     [format!("{name}_{target}"), format!("{name}_{underscored}"), format!("HOST_{name}"), name.to_string()]
 }
 
-/// `text` with every one of `from` replaced by `to`.
-fn replace_chars(text: &str, from: &[char], to: char) -> String {
-    let mut replaced = String::with_capacity(text.len());
-    for c in text.chars() {
-        replaced.push(if from.contains(&c) { to } else { c });
+/// `text` with every one of the ASCII characters `from` replaced by the ASCII `to`,
+/// byte by byte: no byte of a longer UTF-8 sequence is ASCII.
+fn replace_chars(text: &str, from: &[u8], to: u8) -> String {
+    let mut replaced = text.as_bytes().to_vec();
+    for byte in &mut replaced {
+        if from.contains(byte) {
+            *byte = to;
+        }
     }
-    replaced
+    String::from_utf8(replaced).expect("ASCII replaced by ASCII")
 }
 
 /// The most specific of the target variants of `name` that is set.
@@ -76,36 +78,34 @@ fn push_words(text: &str, words: &mut Vec<String>) {
 /// Debug sources (`debug*.cpp`: node dumps for differential tests, stream output for
 /// test assertions) are left out of users' builds; the `debug` feature, which only the
 /// workspace's tests enable, adds them.
-fn wanted(path: &Path, debug: bool) -> bool {
-    match path.file_name() {
-        Some(name) => debug || !name.as_encoded_bytes().starts_with(b"debug"),
-        None => true,
-    }
+fn wanted(name: &str, debug: bool) -> bool {
+    debug || !name.starts_with("debug")
 }
 
-/// The `.cpp` files under `dir`, relative to `base`, sorted.
-fn collect(base: &Path, dir: &Path, debug: bool, out: &mut Vec<String>) {
+/// The `.cpp` files under `dir`, sorted, as `prefix` then their paths below `dir` with
+/// `/` between the parts.
+fn collect(dir: &Path, prefix: &str, debug: bool, out: &mut Vec<String>) {
     let read = match std::fs::read_dir(dir) {
         Ok(read) => read,
         Err(e) => panic!("cannot read {}: {e}", dir.display()),
     };
-    // Sorted as they are read (a directory holds a few dozen entries): each moves down
-    // past the greater ones.
-    let mut entries: Vec<PathBuf> = Vec::new();
+    // Sorted by name as they are read (a directory holds a few dozen entries): each
+    // moves down past the greater ones.
+    let mut names: Vec<String> = Vec::new();
     for entry in read {
-        entries.push(entry.expect("directory entry").path());
-        let mut at = entries.len() - 1;
-        while at > 0 && entries[at - 1] > entries[at] {
-            entries.swap(at - 1, at);
+        names.push(entry.expect("directory entry").file_name().to_string_lossy().into_owned());
+        let mut at = names.len() - 1;
+        while at > 0 && names[at - 1] > names[at] {
+            names.swap(at - 1, at);
             at -= 1;
         }
     }
-    for path in entries {
+    for name in names {
+        let path = dir.join(&name);
         if path.is_dir() {
-            collect(base, &path, debug, out);
-        } else if path.extension() == Some("cpp".as_ref()) && wanted(&path, debug) {
-            let relative = path.strip_prefix(base).expect("under src");
-            out.push(replace_chars(&relative.to_string_lossy(), &['\\'], '/'));
+            collect(&path, &format!("{prefix}{name}/"), debug, out);
+        } else if name.ends_with(".cpp") && wanted(&name, debug) {
+            out.push(format!("{prefix}{name}"));
         }
     }
 }
@@ -164,7 +164,7 @@ fn table_entry(line: &str) -> Option<(usize, &str)> {
     Some((unit.parse().ok()?, path.trim()))
 }
 
-/// Compile-only wrappers that may lead a `CXX` value, as cc knows them.
+/// Compile-only wrappers that may lead a `CXX` value.
 const WRAPPERS: &[&str] = &["ccache", "distcc", "sccache", "icecc", "cachepot", "buildcache", "kache"];
 
 /// Whether the file name of `program`, without its extension, is one of `names`.
@@ -368,7 +368,7 @@ fn passes_off(family: Family, debug_profile: bool) -> &'static [&'static str] {
 }
 
 /// The flags that put the host's architecture in the objects whatever the
-/// compiler's default, as cc does.
+/// compiler's default.
 fn arch_flags(arch: &str, vendor: &str) -> &'static [&'static str] {
     match (vendor, arch) {
         ("apple", "aarch64") => &["-arch", "arm64"],
@@ -413,52 +413,49 @@ fn cxx_stdlib(libcxx: bool) -> Option<String> {
 /// Job tokens: cargo's jobserver, or a count of our own when there is none. The
 /// script holds one token implicitly; each extra compiler takes one and gives it back.
 enum Tokens {
-    /// A jobserver pipe or fifo: a token is a byte read from it. `read` is a
-    /// non-blocking description of our own when `blocks` is false.
+    /// A jobserver pipe or fifo: a token is a byte read from it.
     #[cfg(unix)]
-    Pipe { read: File, write: File, blocks: bool },
+    Pipe { read: File, write: File },
     /// A Windows jobserver: a token is a count of its semaphore.
     #[cfg(windows)]
     Semaphore(isize),
-    Local(Mutex<usize>, Condvar),
+    Local(usize),
 }
 
 /// What waiting for a token gave.
 enum Wait {
     Token(u8),
-    /// None yet: ask again (the wait is over after WAIT_MS, unless the jobserver
-    /// only has blocking reads).
+    /// None yet: ask again.
     Later,
     Failed,
 }
 
-const WAIT_MS: u32 = 20;
+/// The longest wait for a token or for a compiler to finish, after which the script
+/// looks at the other.
+const WAIT_MS: u32 = 10;
+
+fn pause() {
+    std::thread::sleep(std::time::Duration::from_millis(WAIT_MS.into()));
+}
 
 impl Tokens {
-    fn local(count: usize) -> Self {
-        Tokens::Local(Mutex::new(count), Condvar::new())
-    }
-
-    /// Whether a wait for a token can only end with one (or a failure).
-    fn blocks(&self) -> bool {
-        match self {
-            #[cfg(unix)]
-            Tokens::Pipe { blocks, .. } => *blocks,
-            _ => false,
-        }
-    }
-
-    fn acquire(&self) -> Wait {
+    /// A token, waiting WAIT_MS at most for one.
+    fn acquire(&mut self) -> Wait {
         match self {
             #[cfg(unix)]
             Tokens::Pipe { read, .. } => {
+                // Read only what the pipe holds: a read that blocked would keep the tokens
+                // of the compilers that finish meanwhile from going back. Another client
+                // may take the byte first; then a description of our own says WouldBlock,
+                // and a shared blocking one waits for the next token that any client
+                // gives back.
+                if !unix::wait_readable(read, WAIT_MS) {
+                    return Wait::Later;
+                }
                 let mut byte = [0];
-                match (&*read).read(&mut byte) {
+                match read.read(&mut byte) {
                     Ok(1) => Wait::Token(byte[0]),
-                    Err(e) if e.kind() == std::io::ErrorKind::Interrupted => Wait::Later,
-                    // Ours, or one that make left non-blocking.
-                    Err(e) if e.kind() == std::io::ErrorKind::WouldBlock => {
-                        unix::wait_readable(read, WAIT_MS);
+                    Err(e) if matches!(e.kind(), std::io::ErrorKind::Interrupted | std::io::ErrorKind::WouldBlock) => {
                         Wait::Later
                     }
                     _ => Wait::Failed,
@@ -473,16 +470,9 @@ impl Tokens {
                     _ => Wait::Failed,
                 }
             }
-            Tokens::Local(count, freed) => {
-                let mut count = lock(count);
+            Tokens::Local(count) => {
                 if *count == 0 {
-                    let wait = std::time::Duration::from_millis(WAIT_MS.into());
-                    count = match freed.wait_timeout(count, wait) {
-                        Ok((count, _)) => count,
-                        Err(e) => e.into_inner().0,
-                    };
-                }
-                if *count == 0 {
+                    pause();
                     return Wait::Later;
                 }
                 *count -= 1;
@@ -492,19 +482,18 @@ impl Tokens {
     }
 
     /// Gives a token back; false if the jobserver refused it.
-    fn release(&self, token: u8) -> bool {
+    fn release(&mut self, token: u8) -> bool {
         match self {
             #[cfg(unix)]
-            Tokens::Pipe { write, .. } => (&*write).write_all(&[token]).is_ok(),
+            Tokens::Pipe { write, .. } => matches!(write.write(&[token]), Ok(1)),
             #[cfg(windows)]
             Tokens::Semaphore(handle) => {
                 let _ = token;
                 // SAFETY: as above; the previous count is not asked for.
                 unsafe { windows::ReleaseSemaphore(*handle, 1, std::ptr::null_mut()) != 0 }
             }
-            Tokens::Local(count, freed) => {
-                *lock(count) += 1;
-                freed.notify_one();
+            Tokens::Local(count) => {
+                *count += 1;
                 true
             }
         }
@@ -590,22 +579,22 @@ mod unix {
         None
     };
 
-    /// Waits until `file` may be read, or `ms` have passed.
-    pub fn wait_readable(file: &File, ms: u32) {
+    /// Waits until `file` may be read (or is closed), or `ms` have passed; tells which.
+    pub fn wait_readable(file: &File, ms: u32) -> bool {
         let mut fd = PollFd { fd: file.as_raw_fd(), events: POLLIN, revents: 0 };
         // SAFETY: one valid pollfd; a failure or a signal only ends the wait early.
-        unsafe { poll(&mut fd, 1, ms as i32) };
+        unsafe { poll(&mut fd, 1, ms as i32) > 0 }
     }
 
     /// Opens `path` for reading, without blocking if it can (else also for writing, as
-    /// a fifo opened to read only waits for a writer); tells whether reads block.
-    fn open(path: &str) -> Option<(File, bool)> {
+    /// a fifo opened to read only waits for a writer).
+    fn open(path: &str) -> Option<File> {
         let mut options = std::fs::OpenOptions::new();
         match NONBLOCK {
             Some(flag) => options.read(true).custom_flags(flag),
             None => options.read(true).write(true),
         };
-        Some((options.open(path).ok()?, NONBLOCK.is_none()))
+        options.open(path).ok()
     }
 
     /// A descriptor number.
@@ -616,9 +605,9 @@ mod unix {
 
     pub fn open_jobserver(auth: &str) -> Option<super::Tokens> {
         if let Some(path) = auth.strip_prefix("fifo:") {
-            let (read, blocks) = open(path)?;
+            let read = open(path)?;
             let write = std::fs::OpenOptions::new().write(true).open(path).ok()?;
-            return Some(super::Tokens::Pipe { read, write, blocks });
+            return Some(super::Tokens::Pipe { read, write });
         }
         let (read, write) = auth.split_once(',')?;
         let fds = [fd(read)?, fd(write)?];
@@ -647,11 +636,11 @@ mod unix {
         // Linux opens the pipe again as a description of our own, which can be
         // non-blocking without changing the one other clients share.
         if cfg!(any(target_os = "linux", target_os = "android")) {
-            if let Some((own, blocks)) = open(&format!("/proc/self/fd/{}", fds[0])) {
-                return Some(super::Tokens::Pipe { read: own, write, blocks });
+            if let Some(own) = open(&format!("/proc/self/fd/{}", fds[0])) {
+                return Some(super::Tokens::Pipe { read: own, write });
             }
         }
-        Some(super::Tokens::Pipe { read, write, blocks: true })
+        Some(super::Tokens::Pipe { read, write })
     }
 }
 
@@ -679,7 +668,7 @@ fn tokens() -> Tokens {
     if let Some(auth) = jobserver_auth(&cargo_var("CARGO_MAKEFLAGS")) {
         return match open_jobserver(auth) {
             Some(tokens) => tokens,
-            None => Tokens::local(0),
+            None => Tokens::Local(0),
         };
     }
     let jobs = match cargo_var("NUM_JOBS").parse::<usize>() {
@@ -689,111 +678,70 @@ fn tokens() -> Tokens {
             Err(_) => 1,
         },
     };
-    Tokens::local(jobs.max(1) - 1)
+    Tokens::Local(jobs.max(1) - 1)
 }
 
-fn lock<T>(mutex: &Mutex<T>) -> MutexGuard<'_, T> {
-    match mutex.lock() {
-        Ok(guard) => guard,
-        Err(e) => e.into_inner(),
-    }
-}
-
-/// The units left to start, and the helper's state.
-struct Queue {
-    /// The next unit to start, and the number of units.
-    next: usize,
+/// Runs the process `start` makes for each of units 0..count: one at a time on the
+/// implicit token, and one more on each token taken from `tokens` while units are left.
+/// `done` hears of each unit as its process ends. Every token taken is given back as
+/// soon as its compiler ends, and none is held but by a running compiler. One thread
+/// waits for tokens and for compilers in turn, WAIT_MS at most each time (threads
+/// would cost the script's own compile std's thread code).
+fn run_units(
     count: usize,
-    /// The helper waits for a token.
-    waiting: bool,
-    /// The implicit token was put in the jobserver for a wait that only a token can
-    /// end: the helper keeps the next token it takes in its stead.
-    owed: bool,
-}
-
-impl Queue {
-    fn done(&self) -> bool {
-        self.next == self.count
-    }
-
-    /// The next unit to start, if any is left.
-    fn take(&mut self) -> Option<usize> {
-        if self.done() {
-            return None;
-        }
-        self.next += 1;
-        Some(self.next - 1)
-    }
-}
-
-/// Runs `compile` on units 0..count, one at a time on the implicit token, and one
-/// more on each token a helper takes (one at a time, while units are left). The
-/// implicit token takes the next unit whenever it is free. A wait for a token ends
-/// after WAIT_MS, so that the helper stops soon after the last unit starts; where a
-/// jobserver only has blocking reads, the implicit token, done, is put in the
-/// jobserver, and the helper keeps the token that ends its wait in its stead. Every
-/// token taken is given back, and none is held but to compile.
-///
-/// The helper runs on the calling thread, and every compile on a thread of its own,
-/// all started by the one `start` closure (each closure given to a thread costs the
-/// script's own compile a copy of std's thread code).
-fn run_units(count: usize, tokens: &Tokens, compile: &(dyn Fn(usize) + Sync)) {
-    let queue = Mutex::new(Queue { next: 0, count, waiting: false, owed: false });
-    let queue = &queue;
-    // None: the units the implicit token takes; else a unit and the token it runs on.
-    let work = move |job: Option<(usize, u8)>| {
-        if let Some((unit, token)) = job {
-            compile(unit);
-            tokens.release(token);
-            return;
-        }
-        loop {
-            let Some(unit) = lock(queue).take() else { break };
-            compile(unit);
-        }
-        let mut q = lock(queue);
-        if q.waiting && tokens.blocks() {
-            q.owed = true;
-            drop(q);
-            if !tokens.release(b'+') {
-                lock(queue).owed = false;
-            }
-        }
-    };
-    std::thread::scope(|scope| {
-        let start = |job| {
-            scope.spawn(move || work(job));
-        };
-        start(None);
-        loop {
-            {
-                let mut q = lock(queue);
-                if q.done() && !q.owed {
-                    return;
+    tokens: &mut Tokens,
+    start: &mut dyn FnMut(usize) -> std::io::Result<Child>,
+    done: &mut dyn FnMut(usize, std::io::Result<ExitStatus>),
+) {
+    // Each running compiler's unit, process and token (None: the implicit one).
+    let mut running: Vec<(usize, Child, Option<u8>)> = Vec::new();
+    let (mut next, mut more_tokens) = (0, true);
+    while next < count || !running.is_empty() {
+        let mut i = 0;
+        while i < running.len() {
+            let status = match running[i].1.try_wait() {
+                Ok(None) => {
+                    i += 1;
+                    continue;
                 }
-                q.waiting = true;
+                Ok(Some(status)) => Ok(status),
+                Err(e) => Err(e),
+            };
+            let (unit, _, token) = running.swap_remove(i);
+            if let Some(token) = token {
+                tokens.release(token);
             }
-            let wait = tokens.acquire();
-            let mut q = lock(queue);
-            q.waiting = false;
-            match wait {
-                Wait::Later => {}
-                Wait::Failed => return,
-                Wait::Token(token) => match q.take() {
-                    Some(unit) => {
-                        drop(q);
-                        start(Some((unit, token)));
-                    }
-                    None => {
-                        if !std::mem::take(&mut q.owed) {
-                            tokens.release(token);
-                        }
-                        return;
-                    }
-                },
+            done(unit, status);
+        }
+        let token = if next == count {
+            pause();
+            continue;
+        } else if running.iter().all(|(_, _, token)| token.is_some()) {
+            None
+        } else if more_tokens {
+            match tokens.acquire() {
+                Wait::Token(token) => Some(token),
+                Wait::Later => continue,
+                Wait::Failed => {
+                    more_tokens = false;
+                    continue;
+                }
+            }
+        } else {
+            pause();
+            continue;
+        };
+        next += 1;
+        match start(next - 1) {
+            Ok(child) => running.push((next - 1, child, token)),
+            Err(e) => {
+                if let Some(token) = token {
+                    tokens.release(token);
+                }
+                done(next - 1, Err(e));
             }
         }
-    });
+    }
 }
 
 /// A command as a shell would read it, for messages.
@@ -806,34 +754,38 @@ fn shown(cmd: &Command) -> String {
     text
 }
 
-/// Compiles every unit with the command `command` makes for it; the compiler's
-/// warnings reach the user through cargo's build-script output (all on stderr, where
-/// no line can be taken for a `cargo:` directive), a failure panics with the command
-/// and what the compiler said.
-fn compile_units(units: &[String], command: &(dyn Fn(&str) -> Command + Sync)) {
-    let failures = Mutex::new(String::new());
-    run_units(units.len(), &tokens(), &|i| {
-        let mut cmd = command(&units[i]);
-        let shown = shown(&cmd);
-        eprintln!("running: {shown}");
-        let failure = match cmd.output() {
-            Ok(output) => {
-                let stdout = String::from_utf8_lossy(&output.stdout);
-                let stderr = String::from_utf8_lossy(&output.stderr);
-                if output.status.success() {
-                    eprint!("{stdout}{stderr}");
-                    return;
-                }
-                format!("\n{shown}\n{}\n{stdout}{stderr}", output.status)
+/// Compiles every unit with the command `command` makes for it, its output (stdout
+/// too, where cl writes its diagnostics) in `UNIT.log`; the compiler's warnings reach
+/// the user through cargo's build-script output (all on stderr, where no line can be
+/// taken for a `cargo:` directive), a failure panics with the command and what the
+/// compiler said.
+fn compile_units(units: &[String], out_dir: &Path, command: &dyn Fn(&str) -> Command) {
+    let (mut commands, mut shown_commands) = (Vec::new(), Vec::new());
+    for unit in units {
+        let cmd = command(unit);
+        shown_commands.push(shown(&cmd));
+        commands.push(cmd);
+    }
+    let shown = shown_commands;
+    let log = |unit: usize| out_dir.join(format!("{}.log", units[unit]));
+    let mut failures = String::new();
+    run_units(
+        units.len(),
+        &mut tokens(),
+        &mut |unit| {
+            eprintln!("running: {}", shown[unit]);
+            let file = File::create(log(unit))?;
+            commands[unit].stdout(file.try_clone()?).stderr(file).spawn()
+        },
+        &mut |unit, status| {
+            let said = std::fs::read_to_string(log(unit)).unwrap_or_default();
+            match status {
+                Ok(status) if status.success() => eprint!("{said}"),
+                Ok(status) => failures.push_str(&format!("\n{}\n{status}\n{said}", shown[unit])),
+                Err(e) => failures.push_str(&format!("\n{}\ncannot run it: {e}", shown[unit])),
             }
-            Err(e) => format!("\n{shown}\ncannot run it: {e}"),
-        };
-        lock(&failures).push_str(&failure);
-    });
-    let failures = match failures.into_inner() {
-        Ok(failures) => failures,
-        Err(e) => e.into_inner(),
-    };
+        },
+    );
     if !failures.is_empty() {
         panic!("the C++ compiler failed:{failures}");
     }
@@ -886,7 +838,7 @@ fn build(root: &Path, out_dir: &Path, units: &[String]) {
     }
     flags.append(&mut extra);
 
-    compile_units(units, &|unit| {
+    compile_units(units, out_dir, &|unit| {
         let mut cmd = cxx.command();
         cmd.args(&flags).arg("-c").arg(format!("{unit}.cpp")).arg("-o").arg(format!("{unit}.o")).current_dir(out_dir);
         cmd
@@ -927,18 +879,21 @@ fn build(root: &Path, out_dir: &Path, units: &[String]) {
     }
 }
 
-/// MSVC: cc finds and configures cl.exe and lib.exe.
+/// MSVC: cc finds and configures cl.exe and lib.exe. The engine abandons an expansion
+/// by throwing, so exceptions unwind with destructors (/EHsc, which cl lacks by
+/// default). No warnings are analysed, as elsewhere: cc turns on /W4 unless told not
+/// to, and /W0 is how it is told.
 #[cfg(target_env = "msvc")]
 fn build(root: &Path, out_dir: &Path, units: &[String]) {
     let mut build = cc::Build::new();
     build.cpp(true).std("c++17").include(root.join("src")).include(root.join("include"));
-    build.warnings(true).extra_warnings(true);
+    build.warnings(false).flag("/EHsc");
     if cargo_var("PROFILE") == "debug" {
         // See opt_level: cl's fastest level to compile that still keeps a derive fast.
         build.opt_level_str("1").debug(false);
     }
     let compiler = build.get_compiler();
-    compile_units(units, &|unit| {
+    compile_units(units, out_dir, &|unit| {
         let mut cmd = compiler.to_command();
         cmd.arg("/c").arg(format!("{unit}.cpp")).arg(format!("/Fo{unit}.obj")).current_dir(out_dir);
         cmd
@@ -958,7 +913,7 @@ fn main() {
     let out_dir = PathBuf::from(cargo_var("OUT_DIR"));
     let src = root.join("src");
     let mut sources = Vec::new();
-    collect(&src, &src, std::env::var_os("CARGO_FEATURE_DEBUG").is_some(), &mut sources);
+    collect(&src, "", std::env::var_os("CARGO_FEATURE_DEBUG").is_some(), &mut sources);
     // Shipped with the sources: without it the engine would compile, slowly, as one unit.
     let table = std::fs::read_to_string(root.join("unity-units.txt"))
         .unwrap_or_else(|e| panic!("cannot read {}: {e}", root.join("unity-units.txt").display()));
@@ -974,7 +929,6 @@ fn main() {
 #[cfg(test)]
 mod tests {
     use super::*;
-    use std::sync::atomic::{AtomicUsize, Ordering};
 
     #[test]
     fn tool_values_split_into_wrapper_program_and_arguments() {
@@ -1091,7 +1045,7 @@ mod tests {
     fn the_unit_table_lists_every_source() {
         let core = Path::new(env!("QUORBET_CORE_DIR"));
         let (src, mut sources) = (core.join("src"), Vec::new());
-        collect(&src, &src, true, &mut sources);
+        collect(&src, "", true, &mut sources);
         let table = std::fs::read_to_string(core.join("unity-units.txt")).unwrap();
         let mut listed: Vec<&str> =
             table.lines().filter(|l| !l.starts_with('#')).filter_map(|l| l.split_once(' ')).map(|(_, p)| p).collect();
@@ -1100,31 +1054,60 @@ mod tests {
         assert_eq!(listed, sources, "rerun scripts/unity-units.py");
     }
 
-    fn run_counted(count: usize, tokens: &Tokens) -> (Vec<usize>, usize) {
-        let runs: Vec<AtomicUsize> = (0..count).map(|_| AtomicUsize::new(0)).collect();
-        let (running, most) = (AtomicUsize::new(0), AtomicUsize::new(0));
-        run_units(count, tokens, &|unit| {
-            let now = running.fetch_add(1, Ordering::SeqCst) + 1;
-            most.fetch_max(now, Ordering::SeqCst);
-            std::thread::sleep(std::time::Duration::from_millis(3));
-            running.fetch_sub(1, Ordering::SeqCst);
-            runs[unit].fetch_add(1, Ordering::SeqCst);
-        });
-        (runs.iter().map(|r| r.load(Ordering::SeqCst)).collect(), most.load(Ordering::SeqCst))
+    /// Runs `count` short processes through run_units; tells how often each unit ran
+    /// and the most that ran at once.
+    #[cfg(unix)]
+    fn run_counted(count: usize, tokens: &mut Tokens) -> (Vec<usize>, usize) {
+        let (mut runs, mut most) = (vec![0; count], 0);
+        let started = std::cell::Cell::new(0);
+        run_units(
+            count,
+            tokens,
+            &mut |_| {
+                started.set(started.get() + 1);
+                Command::new("sleep").arg("0.05").spawn()
+            },
+            &mut |unit, status| {
+                assert!(status.unwrap().success());
+                runs[unit] += 1;
+                // Every process started before this one ended ran beside it.
+                most = most.max(started.get() - runs.iter().sum::<usize>() + 1);
+            },
+        );
+        (runs, most)
     }
 
+    #[cfg(unix)]
     #[test]
     fn units_run_once_within_the_tokens_and_all_tokens_come_back() {
         for spare in [0, 1, 2, 8] {
             for count in [0, 1, 2, 3, 7] {
-                let tokens = Tokens::local(spare);
-                let (runs, most) = run_counted(count, &tokens);
+                let mut tokens = Tokens::Local(spare);
+                let (runs, most) = run_counted(count, &mut tokens);
                 assert_eq!(runs, vec![1; count], "{count} units, {spare} tokens");
                 assert!(most <= spare + 1, "{most} compilers at once on {spare} tokens");
-                let Tokens::Local(left, _) = &tokens else { unreachable!() };
-                assert_eq!(*lock(left), spare, "{count} units, {spare} tokens");
+                if count > spare {
+                    assert_eq!(most, spare + 1, "{count} units left tokens unused");
+                }
+                let Tokens::Local(left) = tokens else { unreachable!() };
+                assert_eq!(left, spare, "{count} units, {spare} tokens");
             }
         }
+    }
+
+    #[test]
+    fn a_compiler_that_cannot_start_is_reported_and_gives_its_token_back() {
+        let mut tokens = Tokens::Local(1);
+        let mut ended = Vec::new();
+        run_units(
+            3,
+            &mut tokens,
+            &mut |_| Command::new("/nonexistent/quorbet-no-such-compiler").spawn(),
+            &mut |unit, status| ended.push((unit, status.is_err())),
+        );
+        assert_eq!(ended, [(0, true), (1, true), (2, true)]);
+        let Tokens::Local(left) = tokens else { unreachable!() };
+        assert_eq!(left, 1);
     }
 
     #[cfg(unix)]
@@ -1141,8 +1124,8 @@ mod tests {
         let (fifo, mut other) = (open(), open());
         other.write_all(b"+").unwrap();
         let fd = fifo.into_raw_fd();
-        let tokens = open_jobserver(&format!("{fd},{fd}")).expect("a jobserver");
-        let Tokens::Pipe { read, write, .. } = &tokens else { panic!("not a pipe") };
+        let mut tokens = open_jobserver(&format!("{fd},{fd}")).expect("a jobserver");
+        let Tokens::Pipe { read, write } = &tokens else { panic!("not a pipe") };
         assert_ne!(read.as_raw_fd(), write.as_raw_fd(), "two Files own one descriptor");
         // The token is taken and given back: the write end is still open.
         let token = loop {
@@ -1169,37 +1152,28 @@ mod tests {
         let file = File::open(std::env::current_exe().unwrap()).unwrap();
         assert!(open_jobserver(&format!("{0},{0}", file.as_raw_fd())).is_none(), "a file is no jobserver");
 
-        // Pipes read through a non-blocking description of our own, through the
-        // blocking one cargo shares, and through one taken for blocking that make
-        // left non-blocking.
-        #[derive(Clone, Copy, Debug, PartialEq)]
-        enum Read {
-            Own,
-            Blocking,
-            LeftNonBlocking,
-        }
+        // Pipes read through a non-blocking description of our own, and through the
+        // blocking one cargo shares.
         for spare in [0, 1, 3] {
-            for mode in [Read::Own, Read::Blocking, Read::LeftNonBlocking] {
-                pipe_case(spare, mode == Read::Own, mode != Read::Blocking);
+            for own in [true, false] {
+                pipe_case(spare, own);
             }
         }
-        fn pipe_case(spare: usize, own: bool, nonblocking: bool) {
+        fn pipe_case(spare: usize, own: bool) {
             let (mut reader, mut writer) = std::io::pipe().unwrap();
             writer.write_all(&vec![b'+'; spare]).unwrap();
             let (read, write) = (reader.try_clone().unwrap(), writer.try_clone().unwrap());
-            let tokens = if nonblocking {
+            let mut tokens = if own {
                 let fds = format!("{},{}", read.into_raw_fd(), write.into_raw_fd());
-                let Some(Tokens::Pipe { read, write, blocks }) = open_jobserver(&fds) else { panic!("no jobserver") };
-                assert!(!blocks, "Linux reads a pipe of its own without blocking");
-                Tokens::Pipe { read, write, blocks: !own }
+                open_jobserver(&fds).expect("a jobserver")
             } else {
                 let read = File::from(std::os::fd::OwnedFd::from(read));
-                Tokens::Pipe { read, write: File::from(std::os::fd::OwnedFd::from(write)), blocks: true }
+                Tokens::Pipe { read, write: File::from(std::os::fd::OwnedFd::from(write)) }
             };
             // Another client holds a token all along, when there is one.
             let mut held = vec![0; spare.min(1)];
             reader.read_exact(&mut held).unwrap();
-            let (runs, most) = run_counted(5, &tokens);
+            let (runs, most) = run_counted(5, &mut tokens);
             writer.write_all(&held).unwrap();
             assert_eq!(runs, vec![1; 5]);
             let free = spare - held.len();
@@ -1207,7 +1181,7 @@ mod tests {
             drop((tokens, writer));
             let mut left = Vec::new();
             reader.read_to_end(&mut left).unwrap();
-            assert_eq!(left.len(), spare, "tokens in the pipe after the build ({own}, {nonblocking})");
+            assert_eq!(left.len(), spare, "tokens in the pipe after the build (own description: {own})");
         }
     }
 }

@@ -29,8 +29,15 @@ unity=build/gcc/unity_check.cpp
 find "$PWD/core/src" -name '*.cpp' | sort | sed 's/.*/#include "&"/' >"$unity"
 g++ -std=c++17 -Wall -Wextra -Werror -fsyntax-only -Icore/src -Icore/include "$unity"
 
-echo "== engine includes run one way: option records and generators include nothing of each other"
-if grep -rn '#include "codegen/' core/src/options || grep -rn '#include "options/' core/src/codegen; then
+echo "== engine layers: includes run one way (records, generators and the model between them), records build no tokens"
+bash scripts/check-layers.sh
+# ...and the check catches a record that reaches the quote builder, even through a header.
+broken=build/layers-broken
+rm -rf "$broken" && mkdir -p "$broken" && cp -a core/src "$broken/"
+printf '#include "syntax/quote.hpp"\n' >"$broken/src/options/via_header.hpp"
+printf '#include "options/via_header.hpp"\n' >>"$broken/src/options/core.cpp"
+if bash scripts/check-layers.sh "$broken/src" 2>/dev/null; then
+  echo "check-layers.sh passed an option record that includes the quote builder" >&2
   exit 1
 fi
 
@@ -61,12 +68,22 @@ QUORBET_CORE_DIR="$PWD/core" rustc --edition 2021 --test core/build.rs -o build/
 
 echo "== runtime and facade as users build them (syn without the features tests add)"
 cargo check -p quorbet_runtime -p quorbet --quiet
+cargo check -p quorbet_runtime_syn2 -p quorbet-syn2 --quiet
+
+echo "== a macro crate on syn 2 (tests/syn2) has syn 2 in its graph and no syn 3"
+syn2_tree=$(cargo tree -p quorbet-syn2-tests -e normal,build,dev --prefix none)
+if ! grep -q '^syn v2\.' <<<"$syn2_tree" || grep '^syn v3\.' <<<"$syn2_tree"; then
+  echo "tests/syn2 should build on syn 2 alone:" >&2
+  printf '%s\n' "$syn2_tree" | sort -u >&2
+  exit 1
+fi
 
 echo "== generated code under clippy::pedantic, beside user items that shadow its names"
 cargo clippy -p quorbet_hygiene --all-targets --quiet -- -D warnings
 
 echo "== public API docs: every public item documented, every intra-doc link resolves"
-RUSTDOCFLAGS="-D warnings" cargo doc --no-deps -p quorbet_runtime -p quorbet_bridge -p quorbet_core -p quorbet_macro -p quorbet --quiet
+RUSTDOCFLAGS="-D warnings" cargo doc --no-deps -p quorbet_runtime -p quorbet_bridge -p quorbet_core -p quorbet_macro -p quorbet \
+  -p quorbet_runtime_syn2 -p quorbet-syn2 --quiet
 
 echo "== Rust workspace tests (unit, integration, UI)"
 cargo test --workspace --quiet
@@ -75,7 +92,7 @@ echo "== the published packages: cargo package, then a consumer built on the .cr
 # Every package but the unpublished ones, which cargo package --workspace would also
 # package, and could not resolve one on another. Each package is verified: it builds
 # from its .crate contents.
-unpublished=(quorbet-bench quorbet_hygiene retry-macro retry-support retry)
+unpublished=(quorbet-bench quorbet_hygiene quorbet-syn2-tests retry-macro retry-support retry)
 # Verification builds each package against the others from a local registry, which
 # cargo extracts under CARGO_HOME and compiles as registry crates: both are keyed by
 # name and version alone, so a package changed since the last run would be verified
@@ -101,15 +118,14 @@ rm -rf "$verify_target"/debug/.fingerprint/quorbet* "$verify_target"/debug/build
   "$verify_target"/debug/deps/*quorbet*
 CARGO_HOME="$package_home" cargo package --workspace --allow-dirty --quiet --target-dir "$verify_target" \
   "${unpublished[@]/#/--exclude=}"
-# The consumer (tests/packaged/consumer, a workspace of its own) is copied beside the
-# unpacked crates and its dependencies on them are patched to them, so it sees nothing
-# of the workspace's sources. A crate is unpacked again only when it changed, and the
-# target dir and lock file are kept, so reruns are incremental.
+# The consumers (tests/packaged/consumer on syn 3 and consumer-syn2 on syn 2, each a
+# workspace of its own) are copied beside the unpacked crates and their dependencies
+# on them are patched to them, so they see nothing of the workspace's sources. A
+# crate is unpacked again only when it changed, and the target dir and lock files are
+# kept, so reruns are incremental.
 packaged=build/packaged
-consumer="$packaged/consumer"
-mkdir -p "$packaged/crates" "$consumer"
-names=()
-patches=$'\n[patch.crates-io]\n'
+mkdir -p "$packaged/crates"
+declare -A unpacked_at=()
 for crate in "$package_dir"/*.crate; do
   base=$(basename "$crate" .crate)
   unpacked="$packaged/crates/$base"
@@ -121,18 +137,50 @@ for crate in "$package_dir"/*.crate; do
     cp "$crate" "$unpacked.crate"
   fi
   name=$(sed -n 's/^name = "\(.*\)"$/\1/p' "$unpacked/Cargo.toml" | head -1)
-  names+=("$name")
-  patches+="$name = { path = \"$PWD/$unpacked\" }"$'\n'
+  unpacked_at[$name]="$PWD/$unpacked"
 done
-find "$consumer" -mindepth 1 -maxdepth 1 ! -name Cargo.lock -exec rm -rf {} +
-cp -a tests/packaged/consumer/. "$consumer/"
-printf '%s' "$patches" >>"$consumer/Cargo.toml"
-CARGO_TARGET_DIR="$PWD/$packaged/target" cargo test --quiet --manifest-path "$consumer/Cargo.toml"
-# A patched crate that resolved to the registry instead would have a source in the lock.
-for name in "${names[@]}"; do
-  if ! grep -A2 -x "name = \"$name\"" "$consumer/Cargo.lock" | grep -q '^version' ||
-    grep -A2 -x "name = \"$name\"" "$consumer/Cargo.lock" | grep -q '^source'; then
-    echo "the consumer did not build on the packaged $name" >&2
+# Each consumer is patched to the packages of its syn: the syn 2 packages end in
+# syn2, and the syn 3 facade and runtime are what they replace.
+declare -A used=()
+for kind in syn3 syn2; do
+  if [ "$kind" = syn3 ]; then source=tests/packaged/consumer; else source=tests/packaged/consumer-syn2; fi
+  consumer="$packaged/$(basename "$source")"
+  mkdir -p "$consumer"
+  patches=$'\n[patch.crates-io]\n'
+  for name in "${!unpacked_at[@]}"; do
+    case "$kind:$name" in
+      syn3:*syn2 | syn2:quorbet | syn2:quorbet_runtime) ;;
+      *) patches+="$name = { path = \"${unpacked_at[$name]}\" }"$'\n' ;;
+    esac
+  done
+  find "$consumer" -mindepth 1 -maxdepth 1 ! -name Cargo.lock -exec rm -rf {} +
+  cp -a "$source/." "$consumer/"
+  printf '%s' "$patches" >>"$consumer/Cargo.toml"
+  CARGO_TARGET_DIR="$PWD/$packaged/target" cargo test --quiet --manifest-path "$consumer/Cargo.toml"
+  # Every package of quorbet in the graph is an unpacked one (a patched package that
+  # resolved to the registry instead would show no path), and the syn 2 consumer
+  # compiles no syn 3.
+  tree=$(cargo tree --manifest-path "$consumer/Cargo.toml" -e normal,build,dev --prefix none)
+  while read -r name _ rest; do
+    case "$name" in
+      quorbet-packaged-consumer*) ;;
+      quorbet*)
+        if [[ "$rest" != *"($PWD/$packaged/crates/"* ]]; then
+          echo "$source did not build on the packaged $name: $name $rest" >&2
+          exit 1
+        fi
+        used[$name]=1
+        ;;
+    esac
+  done <<<"$tree"
+  if [ "$kind" = syn2 ] && grep '^syn v3\.' <<<"$tree"; then
+    echo "$source has syn 3 in its graph" >&2
+    exit 1
+  fi
+done
+for name in "${!unpacked_at[@]}"; do
+  if [ -z "${used[$name]:-}" ]; then
+    echo "no consumer built on the packaged $name" >&2
     exit 1
   fi
 done

@@ -278,8 +278,18 @@
 //! # Requirements
 //!
 //! - Rust 1.75 or later.
-//! - syn 3, the syntax model of the runtime: a macro crate on syn 2 would build two
-//!   syns and fail with "multiple different versions of crate syn".
+//! - syn 3 or syn 2, the syntax model of the runtime: take the package built on your
+//!   macro crate's syn, since nodes of one major are not nodes of the other.
+//!
+//!   | your macro crate is on | depend on |
+//!   |---|---|
+//!   | syn 3 | `quorbet = "0.1"` |
+//!   | syn 2 | `quorbet = { package = "quorbet-syn2", version = "0.1" }` |
+//!
+//!   `quorbet-syn2` is this crate with its runtime built on syn 2: the same derives,
+//!   items and docs, under the name `quorbet` that generated code uses, and nothing of
+//!   syn 3 in your build. A macro on syn 2 and one on syn 3 can share a build, each
+//!   with its own package.
 //! - A C++17 compiler (g++ or clang++, `c++` by default, `CXX` to choose; MSVC on
 //!   Windows): the derives' engine is C++ and compiles on the user's machine.
 //!

@@ -21,15 +21,9 @@ use quote::ToTokens;
 mod scanner;
 use scanner::{Parsed, Scanner};
 
-const CASES: &str = include_str!(concat!(
-    env!("CARGO_MANIFEST_DIR"),
-    "/tests/cases/conversions.txt"
-));
+const CASES: &str = include_str!("cases/conversions.txt");
 
-const EXPR_CASES: &str = include_str!(concat!(
-    env!("CARGO_MANIFEST_DIR"),
-    "/tests/cases/expr_conversions.txt"
-));
+const EXPR_CASES: &str = include_str!("cases/expr_conversions.txt");
 
 /// Overrides only `from_list`; its value is the number of items.
 struct ListOnly(usize);

@@ -9,10 +9,7 @@ use quorbet::Error;
 mod scanner;
 use scanner::{Parsed, Scanner};
 
-const CASES: &str = include_str!(concat!(
-    env!("CARGO_MANIFEST_DIR"),
-    "/tests/cases/errors.txt"
-));
+const CASES: &str = include_str!("cases/errors.txt");
 
 /// Test span N is the span of the Nth token of this source. The tokens sit on line 2,
 /// so none of them starts where the fallback call-site span does (line 1, column 0).

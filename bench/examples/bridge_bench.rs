@@ -11,7 +11,7 @@ use std::str::FromStr;
 use std::time::{Duration, Instant};
 
 use proc_macro2::{Delimiter, Spacing, TokenStream, TokenTree};
-use quorbet_bridge::bridge::{self, Decoder, Encoder};
+use quorbet_bridge::bridge::{self, Encoder, Sink};
 use quorbet_bridge::Derive;
 // Links the engine that quorbet_bridge calls.
 use quorbet_core as _;
@@ -48,15 +48,46 @@ fn encode_into(enc: &mut Encoder, stream: TokenStream) {
     }
 }
 
-/// The number of output records, all of them read as the derive's bridge reads them.
-fn decode(bytes: &[u8]) -> Result<usize, String> {
-    let mut dec = Decoder::new(bytes)?;
-    let mut n = 0;
-    while let Some(record) = dec.next_record()? {
-        black_box(record);
-        n += 1;
+/// Counts the records it is handed, each passed through `black_box`.
+struct Count(usize);
+
+impl<'a> Sink<'a> for Count {
+    fn ident(&mut self, text: &'a str, raw: bool, span: u32) -> Result<(), String> {
+        black_box((text, raw, span));
+        self.0 += 1;
+        Ok(())
     }
-    Ok(n)
+    fn punct(&mut self, ch: char, joint: bool, span: u32) -> Result<(), String> {
+        black_box((ch, joint, span));
+        self.0 += 1;
+        Ok(())
+    }
+    fn literal(&mut self, text: &'a str, span: u32) -> Result<(), String> {
+        black_box((text, span));
+        self.0 += 1;
+        Ok(())
+    }
+    fn open(&mut self, delimiter: bridge::Delimiter, span: u32) -> Result<(), String> {
+        black_box((delimiter, span));
+        self.0 += 1;
+        Ok(())
+    }
+    fn close(&mut self) -> Result<(), String> {
+        self.0 += 1;
+        Ok(())
+    }
+    fn copy(&mut self, id: u32) -> Result<(), String> {
+        black_box(id);
+        self.0 += 1;
+        Ok(())
+    }
+}
+
+/// The number of output records, all of them read by the derive's decoder.
+fn decode(bytes: &[u8]) -> Result<usize, String> {
+    let mut count = Count(0);
+    bridge::decode(bytes, &mut count)?;
+    Ok(count.0)
 }
 
 /// The median time of `f` over passes that fill a budget of a second (at least five).
@@ -90,7 +121,7 @@ fn report(name: &str, texts: &[String]) {
         .iter()
         .map(|i| quorbet_bridge::expand(Derive::FromMeta, i).expect("expansion"))
         .collect();
-    let records: usize = outputs.iter().map(|o| decode(o).expect("engine output")).sum();
+    let tokens: usize = outputs.iter().map(|o| decode(o).expect("engine output")).sum();
     let encode = median(|| {
         black_box(encode_all());
     });
@@ -106,7 +137,7 @@ fn report(name: &str, texts: &[String]) {
     });
     let n = texts.len() as f64;
     let us = |d: Duration| d.as_secs_f64() * 1e6 / n;
-    println!("== {name}: {} derives, {} output records in all", texts.len(), records);
+    println!("== {name}: {} derives, {} output tokens in all", texts.len(), tokens);
     println!(
         "per derive: encode {:.0} us (includes cloning the tokens), engine {:.0} us, decode {:.0} us",
         us(encode),

@@ -1,14 +1,21 @@
-//! The bridge byte format, version 2 (documented in `include/quorbet/bridge.h`).
+//! The bridge byte format, version 3 (documented in `include/quorbet/bridge.h`).
 //!
 //! The derives' codec, hidden with the rest of the crate: the format is the engine's and
 //! the bridge's business alone and changes whenever they do.
 
 /// The version byte every buffer starts with.
-pub const VERSION: u8 = 2;
+pub const VERSION: u8 = 3;
 
 /// The bit of an output span that places the call site at the input record the rest
 /// of the span names: fixed code resolved where the derive is called, reported there.
 pub const SPAN_PLACED: u32 = 0x8000_0000;
+
+// A tag byte: the record kind in the low five bits, flags in the high three.
+const SPAN_FOLLOWS: u8 = 0x80;
+const RAW: u8 = 0x40;
+const JOINT: u8 = 0x40;
+const LONG_TEXT: u8 = 0x20;
+const KIND: u8 = 0x1f;
 
 const IDENT: u8 = 1;
 const PUNCT: u8 = 2;
@@ -16,6 +23,17 @@ const LITERAL: u8 = 3;
 const OPEN: u8 = 4;
 const CLOSE: u8 = 5;
 const COPY: u8 = 6;
+const PUNCTS: u8 = 7;
+
+/// In a `PUNCTS` record, the bit of a char byte that makes the punct joint.
+const PUNCTS_JOINT: u8 = 0x80;
+
+// The tags a record may have apart from its span flag, for the decoder's one match.
+const PUNCT_JOINT: u8 = PUNCT | JOINT;
+const IDENT_RAW: u8 = IDENT | RAW;
+const IDENT_LONG: u8 = IDENT | LONG_TEXT;
+const IDENT_RAW_LONG: u8 = IDENT | RAW | LONG_TEXT;
+const LITERAL_LONG: u8 = LITERAL | LONG_TEXT;
 
 /// The delimiter of a group, as an open record carries it.
 #[derive(Clone, Copy, Debug, PartialEq, Eq)]
@@ -60,9 +78,16 @@ impl Encoder {
         Encoder { bytes: vec![VERSION], next_id: 1 }
     }
 
-    fn text(&mut self, text: &str) {
-        let len = u32::try_from(text.len()).expect("token text longer than 4 GiB");
-        self.bytes.extend_from_slice(&len.to_le_bytes());
+    /// A tag and a text: a `u8` length when it fits, else `LONG_TEXT` and a `u32`.
+    fn tagged_text(&mut self, tag: u8, text: &str) {
+        match u8::try_from(text.len()) {
+            Ok(len) => self.bytes.extend_from_slice(&[tag, len]),
+            Err(_) => {
+                let len = u32::try_from(text.len()).expect("token text longer than 4 GiB");
+                self.bytes.push(tag | LONG_TEXT);
+                self.bytes.extend_from_slice(&len.to_le_bytes());
+            }
+        }
         self.bytes.extend_from_slice(text.as_bytes());
     }
 
@@ -74,32 +99,26 @@ impl Encoder {
 
     /// An identifier; `text` is its name without `r#`.
     pub fn ident(&mut self, text: &str, raw: bool) -> u32 {
-        self.bytes.push(IDENT);
-        self.bytes.push(raw as u8);
-        self.text(text);
+        self.tagged_text(if raw { IDENT | RAW } else { IDENT }, text);
         self.id()
     }
 
     /// A punctuation char, joint when the next token follows it without space.
     pub fn punct(&mut self, ch: char, joint: bool) -> u32 {
         debug_assert!(ch.is_ascii());
-        self.bytes.push(PUNCT);
-        self.bytes.push(ch as u8);
-        self.bytes.push(joint as u8);
+        self.bytes.extend_from_slice(&[if joint { PUNCT | JOINT } else { PUNCT }, ch as u8]);
         self.id()
     }
 
     /// A literal, as `Literal::to_string` writes it.
     pub fn literal(&mut self, text: &str) -> u32 {
-        self.bytes.push(LITERAL);
-        self.text(text);
+        self.tagged_text(LITERAL, text);
         self.id()
     }
 
     /// The start of a group; its tokens follow, then [`close`](Self::close).
     pub fn open(&mut self, delimiter: Delimiter) -> u32 {
-        self.bytes.push(OPEN);
-        self.bytes.push(delimiter as u8);
+        self.bytes.extend_from_slice(&[OPEN, delimiter as u8]);
         self.id()
     }
 
@@ -114,34 +133,22 @@ impl Encoder {
     }
 }
 
-/// One output record. `span` is 0 for the call site, the id of an input record, or
-/// such an id with [`SPAN_PLACED`]: the call site placed at that record's position.
-#[derive(Clone, Debug, PartialEq, Eq)]
-pub enum Record<'a> {
+/// What [`decode`] hands each output record to, in order. `span` is 0 for the call
+/// site, the id of an input record, or such an id with [`SPAN_PLACED`]: the call site
+/// placed at that record's position. An error stops the decoding and is its result.
+pub trait Sink<'a> {
     /// A new identifier; `text` is without `r#`, which `raw` stands for.
-    Ident { text: &'a str, raw: bool, span: u32 },
+    fn ident(&mut self, text: &'a str, raw: bool, span: u32) -> Result<(), String>;
     /// A new punctuation char.
-    Punct { ch: char, joint: bool, span: u32 },
+    fn punct(&mut self, ch: char, joint: bool, span: u32) -> Result<(), String>;
     /// A new literal, in source form.
-    Literal { text: &'a str, span: u32 },
+    fn literal(&mut self, text: &'a str, span: u32) -> Result<(), String>;
     /// The start of a group.
-    Open { delimiter: Delimiter, span: u32 },
+    fn open(&mut self, delimiter: Delimiter, span: u32) -> Result<(), String>;
     /// The end of the innermost open group.
-    Close,
+    fn close(&mut self) -> Result<(), String>;
     /// Input leaf `id`, reproduced exactly.
-    Copy { id: u32 },
-}
-
-/// Reads output records. A malformed buffer is an engine bug; it is reported as an
-/// error, never as a panic inside the decoder.
-///
-/// Proc macros and their dependencies are built without optimisation by default, so
-/// the reading is written for that build: one bounds check per record instead of one
-/// per field, bytes read by plain indexing and macros instead of helper functions, so
-/// that a well-formed record costs the few operations it needs.
-pub struct Decoder<'a> {
-    bytes: &'a [u8],
-    pos: usize,
+    fn copy(&mut self, id: u32) -> Result<(), String>;
 }
 
 const TRUNCATED: &str = "truncated bridge buffer";
@@ -155,81 +162,134 @@ macro_rules! u32_at {
     }};
 }
 
-/// The text of `len` bytes at `at` of `b` and the position after it, which a span
-/// follows; returns the error from the enclosing function when the text or its span
-/// lies past the buffer or the text is not UTF-8. `at` is in bounds. A macro, as
-/// `u32_at!` is.
-macro_rules! text_at {
-    ($b:expr, $at:expr, $len:expr) => {{
-        let (at, len) = ($at, $len);
-        // Neither side can overflow: `at` is in bounds.
-        if $b.len() - at < 4 || $b.len() - at - 4 < len {
-            return Err(TRUNCATED.to_owned());
-        }
-        match std::str::from_utf8(&$b[at..at + len]) {
-            Ok(text) => (text, at + len),
-            Err(_) => return Err("bridge text is not UTF-8".to_owned()),
-        }
-    }};
+/// Whether byte `ch` is a punct char: `u8::is_ascii_punctuation`, written out, as a
+/// call costs more unoptimised.
+macro_rules! is_punct {
+    ($ch:expr) => {
+        matches!($ch, b'!'..=b'/' | b':'..=b'@' | b'['..=b'`' | b'{'..=b'~')
+    };
 }
 
-impl<'a> Decoder<'a> {
-    /// A decoder over `bytes`, which must start with [`VERSION`].
-    pub fn new(bytes: &'a [u8]) -> Result<Self, String> {
-        match bytes.first() {
-            Some(&VERSION) => Ok(Decoder { bytes, pos: 1 }),
-            Some(v) => Err(format!("bridge version {v}, expected {VERSION}")),
-            None => Err("empty bridge buffer".to_owned()),
+/// Returns the sink's error from the enclosing function; `?` would call `Try` methods,
+/// which an unoptimised build does not inline.
+macro_rules! pass {
+    ($call:expr) => {
+        if let Err(e) = $call {
+            return Err(e);
         }
-    }
+    };
+}
 
-    /// The next record, or `None` at the end of the buffer.
-    pub fn next_record(&mut self) -> Result<Option<Record<'a>>, String> {
-        let b = self.bytes;
-        let p = self.pos;
-        let left = b.len() - p;
-        if left == 0 {
-            return Ok(None);
-        }
-        let record = match b[p] {
-            IDENT if left >= 6 => {
-                let raw = b[p + 1] != 0;
-                let (text, at) = text_at!(b, p + 6, u32_at!(b, p + 2) as usize);
-                self.pos = at + 4;
-                Record::Ident { text, raw, span: u32_at!(b, at) }
-            }
-            PUNCT if left >= 7 => {
+/// Reads output records into `sink`. A malformed buffer is an engine bug; it is reported
+/// as an error, never as a panic inside the decoder.
+///
+/// Proc macros and their dependencies are built without optimisation by default, so the
+/// reading is written for that build: one loop with no value per record but the sink's
+/// call, one bounds check per record before its fixed part is read by plain indexing,
+/// and macros instead of helper functions, so that a well-formed record costs the few
+/// operations it needs. Most records are at the call site and carry no span bytes.
+// `pass!` rather than `?`, which costs a tenth more of the decoding unoptimised.
+#[allow(clippy::question_mark)]
+pub fn decode<'a>(bytes: &'a [u8], sink: &mut impl Sink<'a>) -> Result<(), String> {
+    match bytes.first() {
+        Some(&VERSION) => {}
+        Some(v) => return Err(format!("bridge version {v}, expected {VERSION}")),
+        None => return Err("empty bridge buffer".to_owned()),
+    }
+    let b = bytes;
+    let end = b.len();
+    let mut p = 1;
+    while p < end {
+        let tag = b[p];
+        let left = end - p;
+        // The bytes the span takes after the record's other fields.
+        let span_len = if tag & SPAN_FOLLOWS != 0 { 4 } else { 0 };
+        match tag & !SPAN_FOLLOWS {
+            PUNCT | PUNCT_JOINT => {
+                if left < 2 + span_len {
+                    return Err(TRUNCATED.to_owned());
+                }
                 let ch = b[p + 1];
-                // `u8::is_ascii_punctuation`, written out: a call costs more unoptimised.
-                if !matches!(ch, b'!'..=b'/' | b':'..=b'@' | b'['..=b'`' | b'{'..=b'~') {
+                if !is_punct!(ch) {
                     return Err(format!("bad punct byte {ch:#x}"));
                 }
-                self.pos = p + 7;
-                Record::Punct { ch: ch as char, joint: b[p + 2] != 0, span: u32_at!(b, p + 3) }
+                let span = if span_len == 0 { 0 } else { u32_at!(b, p + 2) };
+                p += 2 + span_len;
+                pass!(sink.punct(ch as char, tag & JOINT != 0, span));
             }
-            LITERAL if left >= 5 => {
-                let (text, at) = text_at!(b, p + 5, u32_at!(b, p + 1) as usize);
-                self.pos = at + 4;
-                Record::Literal { text, span: u32_at!(b, at) }
+            IDENT | IDENT_RAW | IDENT_LONG | IDENT_RAW_LONG | LITERAL | LITERAL_LONG => {
+                // A text after the tag: its length in one byte, or four with LONG_TEXT.
+                let (at, len) = if tag & LONG_TEXT == 0 {
+                    if left < 2 {
+                        return Err(TRUNCATED.to_owned());
+                    }
+                    (p + 2, b[p + 1] as usize)
+                } else {
+                    if left < 5 {
+                        return Err(TRUNCATED.to_owned());
+                    }
+                    (p + 5, u32_at!(b, p + 1) as usize)
+                };
+                // Neither side can overflow: `at` is at most `end`.
+                if end - at < span_len || end - at - span_len < len {
+                    return Err(TRUNCATED.to_owned());
+                }
+                let Ok(text) = std::str::from_utf8(&b[at..at + len]) else {
+                    return Err("bridge text is not UTF-8".to_owned());
+                };
+                let span = if span_len == 0 { 0 } else { u32_at!(b, at + len) };
+                p = at + len + span_len;
+                if tag & KIND == IDENT {
+                    pass!(sink.ident(text, tag & RAW != 0, span));
+                } else {
+                    pass!(sink.literal(text, span));
+                }
             }
-            OPEN if left >= 6 => {
+            PUNCTS => {
+                if left < 2 {
+                    return Err(TRUNCATED.to_owned());
+                }
+                let n = b[p + 1] as usize;
+                if left - 2 < n + span_len {
+                    return Err(TRUNCATED.to_owned());
+                }
+                let span = if span_len == 0 { 0 } else { u32_at!(b, p + 2 + n) };
+                let mut at = p + 2;
+                p = at + n + span_len;
+                while at < p - span_len {
+                    let ch = b[at] & !PUNCTS_JOINT;
+                    if !is_punct!(ch) {
+                        return Err(format!("bad punct byte {ch:#x}"));
+                    }
+                    pass!(sink.punct(ch as char, b[at] & PUNCTS_JOINT != 0, span));
+                    at += 1;
+                }
+            }
+            OPEN => {
+                if left < 2 + span_len {
+                    return Err(TRUNCATED.to_owned());
+                }
                 let Some(delimiter) = Delimiter::from_u8(b[p + 1]) else {
                     return Err(format!("bad delimiter {}", b[p + 1]));
                 };
-                self.pos = p + 6;
-                Record::Open { delimiter, span: u32_at!(b, p + 2) }
+                let span = if span_len == 0 { 0 } else { u32_at!(b, p + 2) };
+                p += 2 + span_len;
+                pass!(sink.open(delimiter, span));
             }
-            CLOSE => {
-                self.pos = p + 1;
-                Record::Close
+            CLOSE if span_len == 0 => {
+                p += 1;
+                pass!(sink.close());
             }
-            COPY if left >= 5 => {
-                self.pos = p + 5;
-                Record::Copy { id: u32_at!(b, p + 1) }
+            COPY if span_len == 0 => {
+                if left < 5 {
+                    return Err(TRUNCATED.to_owned());
+                }
+                let id = u32_at!(b, p + 1);
+                p += 5;
+                pass!(sink.copy(id));
             }
-            IDENT | PUNCT | LITERAL | OPEN | COPY => return Err(TRUNCATED.to_owned()),
-            tag => return Err(format!("bad record tag {tag}")),
-        };
-        Ok(Some(record))
+            _ => return Err(format!("bad record tag {tag}")),
+        }
     }
+    Ok(())
 }

@@ -5,7 +5,7 @@
 //! Both directions walk with an explicit stack, so deeply nested input cannot
 //! overflow the compiler's stack here.
 
-use crate::bridge::{self, Decoder, Encoder, Record};
+use crate::bridge::{self, Encoder, Sink};
 use crate::Derive;
 use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
 
@@ -79,85 +79,132 @@ fn delimiter_from_bridge(d: bridge::Delimiter) -> Delimiter {
     }
 }
 
-/// The span an output record names: the call site, an input token's span, or the call
-/// site placed at an input token (resolved where the derive is called, reported at
-/// the token). Written for an unoptimised build, as `Decoder` is: plain indexing, and
-/// the call site asked of the compiler once per expansion, not once per token.
-fn span_of(table: &[TokenTree], call_site: Span, id: u32) -> Result<Span, String> {
-    let input = (id & !bridge::SPAN_PLACED) as usize;
-    if input == 0 {
-        return Ok(call_site);
+/// Builds the output tokens as the records arrive. Written for an unoptimised build, as
+/// the decoder is: the trees of every open group on one vector, a call-site token built
+/// without setting its span (new tokens start at the call site), and the call site
+/// asked of the compiler once per expansion. A placed span is the compiler's work
+/// (`located_at`), so the last one is kept: placed code comes in runs of one span.
+struct Builder<'t> {
+    table: &'t [TokenTree],
+    call_site: Span,
+    /// Each open group's delimiter, span, and where its trees start in `trees`.
+    open: Vec<(Delimiter, Span, usize)>,
+    trees: Vec<TokenTree>,
+    /// The last placed span reference and its span.
+    placed: (u32, Span),
+}
+
+impl Builder<'_> {
+    /// The span of a reference other than the call site: an input token's span, or the
+    /// call site placed at an input token (resolved where the derive is called,
+    /// reported at the token).
+    fn span(&mut self, id: u32) -> Result<Span, String> {
+        if id == self.placed.0 {
+            return Ok(self.placed.1);
+        }
+        let input = (id & !bridge::SPAN_PLACED) as usize;
+        if input == 0 {
+            return Ok(self.call_site);
+        }
+        if input > self.table.len() {
+            return Err(format!("span {id} out of range"));
+        }
+        let span = self.table[input - 1].span();
+        if id as usize == input {
+            return Ok(span);
+        }
+        let span = self.call_site.located_at(span);
+        self.placed = (id, span);
+        Ok(span)
     }
-    if input > table.len() {
-        return Err(format!("span {id} out of range"));
+}
+
+/// A string literal with nothing to escape (printable ASCII but `"` and `\`) is built
+/// from its contents, which costs no call to the compiler; any other literal is parsed
+/// by it.
+fn literal(text: &str) -> Result<Literal, String> {
+    let b = text.as_bytes();
+    let n = b.len();
+    if n >= 2 && b[0] == b'"' && b[n - 1] == b'"' {
+        let mut i = 1;
+        while i < n - 1 && matches!(b[i], b' '..=b'~') && b[i] != b'"' && b[i] != b'\\' {
+            i += 1;
+        }
+        if i == n - 1 {
+            return Ok(Literal::string(&text[1..n - 1]));
+        }
     }
-    let span = table[input - 1].span();
-    Ok(if id as usize == input { span } else { call_site.located_at(span) })
+    text.parse().map_err(|_| format!("engine produced an invalid literal {text}"))
+}
+
+impl<'a> Sink<'a> for Builder<'_> {
+    fn ident(&mut self, text: &'a str, raw: bool, span: u32) -> Result<(), String> {
+        let span = if span == 0 { self.call_site } else { self.span(span)? };
+        self.trees.push(TokenTree::Ident(if raw {
+            Ident::new_raw(text, span)
+        } else {
+            Ident::new(text, span)
+        }));
+        Ok(())
+    }
+
+    fn punct(&mut self, ch: char, joint: bool, span: u32) -> Result<(), String> {
+        let mut p = Punct::new(ch, if joint { Spacing::Joint } else { Spacing::Alone });
+        if span != 0 {
+            p.set_span(self.span(span)?);
+        }
+        self.trees.push(TokenTree::Punct(p));
+        Ok(())
+    }
+
+    fn literal(&mut self, text: &'a str, span: u32) -> Result<(), String> {
+        let mut lit = literal(text)?;
+        if span != 0 {
+            lit.set_span(self.span(span)?);
+        }
+        self.trees.push(TokenTree::Literal(lit));
+        Ok(())
+    }
+
+    fn open(&mut self, delimiter: bridge::Delimiter, span: u32) -> Result<(), String> {
+        let span = if span == 0 { self.call_site } else { self.span(span)? };
+        self.open.push((delimiter_from_bridge(delimiter), span, self.trees.len()));
+        Ok(())
+    }
+
+    fn close(&mut self) -> Result<(), String> {
+        let Some((delimiter, span, start)) = self.open.pop() else {
+            return Err("unmatched close record".to_owned());
+        };
+        let mut group = Group::new(delimiter, self.trees.drain(start..).collect());
+        group.set_span(span);
+        self.trees.push(TokenTree::Group(group));
+        Ok(())
+    }
+
+    fn copy(&mut self, id: u32) -> Result<(), String> {
+        match self.table.get((id as usize).wrapping_sub(1)) {
+            Some(tree @ (TokenTree::Ident(_) | TokenTree::Punct(_) | TokenTree::Literal(_))) => {
+                self.trees.push(tree.clone());
+                Ok(())
+            }
+            _ => Err(format!("copy of {id}, which is not an input leaf")),
+        }
+    }
 }
 
 /// Rebuilds the engine's output records as a token stream.
 fn decode(bytes: &[u8], table: &[TokenTree]) -> Result<TokenStream, String> {
-    let mut dec = Decoder::new(bytes)?;
-    let call_site = Span::call_site();
-    // One open group per entry: its delimiter, span and the trees gathered so far.
-    let mut stack: Vec<(Delimiter, Span, Vec<TokenTree>)> = Vec::new();
-    let mut top: Vec<TokenTree> = Vec::new();
-    while let Some(record) = dec.next_record()? {
-        let tree = match record {
-            Record::Ident { text, raw, span } => {
-                let span = span_of(table, call_site, span)?;
-                TokenTree::Ident(if raw {
-                    Ident::new_raw(text, span)
-                } else {
-                    Ident::new(text, span)
-                })
-            }
-            Record::Punct { ch, joint, span } => {
-                let mut p = Punct::new(
-                    ch,
-                    if joint {
-                        Spacing::Joint
-                    } else {
-                        Spacing::Alone
-                    },
-                );
-                p.set_span(span_of(table, call_site, span)?);
-                TokenTree::Punct(p)
-            }
-            Record::Literal { text, span } => {
-                let mut lit: Literal = text
-                    .parse()
-                    .map_err(|_| format!("engine produced an invalid literal {text}"))?;
-                lit.set_span(span_of(table, call_site, span)?);
-                TokenTree::Literal(lit)
-            }
-            Record::Copy { id } => match table.get((id as usize).wrapping_sub(1)) {
-                Some(
-                    tree @ (TokenTree::Ident(_) | TokenTree::Punct(_) | TokenTree::Literal(_)),
-                ) => tree.clone(),
-                _ => return Err(format!("copy of {id}, which is not an input leaf")),
-            },
-            Record::Open { delimiter, span } => {
-                let parent = std::mem::take(&mut top);
-                stack.push((
-                    delimiter_from_bridge(delimiter),
-                    span_of(table, call_site, span)?,
-                    parent,
-                ));
-                continue;
-            }
-            Record::Close => {
-                let (delimiter, span, parent) = stack.pop().ok_or("unmatched close record")?;
-                let inner = std::mem::replace(&mut top, parent);
-                let mut group = Group::new(delimiter, inner.into_iter().collect());
-                group.set_span(span);
-                TokenTree::Group(group)
-            }
-        };
-        top.push(tree);
-    }
-    if !stack.is_empty() {
+    let mut builder = Builder {
+        table,
+        call_site: Span::call_site(),
+        open: Vec::new(),
+        trees: Vec::new(),
+        placed: (0, Span::call_site()),
+    };
+    bridge::decode(bytes, &mut builder)?;
+    if !builder.open.is_empty() {
         return Err("unclosed group in engine output".to_owned());
     }
-    Ok(top.into_iter().collect())
+    Ok(builder.trees.into_iter().collect())
 }

@@ -1,17 +1,63 @@
 //! The bridge seen from Rust: what the derives send and gets back through the C ABI.
 
-use quorbet_bridge::bridge::{Decoder, Delimiter, Encoder, Record, VERSION};
+use quorbet_bridge::bridge::{decode, Delimiter, Encoder, Sink, VERSION};
 use quorbet_bridge::{expand, Abandoned, Derive};
 // Links the engine that quorbet_bridge calls.
 use quorbet_core as _;
 
-fn records(bytes: &[u8]) -> Vec<Record<'_>> {
-    let mut dec = Decoder::new(bytes).expect("version byte");
-    let mut out = Vec::new();
-    while let Some(r) = dec.next_record().expect("well-formed output") {
-        out.push(r);
+/// One output record, as the decoder hands it over (a run of puncts as its puncts).
+#[derive(Clone, Debug, PartialEq, Eq)]
+enum Record<'a> {
+    Ident { text: &'a str, raw: bool, span: u32 },
+    Punct { ch: char, joint: bool, span: u32 },
+    Literal { text: &'a str, span: u32 },
+    Open { delimiter: Delimiter, span: u32 },
+    Close,
+    Copy { id: u32 },
+}
+
+/// Gathers the records, and fails at the `fail_at`-th (from 0), if any.
+#[derive(Default)]
+struct Records<'a> {
+    records: Vec<Record<'a>>,
+    fail_at: Option<usize>,
+}
+
+impl<'a> Records<'a> {
+    fn push(&mut self, record: Record<'a>) -> Result<(), String> {
+        if self.fail_at == Some(self.records.len()) {
+            return Err(format!("sink refused record {}", self.records.len()));
+        }
+        self.records.push(record);
+        Ok(())
     }
-    out
+}
+
+impl<'a> Sink<'a> for Records<'a> {
+    fn ident(&mut self, text: &'a str, raw: bool, span: u32) -> Result<(), String> {
+        self.push(Record::Ident { text, raw, span })
+    }
+    fn punct(&mut self, ch: char, joint: bool, span: u32) -> Result<(), String> {
+        self.push(Record::Punct { ch, joint, span })
+    }
+    fn literal(&mut self, text: &'a str, span: u32) -> Result<(), String> {
+        self.push(Record::Literal { text, span })
+    }
+    fn open(&mut self, delimiter: Delimiter, span: u32) -> Result<(), String> {
+        self.push(Record::Open { delimiter, span })
+    }
+    fn close(&mut self) -> Result<(), String> {
+        self.push(Record::Close)
+    }
+    fn copy(&mut self, id: u32) -> Result<(), String> {
+        self.push(Record::Copy { id })
+    }
+}
+
+fn records(bytes: &[u8]) -> Vec<Record<'_>> {
+    let mut sink = Records::default();
+    decode(bytes, &mut sink).expect("well-formed output");
+    sink.records
 }
 
 /// The message and the span ids of the two ends of each `::core::compile_error!{..}`
@@ -104,12 +150,17 @@ fn malformed_input_is_abandoned_with_a_message() {
             "quorbet internal error: bad bridge input: unmatched close",
         ),
         (
-            &[VERSION, 1, 0, 200, 0, 0, 0],
+            &[VERSION, 1, 200, b'a'],
             "quorbet internal error: bad bridge input: identifier",
         ),
         (
             &[VERSION, 4, 0],
             "quorbet internal error: bad bridge input: unclosed group",
+        ),
+        // An output span has no place in input.
+        (
+            &[VERSION, 0x82, b';', 0, 0, 0, 0],
+            "quorbet internal error: bad bridge input: record tag 130",
         ),
         (
             &[VERSION - 1],
@@ -122,6 +173,33 @@ fn malformed_input_is_abandoned_with_a_message() {
             Err(Abandoned((*message).to_owned()))
         );
     }
+}
+
+#[test]
+fn long_texts_and_raw_names_reach_the_engine_whole() {
+    // A name longer than a one-byte length, raw and plain, copied back from the input.
+    let long = "n".repeat(300);
+    let mut enc = Encoder::new();
+    enc.ident("struct", false);
+    let name = enc.ident(&long, true);
+    enc.open(Delimiter::Brace);
+    let field = enc.ident(&long, false);
+    enc.punct(':', false);
+    enc.ident("u8", false);
+    enc.close();
+    let out = expand(Derive::FromMeta, &enc.finish()).unwrap();
+    let copies: Vec<u32> = records(&out)
+        .iter()
+        .filter_map(|r| match r {
+            Record::Copy { id } => Some(*id),
+            _ => None,
+        })
+        .collect();
+    assert!(copies.contains(&name) && copies.contains(&field), "{copies:?}");
+    // The field's key is a literal longer than a one-byte length.
+    assert!(records(&out)
+        .iter()
+        .any(|r| *r == Record::Literal { text: &format!("\"{long}\""), span: 0 }));
 }
 
 #[test]
@@ -166,29 +244,50 @@ fn unmatched_delimiters_are_syntax_errors_at_themselves() {
     }
 }
 
-/// The engine's output records as bytes, one of each kind, with lengths and spans
-/// wider than a byte so that every byte of a `u32` is read.
+/// The engine's output records as bytes, one of each kind and flag, with lengths and
+/// spans wider than a byte so that every byte of a `u32` is read.
 fn every_record_kind() -> (Vec<u8>, Vec<Record<'static>>) {
+    let long = "x".repeat(256);
     let mut bytes = vec![VERSION];
-    bytes.extend_from_slice(&[1, 1, 4, 0, 0, 0]);
+    bytes.extend_from_slice(&[0xc1, 4]); // IDENT | SPAN_FOLLOWS | RAW
     bytes.extend_from_slice(b"type");
     bytes.extend_from_slice(&0x0102_0304u32.to_le_bytes());
-    bytes.extend_from_slice(&[2, b':', 1]);
+    bytes.extend_from_slice(&[0x01, 1, b'x']); // IDENT at the call site
+    bytes.extend_from_slice(&[0xc2, b':']); // PUNCT | SPAN_FOLLOWS | JOINT
     bytes.extend_from_slice(&0x8000_0005u32.to_le_bytes());
-    bytes.extend_from_slice(&[3, 5, 0, 0, 0]);
+    bytes.extend_from_slice(&[0x02, b';']); // PUNCT at the call site
+    bytes.extend_from_slice(&[0x03, 5]); // LITERAL at the call site
     bytes.extend_from_slice("\"é\"x".as_bytes());
-    bytes.extend_from_slice(&0u32.to_le_bytes());
-    bytes.extend_from_slice(&[4, 1]);
+    bytes.extend_from_slice(&[0xa3, 0, 1, 0, 0]); // LITERAL | SPAN_FOLLOWS | LONG_TEXT
+    bytes.extend_from_slice(long.as_bytes());
+    bytes.extend_from_slice(&0x0000_0007u32.to_le_bytes());
+    bytes.extend_from_slice(&[0x84, 1]); // OPEN | SPAN_FOLLOWS
     bytes.extend_from_slice(&0x0001_0000u32.to_le_bytes());
+    bytes.extend_from_slice(&[0x04, 3]); // OPEN at the call site
     bytes.push(6);
     bytes.extend_from_slice(&0x00ff_ff01u32.to_le_bytes());
+    bytes.extend_from_slice(&[0x07, 3, b'=' | 0x80, b'>', b'&']); // PUNCTS at the call site
+    bytes.extend_from_slice(&[0x87, 2, b':' | 0x80, b':']); // PUNCTS | SPAN_FOLLOWS
+    bytes.extend_from_slice(&0x8000_0102u32.to_le_bytes());
     bytes.push(5);
+    bytes.push(5);
+    let long: &'static str = Box::leak(long.into_boxed_str());
     let expected = vec![
         Record::Ident { text: "type", raw: true, span: 0x0102_0304 },
+        Record::Ident { text: "x", raw: false, span: 0 },
         Record::Punct { ch: ':', joint: true, span: 0x8000_0005 },
+        Record::Punct { ch: ';', joint: false, span: 0 },
         Record::Literal { text: "\"é\"x", span: 0 },
+        Record::Literal { text: long, span: 7 },
         Record::Open { delimiter: Delimiter::Brace, span: 0x0001_0000 },
+        Record::Open { delimiter: Delimiter::None, span: 0 },
         Record::Copy { id: 0x00ff_ff01 },
+        Record::Punct { ch: '=', joint: true, span: 0 },
+        Record::Punct { ch: '>', joint: false, span: 0 },
+        Record::Punct { ch: '&', joint: false, span: 0 },
+        Record::Punct { ch: ':', joint: true, span: 0x8000_0102 },
+        Record::Punct { ch: ':', joint: false, span: 0x8000_0102 },
+        Record::Close,
         Record::Close,
     ];
     (bytes, expected)
@@ -202,24 +301,14 @@ fn output_records_decode_field_by_field() {
 
 /// Reads records until the end or the first error.
 fn first_error(bytes: &[u8]) -> Option<String> {
-    let mut dec = match Decoder::new(bytes) {
-        Ok(dec) => dec,
-        Err(e) => return Some(e),
-    };
-    loop {
-        match dec.next_record() {
-            Ok(Some(_)) => {}
-            Ok(None) => return None,
-            Err(e) => return Some(e),
-        }
-    }
+    decode(bytes, &mut Records::default()).err()
 }
 
 #[test]
 fn malformed_output_is_an_error_not_a_panic() {
     // Every cut through a record is a truncated buffer; a cut between records is not.
     let (bytes, _) = every_record_kind();
-    let ends = [1, 15, 22, 36, 42, 47];
+    let ends = [1, 11, 14, 20, 22, 29, 294, 300, 302, 307, 312, 320, 321];
     for cut in 1..bytes.len() {
         let error = first_error(&bytes[..cut]);
         if ends.contains(&cut) {
@@ -230,14 +319,33 @@ fn malformed_output_is_an_error_not_a_panic() {
     }
     let cases: &[(&[u8], &str)] = &[
         (&[], "empty bridge buffer"),
-        (&[VERSION + 1], "bridge version 3, expected 2"),
+        (&[VERSION + 1], "bridge version 4, expected 3"),
+        (&[VERSION - 1, 5], "bridge version 2, expected 3"),
         (&[VERSION, 9], "bad record tag 9"),
-        (&[VERSION, 2, b'a', 0, 0, 0, 0, 0], "bad punct byte 0x61"),
-        (&[VERSION, 4, 7, 0, 0, 0, 0], "bad delimiter 7"),
-        (&[VERSION, 3, 1, 0, 0, 0, 0xff, 0, 0, 0, 0], "bridge text is not UTF-8"),
-        (&[VERSION, 3, 0xff, 0xff, 0xff, 0xff, b'a', 0, 0, 0, 0], "truncated bridge buffer"),
+        // Flags on a record kind that has no use for them.
+        (&[VERSION, 0x85], "bad record tag 133"),
+        (&[VERSION, 0x46, 1, 0, 0, 0], "bad record tag 70"),
+        (&[VERSION, 0x24, 0], "bad record tag 36"),
+        (&[VERSION, 0x43, 1, b'1'], "bad record tag 67"),
+        (&[VERSION, 2, b'a'], "bad punct byte 0x61"),
+        (&[VERSION, 7, 2, b':', b'a' | 0x80], "bad punct byte 0x61"),
+        (&[VERSION, 0x47, 1, b';'], "bad record tag 71"),
+        (&[VERSION, 4, 7], "bad delimiter 7"),
+        (&[VERSION, 3, 1, 0xff], "bridge text is not UTF-8"),
+        (&[VERSION, 0x23, 0xff, 0xff, 0xff, 0xff, b'a'], "truncated bridge buffer"),
+        (&[VERSION, 0x83, 1, b'a', 0, 0], "truncated bridge buffer"),
     ];
     for (bytes, message) in cases {
         assert_eq!(first_error(bytes).as_deref(), Some(*message), "{bytes:?}");
+    }
+}
+
+#[test]
+fn a_sink_error_stops_the_decoding() {
+    let (bytes, expected) = every_record_kind();
+    for fail_at in [0, 3, 10, expected.len() - 1] {
+        let mut sink = Records { records: Vec::new(), fail_at: Some(fail_at) };
+        assert_eq!(decode(&bytes, &mut sink), Err(format!("sink refused record {fail_at}")));
+        assert_eq!(sink.records, expected[..fail_at]);
     }
 }

@@ -1,6 +1,7 @@
-// The six derive drivers: each builds its trait's option record from the parsed
-// input and emits either the impl or the gathered errors, never both. The drivers
-// (derive.cpp, derive/) are the one place that includes both options and codegen.
+// The six derive drivers: each reads its derive's request from the parsed input with
+// the option records, then emits either the generator's impl or the gathered errors,
+// never both. The drivers (derive.cpp) are the one place that includes both options
+// and codegen.
 #pragma once
 
 #include "syntax/derive_input.hpp"

@@ -126,18 +126,18 @@ TEST(Data, VisibilityKinds) {
     const struct {
         const char* vis;
         bool inherited, public_, restricted;
-        const char* path;
+        const char* printed;
     } cases[] = {
         {"", true, false, false, ""},
         {"⟦⟧", true, false, false, ""},
-        {"pub", false, true, false, ""},
-        {"⟦pub⟧", false, true, false, ""},
-        {"pub(crate)", false, false, true, "crate"},
-        {"pub(self)", false, false, true, "self"},
-        {"pub(super)", false, false, true, "super"},
-        {"pub(in a::b)", false, false, true, "a::b"},
-        {"pub(in ::a)", false, false, true, "::a"},
-        {"⟦pub(in super::super)⟧", false, false, true, "super::super"},
+        {"pub", false, true, false, "pub"},
+        {"⟦pub⟧", false, true, false, "pub"},
+        {"pub(crate)", false, false, true, "pub(crate)"},
+        {"pub(⟦self⟧)", false, false, true, "pub(self)"},
+        {"pub(super)", false, false, true, "pub(super)"},
+        {"pub(in a::b)", false, false, true, "pub(in a::b)"},
+        {"pub(in ::a)", false, false, true, "pub(in::a)"},
+        {"⟦pub(in super::super)⟧", false, false, true, "pub(in super::super)"},
     };
     for (const auto& c : cases) {
         const ParseInputResult r = parse(std::string(c.vis) + " struct S;");
@@ -146,8 +146,7 @@ TEST(Data, VisibilityKinds) {
         EXPECT_EQ(vis.is_inherited(), c.inherited) << c.vis;
         EXPECT_EQ(vis.is_public(), c.public_) << c.vis;
         EXPECT_EQ(vis.is_restricted(), c.restricted) << c.vis;
-        EXPECT_EQ(vis.is_restricted() ? text_of(vis.path) : "", c.path) << c.vis;
-        EXPECT_EQ(vis.in_token.has_value(), std::string(c.vis).find("(in ") != std::string::npos) << c.vis;
+        EXPECT_EQ(text_of(vis), c.printed) << c.vis;
     }
 }
 

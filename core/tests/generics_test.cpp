@@ -15,7 +15,6 @@
 namespace {
 
 using namespace quorbet::syntax;
-using quorbet::Box;
 using quorbet::get;
 using quorbet::get_if;
 using quorbet::holds_alternative;
@@ -44,22 +43,17 @@ TEST(Generics, ParamsOfEveryKind) {
     ASSERT_EQ(g.params.size(), 5u);
     const auto& a = get<LifetimeParam>(g.params.items[0].value);
     EXPECT_EQ(a.attrs.to_string(), "# [ a ]");
-    EXPECT_EQ(a.bounds.size(), 2u);
+    EXPECT_EQ(a.bounds.to_string(), ": 'b + 'c");
     const auto& t = get<TypeParamNode>(g.params.items[2].value);
     EXPECT_EQ(t.ident.text(), "T");
-    EXPECT_EQ(t.bounds.size(), 2u);
-    ASSERT_TRUE(t.default_type);
-    EXPECT_EQ(printed(*t.default_type), "Vec < u8 >");
+    EXPECT_EQ(t.bounds.to_string(), "Clone + ? Sized");
+    ASSERT_TRUE(t.eq);
+    EXPECT_EQ(printed(t.default_type), "Vec < u8 >");
     const auto& n = get<ConstParam>(g.params.items[3].value);
     EXPECT_EQ(printed(n.ty), "usize");
     ASSERT_TRUE(n.default_value);
     EXPECT_EQ(n.default_value->tokens.to_string(), "{ 2 + 1 }");
     EXPECT_EQ(get<TypeParamNode>(g.params.items[4].value).ident.text(), "_");
-
-    const quorbet::Vec<const TypeParamNode*> types = g.type_params();
-    ASSERT_EQ(types.size(), 2u);
-    EXPECT_EQ(types[0]->ident.text(), "T");
-    EXPECT_EQ(types[1]->ident.text(), "_");
 
     TokenStream out;
     to_tokens(g, out);
@@ -85,16 +79,10 @@ TEST(WhereClauses, PredicatesOfEveryKind) {
     EXPECT_TRUE(c.at_end());
     ASSERT_EQ(w->predicates.size(), 7u);
     EXPECT_TRUE(w->predicates.trailing());
-    EXPECT_TRUE(holds_alternative<PredicateLifetime>(w->predicates.items[0].value));
-    const auto& f = get<PredicateType>(w->predicates.items[1].value);
-    ASSERT_TRUE(f.lifetimes);
-    EXPECT_EQ(printed(f.bounded_ty), "F");
-    EXPECT_EQ(w->predicates.items[2].attrs.to_string(), "# [ cfg ( x ) ]");
-    const auto& t = get<PredicateType>(w->predicates.items[2].value);
-    ASSERT_EQ(t.bounds.size(), 3u);
-    EXPECT_TRUE(get<TraitBound>(t.bounds.items[0].value).paren);
-    EXPECT_TRUE(get<TraitBound>(t.bounds.items[1].value).maybe);
-    EXPECT_TRUE(get<PredicateType>(w->predicates.items[6].value).bounds.empty());
+    EXPECT_EQ(printed(w->predicates.items[0]), "'a : 'b + 'c");
+    EXPECT_EQ(printed(w->predicates.items[2]), "# [ cfg ( x ) ] T : ( Clone ) + ? Sized + 'a");
+    EXPECT_EQ(printed(w->predicates.items[5]), "'d :");
+    EXPECT_EQ(printed(w->predicates.items[6]), "U :");
 
     TokenStream out;
     to_tokens(*w, out);
@@ -171,10 +159,12 @@ TEST(SplitForImpl, MadeTokensHaveCallSiteSpan) {
 
 TEST(GenericsSpans, ParamsAndPredicates) {
     const GenericsNode g = generics_of(lexed("<#[a] T: Clone = u8, U: A +, V> where T: Copy, 'a: 'b"));
-    const quorbet::Vec<const TypeParamNode*> t = g.type_params();
-    EXPECT_EQ(t[0]->span_range(), (SpanRange{Span{2}, Span{9}}));
-    EXPECT_EQ(t[1]->span_range(), (SpanRange{Span{11}, Span{14}}));
-    EXPECT_EQ(t[2]->span_range(), SpanRange::of(Span{16}));
+    const auto type_param = [&g](std::size_t i) -> const TypeParamNode& {
+        return get<TypeParamNode>(g.params.items[i].value);
+    };
+    EXPECT_EQ(type_param(0).span_range(), (SpanRange{Span{2}, Span{9}}));
+    EXPECT_EQ(type_param(1).span_range(), (SpanRange{Span{11}, Span{14}}));
+    EXPECT_EQ(type_param(2).span_range(), SpanRange::of(Span{16}));
     const WhereClauseNode& w = *g.where_clause;
     EXPECT_EQ(w.predicates.items[0].span_range(), (SpanRange{Span{19}, Span{21}}));
     EXPECT_EQ(w.predicates.items[1].span_range(), (SpanRange{Span{23}, Span{27}}));
@@ -231,11 +221,6 @@ TEST(WhereClauses, GroupedForTypeGivesThePredicateItsBinder) {
     const quorbet::Maybe<WhereClauseNode> w = parse_where_clause(c);
     ASSERT_TRUE(w);
     EXPECT_TRUE(c.at_end());
-    const auto& first = get<PredicateType>(w->predicates.items[0].value);
-    ASSERT_TRUE(first.lifetimes);
-    EXPECT_TRUE(holds_alternative<Box<TypeBareFn>>(first.bounded_ty.value));
-    const auto& second = get<PredicateType>(w->predicates.items[1].value);
-    EXPECT_TRUE(holds_alternative<TypeGroup>(second.bounded_ty.value));
     EXPECT_EQ(printed(*w), "where for <'a > fn ( &'a u8 ) : Copy , \xE2\x9F\xA6 T \xE2\x9F\xA7 : Clone");
 }
 

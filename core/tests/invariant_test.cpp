@@ -1,13 +1,16 @@
-// Broken invariants of the engine's own types end as internal errors that the ABI
-// guard reports as the derive's failure, with their message: never a read of
-// storage that holds no value, never a terminate.
+// Broken invariants of the engine end as internal errors that the ABI guard reports as
+// the derive's failure, with their message: never a read of storage that holds no
+// value or past the end, never a terminate.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <utility>
 
+#include "base/one_of.hpp"
+#include "base/string.hpp"
 #include "bridge/guard.hpp"
+#include "codegen/outer_from_impl.hpp"
 #include "error/accumulator.hpp"
 #include "error/debug_print.hpp"
 #include "error/mod.hpp"
@@ -59,6 +62,12 @@ TEST(Invariant, ReadsOfAbsentValuesAreReportedByTheGuard) {
     const std::string empty_maybe = "quorbet internal error: read of an empty Maybe";
     const std::string empty_box = "quorbet internal error: read of an empty Box";
     const std::string peek_at_end = "quorbet internal error: Cursor::peek at the end of its tokens";
+    const std::string vec_index = "quorbet internal error: Vec index out of range";
+    const std::string substr_past_end = "quorbet internal error: substr: position past the end";
+    const std::string insert_past_end = "quorbet internal error: String::insert: position past the end";
+    const std::string other_form = "quorbet internal error: syntax node holds another form";
+    const std::string bad_path = "quorbet internal error: bad fixed path `::a::`";
+    const std::string lone_close = "quorbet internal error: unmatched closing delimiter";
     struct Case {
         const char* name;
         void (*read)();
@@ -101,6 +110,18 @@ TEST(Invariant, ReadsOfAbsentValuesAreReportedByTheGuard) {
              (void)c.peek();
          },
          peek_at_end},
+        {"Vec::at past the end", [] { (void)Vec<int>(2, 0).at(2); }, vec_index},
+        {"Str::substr past the end", [] { (void)Str("ab").substr(3); }, substr_past_end},
+        {"String::substr past the end", [] { (void)String("ab").substr(3); }, substr_past_end},
+        {"String::insert past the end", [] { String("ab").insert(3, "x"); }, insert_past_end},
+        {"get of another form", [] { (void)get<String>(OneOf<int, String>(1)); }, other_form},
+        {"engine-made path that does not parse whole", [] { (void)codegen::fixed_path("::a::"); }, bad_path},
+        {"close without an open",
+         [] {
+             TokenStream s;
+             s.close();
+         },
+         lone_close},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -212,12 +212,12 @@ TEST(FromFieldGolden, MagicFieldsThenOrdinaryOnes) {
 }
 
 TEST(FromTypeParamGolden, MagicFieldsInFixedOrder) {
-    // `>>` of the turbofish is one joint pair; `Vec` is the user's. The runtime keeps a
-    // parameter's default with its `=`, so only the type is taken.
+    // `>>` of the turbofish is one joint pair; `Vec` is the user's. The default is the
+    // runtime's to read, since its node shape depends on the syn major.
     const std::string magic =
         "ident : __type_param . ident . clone ( ) ,"
         " bounds : __type_param . bounds . clone ( ) . into_iter ( ) . collect :: < ::quorbet::export::Vec < _ >> ( ) ,"
-        " default : __type_param . default . clone ( ) . map ( | ( _ , __ty ) | __ty ) , attrs : __fwd_attrs ,";
+        " default : ::quorbet::util::type_param_default ( __type_param ) , attrs : __fwd_attrs ,";
     expect_tokens(expand_checked(DeriveKind::FromTypeParam,
                                  "#[quorbet(forward_attrs(doc), map = \"f\")] struct S { attrs: A,"
                                  " #[quorbet(default, nonsense)] default: D, bounds: B, ident: I }"),

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/abandon.hpp"
 #include "base/one_of.hpp"
 #include "tracked.hpp"
 
@@ -36,7 +37,7 @@ TEST(OneOf, ReadsOnlyTheFormItHolds) {
     EXPECT_FALSE(holds_alternative<std::string>(v));
     EXPECT_EQ(get<Tracked>(v).value, 7);
     EXPECT_EQ(get_if<std::string>(&v), nullptr);
-    EXPECT_THROW((void)get<std::string>(v), WrongForm);
+    EXPECT_THROW((void)get<std::string>(v), BrokenInvariant);
 }
 
 TEST(OneOf, EveryOperationDestroysWhatItBuilt) {

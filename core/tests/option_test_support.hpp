@@ -1,6 +1,6 @@
 // Test support for the option records: a declaration parsed from source text with
 // the text of each token by span id, errors described as "message @ first..last",
-// and building a record that must or must not succeed.
+// and reading a request that must or must not succeed.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -52,20 +52,20 @@ struct Declaration {
     }
 };
 
-// The errors of building `Record` from `src`, none when it builds.
+// The errors of reading `Record` from `src`, none when it reads.
 template <class Record>
 Lines errors_of(std::string_view src) {
     Declaration decl(src);
-    error::Result<Record> record = Record::new_from(decl.input);
+    auto record = Record::new_from(decl.input);
     if (record.ok()) return {};
     return decl.describe(std::move(record).take_error());
 }
 
-// The record built from `src`, which must build.
+// The request `Record` reads from `src`, which must build.
 template <class Record>
-Record built(std::string_view src) {
+auto built(std::string_view src) {
     Declaration decl(src);
-    error::Result<Record> record = Record::new_from(decl.input);
+    auto record = Record::new_from(decl.input);
     if (!record.ok()) {
         ADD_FAILURE() << src << ": " << record.error().to_string();
         abandon("test declaration did not build");

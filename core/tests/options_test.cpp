@@ -1,5 +1,5 @@
 // The option records read from whole declarations: which errors come back, in which
-// order and at which tokens; the abandon cases; and the finished records' contents.
+// order and at which tokens; the abandon cases; and the model the records fill.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,7 +20,7 @@ namespace {
 
 using option_testing::Declaration;
 
-FromMetaOptions built(std::string_view src) { return option_testing::built<FromMetaOptions>(src); }
+model::Container built(std::string_view src) { return option_testing::built<FromMetaOptions>(src); }
 
 struct ErrorCase {
     const char* src;
@@ -175,9 +175,9 @@ TEST(OptionFramework, OtherDerivesRejectEachVariant) {
     EXPECT_TRUE(record.parse_body(Declaration("enum E {}").input).ok());
 }
 
-quorbet::Vec<std::string> field_names(const FromMetaOptions& record) {
+quorbet::Vec<std::string> field_names(const model::Container& record) {
     quorbet::Vec<std::string> out;
-    for (const InputField& field : record.base.data.as_struct()->fields) out.push_back(to_std(*field.attr_name));
+    for (const model::Field& field : record.data.as_struct()->fields) out.push_back(to_std(*field.attr_name));
     return out;
 }
 
@@ -196,8 +196,8 @@ TEST(FieldRecords, NamesFromRenameAndTheRule) {
     };
     for (const auto& [src, names] : cases) EXPECT_EQ(field_names(built(src)), names) << src;
 
-    const FromMetaOptions tuple = built("struct S(u8);");
-    EXPECT_EQ(tuple.base.data.as_struct()->fields[0].ident.token.span, syntax::Span::call_site());
+    const model::Container tuple = built("struct S(u8);");
+    EXPECT_EQ(tuple.data.as_struct()->fields[0].ident.token.span, syntax::Span::call_site());
 }
 
 TEST(FieldRecords, RawIdentifiersLoseTheirPrefixBeforeTheRule) {
@@ -218,16 +218,16 @@ TEST(FieldRecords, RawIdentifiersLoseTheirPrefixBeforeTheRule) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
         const std::string rule = *c.rule ? std::string("#[quorbet(rename_all = \"") + c.rule + "\")] " : "";
-        const FromMetaOptions fields =
+        const model::Container fields =
             built(rule + "struct S { r#type_name: u8, #[quorbet(rename = \"r#Kind\")] r#kind: u8, plain: u8 }");
-        const quorbet::Vec<InputField>& f = fields.base.data.as_struct()->fields;
+        const quorbet::Vec<model::Field>& f = fields.data.as_struct()->fields;
         EXPECT_EQ(*f[0].attr_name, c.field);
         EXPECT_EQ(*f[1].attr_name, "r#Kind");
         EXPECT_TRUE(f[0].raw_keyword);
         EXPECT_FALSE(f[1].raw_keyword);
         EXPECT_FALSE(f[2].raw_keyword);
-        const FromMetaOptions variants = built(rule + "enum E { r#TypeName { r#type_name: u8 }, Plain }");
-        const quorbet::Vec<InputVariant>& v = *variants.base.data.as_enum();
+        const model::Container variants = built(rule + "enum E { r#TypeName { r#type_name: u8 }, Plain }");
+        const quorbet::Vec<model::Variant>& v = *variants.data.as_enum();
         EXPECT_EQ(*v[0].attr_name, c.variant);
         EXPECT_TRUE(v[0].raw_keyword);
         EXPECT_FALSE(v[1].raw_keyword);
@@ -238,14 +238,14 @@ TEST(FieldRecords, RawIdentifiersLoseTheirPrefixBeforeTheRule) {
 }
 
 // The default each field ends with: "-" absent, "inherit", "trait" or the path.
-quorbet::Vec<std::string> field_defaults(const FromMetaOptions& record) {
+quorbet::Vec<std::string> field_defaults(const model::Container& record) {
     quorbet::Vec<std::string> out;
-    for (const InputField& field : record.base.data.as_struct()->fields) {
+    for (const model::Field& field : record.data.as_struct()->fields) {
         if (!field.default_expr) {
             out.push_back("-");
-        } else if (field.default_expr->kind == DefaultExpression::Kind::Inherit) {
+        } else if (field.default_expr->kind == model::DefaultExpression::Kind::Inherit) {
             out.push_back("inherit");
-        } else if (field.default_expr->kind == DefaultExpression::Kind::Trait) {
+        } else if (field.default_expr->kind == model::DefaultExpression::Kind::Trait) {
             out.push_back("trait");
         } else {
             out.push_back(to_std(util::path_to_string(field.default_expr->path)));
@@ -266,46 +266,48 @@ TEST(FieldRecords, DefaultsFromTheFieldTheItemAndSkip) {
 }
 
 TEST(FieldRecords, KeywordValuesAreStored) {
-    const FromMetaOptions record =
+    const model::Container record =
         built("struct S { #[quorbet(with = \"parse_it\", map = \"f\", multiple, skip = false)] a: u8, b: u8 }");
-    const InputField& a = record.base.data.as_struct()->fields[0];
+    const model::Field& a = record.data.as_struct()->fields[0];
     ASSERT_TRUE(a.with && a.post_transform && a.multiple && a.skip);
     EXPECT_EQ(util::path_to_string(*a.with), "parse_it");
     EXPECT_EQ(a.post_transform->transformer.text(), "map");
     EXPECT_EQ(util::path_to_string(a.post_transform->function), "f");
     EXPECT_TRUE(*a.multiple);
     EXPECT_FALSE(*a.skip);
-    const InputField& b = record.base.data.as_struct()->fields[1];
+    const model::Field& b = record.data.as_struct()->fields[1];
     EXPECT_FALSE(b.with || b.post_transform || b.multiple || b.skip || b.default_expr);
 }
 
 TEST(CoreRecord, ItemKeywords) {
-    const FromMetaOptions record = built(
+    const model::Container record = built(
         "#[quorbet(rename_all = \"camelCase\", and_then = \"check\", bound = \"T: A, U: B\", "
         "allow_unknown_fields)] #[quorbet(rename_all = \"kebab-case\", bound = \"V: C\", default = \"mk\")] "
-        "struct S<T> { a: T }");
-    const Core& core = record.base;
+        "struct S<T> { a_b: T }");
+    const model::Container& core = record;
     EXPECT_EQ(core.ident.text(), "S");
     EXPECT_EQ(core.generics.params.size(), 1u);
-    EXPECT_EQ(core.rename_rule, RenameRule::KebabCase);
+    // The later `rename_all` wins.
+    EXPECT_EQ(*core.data.as_struct()->fields[0].attr_name, "a-b");
     ASSERT_TRUE(core.post_transform && core.bound && core.default_expr);
     EXPECT_EQ(core.post_transform->transformer.text(), "and_then");
     EXPECT_EQ(core.bound->size(), 1u);
-    EXPECT_EQ(core.default_expr->kind, DefaultExpression::Kind::Explicit);
+    EXPECT_EQ(core.default_expr->kind, model::DefaultExpression::Kind::Explicit);
     EXPECT_TRUE(core.allow_unknown_fields.is_present());
 
-    const FromMetaOptions plain = built("struct S;");
-    EXPECT_EQ(plain.base.rename_rule, RenameRule::None);
-    EXPECT_TRUE(plain.base.data.as_struct()->is_unit());
-    EXPECT_FALSE(plain.base.allow_unknown_fields.is_present() || plain.base.default_expr || plain.base.bound);
-    EXPECT_EQ(built("enum E {}").base.rename_rule, RenameRule::SnakeCase);
+    const model::Container plain = built("struct S;");
+    EXPECT_TRUE(plain.data.as_struct()->is_unit());
+    EXPECT_FALSE(plain.allow_unknown_fields.is_present() || plain.default_expr || plain.bound);
+    // An enum's variants start from snake_case, a struct's fields from their names.
+    EXPECT_EQ(*built("enum E { FooBar }").data.as_enum()->at(0).attr_name, "foo_bar");
+    EXPECT_EQ(*built("struct S { FooBar: u8 }").data.as_struct()->fields[0].attr_name, "FooBar");
 }
 
 TEST(VariantRecords, NamesFlagsAndFields) {
-    const FromMetaOptions record = built(
+    const model::Container record = built(
         "#[quorbet(allow_unknown_fields, default)] enum E { Alpha, #[quorbet(rename = \"b\")] BetaGamma(u8, u16), "
         "#[quorbet(skip = false)] IOError { foo_bar: u8, #[quorbet(skip)] s: u8 } }");
-    const quorbet::Vec<InputVariant>& variants = *record.base.data.as_enum();
+    const quorbet::Vec<model::Variant>& variants = *record.data.as_enum();
     ASSERT_EQ(variants.size(), 3u);
     EXPECT_EQ(*variants[0].attr_name, "alpha");
     EXPECT_EQ(*variants[1].attr_name, "b");
@@ -314,9 +316,9 @@ TEST(VariantRecords, NamesFlagsAndFields) {
     EXPECT_FALSE(variants[0].skip.has_value());
     ASSERT_TRUE(variants[2].skip.has_value());
     EXPECT_FALSE(*variants[2].skip);
-    for (const InputVariant& v : variants) EXPECT_EQ(v.allow_unknown_fields, Maybe<bool>(true));
+    for (const model::Variant& v : variants) EXPECT_EQ(v.allow_unknown_fields, Maybe<bool>(true));
 
-    const ast::Fields<InputField>& tuple = variants[1].data;
+    const ast::Fields<model::Field>& tuple = variants[1].data;
     ASSERT_EQ(tuple.len(), 2u);
     EXPECT_EQ(tuple.style, ast::Style::Tuple);
     EXPECT_EQ(tuple.fields[0].ident.text(), "__unnamed");
@@ -324,20 +326,20 @@ TEST(VariantRecords, NamesFlagsAndFields) {
 
     // The enum's rule renames fields as field names (snake_case keeps them), and the
     // enum's default is not inherited by variant fields: only `skip` gives one.
-    const ast::Fields<InputField>& named = variants[2].data;
+    const ast::Fields<model::Field>& named = variants[2].data;
     EXPECT_EQ(*named.fields[0].attr_name, "foo_bar");
     EXPECT_FALSE(named.fields[0].default_expr.has_value());
     ASSERT_TRUE(named.fields[1].default_expr.has_value());
-    EXPECT_EQ(named.fields[1].default_expr->kind, DefaultExpression::Kind::Trait);
+    EXPECT_EQ(named.fields[1].default_expr->kind, model::DefaultExpression::Kind::Trait);
 
-    const FromMetaOptions screaming =
+    const model::Container screaming =
         built("#[quorbet(rename_all = \"SCREAMING_SNAKE_CASE\")] enum E { Alpha, BetaGamma { a_b: u8 } }");
-    const quorbet::Vec<InputVariant>& loud = *screaming.base.data.as_enum();
+    const quorbet::Vec<model::Variant>& loud = *screaming.data.as_enum();
     EXPECT_EQ(*loud[0].attr_name, "ALPHA");
     EXPECT_EQ(*loud[1].attr_name, "BETA_GAMMA");
     EXPECT_EQ(*loud[1].data.fields[0].attr_name, "A_B");
     EXPECT_EQ(loud[0].allow_unknown_fields, Maybe<bool>(false));
-    EXPECT_EQ(*built("#[quorbet(rename_all = \"PascalCase\")] enum E { BetaGamma }").base.data.as_enum()->at(0).attr_name,
+    EXPECT_EQ(*built("#[quorbet(rename_all = \"PascalCase\")] enum E { BetaGamma }").data.as_enum()->at(0).attr_name,
               "BetaGamma");
 }
 

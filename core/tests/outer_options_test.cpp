@@ -19,6 +19,7 @@
 #include "options/from_variant.hpp"
 #include "options/outer_from.hpp"
 #include "options/shape.hpp"
+#include "model/container.hpp"
 #include "syntax/derive_input.hpp"
 #include "util/path_to_string.hpp"
 #include "base/vec.hpp"
@@ -44,15 +45,15 @@ std::string joined(const quorbet::Vec<Part>& parts, const char* separator = ",")
 }
 
 // "names=[..] fwd=absent|all|only[..] default=-|trait|path from_ident=0|1"
-std::string describe_outer(const OuterFrom& outer) {
+std::string describe_outer(const model::NodeReader& outer) {
     std::string fwd = "absent";
     if (outer.forward_attrs) {
         fwd = outer.forward_attrs->all ? "all" : "only[" + joined(outer.forward_attrs->paths.to_strings()) + "]";
         if (outer.forward_attrs->is_empty()) fwd += " empty";
     }
     std::string def = "-";
-    if (const Maybe<DefaultExpression>& d = outer.container.default_expr) {
-        def = d->kind == DefaultExpression::Kind::Trait ? "trait" : to_std(util::path_to_string(d->path));
+    if (const Maybe<model::DefaultExpression>& d = outer.container.default_expr) {
+        def = d->kind == model::DefaultExpression::Kind::Trait ? "trait" : to_std(util::path_to_string(d->path));
     }
     return "names=[" + joined(outer.attr_names.to_strings()) + "] fwd=" + fwd + " default=" + def +
            " from_ident=" + (outer.from_ident ? "1" : "0");
@@ -81,8 +82,8 @@ TEST(OuterOptions, KeywordsAndTheirValues) {
         {"#[quorbet(default = \"m::f\")] struct S;", "names=[] fwd=absent default=m::f from_ident=0"},
     };
     for (const auto& [src, summary] : cases) {
-        EXPECT_EQ(describe_outer(built<FdiOptions>(src).base), summary) << src;
-        EXPECT_EQ(describe_outer(built<FromFieldOptions>(src).base), summary) << src;
+        EXPECT_EQ(describe_outer(built<FdiOptions>(src).outer), summary) << src;
+        EXPECT_EQ(describe_outer(built<FromFieldOptions>(src).outer), summary) << src;
     }
 }
 
@@ -136,16 +137,16 @@ TEST(OuterOptionErrors, FlattenOnAMagicFieldIsAnErrorAtTheKeyword) {
     EXPECT_EQ(errors_of<FromAttributesOptions>("#[quorbet(attributes(a))] struct S { #[quorbet(flatten)] ident: I }"), Lines{});
 }
 
-quorbet::Vec<std::string> field_names(const OuterFrom& outer) {
+quorbet::Vec<std::string> field_names(const model::NodeReader& outer) {
     quorbet::Vec<std::string> out;
-    for (const InputField& field : outer.container.data.as_struct()->fields) {
+    for (const model::Field& field : outer.container.data.as_struct()->fields) {
         out.push_back(to_std(*field.attr_name));
     }
     return out;
 }
 
 // The magic fields a record found, in the order of its slots, then its ordinary fields.
-std::string summary(const OuterFrom& outer, quorbet::Vec<std::pair<const char*, bool>> slots) {
+std::string summary(const model::NodeReader& outer, quorbet::Vec<std::pair<const char*, bool>> slots) {
     slots.insert(slots.begin(), {{"ident", outer.ident.has_value()}, {"attrs", outer.attrs.has_value()}});
     quorbet::Vec<std::string> magic;
     for (const auto& [name, present] : slots) {
@@ -154,20 +155,20 @@ std::string summary(const OuterFrom& outer, quorbet::Vec<std::pair<const char*, 
     return "magic=[" + joined(magic) + "] fields=[" + joined(field_names(outer)) + "]";
 }
 
-std::string summary(const FdiOptions& r) {
-    return summary(r.base,
+std::string summary(const model::FromDeriveInput& r) {
+    return summary(r.outer,
                    {{"vis", r.vis.has_value()}, {"generics", r.generics.has_value()}, {"data", r.data.has_value()}});
 }
-std::string summary(const FromFieldOptions& r) {
-    return summary(r.base, {{"vis", r.vis.has_value()}, {"ty", r.ty.has_value()}});
+std::string summary(const model::FromField& r) {
+    return summary(r.outer, {{"vis", r.vis.has_value()}, {"ty", r.ty.has_value()}});
 }
-std::string summary(const FromTypeParamOptions& r) {
-    return summary(r.base, {{"bounds", r.bounds.has_value()}, {"default", r.default_type.has_value()}});
+std::string summary(const model::FromTypeParam& r) {
+    return summary(r.outer, {{"bounds", r.bounds.has_value()}, {"default", r.default_type.has_value()}});
 }
-std::string summary(const FromVariantOptions& r) {
-    return summary(r.base, {{"discriminant", r.discriminant.has_value()}, {"fields", r.fields.has_value()}});
+std::string summary(const model::FromVariant& r) {
+    return summary(r.outer, {{"discriminant", r.discriminant.has_value()}, {"fields", r.fields.has_value()}});
 }
-std::string summary(const FromAttributesOptions& r) { return summary(r.base, {}); }
+std::string summary(const model::NodeReader& r) { return summary(r, {}); }
 
 TEST(MagicFields, EachDeriveTakesItsOwnNames) {
     const char* every = "#[quorbet(attributes(a))] struct S { x: u8, fields: u8, discriminant: u8, default: u8, "
@@ -203,13 +204,13 @@ TEST(MagicFields, MatchedByExactTextOnly) {
               Lines{"Unknown field: `nonsense` @ nonsense..nonsense"});
 
     // A second field of the same magic name replaces the first: struct1 S2 {3 ident4 :5 A6 ,7 ident8
-    const FdiOptions twice = built<FdiOptions>("struct S { ident: A, ident: B, vis: V, vis: W }");
-    EXPECT_EQ(twice.base.ident->token.span, syntax::Span{8});
+    const model::FromDeriveInput twice = built<FdiOptions>("struct S { ident: A, ident: B, vis: V, vis: W }");
+    EXPECT_EQ(twice.outer.ident->token.span, syntax::Span{8});
     EXPECT_EQ(twice.vis->token.span, syntax::Span{16});
 }
 
 // "[newtype,named,...]": the flags set.
-std::string describe(const DataShape& shape) {
+std::string describe(const model::DataShape& shape) {
     quorbet::Vec<std::string> flags;
     for (const auto& [name, set] : {std::pair<const char*, bool>{"newtype", shape.newtype},
                                     {"named", shape.named}, {"tuple", shape.tuple}, {"unit", shape.unit},
@@ -220,7 +221,7 @@ std::string describe(const DataShape& shape) {
 }
 
 // "any; enum[...]; struct[...]"
-std::string describe(const Shape& shape) {
+std::string describe(const model::Shape& shape) {
     EXPECT_EQ(shape.enum_values.prefix, "enum_");
     EXPECT_EQ(shape.struct_values.prefix, "struct_");
     EXPECT_TRUE(shape.enum_values.embedded && shape.struct_values.embedded);
@@ -234,7 +235,7 @@ Lines supports_of(const std::string& options) {
     const std::string src = "#[quorbet(" + options + ")] struct S;";
     const Lines errors = errors_of<Record>(src);
     if (!errors.empty()) return errors;
-    const Record record = built<Record>(src);
+    const auto record = built<Record>(src);
     if (!record.supports) return {"absent"};
     return {describe(*record.supports)};
 }
@@ -291,7 +292,7 @@ TEST(ShapeConversion, SupportsOfAFieldList) {
     for (const auto& [options, expected] : cases) {
         EXPECT_EQ(supports_of<FromVariantOptions>(options), expected) << options;
     }
-    const FromVariantOptions record = built<FromVariantOptions>("#[quorbet(supports())] struct S;");
+    const model::FromVariant record = built<FromVariantOptions>("#[quorbet(supports())] struct S;");
     EXPECT_TRUE(record.supports->prefix.empty() && !record.supports->embedded && record.supports->supports_none());
 }
 
@@ -310,16 +311,16 @@ TEST(ShapeConversion, SetWordStripsThePrefixRepeatedly) {
         {"", "newtype", "[newtype]"},
     };
     for (const auto& c : cases) {
-        DataShape shape = DataShape::with_prefix(c.prefix);
-        error::Result<Unit> set = shape.set_word(c.word);
+        model::DataShape shape = model::DataShape::with_prefix(c.prefix);
+        error::Result<Unit> set = set_word(shape, c.word);
         EXPECT_EQ(set.ok() ? describe(shape) : to_std(set.error().to_string()), c.result)
             << c.prefix << " " << c.word;
     }
-    DataShape twice = DataShape::with_prefix("enum_");
-    EXPECT_TRUE(twice.set_word("unit").ok() && twice.set_word("enum_unit").ok());
+    model::DataShape twice = model::DataShape::with_prefix("enum_");
+    EXPECT_TRUE(set_word(twice, "unit").ok() && set_word(twice, "enum_unit").ok());
     EXPECT_EQ(describe(twice), "[unit]");
     EXPECT_TRUE(twice.embedded);
-    EXPECT_TRUE(DataShape::with_prefix("enum_").supports_none());
+    EXPECT_TRUE(model::DataShape::with_prefix("enum_").supports_none());
     EXPECT_FALSE(twice.supports_none());
 }
 
@@ -408,11 +409,11 @@ TEST(FromAttributesRefusal, AStructMustNameAttributesOrDelegate) {
 }
 
 // "name@first..last" of each field that reads a whole attribute, by its option item.
-std::string whole_attributes(const FdiOptions& record, const Declaration& decl) {
+std::string whole_attributes(const model::FromDeriveInput& record, const Declaration& decl) {
     quorbet::Vec<std::string> out;
-    for (const InputField& field : record.base.container.data.as_struct()->fields) {
+    for (const model::Field& field : record.outer.container.data.as_struct()->fields) {
         if (!field.attribute) continue;
-        out.push_back(to_std(util::path_to_string(field.attribute->name)) + "@" +
+        out.push_back(to_std(field.attribute->name) + "@" +
                       decl.texts.at(field.attribute->item.first.id) + ".." +
                       decl.texts.at(field.attribute->item.last.id));
     }

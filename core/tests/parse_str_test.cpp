@@ -94,8 +94,8 @@ TEST(ParseWherePredicatesStr, PredicatesInOrder) {
         parse_where_predicates_str(literal("\"T: Clone, 'a: 'b\""));
     ASSERT_TRUE(r.ok()) << r.error.message;
     ASSERT_EQ(r.value->size(), 2u);
-    EXPECT_TRUE(holds_alternative<PredicateType>((*r.value)[0].value));
-    EXPECT_TRUE(holds_alternative<PredicateLifetime>((*r.value)[1].value));
+    EXPECT_EQ((*r.value)[0].tokens.to_string(), "T : Clone");
+    EXPECT_EQ((*r.value)[1].tokens.to_string(), "'a : 'b");
 
     const ParsedStr<quorbet::Vec<WherePredicateNode>> empty = parse_where_predicates_str(literal("\"\""));
     ASSERT_TRUE(empty.ok());

@@ -7,6 +7,7 @@
 #include "syntax/lexer.hpp"
 #include "syntax/node.hpp"
 #include "syntax/path.hpp"
+#include "syntax/ty.hpp"
 #include "base/vec.hpp"
 
 #include "type_test_support.hpp"
@@ -14,9 +15,6 @@
 namespace {
 
 using namespace quorbet::syntax;
-using quorbet::get;
-using quorbet::get_if;
-using quorbet::holds_alternative;
 using namespace quorbet::syntax::type_testing;
 
 PathNode path_of(const TokenStream& tokens) {
@@ -117,8 +115,8 @@ TEST(PathPrinting, LifetimesFirstAsSynPrintsThem) {
 TEST(PathPrinting, NegativeConstArgumentKeepsItsTokens) {
     const TokenStream input = lexed("A< -1, -2.5, N = -3>");
     const PathNode p = path_of(input);
-    const auto& args = get<AngleBracketedArgs>(p.segments.items[0].arguments);
-    EXPECT_EQ(get<ExprNode>(args.args.items[0].value).tokens.size(), 2u);
+    EXPECT_EQ(p.segments.items[0].kind, SegmentArgs::Angle);
+    EXPECT_EQ(p.segments.items[0].arguments.size(), input.size() - 1);
     TokenStream out;
     to_tokens(p, out);
     EXPECT_EQ(out, input);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/out_of_range.hpp"
+#include "base/abandon.hpp"
 #include "base/str.hpp"
 #include "base/string.hpp"
 #include "string_print.hpp"
@@ -47,8 +47,8 @@ TEST(Str, SubstrClipsAndThrowsPastTheEnd) {
     EXPECT_EQ(s.substr(4, 100), "d");
     EXPECT_TRUE(s.substr(5).empty());
     EXPECT_EQ(s.substr(5).data(), s.end());
-    EXPECT_THROW((void)s.substr(6), OutOfRange);
-    EXPECT_THROW((void)Str().substr(1), OutOfRange);
+    EXPECT_THROW((void)s.substr(6), BrokenInvariant);
+    EXPECT_THROW((void)Str().substr(1), BrokenInvariant);
     EXPECT_TRUE(Str().substr(0).empty());
 }
 

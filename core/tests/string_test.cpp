@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "base/out_of_range.hpp"
+#include "base/abandon.hpp"
 #include "base/string.hpp"
 #include "string_print.hpp"
 
@@ -168,7 +168,7 @@ TEST(String, FindSubstrAndInsertAtTheEdges) {
     EXPECT_EQ(s.substr(2, 3), "cab");
     EXPECT_EQ(s.substr(4, 100), "bc");
     EXPECT_EQ(s.substr(6), "");
-    EXPECT_THROW((void)s.substr(7), OutOfRange);
+    EXPECT_THROW((void)s.substr(7), BrokenInvariant);
 
     String t("ac");
     t.insert(1, "b");
@@ -178,7 +178,7 @@ TEST(String, FindSubstrAndInsertAtTheEdges) {
     char* at = t.insert(t.begin() + 1, '-');
     EXPECT_EQ(*at, '-');
     expect_holds(t, "a-bc" + letters(20));
-    EXPECT_THROW(t.insert(t.size() + 1, "x"), OutOfRange);
+    EXPECT_THROW(t.insert(t.size() + 1, "x"), BrokenInvariant);
 }
 
 TEST(String, ConcatenatesComparesAndPrintsNumbers) {

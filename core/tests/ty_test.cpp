@@ -1,5 +1,6 @@
-// Tests of the type grammar: each form parses into the right node and prints back to
-// the same tokens; how ambiguous input splits; invisible groups; errors; deep nesting.
+// Tests of the type grammar: each form parses, prints back to the same tokens and
+// records where its paths start; how ambiguous input splits; invisible groups; errors;
+// deep nesting.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,121 +25,20 @@ using namespace quorbet::syntax::type_testing;
 
 std::string text_of(const TokenStream& t) { return to_std(t.to_string()); }
 
-std::string describe(const TypeNode& t);
-std::string describe(const PathNode& p);
-
-std::string describe(const Punctuated<TypeParamBound>& bounds) {
+// The identifiers that start the type's paths, in order; `q:` marks one inside a
+// qualified self.
+std::string starts(const TypeNode& t) {
     std::string out;
-    for (std::size_t i = 0; i < bounds.size(); ++i) {
-        if (i > 0) out += " + ";
-        const TypeParamBound& b = bounds.items[i];
-        if (const auto* lt = get_if<LifetimeNode>(&b.value)) {
-            out += "'" + to_std(lt->ident.text());
-        } else if (const auto* v = get_if<TokenStream>(&b.value)) {
-            out += "verbatim[" + text_of(*v) + "]";
-        } else {
-            const TraitBound& tb = get<TraitBound>(b.value);
-            if (tb.paren) out += "(";
-            if (tb.lifetimes) out += "for" + std::to_string(tb.lifetimes->lifetimes.size()) + " ";
-            if (tb.maybe) out += "?";
-            out += describe(tb.path);
-            if (tb.paren) out += ")";
-        }
-    }
-    if (bounds.trailing()) out += " +";
-    return out;
-}
-
-std::string describe(const GenericArgument& a) {
-    if (const auto* lt = get_if<LifetimeNode>(&a.value)) return "'" + to_std(lt->ident.text());
-    if (const auto* ty = get_if<Box<TypeNode>>(&a.value)) return describe(**ty);
-    if (const auto* e = get_if<ExprNode>(&a.value)) return "const[" + text_of(e->tokens) + "]";
-    if (const auto* at = get_if<AssocType>(&a.value))
-        return to_std(at->ident.text()) + (at->generics ? "<..>" : "") + "=" + describe(*at->ty);
-    if (const auto* ac = get_if<AssocConst>(&a.value))
-        return to_std(ac->ident.text()) + "=const[" + text_of(ac->value.tokens) + "]";
-    const Constraint& c = get<Constraint>(a.value);
-    return to_std(c.ident.text()) + ":" + describe(c.bounds);
-}
-
-std::string describe(const PathNode& p) {
-    std::string out = p.leading_colon ? "::" : "";
-    for (std::size_t i = 0; i < p.segments.size(); ++i) {
-        const PathSegment& s = p.segments.items[i];
-        if (i > 0) out += "::";
-        out += std_view(s.ident.token.display_text());
-        if (const auto* a = get_if<AngleBracketedArgs>(&s.arguments)) {
-            out += a->colon2 ? "::<" : "<";
-            for (std::size_t k = 0; k < a->args.size(); ++k)
-                out += (k ? ", " : "") + describe(a->args.items[k]);
-            out += ">";
-        } else if (const auto* f = get_if<ParenthesizedArgs>(&s.arguments)) {
-            out += "(";
-            for (std::size_t k = 0; k < f->inputs.size(); ++k)
-                out += (k ? ", " : "") + describe(f->inputs.items[k]);
-            out += ")";
-            if (f->output.ty) out += " -> " + describe(*f->output.ty);
-        }
+    for (const std::uint32_t s : t.path_starts) {
+        if (!out.empty()) out += ' ';
+        if ((s & kInQualifiedSelf) != 0) out += "q:";
+        out += std_view(t.tokens[s & ~kInQualifiedSelf].display_text());
     }
     return out;
 }
 
-struct Describer {
-    std::string operator()(const TypePath& t) const {
-        if (!t.qself) return describe(t.path);
-        return "qself(" + describe(*t.qself->ty) + " pos" + std::to_string(t.qself->position) + ") " +
-               describe(t.path);
-    }
-    std::string operator()(const TypeReference& t) const {
-        return std::string("&") + (t.lifetime ? "'" + to_std(t.lifetime->ident.text()) + " " : "") +
-               (t.mutability ? "mut " : "") + describe(*t.elem);
-    }
-    std::string operator()(const TypePtr& t) const {
-        return "*" + to_std(t.const_or_mut.text) + " " + describe(*t.elem);
-    }
-    std::string operator()(const TypeSlice& t) const { return "[" + describe(*t.elem) + "]"; }
-    std::string operator()(const TypeArray& t) const {
-        return "[" + describe(*t.elem) + "; " + text_of(t.len.tokens) + "]";
-    }
-    std::string operator()(const TypeTuple& t) const {
-        std::string out = "tuple(";
-        for (std::size_t i = 0; i < t.elems.size(); ++i) out += (i ? ", " : "") + describe(t.elems.items[i]);
-        return out + ")";
-    }
-    std::string operator()(const TypeParen& t) const { return "paren(" + describe(*t.elem) + ")"; }
-    std::string operator()(const TypeGroup& t) const { return "group(" + describe(*t.elem) + ")"; }
-    std::string operator()(const Box<TypeBareFn>& boxed) const {
-        const TypeBareFn& t = *boxed;
-        std::string out = "fn";
-        if (t.lifetimes) out += " for" + std::to_string(t.lifetimes->lifetimes.size());
-        if (t.unsafety) out += " unsafe";
-        if (t.extern_token) out += " extern";
-        if (t.abi) out += std_view(" " + t.abi->text);
-        out += "(";
-        for (std::size_t i = 0; i < t.inputs.size(); ++i) {
-            const BareFnArg& a = t.inputs.items[i];
-            out += (i ? ", " : "") + (a.attrs.empty() ? std::string() : "#") +
-                   (a.name ? to_std(a.name->text()) + ": " : "") + describe(*a.ty);
-        }
-        if (t.variadic)
-            out += std::string(t.inputs.empty() ? "" : ", ") + (t.variadic->name ? "named " : "") + "...";
-        out += ")";
-        if (t.output.ty) out += " -> " + describe(*t.output.ty);
-        return out;
-    }
-    std::string operator()(const TypeImplTrait& t) const { return "impl " + describe(t.bounds); }
-    std::string operator()(const TypeTraitObject& t) const {
-        return (t.dyn_token ? "dyn " : "bare ") + describe(t.bounds);
-    }
-    std::string operator()(const TypeNever&) const { return "!"; }
-    std::string operator()(const TypeInfer&) const { return "_"; }
-    std::string operator()(const TypeMacro& t) const {
-        return "macro " + describe(t.path) + "!" + text_of(t.group);
-    }
-    std::string operator()(const TypeVerbatim& t) const { return "verbatim[" + text_of(t.tokens) + "]"; }
-};
-
-std::string describe(const TypeNode& t) { return visit(Describer{}, t.value); }
+// The printed tokens, then the path starts.
+std::string describe(const TypeNode& t) { return text_of(t.tokens) + " | " + starts(t); }
 
 TypeNode parse_all(const TokenStream& tokens) {
     Cursor c(tokens);
@@ -147,6 +47,7 @@ TypeNode parse_all(const TokenStream& tokens) {
     return ty;
 }
 
+// A source and the starts of its paths.
 struct FormCase {
     const char* source;
     const char* shape;
@@ -158,7 +59,7 @@ TEST_P(TypeForms, ParsesAndPrintsBack) {
     const TokenStream input = lexed(GetParam().source);
     try {
         const TypeNode ty = parse_all(input);
-        EXPECT_EQ(describe(ty), GetParam().shape) << GetParam().source;
+        EXPECT_EQ(starts(ty), GetParam().shape) << GetParam().source;
         TokenStream out;
         to_tokens(ty, out);
         EXPECT_EQ(out, input) << GetParam().source << "\n printed: " << text_of(out);
@@ -170,85 +71,81 @@ TEST_P(TypeForms, ParsesAndPrintsBack) {
 INSTANTIATE_TEST_SUITE_P(
     Paths, TypeForms,
     testing::Values(
-        FormCase{"u8", "u8"}, FormCase{"::std::vec::Vec<T>", "::std::vec::Vec<T>"},
-        FormCase{"crate::a::B", "crate::a::B"}, FormCase{"self::a", "self::a"},
-        FormCase{"super::super::a", "super::super::a"}, FormCase{"Self", "Self"},
-        FormCase{"Self::Item", "Self::Item"}, FormCase{"r#type::r#fn", "r#type::r#fn"},
-        FormCase{"x::try::y", "x::try::y"},
-        FormCase{"Vec::<u8>", "Vec::<u8>"},
-        FormCase{"Foo<'a, T, 3, {N + 1}, true, 'c'>",
-                 "Foo<'a, T, const[3], const[{ N + 1 }], const[true], const['c']>"},
-        FormCase{"Iter<Item = u8, Item<'b> = T, N = 3, M = {2}, Item: Clone + 'a, X:>",
-                 "Iter<Item=u8, Item<..>=T, N=const[3], M=const[{ 2 }], Item:Clone + 'a, X:>"},
-        FormCase{"HashMap<K, Vec<Vec<V>>>", "HashMap<K, Vec<Vec<V>>>"},
-        FormCase{"Fn(u8, u16) -> bool", "Fn(u8, u16) -> bool"},
-        FormCase{"a::FnMut()", "a::FnMut()"},
-        FormCase{"<T as Trait>::Name", "qself(T pos1) Trait::Name"},
-        FormCase{"<T>::Name", "qself(T pos0) ::Name"},
-        FormCase{"<Vec<T> as a::Into<u8>>::Name::Deeper<X>",
-                 "qself(Vec<T> pos2) a::Into<u8>::Name::Deeper<X>"},
-        FormCase{"<F as FnOnce(u8) -> u16>::Output", "qself(F pos1) FnOnce(u8) -> u16::Output"},
-        FormCase{"<<T as A>::B as C>::D", "qself(qself(T pos1) A::B pos1) C::D"}));
+        FormCase{"u8", "u8"}, FormCase{"::std::vec::Vec<T>", "T"},
+        FormCase{"crate::a::B", "crate"}, FormCase{"self::a", "self"},
+        FormCase{"super::super::a", "super"}, FormCase{"Self", "Self"},
+        FormCase{"Self::Item", "Self"}, FormCase{"r#type::r#fn", "r#type"},
+        FormCase{"x::try::y", "x"},
+        FormCase{"Vec::<u8>", "Vec u8"},
+        FormCase{"Foo<'a, T, 3, {N + 1}, true, 'c'>", "Foo T"},
+        FormCase{"Iter<Item = u8, Item<'b> = T, N = 3, M = {2}, Item: Clone + 'a, X:>", "Iter u8 T Clone"},
+        FormCase{"HashMap<K, Vec<Vec<V>>>", "HashMap K Vec Vec V"},
+        FormCase{"Fn(u8, u16) -> bool", "Fn u8 u16 bool"},
+        FormCase{"a::FnMut()", "a"},
+        FormCase{"<T as Trait>::Name", "q:T Trait"},
+        FormCase{"<T>::Name", "q:T"},
+        FormCase{"<Vec<T> as a::Into<u8>>::Name::Deeper<X>", "q:Vec q:T a u8 X"},
+        FormCase{"<F as FnOnce(u8) -> u16>::Output", "q:F FnOnce u8 u16"},
+        FormCase{"<<T as A>::B as C>::D", "q:T q:A C"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Compound, TypeForms,
     testing::Values(
-        FormCase{"&'a mut T", "&'a mut T"}, FormCase{"&T", "&T"}, FormCase{"&&'static str", "&&'static str"},
-        FormCase{"*const T", "*const T"}, FormCase{"*mut [u8]", "*mut [u8]"}, FormCase{"[u8]", "[u8]"},
-        FormCase{"[u8; 4]", "[u8; 4]"}, FormCase{"[u8; N * 2]", "[u8; N * 2]"},
-        FormCase{"[[u8; 2]; 3]", "[[u8; 2]; 3]"}, FormCase{"()", "tuple()"}, FormCase{"(u8,)", "tuple(u8)"},
-        FormCase{"(u8, u16)", "tuple(u8, u16)"}, FormCase{"(u8, u16,)", "tuple(u8, u16)"},
-        FormCase{"(u8)", "paren(u8)"}, FormCase{"!", "!"}, FormCase{"_", "_"},
-        FormCase{"Option<!>", "Option<!>"}));
+        FormCase{"&'a mut T", "T"}, FormCase{"&T", "T"}, FormCase{"&&'static str", "str"},
+        FormCase{"*const T", "T"}, FormCase{"*mut [u8]", "u8"}, FormCase{"[u8]", "u8"},
+        FormCase{"[u8; 4]", "u8"}, FormCase{"[u8; N * 2]", "u8"},
+        FormCase{"[[u8; 2]; 3]", "u8"}, FormCase{"()", ""}, FormCase{"(u8,)", "u8"},
+        FormCase{"(u8, u16)", "u8 u16"}, FormCase{"(u8, u16,)", "u8 u16"},
+        FormCase{"(u8)", "u8"}, FormCase{"!", ""}, FormCase{"_", ""},
+        FormCase{"Option<!>", "Option"}));
 
 INSTANTIATE_TEST_SUITE_P(
     FnPointers, TypeForms,
     testing::Values(
-        FormCase{"fn()", "fn()"}, FormCase{"fn(u8) -> u8", "fn(u8) -> u8"},
-        FormCase{"for<'a> unsafe extern \"C\" fn(a: &'a u8, _: u16, ...) -> R",
-                 "fn for1 unsafe extern \"C\"(a: &'a u8, _: u16, ...) -> R"},
-        FormCase{"extern fn()", "fn extern()"},
-        FormCase{"unsafe extern \"C\" fn(x: u8, args: ...)", "fn unsafe extern \"C\"(x: u8, named ...)"},
-        FormCase{"extern \"C\" fn(...)", "fn extern \"C\"(...)"},
-        FormCase{"fn(#[attr] x: u8, y: a::B)", "fn(#x: u8, y: a::B)"},
-        FormCase{"fn(mut self)", "fn(verbatim[mut self])"}, FormCase{"fn(self)", "fn(self)"},
-        FormCase{"fn() -> fn() -> u8", "fn() -> fn() -> u8"}));
+        FormCase{"fn()", ""}, FormCase{"fn(u8) -> u8", "u8 u8"},
+        FormCase{"for<'a> unsafe extern \"C\" fn(a: &'a u8, _: u16, ...) -> R", "u8 u16 R"},
+        FormCase{"extern fn()", ""},
+        FormCase{"unsafe extern \"C\" fn(x: u8, args: ...)", "u8"},
+        FormCase{"extern \"C\" fn(...)", ""},
+        FormCase{"fn(#[attr] x: u8, y: a::B)", "u8 a"},
+        FormCase{"fn(mut self)", ""}, FormCase{"fn(self)", "self"},
+        FormCase{"fn() -> fn() -> u8", "u8"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Bounds, TypeForms,
     testing::Values(
-        FormCase{"impl Iterator<Item = u8> + 'a", "impl Iterator<Item=u8> + 'a"},
-        FormCase{"impl Trait + use<'a, T>", "impl Trait + verbatim[use <'a , T >]"},
-        FormCase{"impl const Trait", "impl verbatim[const Trait]"},
-        FormCase{"dyn Trait", "dyn Trait"},
-        FormCase{"dyn for<'a> Fn(&'a u8) + Send + 'static", "dyn for1 Fn(&'a u8) + Send + 'static"},
-        FormCase{"dyn ?Sized + Tr", "dyn ?Sized + Tr"}, FormCase{"dyn (Tr) + Send", "dyn (Tr) + Send"},
-        FormCase{"Box<dyn Fn(u8) -> u8 + Send>", "Box<dyn Fn(u8) -> u8 + Send>"},
-        FormCase{"Box<Trait + Send>", "Box<bare Trait + Send>"},
-        FormCase{"Box<Fn(u8) + Send>", "Box<bare Fn(u8) + Send>"},
-        FormCase{"Box<'a + Trait>", "Box<bare 'a + Trait>"},
-        FormCase{"Box<(Trait) + Send>", "Box<bare (Trait) + Send>"},
-        FormCase{"Box<(for<'a> Tr<'a>) + Send>", "Box<bare (for1 Tr<'a>) + Send>"},
-        FormCase{"(?Sized)", "bare (?Sized)"}, FormCase{"(?Sized) + Send", "bare (?Sized) + Send"},
-        FormCase{"('a + Trait)", "paren(bare 'a + Trait)"},
-        FormCase{"(dyn A + B)", "paren(dyn A + B)"},
-        FormCase{"Box<dyn A +>", "Box<dyn A +>"},
-        FormCase{"for<'a> Tr<'a>", "bare for1 Tr<'a>"}));
+        FormCase{"impl Iterator<Item = u8> + 'a", "Iterator u8"},
+        FormCase{"impl Trait + use<'a, T>", "Trait"},
+        FormCase{"impl const Trait", ""},
+        FormCase{"dyn Trait", "Trait"},
+        FormCase{"dyn for<'a> Fn(&'a u8) + Send + 'static", "Fn u8 Send"},
+        FormCase{"dyn ?Sized + Tr", "Sized Tr"}, FormCase{"dyn (Tr) + Send", "Tr Send"},
+        FormCase{"Box<dyn Fn(u8) -> u8 + Send>", "Box Fn u8 u8 Send"},
+        FormCase{"Box<Trait + Send>", "Box Trait Send"},
+        FormCase{"Box<Fn(u8) + Send>", "Box Fn u8 Send"},
+        FormCase{"Box<'a + Trait>", "Box Trait"},
+        FormCase{"Box<(Trait) + Send>", "Box Trait Send"},
+        FormCase{"Box<(for<'a> Tr<'a>) + Send>", "Box Tr Send"},
+        FormCase{"(?Sized)", "Sized"}, FormCase{"(?Sized) + Send", "Sized Send"},
+        FormCase{"('a + Trait)", "Trait"},
+        FormCase{"(dyn A + B)", "A B"},
+        FormCase{"Box<dyn A +>", "Box A"},
+        FormCase{"for<'a> Tr<'a>", "Tr"}));
 
 INSTANTIATE_TEST_SUITE_P(
     MacrosAndVerbatim, TypeForms,
-    testing::Values(FormCase{"ty!(u8)", "macro ty!( u8 )"}, FormCase{"a::m![x, y]", "macro a::m![ x , y ]"},
-                    FormCase{"m! {}", "macro m!{ }"}, FormCase{"Vec<m!()>", "Vec<macro m!( )>"},
-                    FormCase{"unsafe<'a> &'a u8", "verbatim[unsafe <'a > &'a u8]"},
-                    FormCase{"dyn* Trait", "verbatim[dyn * Trait]"},
-                    FormCase{"builtin # type_ascribe(x, u8)", "verbatim[builtin # type_ascribe ( x , u8 )]"}));
+    testing::Values(FormCase{"ty!(u8)", ""}, FormCase{"a::m![x, y]", ""},
+                    FormCase{"m! {}", ""}, FormCase{"Vec<m!()>", "Vec"},
+                    FormCase{"unsafe<'a> &'a u8", ""},
+                    FormCase{"dyn* Trait", ""},
+                    FormCase{"builtin # type_ascribe(x, u8)", ""}));
 
 // `>>`, `>=` and `>>=` come as separate puncts; each `>` closes one list.
 TEST(TypeSplits, JointClosingAngles) {
     const TokenStream input = lexed("A<B<C>>=");
     Cursor c(input);
     const TypeNode ty = parse_type(c);
-    EXPECT_EQ(describe(ty), "A<B<C>>");
+    EXPECT_EQ(describe(ty), "A < B < C >> | A B C");
     ASSERT_FALSE(c.at_end());
     EXPECT_TRUE(c.peek().is_punct('='));
 }
@@ -265,26 +162,26 @@ TEST(TypeSplits, PreciseCaptureLifetimesFirst) {
 TEST(TypeSplits, PlusAfterReferenceEndsTheType) {
     const TokenStream input = lexed("&dyn A + B");
     Cursor c(input);
-    EXPECT_EQ(describe(parse_type(c)), "&dyn A");
+    EXPECT_EQ(describe(parse_type(c)), "& dyn A | A");
     EXPECT_TRUE(c.peek_punct('+'));
 
     const TokenStream paren = lexed("(Tr) + Send");
     Cursor d(paren);
-    EXPECT_EQ(describe(parse_type(d, AllowPlus::No)), "paren(Tr)");
+    EXPECT_EQ(describe(parse_type(d, AllowPlus::No)), "( Tr ) | Tr");
     EXPECT_TRUE(d.peek_punct('+'));
 }
 
 TEST(TypeSplits, FnReturnTypeTakesNoPlus) {
     const TokenStream input = lexed("fn() -> A + B");
     Cursor c(input);
-    EXPECT_EQ(describe(parse_type(c)), "fn() -> A");
+    EXPECT_EQ(describe(parse_type(c)), "fn ( ) -> A | A");
     EXPECT_TRUE(c.peek_punct('+'));
 }
 
 TEST(TypeSplits, LessOrEqualIsNotArguments) {
     const TokenStream input = lexed("A<=B");
     Cursor c(input);
-    EXPECT_EQ(describe(parse_type(c)), "A");
+    EXPECT_EQ(describe(parse_type(c)), "A | A");
     EXPECT_TRUE(c.peek_punct('<'));
 }
 
@@ -292,7 +189,7 @@ TEST(TypeSplits, LessOrEqualIsNotArguments) {
 TEST(TypeSplits, ParenthesizedArgumentsReplaceEmptyOnes) {
     for (const char* source : {"dyn Fn::(u8)", "dyn Fn<>(u8)"}) {
         const TypeNode ty = parse_all(lexed(source));
-        EXPECT_EQ(describe(ty), "dyn Fn(u8)") << source;
+        EXPECT_EQ(describe(ty), "dyn Fn ( u8 ) | Fn u8") << source;
         TokenStream out;
         to_tokens(ty, out);
         EXPECT_EQ(out.to_string(), "dyn Fn ( u8 )") << source;
@@ -307,7 +204,7 @@ TEST(TypePaths, DollarCrateSegment) {
     input.push_punct(':', Spacing::Alone, Span{3});
     input.push_ident("Thing", Span{4});
     const TypeNode ty = parse_all(input);
-    EXPECT_EQ(describe(ty), "$crate::Thing");
+    EXPECT_EQ(describe(ty), "$crate :: Thing | $crate");
     TokenStream out;
     to_tokens(ty, out);
     EXPECT_EQ(out, input);
@@ -339,22 +236,22 @@ TEST_P(InvisibleGroups, SplitAsSynDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, InvisibleGroups,
-    testing::Values(GroupCase{"Vec<u8>", "", "group(Vec<u8>)"}, GroupCase{"&'a T", "", "group(&'a T)"},
-                    GroupCase{"T", "::Item", "T::Item"}, GroupCase{"a::T", "::Item<u8>", "a::T::Item<u8>"},
-                    GroupCase{"[u8]", "::Item", "qself([u8] pos0) ::Item"},
-                    GroupCase{"Vec", "<u8>", "Vec<u8>"}, GroupCase{"Vec", "::<u8>::new", "Vec::<u8>::new"},
-                    GroupCase{"dyn A + B", "", "group(dyn A + B)"}));
+    testing::Values(GroupCase{"Vec<u8>", "", "⟦ Vec < u8 > ⟧ | Vec u8"}, GroupCase{"&'a T", "", "⟦ &'a T ⟧ | T"},
+                    GroupCase{"T", "::Item", "T :: Item | T"}, GroupCase{"a::T", "::Item<u8>", "a :: T :: Item < u8 > | a u8"},
+                    GroupCase{"[u8]", "::Item", "< [ u8 ] > :: Item | q:u8"},
+                    GroupCase{"Vec", "<u8>", "Vec < u8 > | Vec u8"}, GroupCase{"Vec", "::<u8>::new", "Vec ::< u8 >:: new | Vec u8"},
+                    GroupCase{"dyn A + B", "", "⟦ dyn A + B ⟧ | A B"}));
 
 TEST(InvisibleGroups, GroupInsideTypesAndBounds) {
     TokenStream input = lexed("Option<");
     input.append(grouped("u8"));
     input.append(lexed(">"));
-    EXPECT_EQ(describe(parse_all(input)), "Option<group(u8)>");
+    EXPECT_EQ(describe(parse_all(input)), "Option < ⟦ u8 ⟧ > | Option u8");
 
     TokenStream bound = lexed("dyn ");
     bound.append(grouped("Clone"));
     bound.append(lexed("+ Send"));
-    EXPECT_EQ(describe(parse_all(bound)), "dyn Clone + Send");
+    EXPECT_EQ(describe(parse_all(bound)), "dyn Clone + Send | Clone Send");
 
     // A literal or a block is read through its groups, which are then gone.
     TokenStream constant = lexed("A<");
@@ -362,7 +259,7 @@ TEST(InvisibleGroups, GroupInsideTypesAndBounds) {
     constant.append(lexed(","));
     constant.append(grouped("{ N }"));
     constant.append(lexed(">"));
-    EXPECT_EQ(describe(parse_all(constant)), "A<const[3], const[{ N }]>");
+    EXPECT_EQ(describe(parse_all(constant)), "A < 3 , { N } > | A");
 }
 
 // A literal const argument is read through invisible groups wherever they sit, a `-`
@@ -373,14 +270,14 @@ TEST(InvisibleGroups, LiteralConstArgumentsAcrossGroups) {
         const char* src;
         const char* shape;
     } cases[] = {
-        {"A<⟦3⟧>", "A<const[3]>"},
-        {"A<⟦⟦3⟧⟧, u8>", "A<const[3], u8>"},
-        {"A<-⟦1⟧>", "A<const[- 1]>"},
-        {"A<⟦-⟧1>", "A<const[- 1]>"},
-        {"A<⟦-⟦2.5⟧⟧>", "A<const[- 2.5]>"},
-        {"A<⟦true⟧, ⟦'c'⟧>", "A<const[true], const['c']>"},
-        {"A<N = -⟦1⟧>", "A<N=const[- 1]>"},
-        {"A<⟦1 + 2⟧>", "A<const[⟦ 1 + 2 ⟧]>"},
+        {"A<⟦3⟧>", "A < 3 > | A"},
+        {"A<⟦⟦3⟧⟧, u8>", "A < 3 , u8 > | A u8"},
+        {"A<-⟦1⟧>", "A <- 1 > | A"},
+        {"A<⟦-⟧1>", "A < - 1 > | A"},
+        {"A<⟦-⟦2.5⟧⟧>", "A < - 2.5 > | A"},
+        {"A<⟦true⟧, ⟦'c'⟧>", "A < true , 'c' > | A"},
+        {"A<N = -⟦1⟧>", "A < N = - 1 > | A"},
+        {"A<⟦1 + 2⟧>", "A < ⟦ 1 + 2 ⟧ > | A"},
     };
     for (const auto& c : cases) {
         const TokenStream input = quorbet::syntax::item_testing::lex_marked(c.src);
@@ -392,7 +289,7 @@ TEST(InvisibleGroups, LiteralConstArgumentsAcrossGroups) {
 TEST(InvisibleGroups, GroupWithArgumentsTakesNoMore) {
     const TokenStream input = grouped("Vec<u8>", "<u8>");
     Cursor c(input);
-    EXPECT_EQ(describe(parse_type(c)), "group(Vec<u8>)");
+    EXPECT_EQ(describe(parse_type(c)), "⟦ Vec < u8 > ⟧ | Vec u8");
     EXPECT_TRUE(c.peek_punct('<'));
 }
 
@@ -400,7 +297,7 @@ TEST(InvisibleGroups, GroupWithArgumentsTakesNoMore) {
 TEST(InvisibleGroups, PathFragmentsLoseTheirGroup) {
     TokenStream input = lexed("<T as ");
     input.append(grouped("a::Tr", ">::X"));
-    EXPECT_EQ(describe(parse_all(input)), "qself(T pos2) a::Tr::X");
+    EXPECT_EQ(describe(parse_all(input)), "< T as a :: Tr >:: X | q:T a");
 
     const TokenStream path = grouped("a::b", "::c<u8>");
     Cursor c(path);
@@ -421,12 +318,12 @@ TEST(InvisibleGroups, PatternFragmentsAsFnPointerArgumentNames) {
         const char* shape;
         const char* printed;
     } read[] = {
-        {"fn(⟦x⟧: u8)", "fn(x: u8)", "fn ( x : u8 )"},
-        {"fn(⟦_⟧: u8, ⟦⟦y⟧⟧: ⟦u16⟧)", "fn(_: u8, y: group(u16))", "fn ( _ : u8 , y : ⟦ u16 ⟧ )"},
-        {"unsafe extern \"C\" fn(x: u8, ⟦args⟧: ...)", "fn unsafe extern \"C\"(x: u8, named ...)",
+        {"fn(⟦x⟧: u8)", "fn ( x : u8 ) | u8", "fn ( x : u8 )"},
+        {"fn(⟦_⟧: u8, ⟦⟦y⟧⟧: ⟦u16⟧)", "fn ( _ : u8 , y : ⟦ u16 ⟧ ) | u8 u16", "fn ( _ : u8 , y : ⟦ u16 ⟧ )"},
+        {"unsafe extern \"C\" fn(x: u8, ⟦args⟧: ...)", "unsafe extern \"C\" fn ( x : u8 , args : ... ) | u8",
          "unsafe extern \"C\" fn ( x : u8 , args : ... )"},
         // Type fragments stay types.
-        {"fn(⟦u8⟧, ⟦a::B⟧)", "fn(group(u8), group(a::B))", "fn ( ⟦ u8 ⟧ , ⟦ a :: B ⟧ )"},
+        {"fn(⟦u8⟧, ⟦a::B⟧)", "fn ( ⟦ u8 ⟧ , ⟦ a :: B ⟧ ) | u8 a", "fn ( ⟦ u8 ⟧ , ⟦ a :: B ⟧ )"},
     };
     for (const auto& c : read) {
         const TypeNode ty = parse_all(quorbet::syntax::item_testing::lex_marked(c.src));
@@ -448,30 +345,49 @@ TEST(InvisibleGroups, PatternFragmentsAsFnPointerArgumentNames) {
 
 TEST(InvisibleGroups, QualifiedSelfFromGroupGetsGroupSpan) {
     const TypeNode ty = parse_all(grouped("[u8]", "::Item"));
-    const auto& tp = get<TypePath>(ty.value);
-    ASSERT_TRUE(tp.qself);
-    EXPECT_EQ(tp.qself->lt.span, Span{100});
-    TokenStream out;
-    to_tokens(ty, out);
-    EXPECT_EQ(text_of(out), "< [ u8 ] > :: Item");
+    EXPECT_EQ(ty.tokens[0].span, Span{100});
+    EXPECT_EQ(ty.tokens[4].span, Span{100});
+    EXPECT_EQ(describe(ty), "< [ u8 ] > :: Item | q:u8");
 }
 
-TEST(TypeNodes, KeyChildren) {
-    const TypeNode r = parse_all(lexed("&'a mut [u8; 4]"));
-    const auto& ref = get<TypeReference>(r.value);
-    ASSERT_TRUE(ref.lifetime);
-    EXPECT_EQ(ref.lifetime->ident.text(), "a");
-    ASSERT_TRUE(ref.mutability);
-    const auto& arr = get<TypeArray>(ref.elem->value);
-    EXPECT_EQ(text_of(arr.len.tokens), "4");
+// What the usage analysis must not see: names in expressions, macros and verbatim
+// syntax, and associated names, which name nothing of the item's.
+TEST(TypeFacts, PathStartsLeaveOutWhatNamesNoType) {
+    const struct {
+        const char* src;
+        const char* starts;
+    } cases[] = {
+        {"[T; N]", "T"},
+        {"A<{ N }, M>", "A M"},
+        {"m!(T)", ""},
+        {"Iter<Item<U> = T, Out: Tr<V>, K = { N }>", "Iter T Tr V"},
+        {"dyn* T", ""},
+        {"impl const Tr<T> + use<U>", ""},
+        {"fn(mut self)", ""},
+        {"::a::T", ""},
+        {"<T as Tr<U>>::X<V>", "q:T Tr U V"},
+        {"<<T as A>::B>::C", "q:T q:A"},
+        {"for<'a> fn(&'a T) -> U", "T U"},
+        {"Box<dyn Fn(A) -> B + 'static>", "Box Fn A B"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(starts(parse_all(lexed(c.src))), c.starts) << c.src;
+}
 
-    const TypeNode q = parse_all(lexed("<T as Tr>::Out"));
-    const auto& tp = get<TypePath>(q.value);
-    ASSERT_TRUE(tp.qself && tp.qself->as_token);
-    EXPECT_EQ(tp.qself->position, 1u);
-    EXPECT_EQ(describe(*tp.qself->ty), "T");
-    ASSERT_EQ(tp.path.segments.size(), 2u);
-    EXPECT_FALSE(tp.path.leading_colon);
+// Where syn prints a type otherwise than written: the lifetimes of `<...>` first, with
+// a made `,` where that leaves none (the starts follow their paths), and a bound's own
+// parentheses given way to the outer ones in `((?Sized)) + Send`.
+TEST(TypeFacts, PrintedAsSynPrints) {
+    const struct {
+        const char* src;
+        const char* printed;
+    } cases[] = {
+        {"A<T, 'a>", "A < 'a , T , > | A T"},
+        {"A<T, 'a,>", "A < 'a ,T , > | A T"},
+        {"A<T, U<V, 'b>, 'a, W>", "A < 'a , T , U < 'b , V , >, W > | A T U V W"},
+        {"Box<((?Sized)) + Send>", "Box < ( ? Sized ) + Send > | Box Sized Send"},
+        {"impl Tr + use<T, 'a>", "impl Tr + use < 'a , T , > | Tr"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(describe(parse_all(lexed(c.src))), c.printed) << c.src;
 }
 
 TEST(TypeNodes, SpanRangeIsFirstAndLastToken) {

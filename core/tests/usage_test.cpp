@@ -1,5 +1,5 @@
 // The type-parameter search on parsed types: which of the declared `T` and `U` each
-// type form uses, the other node forms, and collecting over a sequence.
+// type form uses, identifiers, and collecting over a sequence.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -100,6 +100,14 @@ TEST(UsageTypeParams, EachTypeFormUsesTheDeclaredParametersItMentions) {
         {"(u8, String)", kBounds, {}},
         {"r#T", kBounds, {}},
         {"Vec<Vec<Vec<U>>>", kQSelf, {"U"}},
+        // Starts follow their paths when syn's order moves the lifetimes first.
+        {"A<T, 'a, U>", kBounds, {"T", "U"}},
+        {"A<B<'b>, 'a, U<T, 'c>>", kBounds, {"T", "U"}},
+        // `⟦[T]⟧::X` is `<[T]>::X`.
+        {"__G([T])::X", kBounds, {}},
+        {"__G([T])::X", kQSelf, {"T"}},
+        {"__G(T)::X", kBounds, {"T"}},
+        {"dyn ?Sized + __G(T)", kBounds, {"T"}},
     };
     const IdentSet declared = declared_t_u();
     for (const Case& c : cases) {
@@ -131,42 +139,13 @@ TEST(UsageTypeParams, SetsIterateInOneOrderWhateverTheInsertionOrder) {
     EXPECT_EQ(a.find(ident("V")), nullptr);
 }
 
-TEST(UsageTypeParams, OtherNodeFormsSearchTheirParts) {
+TEST(UsageTypeParams, IdentifiersAndOptionalNodes) {
     const IdentSet declared = declared_t_u();
     const Options options(kBounds);
-    const TypeNode ty = parse("Box<dyn Fn(T) -> U + 'static>");
-    const syntax::PathNode& path = quorbet::get<syntax::TypePath>(ty.value).path;
-    EXPECT_EQ(names(uses_type_params(path, options, declared), declared),
-              (quorbet::Vec<std::string>{"T", "U"}));
-
-    const auto& box_args = quorbet::get<syntax::AngleBracketedArgs>(path.segments.items[0].arguments);
-    EXPECT_EQ(names(uses_type_params(box_args, options, declared), declared).size(), 2u);
-    const syntax::GenericArgument& arg = box_args.args.items[0];
-    EXPECT_EQ(names(uses_type_params(arg, options, declared), declared).size(), 2u);
-
-    const TypeNode& dyn_ty = *quorbet::get<Box<TypeNode>>(arg.value);
-    const auto& bounds = quorbet::get<syntax::TypeTraitObject>(dyn_ty.value).bounds;
-    EXPECT_EQ(names(uses_type_params(bounds, options, declared), declared).size(), 2u);
-    EXPECT_TRUE(uses_type_params(bounds.items[1], options, declared).empty()) << "'static";
-    const auto& fn_bound = quorbet::get<syntax::TraitBound>(bounds.items[0].value);
-    const auto& fn_args = quorbet::get<syntax::ParenthesizedArgs>(fn_bound.path.segments.items[0].arguments);
-    EXPECT_EQ(names(uses_type_params(fn_args.output, options, declared), declared),
-              (quorbet::Vec<std::string>{"U"}));
-    EXPECT_EQ(names(uses_type_params(fn_args.inputs, options, declared), declared),
-              (quorbet::Vec<std::string>{"T"}));
-
     EXPECT_EQ(uses_type_params(ident("U"), options, declared).size(), 1u);
     EXPECT_TRUE(uses_type_params(ident("V"), options, declared).empty());
     EXPECT_TRUE(uses_type_params(Maybe<TypeNode>(), options, declared).empty());
     EXPECT_EQ(uses_type_params(Maybe<TypeNode>(parse("T")), options, declared).size(), 1u);
-}
-
-TEST(UsageTypeParams, AStandaloneQualifiedSelfSearchesItsType) {
-    const IdentSet declared = declared_t_u();
-    const TypeNode ty = parse("<Vec<T> as U>::Name");
-    const syntax::QSelf& qself = *quorbet::get<syntax::TypePath>(ty.value).qself;
-    EXPECT_EQ(names(uses_type_params(qself, Options(kBounds), declared), declared),
-              (quorbet::Vec<std::string>{"T"}));
 }
 
 TEST(UsageTypeParams, CollectingUnitesTheItemsResults) {

@@ -5,6 +5,8 @@
 //!
 //! Depend on `quorbet` instead, which re-exports every item of this crate under the
 //! same path, next to the derives; generated code names them as `::quorbet::...`.
+//! The same sources build `quorbet_runtime` on syn 3 and `quorbet_runtime_syn2` on
+//! syn 2, re-exported by `quorbet` and `quorbet-syn2` in turn.
 //! The runtime is a package of its own so that it compiles beside the derives' engine,
 //! which it does not need, instead of after it.
 //!

@@ -3,33 +3,44 @@
  * One call per derive. No C++ exception ever leaves these functions: every failure
  * comes back as a status with a message in the output buffer.
  *
- * Byte format, version 1. Integers are little-endian; texts are UTF-8 with a u32 length.
- * A buffer starts with one version byte (QUORBET_BRIDGE_VERSION), then records.
+ * Byte format, version 3. Integers are little-endian; texts are UTF-8. A buffer starts
+ * with one version byte (QUORBET_BRIDGE_VERSION), then records. A record starts with a
+ * tag byte: the record kind in its low five bits, and flags in its high three:
+ *   0x80 QUORBET_SPAN_FOLLOWS  a u32 span reference ends the record (output only)
+ *   0x40 QUORBET_RAW           IDENT: written `r#name`
+ *        QUORBET_JOINT         PUNCT: the next token follows without space
+ *   0x20 QUORBET_LONG_TEXT     IDENT, LITERAL: the text's length is a u32, not a u8
+ * A flag on a record kind it does not name makes the tag invalid. A text is its length
+ * (a u8, or a u32 with QUORBET_LONG_TEXT) and its bytes.
  *
  * Input (shim -> engine), the macro's input walked depth-first:
- *   0x01 IDENT    u8 raw (0|1), u32 len, text    (text without `r#`)
- *   0x02 PUNCT    u8 char (ASCII), u8 spacing (0 alone, 1 joint)
- *                                                (a delimiter char is an unmatched
+ *   0x01 IDENT    text                           (without `r#`; QUORBET_RAW says it had one)
+ *   0x02 PUNCT    u8 char (ASCII)                (a delimiter char is an unmatched
  *                                                delimiter, as editors send half-typed
  *                                                code; the derive reports it)
- *   0x03 LITERAL  u32 len, text                  (as `Literal::to_string` gives it)
+ *   0x03 LITERAL  text                           (as `Literal::to_string` gives it)
  *   0x04 OPEN     u8 delimiter (0 paren, 1 brace, 2 bracket, 3 none)
  *   0x05 CLOSE
  * Every record but CLOSE gets an id in walk order, starting at 1; the shim keeps a table
  * from id to the original token tree (for OPEN: the group's span).
  *
- * Output (engine -> shim): the same records, each but CLOSE followed by a u32 span
- * reference (0 = call site, k = the span of input record k, k | QUORBET_SPAN_PLACED =
- * the call site placed at input record k's position: resolved where the derive is
- * called, reported at k), plus
+ * Output (engine -> shim): the same records, each but CLOSE with a span reference, plus
  *   0x06 COPY     u32 id                         (input leaf `id`, reproduced exactly)
- * so output records are:
- *   0x01 IDENT    u8 raw, u32 len, text, u32 span
- *   0x02 PUNCT    u8 char, u8 spacing, u32 span
- *   0x03 LITERAL  u32 len, text, u32 span
- *   0x04 OPEN     u8 delimiter, u32 span
+ *   0x07 PUNCTS   u8 n, n x u8 (char | 0x80 when joint)
+ *                                                (n puncts in a row with one span, as
+ *                                                `::` and `=>` are: one record, one span)
+ * A span reference is 0 for the call site, k for the span of input record k, and
+ * k | QUORBET_SPAN_PLACED for the call site placed at input record k's position
+ * (resolved where the derive is called, reported at k). A record without
+ * QUORBET_SPAN_FOLLOWS is at the call site, as most generated code is: only other spans
+ * take bytes. So output records are:
+ *   0x01 IDENT    text, [u32 span]
+ *   0x02 PUNCT    u8 char, [u32 span]
+ *   0x03 LITERAL  text, [u32 span]
+ *   0x04 OPEN     u8 delimiter, [u32 span]
  *   0x05 CLOSE
  *   0x06 COPY     u32 id
+ *   0x07 PUNCTS   u8 n, n x u8 char, [u32 span]
  */
 #ifndef QUORBET_BRIDGE_H
 #define QUORBET_BRIDGE_H
@@ -41,8 +52,15 @@
 extern "C" {
 #endif
 
-#define QUORBET_BRIDGE_VERSION 2
+#define QUORBET_BRIDGE_VERSION 3
 #define QUORBET_SPAN_PLACED 0x80000000u
+
+/* The tag byte's flags and the mask of its record kind. */
+#define QUORBET_SPAN_FOLLOWS 0x80u
+#define QUORBET_RAW 0x40u
+#define QUORBET_JOINT 0x40u
+#define QUORBET_LONG_TEXT 0x20u
+#define QUORBET_KIND_MASK 0x1fu
 
 enum quorbet_record {
     QUORBET_IDENT = 1,
@@ -50,8 +68,12 @@ enum quorbet_record {
     QUORBET_LITERAL = 3,
     QUORBET_OPEN = 4,
     QUORBET_CLOSE = 5,
-    QUORBET_COPY = 6
+    QUORBET_COPY = 6,
+    QUORBET_PUNCTS = 7
 };
+
+/* In a PUNCTS record, the bit of a char byte that makes the punct joint. */
+#define QUORBET_PUNCTS_JOINT 0x80u
 
 /* The derives, numbered as the declarations table lists them. */
 enum quorbet_derive {

@@ -19,6 +19,13 @@ private:
     String message_;
 };
 
+// A broken invariant of the engine itself, thrown only by `invariant_failed`
+// (base/invariant.hpp): an abandonment whose message starts "quorbet internal error: ".
+class BrokenInvariant : public Abandon {
+public:
+    explicit BrokenInvariant(const char* what);
+};
+
 [[noreturn]] inline void abandon(String message) { throw Abandon(std::move(message)); }
 
 }  // namespace quorbet

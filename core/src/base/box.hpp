@@ -17,10 +17,7 @@ template <class T>
 class Box {
 public:
     Box() = default;
-    explicit Box(T value) {
-        slot_.reserve(1);
-        slot_.push_back(std::move(value));
-    }
+    explicit Box(T value) : slot_(detail::OneElement{}, std::move(value)) {}
 
     [[nodiscard]] explicit operator bool() const { return !slot_.empty(); }
     // These require a node; reading an empty box abandons as an internal error.

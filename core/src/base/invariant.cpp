@@ -1,4 +1,4 @@
-// Broken invariants of the engine's own types, raised as internal errors.
+// Broken invariants, raised as internal errors that abandon the expansion.
 #include "base/invariant.hpp"
 
 #include "base/abandon.hpp"
@@ -6,8 +6,8 @@
 
 namespace quorbet {
 
-void invariant_failed(const char* what) {
-    abandon(String("quorbet internal error: ") + what);
-}
+BrokenInvariant::BrokenInvariant(const char* what) : Abandon(String("quorbet internal error: ") + what) {}
+
+void invariant_failed(const char* what) { throw BrokenInvariant(what); }
 
 }  // namespace quorbet

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/invariant.hpp"
+#include "base/moves_as_bytes.hpp"
 #include "base/place.hpp"
 
 namespace quorbet {
@@ -130,5 +131,9 @@ private:
     };
     bool has_ = false;
 };
+
+// A Maybe relocates as bytes when its value does.
+template <class T>
+std::bool_constant<detail::moves_as_bytes_v<T>> moves_as_bytes(const Maybe<T>*);
 
 }  // namespace quorbet

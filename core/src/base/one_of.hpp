@@ -3,25 +3,18 @@
 #pragma once
 
 #include <cstddef>
-#include <exception>
 #include <new>
 #include <type_traits>
 #include <utility>
 
+#include "base/invariant.hpp"
+#include "base/moves_as_bytes.hpp"
 #include "base/place.hpp"
 
 namespace quorbet {
 
 // The form of a OneOf that holds nothing else (a path segment without arguments).
 struct NoForm {};
-
-// Thrown by `get` when the node holds another form.
-class WrongForm : public std::exception {
-public:
-    [[nodiscard]] const char* what() const noexcept override {
-        return "syntax node holds another form";
-    }
-};
 
 namespace detail {
 
@@ -45,8 +38,6 @@ template <class T, class... Ts>
 struct FirstOf {
     using type = T;
 };
-
-[[noreturn]] inline void wrong_form() { throw WrongForm(); }
 
 }  // namespace detail
 
@@ -156,6 +147,10 @@ private:
     unsigned char index_ = 0;
 };
 
+// A OneOf relocates as bytes when each of its forms does.
+template <class... Ts>
+std::bool_constant<(detail::moves_as_bytes_v<Ts> && ...)> moves_as_bytes(const OneOf<Ts...>*);
+
 template <class T, class... Ts>
 [[nodiscard]] T* get_if(OneOf<Ts...>* node) {
     return node->template get_if<T>();
@@ -171,13 +166,13 @@ template <class T, class... Ts>
 template <class T, class... Ts>
 [[nodiscard]] T& get(OneOf<Ts...>& node) {
     T* form = node.template get_if<T>();
-    if (form == nullptr) detail::wrong_form();
+    if (form == nullptr) invariant_failed("syntax node holds another form");
     return *form;
 }
 template <class T, class... Ts>
 [[nodiscard]] const T& get(const OneOf<Ts...>& node) {
     const T* form = node.template get_if<T>();
-    if (form == nullptr) detail::wrong_form();
+    if (form == nullptr) invariant_failed("syntax node holds another form");
     return *form;
 }
 

@@ -3,12 +3,12 @@
 
 #include <cstring>
 
-#include "base/out_of_range.hpp"
+#include "base/invariant.hpp"
 
 namespace quorbet {
 
 Str Str::substr(std::size_t pos, std::size_t n) const {
-    if (pos > size_) throw OutOfRange("substr: position past the end");
+    if (pos > size_) invariant_failed("substr: position past the end");
     const std::size_t rest = size_ - pos;
     return Str(data_ + pos, n < rest ? n : rest);
 }

@@ -33,7 +33,7 @@ public:
     }
     constexpr void remove_suffix(std::size_t n) { size_ -= n; }
 
-    // Throws OutOfRange when `pos` is past the end, as std::string_view does.
+    // `pos` past the end is a broken invariant (std::string_view throws out_of_range).
     [[nodiscard]] Str substr(std::size_t pos = 0, std::size_t n = npos) const;
     [[nodiscard]] std::size_t find(Str s, std::size_t pos = 0) const noexcept;
     [[nodiscard]] std::size_t find(char c, std::size_t pos = 0) const noexcept;

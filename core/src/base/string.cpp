@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "base/out_of_range.hpp"
+#include "base/invariant.hpp"
 
 namespace quorbet {
 
@@ -107,7 +107,7 @@ String& String::append(std::size_t n, char c) {
 }
 
 String& String::insert(std::size_t pos, Str s) {
-    if (pos > size()) throw OutOfRange("String::insert: position past the end");
+    if (pos > size()) invariant_failed("String::insert: position past the end");
     const String piece(s.data(), s.size());  // `s` may lie in the bytes about to move
     const std::size_t old = size();
     if (old + piece.size() > capacity()) grow_for(old + piece.size());

@@ -87,7 +87,7 @@ public:
     // Inserts `c` before `at`; returns where it now is.
     char* insert(const char* at, char c);
 
-    // Throws OutOfRange when `pos` is past the end, as std::string does.
+    // `pos` past the end is a broken invariant (std::string throws out_of_range).
     [[nodiscard]] String substr(std::size_t pos = 0, std::size_t n = npos) const;
     [[nodiscard]] std::size_t find(Str s, std::size_t pos = 0) const {
         return Str(*this).find(s, pos);

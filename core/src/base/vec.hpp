@@ -1,6 +1,7 @@
 // `Vec`, the engine's growable array: the part of std::vector the engine uses. Every
 // element type instantiates only a handful of small functions; the storage, its
-// growth and everything that does not depend on the element type are compiled once.
+// growth, copies, erasure and insertion are compiled once and call the element type's
+// operations through a small table, which byte operations leave mostly empty.
 #pragma once
 
 #include <cstddef>
@@ -8,20 +9,32 @@
 #include <type_traits>
 #include <utility>
 
+#include "base/moves_as_bytes.hpp"
 #include "base/place.hpp"
 
 namespace quorbet {
 
 namespace detail {
 
-// What a Vec knows of its element type at run time: its size, and how to move
-// elements into fresh storage (destroying the originals).
+// Builds copies of the `n` elements at `from` at `to`, adding one to `built` for each
+// one built, so that after a throwing copy `built` still counts what to destroy. Null
+// for trivially copyable elements, which are copied with memcpy. Passed only to the
+// members that copy, so that a Vec of a type that cannot be copied still compiles.
+using CopyElements = void (*)(void* to, const void* from, std::size_t n, std::size_t& built);
+
+// What a Vec knows of its element type at run time. A null operation is a byte
+// operation: destroying trivially destructible elements is nothing, and relocating
+// elements that move as bytes (base/moves_as_bytes.hpp) is memcpy or memmove.
 struct VecType {
     std::size_t size;
-    void (*relocate)(void* to, void* from, std::size_t n);
+    void (*destroy)(void* items, std::size_t n) noexcept;
+    // Moves `n` elements from `from` to `to`, destroying the originals; the ranges may
+    // overlap.
+    void (*relocate)(void* to, void* from, std::size_t n) noexcept;
 };
 
-// The storage of a Vec, independent of the element type.
+// The storage of a Vec and everything that does not depend on the element type, which
+// it reads from the VecType it is given: compiled once for every element type.
 class VecBase {
 public:
     [[nodiscard]] std::size_t size() const { return size_; }
@@ -30,37 +43,44 @@ public:
 
 protected:
     VecBase() = default;
+    // Copies of the `n` elements at `from`; a throwing copy destroys the ones built
+    // and frees the storage before it leaves, so a Vec built so needs no cleanup of
+    // its own.
+    VecBase(const void* from, std::size_t n, const VecType& type, CopyElements copy);
     VecBase(VecBase&& other) noexcept;
     VecBase& operator=(VecBase&& other) = delete;
-    ~VecBase();
+    // Does nothing: the Vec's destructor calls release(), in one call with the
+    // elements' destruction.
+    ~VecBase() = default;
 
     // Room for `n` elements in all; relocates the present ones when it grows.
     void reserve_for(std::size_t n, const VecType& type);
-    // Room for one more element in fresh storage of twice the capacity, taken before
-    // the element is built there and adopted after: an argument that refers into the
-    // Vec stays valid while the element is built, and a throwing constructor leaves the
-    // Vec as it was (the fresh storage is freed unadopted).
-    class Growth {
-    public:
-        Growth(VecBase& vec, const VecType& type);
-        Growth(const Growth&) = delete;
-        Growth& operator=(const Growth&) = delete;
-        ~Growth();
-
-        // Where the new element goes: index size() of the fresh storage.
-        [[nodiscard]] void* slot() const;
-        // Relocates the present elements in front of the new one and adopts the storage.
-        void adopt();
-
-    private:
-        VecBase& vec_;
-        const VecType& type_;
-        std::size_t capacity_;
-        void* fresh_;
-    };
+    // Grows the storage to twice its capacity and relocates the element built at
+    // `held` to its end; returns where it now is. When the storage cannot grow, the
+    // element is destroyed and the Vec left as it was.
+    void* append_held(void* held, const VecType& type);
+    // Appends copies of the `n` elements at `from`; a throwing copy leaves the ones
+    // already built in the Vec.
+    void append_copies(const void* from, std::size_t n, const VecType& type, CopyElements copy);
+    // Replaces the elements with copies of `other`'s; a throwing copy changes nothing.
+    void assign_copies(const VecBase& other, const VecType& type, CopyElements copy);
+    // Destroys the elements and takes `other`'s storage, leaving `other` empty.
+    void assign_moved(VecBase& other, const VecType& type) noexcept;
+    void destroy_all(const VecType& type) noexcept;
+    // Destroys the elements and frees the storage.
+    void release(const VecType& type) noexcept;
+    void destroy_last(const VecType& type) noexcept;
+    // Destroys `n` elements from index `at` and closes the gap.
+    void erase_at(std::size_t at, std::size_t n, const VecType& type) noexcept;
+    // Moves the elements from index `old` to the end to index `at`, keeping the order of
+    // both runs.
+    void rotate_tail(std::size_t at, std::size_t old, const VecType& type);
     void swap_storage(VecBase& other) noexcept;
-    // `i`, when it is below size(); throws OutOfRange otherwise.
+    // `i`, when it is below size(); an internal error otherwise.
     [[nodiscard]] std::size_t checked(std::size_t i) const;
+    [[nodiscard]] void* slot_at(std::size_t i, const VecType& type) const {
+        return static_cast<unsigned char*>(data_) + i * type.size;
+    }
 
     void* data_ = nullptr;
     std::size_t size_ = 0;
@@ -68,26 +88,57 @@ protected:
 };
 
 template <class T>
-void relocate(void* to, void* from, std::size_t n) {
+void copy_elements(void* to, const void* from, std::size_t n, std::size_t& built) {
+    T* dst = static_cast<T*>(to);
+    const T* src = static_cast<const T*>(from);
+    for (std::size_t i = 0; i < n; ++i, ++built) ::new (static_cast<void*>(dst + i), detail::place) T(src[i]);
+}
+
+template <class T>
+void destroy_elements(void* items, std::size_t n) noexcept {
+    T* at = static_cast<T*>(items);
+    for (std::size_t i = n; i > 0; --i) at[i - 1].~T();
+}
+
+// Element by element, front to back when moving down and back to front when moving up,
+// so that overlapping ranges are read before they are written.
+template <class T>
+void relocate_elements(void* to, void* from, std::size_t n) noexcept {
     T* dst = static_cast<T*>(to);
     T* src = static_cast<T*>(from);
-    for (std::size_t i = 0; i < n; ++i) {
-        ::new (static_cast<void*>(dst + i), detail::place) T(std::move(src[i]));
-        src[i].~T();
+    if (dst < src) {
+        for (std::size_t i = 0; i < n; ++i) {
+            ::new (static_cast<void*>(dst + i), detail::place) T(std::move(src[i]));
+            src[i].~T();
+        }
+    } else {
+        for (std::size_t i = n; i > 0; --i) {
+            ::new (static_cast<void*>(dst + i - 1), detail::place) T(std::move(src[i - 1]));
+            src[i - 1].~T();
+        }
     }
 }
 
 template <class T>
 constexpr VecType type_of() {
     static_assert(std::is_nothrow_move_constructible_v<T>, "elements must move without throwing");
-    return VecType{sizeof(T), &relocate<T>};
+    // The storage comes from ::operator new(size), which aligns it this far only.
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "elements must not be over-aligned");
+    return VecType{sizeof(T), std::is_trivially_destructible_v<T> ? nullptr : &destroy_elements<T>,
+                   moves_as_bytes_v<T> ? nullptr : &relocate_elements<T>};
 }
 
 // A variable template rather than a static member, so that a Vec can be declared over
 // a type still being defined (a node that holds nodes of its own type): it is only
-// instantiated by the members that grow the storage.
+// instantiated by the members that need the element type's operations.
 template <class T>
 inline constexpr VecType vec_type = type_of<T>();
+
+// Selects the constructor of a Vec of one element.
+struct OneElement {};
+
+template <class T>
+inline constexpr CopyElements copy_of = std::is_trivially_copyable_v<T> ? nullptr : &copy_elements<T>;
 
 }  // namespace detail
 
@@ -98,10 +149,11 @@ public:
     using iterator = T*;
     using const_iterator = const T*;
 
-    // The constructors that fill delegate to the empty one: once it has run, a
-    // throwing element copy destroys the elements already built.
+    // The constructors that fill one by one delegate to the empty one: once it has
+    // run, a throwing element copy destroys the elements already built.
     Vec() = default;
-    Vec(std::initializer_list<T> items) : Vec() { append_copies(items.begin(), items.end()); }
+    Vec(std::initializer_list<T> items)
+        : VecBase(items.begin(), items.size(), detail::vec_type<T>, detail::copy_of<T>) {}
     explicit Vec(std::size_t n, const T& value = T()) : Vec() {
         reserve(n);
         for (std::size_t i = 0; i < n; ++i) emplace_back(value);
@@ -110,26 +162,24 @@ public:
     Vec(It first, It last) : Vec() {
         for (; first != last; ++first) emplace_back(*first);
     }
-    Vec(const Vec& other) : Vec() {
-        const T* items = static_cast<const T*>(other.data_);
-        append_copies(items, items + other.size_);
+    // One element moved into room for one: what a Box holds. Nothing is built before
+    // the storage is, and the element's move cannot throw.
+    Vec(detail::OneElement, T&& value) {
+        reserve_for(1, detail::vec_type<T>);
+        ::new (data_, detail::place) T(std::move(value));
+        size_ = 1;
     }
+    Vec(const Vec& other) : VecBase(other.data_, other.size_, detail::vec_type<T>, detail::copy_of<T>) {}
     Vec(Vec&& other) noexcept = default;
     Vec& operator=(const Vec& other) {
-        if (this != &other) {
-            Vec copy(other);
-            swap_storage(copy);
-        }
+        if (this != &other) assign_copies(other, detail::vec_type<T>, detail::copy_of<T>);
         return *this;
     }
     Vec& operator=(Vec&& other) noexcept {
-        if (this != &other) {
-            clear();
-            swap_storage(other);
-        }
+        if (this != &other) assign_moved(other, detail::vec_type<T>);
         return *this;
     }
-    ~Vec() { clear(); }
+    ~Vec() { release(detail::vec_type<T>); }
 
     // The accessors read the storage themselves rather than through data(): each
     // call between them would be one more function per element type.
@@ -141,7 +191,7 @@ public:
     [[nodiscard]] const T* end() const { return static_cast<const T*>(data_) + size_; }
     [[nodiscard]] T& operator[](std::size_t i) { return static_cast<T*>(data_)[i]; }
     [[nodiscard]] const T& operator[](std::size_t i) const { return static_cast<const T*>(data_)[i]; }
-    // Checked access: an index past the end throws OutOfRange.
+    // Checked access: an index past the end is an internal error.
     [[nodiscard]] T& at(std::size_t i) { return static_cast<T*>(data_)[checked(i)]; }
     [[nodiscard]] const T& at(std::size_t i) const { return static_cast<const T*>(data_)[checked(i)]; }
     [[nodiscard]] T& front() { return *static_cast<T*>(data_); }
@@ -160,20 +210,15 @@ public:
             ++size_;
             return *slot;
         }
-        Growth growth(*this, detail::vec_type<T>);
-        T* slot = ::new (growth.slot(), detail::place) T(std::forward<Args>(args)...);
-        growth.adopt();
-        return *slot;
+        // Built before the storage grows, so that an argument that refers into the Vec
+        // stays valid while it is built, and a throwing constructor leaves the Vec as
+        // it was.
+        alignas(T) unsigned char held[sizeof(T)];
+        ::new (static_cast<void*>(held), detail::place) T(std::forward<Args>(args)...);
+        return *static_cast<T*>(append_held(held, detail::vec_type<T>));
     }
-    void pop_back() {
-        --size_;
-        static_cast<T*>(data_)[size_].~T();
-    }
-    void clear() {
-        T* items = static_cast<T*>(data_);
-        for (std::size_t i = size_; i > 0; --i) items[i - 1].~T();
-        size_ = 0;
-    }
+    void pop_back() { destroy_last(detail::vec_type<T>); }
+    void clear() { destroy_all(detail::vec_type<T>); }
     void swap(Vec& other) noexcept { swap_storage(other); }
 
     // Inserts copies of [first, last) before `pos`.
@@ -182,7 +227,7 @@ public:
         const std::size_t at = static_cast<std::size_t>(pos - static_cast<T*>(data_));
         const std::size_t old = size_;
         for (; first != last; ++first) emplace_back(*first);
-        rotate_tail(at, old);
+        rotate_tail(at, old, detail::vec_type<T>);
         return static_cast<T*>(data_) + at;
     }
     T* insert(const T* pos, std::initializer_list<T> items) {
@@ -192,15 +237,12 @@ public:
         const std::size_t at = static_cast<std::size_t>(pos - static_cast<T*>(data_));
         const std::size_t old = size_;
         emplace_back(std::move(item));
-        rotate_tail(at, old);
+        rotate_tail(at, old, detail::vec_type<T>);
         return static_cast<T*>(data_) + at;
     }
     T* erase(const T* first, const T* last) {
         const std::size_t at = static_cast<std::size_t>(first - static_cast<T*>(data_));
-        const std::size_t n = static_cast<std::size_t>(last - first);
-        T* items = static_cast<T*>(data_);
-        for (std::size_t i = at; i + n < size_; ++i) items[i] = std::move(items[i + n]);
-        for (std::size_t i = 0; i < n; ++i) pop_back();
+        erase_at(at, static_cast<std::size_t>(last - first), detail::vec_type<T>);
         return static_cast<T*>(data_) + at;
     }
     T* erase(const T* pos) { return erase(pos, pos + 1); }
@@ -215,27 +257,6 @@ public:
         return true;
     }
     friend bool operator!=(const Vec& a, const Vec& b) { return !(a == b); }
-
-private:
-    template <class It>
-    void append_copies(It first, It last) {
-        reserve_for(size_ + static_cast<std::size_t>(last - first), detail::vec_type<T>);
-        for (; first != last; ++first) {
-            ::new (static_cast<void*>(static_cast<T*>(data_) + size_), detail::place) T(*first);
-            ++size_;
-        }
-    }
-    // Moves the elements appended after index `old` to index `at`, by rotating.
-    void rotate_tail(std::size_t at, std::size_t old) {
-        T* items = static_cast<T*>(data_);
-        for (std::size_t done = old; done < size_; ++done) {
-            for (std::size_t i = done; i > at + (done - old); --i) {
-                T tmp(std::move(items[i]));
-                items[i] = std::move(items[i - 1]);
-                items[i - 1] = std::move(tmp);
-            }
-        }
-    }
 };
 
 }  // namespace quorbet

@@ -33,9 +33,17 @@ public:
         pos_ += 4;
         return true;
     }
-    [[nodiscard]] bool text(String& out) {
+    // A text whose length is a u32 when `tag` has QUORBET_LONG_TEXT, else a u8.
+    [[nodiscard]] bool text(std::uint8_t tag, String& out) {
         std::uint32_t n = 0;
-        if (!u32(n) || len_ - pos_ < n) return false;
+        if ((tag & QUORBET_LONG_TEXT) != 0) {
+            if (!u32(n)) return false;
+        } else {
+            std::uint8_t short_len = 0;
+            if (!byte(short_len)) return false;
+            n = short_len;
+        }
+        if (len_ - pos_ < n) return false;
         out.assign(reinterpret_cast<const char*>(data_ + pos_), n);
         pos_ += n;
         return true;
@@ -54,6 +62,12 @@ bool is_punct_char(std::uint8_t c) {
            c != 0;
 }
 
+DecodeResult fail(String why) {
+    DecodeResult r;
+    r.error = "bad bridge input: " + why;
+    return r;
+}
+
 class Writer {
 public:
     Writer() { bytes_.push_back(QUORBET_BRIDGE_VERSION); }
@@ -62,8 +76,15 @@ public:
     void u32(std::uint32_t v) {
         for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     }
-    void text(const String& s) {
-        u32(static_cast<std::uint32_t>(s.size()));
+    // A record's tag and text: a u8 length when it fits, else QUORBET_LONG_TEXT and a u32.
+    void tagged_text(std::uint8_t tag, const String& s) {
+        if (s.size() <= 0xff) {
+            byte(tag);
+            byte(static_cast<std::uint8_t>(s.size()));
+        } else {
+            byte(static_cast<std::uint8_t>(tag | QUORBET_LONG_TEXT));
+            u32(static_cast<std::uint32_t>(s.size()));
+        }
         bytes_.insert(bytes_.end(), s.begin(), s.end());
     }
     [[nodiscard]] Vec<std::uint8_t> finish() && { return std::move(bytes_); }
@@ -72,110 +93,103 @@ private:
     Vec<std::uint8_t> bytes_;
 };
 
+std::uint8_t punct_byte(const Token& t) {
+    return static_cast<std::uint8_t>(t.text.empty() ? '?' : t.text[0]);
+}
+
+// An output record carries its span only when it is not the call site.
 void write_record(Writer& w, const Token& t, bool output) {
     if (output && t.is_leaf() && t.origin != 0) {
         w.byte(QUORBET_COPY);
         w.u32(t.origin);
         return;
     }
+    const bool span = output && t.span.id != 0;
+    const auto tag = [span](unsigned kind, unsigned flags = 0) {
+        return static_cast<std::uint8_t>(kind | flags | (span ? QUORBET_SPAN_FOLLOWS : 0u));
+    };
     switch (t.kind) {
         case TokenKind::Ident:
-            w.byte(QUORBET_IDENT);
-            w.byte(t.raw ? 1 : 0);
-            w.text(t.text);
+            w.tagged_text(tag(QUORBET_IDENT, t.raw ? QUORBET_RAW : 0u), t.text);
             break;
         case TokenKind::Punct:
-            w.byte(QUORBET_PUNCT);
-            w.byte(static_cast<std::uint8_t>(t.text.empty() ? '?' : t.text[0]));
-            w.byte(t.spacing == Spacing::Joint ? 1 : 0);
+            w.byte(tag(QUORBET_PUNCT, t.spacing == Spacing::Joint ? QUORBET_JOINT : 0u));
+            w.byte(punct_byte(t));
             break;
-        case TokenKind::Literal:
-            w.byte(QUORBET_LITERAL);
-            w.text(t.text);
-            break;
+        case TokenKind::Literal: w.tagged_text(tag(QUORBET_LITERAL), t.text); break;
         case TokenKind::Open:
-            w.byte(QUORBET_OPEN);
+            w.byte(tag(QUORBET_OPEN));
             w.byte(static_cast<std::uint8_t>(t.delimiter));
             break;
         case TokenKind::Close: w.byte(QUORBET_CLOSE); return;
     }
-    if (output) w.u32(t.span.id);
+    if (span) w.u32(t.span.id);
 }
+
+// A new punct, which a PUNCTS record may carry.
+bool is_new_punct(const Token& t) { return t.kind == TokenKind::Punct && t.origin == 0; }
 
 }  // namespace
 
-namespace {
-
-// Reads the records after the version byte onto `tokens`. On bad input, what was bad
-// (and for an unknown record, its tag in `bad_tag`); nullptr when all was read.
-const char* read_records(Reader& r, TokenStream& tokens, int& bad_tag) {
+DecodeResult decode_input(const std::uint8_t* data, std::size_t len) {
+    Reader r(data, len);
+    std::uint8_t version = 0;
+    if (!r.byte(version) || version != QUORBET_BRIDGE_VERSION) return fail("version");
+    DecodeResult out;
+    out.tokens.reserve(len / 3);  // a record takes at least 1 byte, usually 3 or more
     std::uint32_t id = 0;
     std::size_t depth = 0;
     while (!r.at_end()) {
         std::uint8_t tag = 0;
-        if (!r.byte(tag)) return "truncated";
+        if (!r.byte(tag)) return fail("truncated");
+        // The flags an input record may carry: no span, and RAW (JOINT) or LONG_TEXT only
+        // where its kind reads them.
+        const unsigned kind = tag & QUORBET_KIND_MASK;
+        const unsigned flags = tag & ~QUORBET_KIND_MASK;
+        const unsigned allowed = kind == QUORBET_IDENT     ? QUORBET_RAW | QUORBET_LONG_TEXT
+                                 : kind == QUORBET_PUNCT   ? QUORBET_JOINT
+                                 : kind == QUORBET_LITERAL ? QUORBET_LONG_TEXT
+                                                           : 0u;
+        if ((flags & ~allowed) != 0) return fail("record tag " + quorbet::to_string(tag));
         Token t;
-        switch (tag) {
-            case QUORBET_IDENT: {
-                std::uint8_t raw = 0;
-                if (!r.byte(raw) || !r.text(t.text) || t.text.empty()) return "identifier";
+        switch (kind) {
+            case QUORBET_IDENT:
+                if (!r.text(tag, t.text) || t.text.empty()) return fail("identifier");
                 t.kind = TokenKind::Ident;
-                t.raw = raw != 0;
+                t.raw = (tag & QUORBET_RAW) != 0;
                 break;
-            }
             case QUORBET_PUNCT: {
-                std::uint8_t ch = 0, joint = 0;
-                if (!r.byte(ch) || !r.byte(joint) || !is_punct_char(ch)) return "punct";
-                t.kind = TokenKind::Punct;
-                t.spacing = joint ? Spacing::Joint : Spacing::Alone;
-                t.text.push_back(static_cast<char>(ch));
+                std::uint8_t ch = 0;
+                if (!r.byte(ch) || !is_punct_char(ch)) return fail("punct");
+                t = Token::punct(static_cast<char>(ch),
+                                 (tag & QUORBET_JOINT) != 0 ? Spacing::Joint : Spacing::Alone, {});
                 break;
             }
             case QUORBET_LITERAL:
-                if (!r.text(t.text) || t.text.empty()) return "literal";
+                if (!r.text(tag, t.text) || t.text.empty()) return fail("literal");
                 t.kind = TokenKind::Literal;
                 break;
             case QUORBET_OPEN: {
                 std::uint8_t d = 0;
-                if (!r.byte(d) || d > static_cast<std::uint8_t>(Delimiter::None)) return "group";
+                if (!r.byte(d) || d > static_cast<std::uint8_t>(Delimiter::None)) return fail("group");
                 t.kind = TokenKind::Open;
                 t.delimiter = static_cast<Delimiter>(d);
                 ++depth;
                 break;
             }
             case QUORBET_CLOSE:
-                if (depth == 0) return "unmatched close";
+                if (depth == 0) return fail("unmatched close");
                 --depth;
-                tokens.close();
+                out.tokens.close();
                 continue;
-            default: bad_tag = tag; return "record tag ";
+            default: return fail("record tag " + quorbet::to_string(tag));
         }
         ++id;
         t.span = syntax::Span{id};
         if (t.kind != TokenKind::Open) t.origin = id;
-        tokens.push(std::move(t));
+        out.tokens.push(std::move(t));
     }
-    return depth != 0 ? "unclosed group" : nullptr;
-}
-
-}  // namespace
-
-DecodeResult decode_input(const std::uint8_t* data, std::size_t len) {
-    Reader r(data, len);
-    DecodeResult out;
-    std::uint8_t version = 0;
-    const char* bad = "version";
-    int bad_tag = -1;
-    if (r.byte(version) && version == QUORBET_BRIDGE_VERSION) {
-        out.tokens.reserve(len / 4);  // a record takes at least 2 bytes, usually 6 or more
-        bad = read_records(r, out.tokens, bad_tag);
-    }
-    if (bad != nullptr) {
-        out.tokens = TokenStream();
-        out.error = "bad bridge input: ";
-        out.error += bad;
-        if (bad_tag >= 0) out.error += quorbet::to_string(static_cast<std::uint64_t>(bad_tag));
-    }
+    if (depth != 0) return fail("unclosed group");
     return out;
 }
 
@@ -187,7 +201,28 @@ Vec<std::uint8_t> encode_input(const TokenStream& tokens) {
 
 Vec<std::uint8_t> encode_output(const TokenStream& tokens) {
     Writer w;
-    for (const Token& t : tokens.tokens()) write_record(w, t, true);
+    const Vec<Token>& ts = tokens.tokens();
+    for (std::size_t i = 0; i < ts.size();) {
+        // New puncts in a row with one span travel as one PUNCTS record.
+        std::size_t end = i;
+        while (end < ts.size() && end - i < 0xff && is_new_punct(ts[end]) &&
+               ts[end].span.id == ts[i].span.id) {
+            ++end;
+        }
+        if (end - i < 2) {
+            write_record(w, ts[i], true);
+            ++i;
+            continue;
+        }
+        const std::uint32_t span = ts[i].span.id;
+        w.byte(static_cast<std::uint8_t>(QUORBET_PUNCTS | (span != 0 ? QUORBET_SPAN_FOLLOWS : 0u)));
+        w.byte(static_cast<std::uint8_t>(end - i));
+        for (; i < end; ++i) {
+            const bool joint = ts[i].spacing == Spacing::Joint;
+            w.byte(static_cast<std::uint8_t>(punct_byte(ts[i]) | (joint ? QUORBET_PUNCTS_JOINT : 0u)));
+        }
+        if (span != 0) w.u32(span);
+    }
     return std::move(w).finish();
 }
 

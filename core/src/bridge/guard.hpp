@@ -34,7 +34,8 @@ inline std::int32_t reply(quorbet_buffer* out, std::int32_t status, Str bytes) n
 }
 
 // Runs `body`, which fills `out` and returns a status. No exception escapes: an
-// abandoned expansion keeps its message, anything else is an internal error.
+// abandoned expansion keeps its message (a broken invariant's, from invariant_failed,
+// starts "quorbet internal error: "), anything else is an internal error too.
 template <class Body>
 std::int32_t guarded(quorbet_buffer* out, Body&& body) noexcept {
     if (out == nullptr) return QUORBET_ABANDONED;

@@ -1,7 +1,9 @@
 // The attribute walk of the node-reading derives.
 #include "codegen/attr_extractor.hpp"
 
+#include "codegen/field.hpp"
 #include "codegen/tokens.hpp"
+#include "codegen/trait_impl.hpp"
 #include "syntax/quote.hpp"
 
 namespace quorbet::codegen {
@@ -18,50 +20,91 @@ constexpr const char* kFwdDecl =
 // `"a" | "b::c"`
 TokenStream name_alternatives(const util::PathList& names) { return string_literals(names.to_strings(), "|"); }
 
+// Whether a field of the struct passes the test; none of an enum's.
+template <class Test>
+bool any_field(const model::Container& item, Test test) {
+    const ast::Fields<model::Field>* fields = item.data.as_struct();
+    if (fields == nullptr) return false;
+    for (const model::Field& f : fields->fields) {
+        if (test(f)) return true;
+    }
+    return false;
+}
+
+TokenStream declarations(const AttrWalk& walk) {
+    if (walk.attr_names.paths().empty()) return immutable_declarations(walk.item);
+    TokenStream out;
+    local_declarations(walk.item, out);
+    return out;
+}
+
+// The arms of the fields that read a whole attribute, after the parse arm.
+TokenStream whole_attribute_arms(const AttrWalk& walk) {
+    TokenStream out;
+    const ast::Fields<model::Field>* fields = walk.item.data.as_struct();
+    if (fields == nullptr) return out;
+    const bool first = keeps_first(walk);
+    for (const model::Field& f : fields->fields) {
+        if (f.attribute) to_tokens(AttributeArm{f, first}, out);
+    }
+    return out;
+}
+
 }  // namespace
 
-TokenStream ExtractAttribute::attrs_accessor() const { return quote({"&", param_name(), ". attrs"}); }
-
-TokenStream ExtractAttribute::declarations() const {
-    return attr_names().paths().empty() ? immutable_declarations() : local_declarations();
+bool keeps_first(const AttrWalk& walk) {
+    const bool reads = !walk.attr_names.paths().empty() || any_field(walk.item, [](const model::Field& f) {
+        return f.attribute && !f.is_skipped();
+    });
+    return reads && any_field(walk.item, [](const model::Field& f) { return f.required(); });
 }
 
-TokenStream forwards_to_local(const ForwardAttrs& forward_attrs) {
+bool keeps_broken(const AttrWalk& walk) {
+    return !walk.attr_names.paths().empty() &&
+           any_field(walk.item, [](const model::Field& f) { return f.required() && !f.attribute; });
+}
+
+TokenStream forwards_to_local(const model::ForwardAttrs& forward_attrs) {
     constexpr const char* push = "__fwd_attrs . push ( __attr . clone ( ) )";
     if (forward_attrs.all) return quote({"_ =>", push});
-    return quote({name_alternatives(*forward_attrs.paths), "=>", push, ", _ => { }"});
+    return quote({name_alternatives(forward_attrs.paths), "=>", push, ", _ => { }"});
 }
 
-TokenStream ExtractAttribute::extractor() const {
-    TokenStream out = declarations();
-    const bool parses = !attr_names().paths().empty();
-    const ForwardAttrs* forward = forwarded_attrs();
+TokenStream extractor(const AttrWalk& walk) {
+    TokenStream out = declarations(walk);
+    const bool parses = !walk.attr_names.paths().empty();
+    const model::ForwardAttrs* forward = walk.forward_attrs;
     const bool forwards = forward != nullptr && !forward->is_empty();
-    const TokenStream whole_arms = whole_attribute_arms();
+    const TokenStream whole_arms = whole_attribute_arms(walk);
     if (!parses && !forwards && whole_arms.empty()) {
         // No walk; an `attrs` field still gets the (empty) list it is built from.
-        if (has_attrs_field()) {
+        if (walk.has_attrs_field) {
             out.append(quote({"let __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > ="
                               " ::quorbet::export::Vec::new ( ) ;"}));
         }
         return out;
     }
-    if (keeps_first()) out.append(quote({"let mut __first = ::quorbet::export::None ;"}));
-    if (keeps_broken()) out.append(quote({"let mut __broken = false ;"}));
-    const TokenStream parse_arm =
-        parses ? quote({name_alternatives(attr_names()), "=> {",
-                        keeps_first() ? quote({"__first . get_or_insert ( __attr ) ;"}) : TokenStream(),
-                        "match ::quorbet::util::parse_attribute_items ( __attr ) {",
-                        "::quorbet::export::Ok ( __data ) => {",
-                        "if __data . is_empty ( ) { continue ; }", "let __items = & __data ;",
-                        core_loop(), "}", "::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ;",
-                        keeps_broken() ? quote({"__broken = true ;"}) : TokenStream(), "}",
-                        "} }"})
-               : TokenStream();
+    const bool first = keeps_first(walk);
+    const bool broken = keeps_broken(walk);
+    if (first) out.append(quote({"let mut __first = ::quorbet::export::None ;"}));
+    if (broken) out.append(quote({"let mut __broken = false ;"}));
+    TokenStream parse_arm;
+    if (parses) {
+        TokenStream loop;
+        make_field_ctx(walk.item).core_loop(loop);
+        parse_arm = quote({name_alternatives(walk.attr_names), "=> {",
+                           first ? quote({"__first . get_or_insert ( __attr ) ;"}) : TokenStream(),
+                           "match ::quorbet::util::parse_attribute_items ( __attr ) {",
+                           "::quorbet::export::Ok ( __data ) => {",
+                           "if __data . is_empty ( ) { continue ; }", "let __items = & __data ;",
+                           loop, "}", "::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ;",
+                           broken ? quote({"__broken = true ;"}) : TokenStream(), "}",
+                           "} }"});
+    }
     const TokenStream forward_arms = forwards ? forwards_to_local(*forward) : quote({"_ => { }"});
     // The path is read with `path()`: the runtime's attribute node keeps it inside
     // its meta item, not as a field.
-    out.append(quote({kFwdDecl, "for __attr in", attrs_accessor(), "{",
+    out.append(quote({kFwdDecl, "for __attr in", walk.attrs, "{",
                       "match ::quorbet::util::PathName::of ( __attr . path ( ) ) . as_str ( ) {",
                       parse_arm, whole_arms, forward_arms, "} }"}));
     return out;

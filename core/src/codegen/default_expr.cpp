@@ -6,27 +6,32 @@
 
 namespace quorbet::codegen {
 
-void to_tokens(const DefaultExpression& expression, syntax::TokenStream& out) {
-    switch (expression.kind) {
-        case DefaultExpression::Kind::Inherit:
-            out.append(syntax::quote({"__default .", expression.field->token}));
-            return;
-        case DefaultExpression::Kind::Explicit: {
-            syntax::TokenStream path;
-            syntax::to_tokens(*expression.path, path);
-            out.append(syntax::quote({path, "( )"}));
-            return;
-        }
-        case DefaultExpression::Kind::Trait:
-            out.append(syntax::quote_spanned(expression.span, {"::quorbet::export::Default::default ( )"}));
-            return;
+void default_tokens(const model::DefaultExpression& expression, const model::Field* field, syntax::TokenStream& out) {
+    using Kind = model::DefaultExpression::Kind;
+    if (expression.kind == Kind::Inherit && field != nullptr) {
+        out.append(syntax::quote({"__default .", field->ident.token}));
+        return;
     }
+    if (expression.kind == Kind::Explicit) {
+        syntax::TokenStream path;
+        syntax::to_tokens(expression.path, path);
+        out.append(syntax::quote({path, "( )"}));
+        return;
+    }
+    // The item's default is the trait's for `Inherit` too.
+    const syntax::Span at =
+        field != nullptr ? syntax::Span::placed_at(field->ty.span_range().first) : syntax::Span::call_site();
+    out.append(syntax::quote_spanned(at, {"::quorbet::export::Default::default ( )"}));
 }
 
-void to_tokens(const DefaultDeclaration& declaration, syntax::TokenStream& out) {
-    syntax::TokenStream expression;
-    to_tokens(declaration.expression, expression);
-    out.append(syntax::quote({"let __default : Self =", expression, ";"}));
+syntax::TokenStream default_tokens(const model::DefaultExpression& expression, const model::Field* field) {
+    syntax::TokenStream out;
+    default_tokens(expression, field, out);
+    return out;
+}
+
+syntax::TokenStream default_declaration(const model::DefaultExpression& expression) {
+    return syntax::quote({"let __default : Self =", default_tokens(expression, nullptr), ";"});
 }
 
 }  // namespace quorbet::codegen

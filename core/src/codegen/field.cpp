@@ -1,6 +1,8 @@
 // The four code pieces of a field.
 #include "codegen/field.hpp"
 
+#include "codegen/default_expr.hpp"
+#include "codegen/postfix_transform.hpp"
 #include "codegen/tokens.hpp"
 #include "syntax/quote.hpp"
 
@@ -11,48 +13,48 @@ using syntax::quote;
 using syntax::quote_spanned;
 using syntax::TokenStream;
 
-syntax::Token name_lit(const Field& f) { return syntax::Token::string_literal(f.key(), syntax::Span::call_site()); }
+syntax::Token name_lit(const model::Field& f) { return syntax::Token::string_literal(f.key(), syntax::Span::call_site()); }
 
 // The local that gathers the field's value: `__field_` and the field's name. No path
 // of the user's (a `with` function named like the field) and no other name of the
 // generated code (`__errors`) can be it.
-syntax::Token local(const Field& f) {
-    return syntax::Token::ident("__field_" + f.ident->token.text, syntax::Span::call_site());
+syntax::Token local(const model::Field& f) {
+    return syntax::Token::ident("__field_" + f.ident.token.text, syntax::Span::call_site());
 }
 
 // Where rustc reports what the field's type lacks (no `FromMeta`, no `Default`, not a
 // collection for `multiple`): fixed code that needs it is placed at the type's first
 // token, so the error points at the field instead of the derive.
-syntax::Span type_span(const Field& f) { return syntax::Span::placed_at(f.ty->span_range().first); }
+syntax::Span type_span(const model::Field& f) { return syntax::Span::placed_at(f.ty.span_range().first); }
 
 // What an error of the field's arm is spanned at: the list item, or the whole attribute.
-const char* source(const Field& f) { return f.attribute ? "__attr" : "& __inner"; }
+const char* source(const model::Field& f) { return f.attribute ? "__attr" : "& __inner"; }
 
 // `«with» ( __inner ) «transform»`; a whole attribute is read as a meta item first:
 // `MetaNode::from_attribute ( __attr ) . and_then ( | __inner | «with» ( & __inner ) ) «transform»`.
 // Like the rest of an arm, it is written in place: the arms are most of the output.
-void extractor(const Field& f, TokenStream& out) {
+void extractor(const model::Field& f, TokenStream& out) {
     const char* argument = f.attribute ? "( & __inner )" : "( __inner )";
     if (f.attribute) {
         syntax::quote_into(out, {"::quorbet::syntax::MetaNode::from_attribute ( __attr ) . and_then ( | __inner |"});
     }
-    if (f.with_path) {
-        to_tokens(*f.with_path, out);
+    if (f.with) {
+        syntax::to_tokens(*f.with, out);
         syntax::quote_into(out, {argument});
     } else {
         // The whole call is at the type: rustc reports the missing `FromMeta` at the call.
         syntax::quote_spanned_into(out, type_span(f), {"::quorbet::FromMeta::from_meta", argument});
     }
     if (f.attribute) syntax::quote_into(out, {")"});
-    if (f.post_transform) to_tokens(*f.post_transform, out);
+    if (f.post_transform) postfix_tokens(*f.post_transform, out);
 }
 
 // The extractor's error pushed, spanned at the item unless it has a span and at the
 // key (with the index for `multiple`): `__errors . push ( ::quorbet::util::field_error ( __e , ... ) )`.
-void push_field_error(const Field& f, TokenStream& out) {
+void push_field_error(const model::Field& f, TokenStream& out) {
     const syntax::Token name = name_lit(f);
     syntax::quote_into(out, {"__errors . push ( ::quorbet::util::field_error ( __e ,", source(f), ","});
-    if (f.multiple) {
+    if (f.is_multiple()) {
         syntax::quote_into(out, {"& ::quorbet::export::format ! ( \"{}[{}]\" ,", name, ", __len )"});
     } else {
         syntax::quote_into(out, {name});
@@ -62,9 +64,9 @@ void push_field_error(const Field& f, TokenStream& out) {
 
 // The block of an arm: the value pushed, or set once with a second one a duplicate
 // (which names, with aliases, the key written).
-void arm_body(const Field& f, TokenStream& out) {
+void arm_body(const model::Field& f, TokenStream& out) {
     const syntax::Token id = local(f);
-    if (f.multiple) {
+    if (f.is_multiple()) {
         const syntax::Span at = type_span(f);
         syntax::quote_into(out, {"let __len =", id, "."});
         syntax::quote_spanned_into(out, at, {"len"});
@@ -95,43 +97,43 @@ constexpr const char* kChecked = "\"Uninitialized fields without defaults were a
 
 }  // namespace
 
-TokenStream flatten_call(const Field& f, Str call) {
-    return quote({"<", tokens_of(*f.ty), "as", quote_spanned(type_span(f), {"::quorbet::util::Flatten"}), "> ::",
+TokenStream flatten_call(const model::Field& f, Str call) {
+    return quote({"<", tokens_of(f.ty), "as", quote_spanned(type_span(f), {"::quorbet::util::Flatten"}), "> ::",
                   call});
 }
 
 void to_tokens(const FlattenRoute& piece, TokenStream& out) {
-    const Field& f = piece.field;
+    const model::Field& f = piece.field;
     syntax::quote_into(out, {"if", flatten_call(f, "has_key ( __other )"), "{", local(f), ". push ( __item . clone ( ) ) ; }"});
 }
 
 void to_tokens(const Declaration& piece, TokenStream& out) {
-    const Field& f = piece.field;
+    const model::Field& f = piece.field;
     syntax::quote_into(out, {"let", piece.is_mutable ? "mut" : "", local(f), ":"});
-    if (f.flatten) {
+    if (f.is_flattened()) {
         syntax::quote_into(out, {"::quorbet::export::Vec < ::quorbet::syntax::NestedNode > = ::quorbet::export::Vec::new ( ) ;"});
-    } else if (f.multiple) {
-        to_tokens(*f.ty, out);
+    } else if (f.is_multiple()) {
+        syntax::to_tokens(f.ty, out);
         syntax::quote_into(out, {"=", quote_spanned(type_span(f), {"::quorbet::export::Default::default ( )"}), ";"});
     } else {
         // The type is written in place, as the rest: a declaration per field adds up.
         syntax::quote_into(out, {"( ::quorbet::export::bool , ::quorbet::export::Option <"});
-        to_tokens(*f.ty, out);
+        syntax::to_tokens(f.ty, out);
         syntax::quote_into(out, {"> ) = ( false , ::quorbet::export::None ) ;"});
     }
 }
 
 void to_tokens(const MatchArm& piece, TokenStream& out) {
-    const Field& f = piece.field;
-    if (f.skip || f.flatten) return;
-    syntax::quote_into(out, {key_pattern(f.name_in_attr, f.aliases), "=> {"});
+    const model::Field& f = piece.field;
+    if (f.is_skipped() || f.is_flattened()) return;
+    syntax::quote_into(out, {key_pattern(f.name_in_attr(), model::alias_names(f)), "=> {"});
     arm_body(f, out);
     syntax::quote_into(out, {"}"});
 }
 
 void to_tokens(const AttributeArm& piece, TokenStream& out) {
-    const Field& f = piece.field;
-    if (f.skip) return;
+    const model::Field& f = piece.field;
+    if (f.is_skipped()) return;
     const TokenStream keep = piece.keep_first ? quote({"__first . get_or_insert ( __attr ) ;"}) : TokenStream();
     syntax::quote_into(out, {name_lit(f), "=> {", keep});
     arm_body(f, out);
@@ -139,23 +141,23 @@ void to_tokens(const AttributeArm& piece, TokenStream& out) {
 }
 
 void to_tokens(const Initializer& piece, TokenStream& out) {
-    const Field& f = piece.field;
+    const model::Field& f = piece.field;
     const syntax::Token id = local(f);
-    syntax::quote_into(out, {f.ident->token, ":"});
-    if (f.flatten) {
+    syntax::quote_into(out, {f.ident.token, ":"});
+    if (f.is_flattened()) {
         syntax::quote_into(out, {id, ". expect (", kChecked, ")"});
         return;
     }
-    if (!f.default_expression) {
-        if (f.multiple) {
+    if (!f.default_expr) {
+        if (f.is_multiple()) {
             syntax::quote_into(out, {id});
         } else {
             syntax::quote_into(out, {id, ". 1 . expect (", kChecked, ")"});
         }
         return;
     }
-    const TokenStream fallback = tokens_of(*f.default_expression);
-    if (f.multiple) {
+    const TokenStream fallback = default_tokens(*f.default_expr, &f);
+    if (f.is_multiple()) {
         syntax::quote_into(out, {"if !", id, ".", quote_spanned(type_span(f), {"is_empty"}), "( ) {", id, "} else {", fallback,
                           "}"});
     } else {
@@ -165,8 +167,8 @@ void to_tokens(const Initializer& piece, TokenStream& out) {
 }
 
 void to_tokens(const CheckMissing& piece, TokenStream& out) {
-    const Field& f = piece.field;
-    if (f.flatten) {
+    const model::Field& f = piece.field;
+    if (f.is_flattened()) {
         // The flattened struct's own checks (its missing keys among them) run here,
         // its errors joining this level's one by one, as if they were its own, and
         // spanned where this level's missing keys are.
@@ -174,7 +176,7 @@ void to_tokens(const CheckMissing& piece, TokenStream& out) {
             piece.at.empty() ? quote({"__err"})
                              : quote({"__err . into_iter ( ) . map ( | __e | __e", piece.at, ")"});
         const TokenStream read =
-            quote({"match <", tokens_of(*f.ty), "as", quote_spanned(type_span(f), {"::quorbet::FromMeta"}),
+            quote({"match <", tokens_of(f.ty), "as", quote_spanned(type_span(f), {"::quorbet::FromMeta"}),
                    "> :: from_list ( &", local(f), ") {",
                    "::quorbet::export::Ok ( __val ) => ::quorbet::export::Some ( __val ) ,",
                    "::quorbet::export::Err ( __err ) => { __errors . extend (", errors,
@@ -194,18 +196,5 @@ void to_tokens(const CheckMissing& piece, TokenStream& out) {
     syntax::quote_into(out, {"if !", local(f), ". 0", piece.guard, "{ __errors . push ( ::quorbet::Error::missing_field (",
                       name_lit(f), ")", piece.at, ") ; }"});
 }
-
-usage::IdentRefSet uses_type_params(const Field& field, const usage::Options& options,
-                                    const usage::IdentSet& declared) {
-    return usage::uses_type_params(*field.ty, options, declared);
-}
-
-usage::IdentRefSet uses_type_params(const Field* field, const usage::Options& options,
-                                    const usage::IdentSet& declared) {
-    return uses_type_params(*field, options, declared);
-}
-
-Field::Field(Field&& other) noexcept = default;
-Field::~Field() = default;
 
 }  // namespace quorbet::codegen

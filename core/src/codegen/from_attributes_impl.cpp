@@ -10,14 +10,15 @@ constexpr NodeReaderKind kFromAttributesKind{
     "from_attributes"_s,
     "__di"_s,
     "& [ ::quorbet::syntax::AttributeNode ]"_s,
+    "__di"_s,  // the parameter is itself the attribute slice
     false,
     ""_s,
 };
 
 }  // namespace
 
-FromAttributesImpl::FromAttributesImpl(TraitImpl base, const util::PathList& attr_names)
-    : NodeReaderImpl(kFromAttributesKind, std::move(base), attr_names, nothing, false) {}
+FromAttributesImpl::FromAttributesImpl(const model::NodeReader& request)
+    : NodeReaderImpl(kFromAttributesKind, request.container, request.attr_names) {}
 
 void FromAttributesImpl::to_tokens(syntax::TokenStream& out) const {
     if (is_newtype()) {

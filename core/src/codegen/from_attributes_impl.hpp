@@ -2,19 +2,15 @@
 #pragma once
 
 #include "codegen/node_reader.hpp"
-#include "codegen/trait_impl.hpp"
-#include "util/path_list.hpp"
+#include "model/container.hpp"
 
 namespace quorbet::codegen {
 
 class FromAttributesImpl final : public NodeReaderImpl {
 public:
-    // Nothing else of the outer options is read: no magic fields, no forwarding.
-    // Borrows `attr_names` and what `base` borrows.
-    FromAttributesImpl(TraitImpl base, const util::PathList& attr_names);
-
-    // The parameter is itself the attribute slice.
-    [[nodiscard]] syntax::TokenStream attrs_accessor() const override { return param_name(); }
+    // Nothing but the item and `attributes(...)` of the outer options is read: no
+    // magic fields, no forwarding. Borrows `request`.
+    explicit FromAttributesImpl(const model::NodeReader& request);
 
     // A newtype delegates to the wrapped type; any other struct reads the attributes.
     void to_tokens(syntax::TokenStream& out) const;

@@ -2,7 +2,7 @@
 // struct parses the derive input with its magic fields and shape check.
 #include "codegen/from_derive_impl.hpp"
 
-#include "syntax/quote.hpp"
+#include "codegen/shape.hpp"
 
 namespace quorbet::codegen {
 namespace {
@@ -12,20 +12,21 @@ constexpr NodeReaderKind kFromDeriveInputKind{
     "from_derive_input"_s,
     "__di"_s,
     "& ::quorbet::syntax::InputNode"_s,
+    "& __di . attrs"_s,
     false,
     "__di . ident"_s,
 };
 
 }  // namespace
 
-FromDeriveInputImpl::FromDeriveInputImpl(FdiView view)
-    : NodeReaderImpl(kFromDeriveInputKind, std::move(view.base)) {
-    add_magic(view.base.ident, "__di . ident . clone ( )");
-    add_fallible_magic(view.generics, "::quorbet::FromGenerics::from_generics ( & __di . generics )");
-    add_magic(view.vis, "__di . vis . clone ( )");
-    add_attrs_magic(view.base.attrs);
-    add_body_magic(view.data, "::quorbet::ast::Data::try_from ( & __di . data )");
-    if (view.supports) set_validation(std::move(*view.supports), "__validate_body ( & __di . data )");
+FromDeriveInputImpl::FromDeriveInputImpl(const model::FromDeriveInput& request)
+    : NodeReaderImpl(kFromDeriveInputKind, request.outer) {
+    add_magic(request.outer.ident, "__di . ident . clone ( )");
+    add_fallible_magic(request.generics, "::quorbet::FromGenerics::from_generics ( & __di . generics )");
+    add_magic(request.vis, "__di . vis . clone ( )");
+    add_attrs_magic(request.outer.attrs);
+    add_body_magic(request.data, "::quorbet::ast::Data::try_from ( & __di . data )");
+    if (request.supports) set_validation(shape_tokens(*request.supports), "__validate_body ( & __di . data )");
 }
 
 void FromDeriveInputImpl::to_tokens(syntax::TokenStream& out) const {

@@ -9,18 +9,19 @@ constexpr NodeReaderKind kFromFieldKind{
     "from_field"_s,
     "__field"_s,
     "& ::quorbet::syntax::FieldNode"_s,
+    "& __field . attrs"_s,
     true,
     "__field . ident"_s,
 };
 
 }  // namespace
 
-FromFieldImpl::FromFieldImpl(FromFieldView view)
-    : NodeReaderImpl(kFromFieldKind, std::move(view.base)) {
-    add_magic(view.base.ident, "__field . ident . clone ( )");
-    add_magic(view.ty, "__field . ty . clone ( )");
-    add_magic(view.vis, "__field . vis . clone ( )");
-    add_attrs_magic(view.base.attrs);
+FromFieldImpl::FromFieldImpl(const model::FromField& request)
+    : NodeReaderImpl(kFromFieldKind, request.outer) {
+    add_magic(request.outer.ident, "__field . ident . clone ( )");
+    add_magic(request.ty, "__field . ty . clone ( )");
+    add_magic(request.vis, "__field . vis . clone ( )");
+    add_attrs_magic(request.outer.attrs);
 }
 
 void FromFieldImpl::unreachable_impl(const syntax::IdentNode& ident, const syntax::GenericsNode& generics,

@@ -2,7 +2,13 @@
 #include "codegen/from_meta_impl.hpp"
 
 #include "base/abandon.hpp"
+#include "codegen/default_expr.hpp"
+#include "codegen/error.hpp"
+#include "codegen/outer_from_impl.hpp"
+#include "codegen/postfix_transform.hpp"
 #include "codegen/tokens.hpp"
+#include "codegen/trait_impl.hpp"
+#include "codegen/variant.hpp"
 #include "syntax/quote.hpp"
 
 namespace quorbet::codegen {
@@ -12,23 +18,24 @@ using syntax::quote;
 using syntax::TokenStream;
 
 // A unit struct: read from a word.
-TokenStream unit_body(const TraitImpl& b) {
-    return quote({"fn from_word ( ) -> ::quorbet::Result < Self > {", "::quorbet::export::Ok (", b.ident->token, ")",
+TokenStream unit_body(const model::Container& b) {
+    return quote({"fn from_word ( ) -> ::quorbet::Result < Self > {", "::quorbet::export::Ok (", b.ident.token, ")",
                   "}"});
 }
 
 // A struct with named fields: read from a list of its keywords. Most of the output is
 // this body, so it is written in place.
-void named_body(const TraitImpl& b, TokenStream& out) {
+void named_body(const model::Container& b, TokenStream& out) {
     syntax::quote_into(
         out, {"fn from_list ( __items : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {"});
-    b.local_declarations(out);
-    syntax::quote_into(out, {b.declare_errors()});
-    b.core_loop(out);
-    b.require_fields(out);
-    syntax::quote_into(out, {b.check_errors(), b.fallback_decl(), "::quorbet::export::Ok ( Self {"});
-    b.initializers(out);
-    const Maybe<TokenStream> transform = b.post_transform_call();
+    local_declarations(b, out);
+    syntax::quote_into(out, {tokens_of(ErrorDeclaration{})});
+    const FieldsGen fields = make_field_ctx(b);
+    fields.core_loop(out);
+    require_fields(b, out);
+    syntax::quote_into(out, {tokens_of(ErrorCheck{}), fallback_decl(b), "::quorbet::export::Ok ( Self {"});
+    fields.initializers(out);
+    const Maybe<TokenStream> transform = post_transform_call(b);
     syntax::quote_into(out, {"} )", transform ? *transform : TokenStream(), "}"});
 }
 
@@ -36,66 +43,55 @@ void named_body(const TraitImpl& b, TokenStream& out) {
 // Per field: the tokens that a plain field's declaration, arm, missing check,
 // initializer and keys take (measured on the generated code, rounded up), and the
 // tokens the field's code copies from the declaration, once each.
-std::size_t estimated_tokens(const ast::Fields<Field>& fields) {
+std::size_t estimated_tokens(const ast::Fields<model::Field>& fields) {
     constexpr std::size_t kPerField = 204;
     constexpr std::size_t kFixed = 400;
     std::size_t n = kFixed;
-    for (const Field& f : fields.fields) {
-        n += kPerField + tokens_of(*f.ty).size();
-        if (f.default_expression) n += tokens_of(*f.default_expression).size();
-        if (f.with_path != nullptr) n += tokens_of(*f.with_path).size();
-        if (f.post_transform) n += tokens_of(*f.post_transform).size();
+    for (const model::Field& f : fields.fields) {
+        n += kPerField + tokens_of(f.ty).size();
+        if (f.default_expr) n += default_tokens(*f.default_expr, &f).size();
+        if (f.with) n += tokens_of(*f.with).size();
+        if (f.post_transform) n += postfix_tokens(*f.post_transform).size();
     }
     return n;
 }
 
 // A newtype struct: every form delegates to its field's type.
-TokenStream newtype_body(const TraitImpl& b) {
+TokenStream newtype_body(const model::Container& b) {
     return quote({"fn from_meta ( __item : & ::quorbet::syntax::MetaNode ) -> ::quorbet::Result < Self > {",
                   "::quorbet::FromMeta::from_meta ( __item ) . map_err ( | __e | __e . with_span ( & __item ) ) . map (",
-                  b.ident->token, ")", "}"});
+                  b.ident.token, ")", "}"});
 }
 
 // The keys a named struct offers to a struct that flattens it, under the same bounds
 // as its `FromMeta` impl (`Flatten` requires it).
-class FlattenImpl final : public OuterFromImpl {
-public:
-    explicit FlattenImpl(const TraitImpl& base) : base_(base) {}
-
-    [[nodiscard]] syntax::PathNode trait_path() const override { return fixed_path("::quorbet::util::Flatten"); }
-    [[nodiscard]] syntax::PathNode trait_bound() const override { return fixed_path("::quorbet::FromMeta"); }
-    [[nodiscard]] const TraitImpl& base() const override { return base_; }
-
-    void to_tokens(TokenStream& out) const {
-        const ast::Fields<Field>& fields = *base_.data.as_struct();
-        // `has_key`: the keys read at this level, then those of its flattened fields.
-        TokenStream test;
-        TokenStream flattened_keys;
-        for (const Field& f : fields.fields) {
-            if (f.skip) continue;
-            if (!test.empty()) test.append(quote({"||"}));
-            if (f.flatten) {
-                test.append(flatten_call(f, "has_key ( __name )"));
-                flattened_keys.append(flatten_call(f, "keys ( __into ) ;"));
-            } else {
-                test.append(quote({"__name ==", string_literal(f.name_in_attr)}));
-                for (const String& alias : f.aliases) test.append(quote({"|| __name ==", string_literal(alias)}));
-            }
+void flatten_impl(const model::Container& item, TokenStream& out) {
+    const ast::Fields<model::Field>& fields = *item.data.as_struct();
+    // `has_key`: the keys read at this level, then those of its flattened fields.
+    TokenStream test;
+    TokenStream flattened_keys;
+    for (const model::Field& f : fields.fields) {
+        if (f.is_skipped()) continue;
+        if (!test.empty()) test.append(quote({"||"}));
+        if (f.is_flattened()) {
+            test.append(flatten_call(f, "has_key ( __name )"));
+            flattened_keys.append(flatten_call(f, "keys ( __into ) ;"));
+        } else {
+            test.append(quote({"__name ==", string_literal(f.name_in_attr())}));
+            for (const model::Alias& alias : f.aliases) test.append(quote({"|| __name ==", string_literal(alias.name)}));
         }
-        const Vec<String> own = own_keys(fields);
-        const TokenStream add_own =
-            own.empty() ? TokenStream() : quote({"__into . extend_from_slice ( & [", string_literals(own, ","), "] ) ;"});
-        const bool no_keys = add_own.empty() && flattened_keys.empty();
-        wrap(quote({"fn has_key (", test.empty() ? "_" : "__name", ": & str ) -> ::quorbet::export::bool {",
-                    test.empty() ? quote({"false"}) : test, "}",
-                    "fn keys (", no_keys ? "_" : "__into",
-                    ": & mut ::quorbet::export::Vec < & 'static str > ) {", add_own, flattened_keys, "}"}),
-             out);
     }
-
-private:
-    const TraitImpl& base_;
-};
+    const Vec<String> own = own_keys(fields);
+    const TokenStream add_own =
+        own.empty() ? TokenStream() : quote({"__into . extend_from_slice ( & [", string_literals(own, ","), "] ) ;"});
+    const bool no_keys = add_own.empty() && flattened_keys.empty();
+    wrap(fixed_path("::quorbet::util::Flatten"), fixed_path("::quorbet::FromMeta"), item,
+         quote({"fn has_key (", test.empty() ? "_" : "__name", ": & str ) -> ::quorbet::export::bool {",
+                test.empty() ? quote({"false"}) : test, "}",
+                "fn keys (", no_keys ? "_" : "__into",
+                ": & mut ::quorbet::export::Vec < & 'static str > ) {", add_own, flattened_keys, "}"}),
+         out);
+}
 
 // The string form's fallback: the unknown value, with the names to suggest.
 TokenStream unknown_value_error(const Vec<String>& known) {
@@ -105,18 +101,18 @@ TokenStream unknown_value_error(const Vec<String>& known) {
 
 // An enum: a data variant from a one-item list, a unit variant from a string, and,
 // when it has unit variants, from a bare word too (`mode = fast`).
-TokenStream enum_body(const Vec<Variant>& variants) {
+TokenStream enum_body(const Vec<model::Variant>& variants, const syntax::IdentNode& enum_ident) {
     TokenStream data_arms;
     TokenStream unit_arms;
     // The names a misspelt variant is compared with: every variant's, skipped ones
     // included, as a struct's unknown keys are compared with every field's.
     Vec<String> names;
     bool reads_words = false;
-    for (const Variant& v : variants) {
-        to_tokens(DataMatchArm{v}, data_arms);
-        to_tokens(UnitMatchArm{v}, unit_arms);
-        names.push_back(v.name_in_attr);
-        reads_words = reads_words || (!v.skip && v.data.is_unit());
+    for (const model::Variant& v : variants) {
+        to_tokens(DataMatchArm{v, enum_ident}, data_arms);
+        to_tokens(UnitMatchArm{v, enum_ident}, unit_arms);
+        names.push_back(v.name_in_attr());
+        reads_words = reads_words || (!v.is_skipped() && v.data.is_unit());
     }
     const TokenStream from_expr =
         reads_words ? quote({"fn from_expr ( __expr : & ::quorbet::syntax::ExprNode ) -> ::quorbet::Result < Self > {",
@@ -137,23 +133,22 @@ TokenStream enum_body(const Vec<Variant>& variants) {
 
 }  // namespace
 
-syntax::PathNode FromMetaImpl::trait_path() const { return fixed_path("::quorbet::FromMeta"); }
-
 void FromMetaImpl::to_tokens(TokenStream& out) const {
-    const TraitImpl& b = base_;
+    const model::Container& b = item_;
+    const syntax::PathNode trait = fixed_path("::quorbet::FromMeta");
     TokenStream body;
-    if (const Vec<Variant>* variants = b.data.as_enum()) {
-        body = enum_body(*variants);
+    if (const Vec<model::Variant>* variants = b.data.as_enum()) {
+        body = enum_body(*variants, b.ident);
     } else {
-        const ast::Fields<Field>& fields = *b.data.as_struct();
+        const ast::Fields<model::Field>& fields = *b.data.as_struct();
         if (fields.is_unit()) {
             body = unit_body(b);
         } else if (fields.is_struct()) {
             out.reserve(out.size() + estimated_tokens(fields));
-            open_impl(out);
+            open_impl(trait, trait, b, out);
             named_body(b, out);
             syntax::quote_into(out, {"}"});
-            FlattenImpl(b).to_tokens(out);
+            flatten_impl(b, out);
             return;
         } else if (fields.is_newtype()) {
             body = newtype_body(b);
@@ -161,7 +156,7 @@ void FromMetaImpl::to_tokens(TokenStream& out) const {
             abandon("Multi-field tuples are not supported");
         }
     }
-    wrap(body, out);
+    wrap(trait, trait, b, body, out);
 }
 
 void FromMetaImpl::unreachable_impl(const syntax::IdentNode& ident, const syntax::GenericsNode& generics,

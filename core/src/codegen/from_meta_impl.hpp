@@ -2,18 +2,17 @@
 // newtype structs and for enums.
 #pragma once
 
-#include "codegen/outer_from_impl.hpp"
-#include "codegen/trait_impl.hpp"
+#include "model/container.hpp"
+#include "syntax/generics.hpp"
+#include "syntax/path.hpp"
 #include "syntax/token.hpp"
 
 namespace quorbet::codegen {
 
-class FromMetaImpl final : public OuterFromImpl {
+class FromMetaImpl {
 public:
-    explicit FromMetaImpl(TraitImpl base) : base_(std::move(base)) {}
-
-    [[nodiscard]] syntax::PathNode trait_path() const override;
-    [[nodiscard]] const TraitImpl& base() const override { return base_; }
+    // Borrows `item`.
+    explicit FromMetaImpl(const model::Container& item) : item_(item) {}
 
     // Appends the impl, and for a struct with named fields its `Flatten` impl too; a
     // tuple struct of other than one field abandons.
@@ -29,7 +28,7 @@ public:
                                  syntax::TokenStream& out);
 
 private:
-    TraitImpl base_;
+    const model::Container& item_;
 };
 
 }  // namespace quorbet::codegen

@@ -9,20 +9,21 @@ constexpr NodeReaderKind kFromTypeParamKind{
     "from_type_param"_s,
     "__type_param"_s,
     "& ::quorbet::syntax::TypeParamNode"_s,
+    "& __type_param . attrs"_s,
     true,
     "__type_param . ident"_s,
 };
 
 }  // namespace
 
-FromTypeParamImpl::FromTypeParamImpl(FromTypeParamView view)
-    : NodeReaderImpl(kFromTypeParamKind, std::move(view.base)) {
-    add_magic(view.base.ident, "__type_param . ident . clone ( )");
-    add_magic(view.bounds,
+FromTypeParamImpl::FromTypeParamImpl(const model::FromTypeParam& request)
+    : NodeReaderImpl(kFromTypeParamKind, request.outer) {
+    add_magic(request.outer.ident, "__type_param . ident . clone ( )");
+    add_magic(request.bounds,
               "__type_param . bounds . clone ( ) . into_iter ( ) . collect :: < ::quorbet::export::Vec < _ >> ( )");
-    // The runtime's type parameter keeps its default with the `=` before it.
-    add_magic(view.default_type, "__type_param . default . clone ( ) . map ( | ( _ , __ty ) | __ty )");
-    add_attrs_magic(view.base.attrs);
+    // Through the runtime: the default's shape differs between syn majors.
+    add_magic(request.default_type, "::quorbet::util::type_param_default ( __type_param )");
+    add_attrs_magic(request.outer.attrs);
 }
 
 void FromTypeParamImpl::unreachable_impl(const syntax::IdentNode& ident, const syntax::GenericsNode& generics,

@@ -1,7 +1,7 @@
 // The `FromVariant` impl: a parser of a variant node, its magic fields from the variant.
 #include "codegen/from_variant_impl.hpp"
 
-#include "syntax/quote.hpp"
+#include "codegen/shape.hpp"
 
 namespace quorbet::codegen {
 namespace {
@@ -11,20 +11,21 @@ constexpr NodeReaderKind kFromVariantKind{
     "from_variant"_s,
     "__variant"_s,
     "& ::quorbet::syntax::VariantNode"_s,
+    "& __variant . attrs"_s,
     true,
     "__variant . ident"_s,
 };
 
 }  // namespace
 
-FromVariantImpl::FromVariantImpl(FromVariantView view)
-    : NodeReaderImpl(kFromVariantKind, std::move(view.base)) {
-    add_magic(view.base.ident, "__variant . ident . clone ( )");
-    add_magic(view.discriminant,
+FromVariantImpl::FromVariantImpl(const model::FromVariant& request)
+    : NodeReaderImpl(kFromVariantKind, request.outer) {
+    add_magic(request.outer.ident, "__variant . ident . clone ( )");
+    add_magic(request.discriminant,
               "__variant . discriminant . as_ref ( ) . map ( | ( _ , __expr ) | __expr . clone ( ) )");
-    add_attrs_magic(view.base.attrs);
-    add_body_magic(view.fields, "::quorbet::ast::Fields::try_from ( & __variant . fields )");
-    if (view.supports) set_validation(std::move(*view.supports), "__validate_data ( & __variant . fields )");
+    add_attrs_magic(request.outer.attrs);
+    add_body_magic(request.fields, "::quorbet::ast::Fields::try_from ( & __variant . fields )");
+    if (request.supports) set_validation(shape_tokens(*request.supports), "__validate_data ( & __variant . fields )");
 }
 
 void FromVariantImpl::unreachable_impl(const syntax::IdentNode& ident, const syntax::GenericsNode& generics,

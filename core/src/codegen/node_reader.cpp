@@ -2,6 +2,11 @@
 #include "codegen/node_reader.hpp"
 
 #include "base/abandon.hpp"
+#include "codegen/error.hpp"
+#include "codegen/field.hpp"
+#include "codegen/outer_from_impl.hpp"
+#include "codegen/tokens.hpp"
+#include "codegen/trait_impl.hpp"
 #include "syntax/quote.hpp"
 
 namespace quorbet::codegen {
@@ -9,84 +14,38 @@ namespace quorbet::codegen {
 using syntax::quote;
 using syntax::TokenStream;
 
-NodeReaderImpl::NodeReaderImpl(const NodeReaderKind& kind, TraitImpl base, const util::PathList& attr_names,
-                               Maybe<ForwardAttrs> forward_attrs, bool from_ident)
-    : kind_(kind), base_(std::move(base)), attr_names_(attr_names), forward_attrs_(forward_attrs),
-      from_ident_(from_ident) {}
+NodeReaderImpl::NodeReaderImpl(const NodeReaderKind& kind, const model::Container& item,
+                               const util::PathList& attr_names)
+    : kind_(kind), item_(item), attr_names_(attr_names) {}
 
-NodeReaderImpl::NodeReaderImpl(const NodeReaderKind& kind, OuterFromView&& outer)
-    : NodeReaderImpl(kind, std::move(outer.container), *outer.attr_names, std::move(outer.forward_attrs),
-                     outer.from_ident) {}
+NodeReaderImpl::NodeReaderImpl(const NodeReaderKind& kind, const model::NodeReader& outer)
+    : kind_(kind), item_(outer.container), attr_names_(outer.attr_names),
+      forward_attrs_(outer.forward_attrs ? &*outer.forward_attrs : nullptr), from_ident_(outer.from_ident) {}
 
-syntax::PathNode NodeReaderImpl::trait_path() const { return fixed_path(kind_.trait_path); }
-
-syntax::PathNode NodeReaderImpl::trait_bound() const { return fixed_path("::quorbet::FromMeta"); }
-
-TokenStream NodeReaderImpl::param_name() const { return quote({kind_.param}); }
-
-void NodeReaderImpl::add_magic(const syntax::IdentNode* name, Str expression) {
-    if (name == nullptr) return;
-    magic_.push_back({name, expression, MagicInit::Read::Plain});
+void NodeReaderImpl::add_magic(const Maybe<syntax::IdentNode>& name, Str expression) {
+    if (name) magic_.push_back({&*name, expression, MagicInit::Read::Plain});
 }
 
-void NodeReaderImpl::add_fallible_magic(const syntax::IdentNode* name, Str expression) {
-    if (name == nullptr) return;
-    magic_.push_back({name, expression, MagicInit::Read::Fallible});
+void NodeReaderImpl::add_fallible_magic(const Maybe<syntax::IdentNode>& name, Str expression) {
+    if (name) magic_.push_back({&*name, expression, MagicInit::Read::Fallible});
 }
 
-void NodeReaderImpl::add_body_magic(const syntax::IdentNode* name, Str expression) {
-    if (name == nullptr) return;
-    magic_.push_back({name, expression, MagicInit::Read::Body});
+void NodeReaderImpl::add_body_magic(const Maybe<syntax::IdentNode>& name, Str expression) {
+    if (name) magic_.push_back({&*name, expression, MagicInit::Read::Body});
 }
 
-namespace {
-
-// Whether a field of the struct passes the test; none of an enum's.
-template <class Test>
-bool any_field(const TraitImpl& base, Test test) {
-    const ast::Fields<Field>* fields = base.data.as_struct();
-    if (fields == nullptr) return false;
-    for (const Field& f : fields->fields) {
-        if (test(f)) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-TokenStream NodeReaderImpl::whole_attribute_arms() const {
-    TokenStream out;
-    const ast::Fields<Field>* fields = base_.data.as_struct();
-    if (fields == nullptr) return out;
-    const bool first = keeps_first();
-    for (const Field& f : fields->fields) {
-        if (f.attribute) codegen::to_tokens(AttributeArm{f, first}, out);
-    }
-    return out;
-}
-
-// Some attribute is read, and some field is missing when it is not given.
-bool NodeReaderImpl::keeps_first() const {
-    const bool reads = !attr_names_.paths().empty() || any_field(base_, [](const Field& f) {
-        return f.attribute && !f.skip;
-    });
-    return reads && any_field(base_, [](const Field& f) { return f.required(); });
-}
-
-// Some attribute's items are read, and a field read from them is missing when not given.
-bool NodeReaderImpl::keeps_broken() const {
-    return !attr_names_.paths().empty() &&
-           any_field(base_, [](const Field& f) { return f.required() && !f.attribute; });
-}
-
-void NodeReaderImpl::add_attrs_magic(const syntax::IdentNode* name) {
-    if (name == nullptr) return;
+void NodeReaderImpl::add_attrs_magic(const Maybe<syntax::IdentNode>& name) {
+    if (!name) return;
     has_attrs_field_ = true;
     add_magic(name, "__fwd_attrs");
 }
 
+AttrWalk NodeReaderImpl::walk() const {
+    return AttrWalk{item_, attr_names_, forward_attrs_, kind_.attrs, has_attrs_field_};
+}
+
 bool NodeReaderImpl::is_newtype() const {
-    const ast::Fields<Field>* fields = base_.data.as_struct();
+    const ast::Fields<model::Field>* fields = item_.data.as_struct();
     return fields != nullptr && fields->is_newtype();
 }
 
@@ -97,13 +56,14 @@ TokenStream NodeReaderImpl::signature() const {
 // A missing field is spanned at the first attribute the walk read, else at the node's
 // identifier; with no attribute whose items failed to parse, which reports alone.
 TokenStream NodeReaderImpl::missing_checks() const {
-    const ast::Fields<Field>* fields = base_.data.as_struct();
+    const ast::Fields<model::Field>* fields = item_.data.as_struct();
     if (fields == nullptr) return TokenStream();
-    const TokenStream guard = keeps_broken() ? quote({"&& ! __broken"}) : TokenStream();
-    TokenStream at = keeps_first() ? quote({". with_span ( & __first )"}) : TokenStream();
+    const AttrWalk w = walk();
+    const TokenStream guard = keeps_broken(w) ? quote({"&& ! __broken"}) : TokenStream();
+    TokenStream at = keeps_first(w) ? quote({". with_span ( & __first )"}) : TokenStream();
     if (!kind_.node_ident.empty()) at.append(quote({". with_span ( &", kind_.node_ident, ")"}));
     TokenStream out;
-    for (const Field& f : fields->fields) {
+    for (const model::Field& f : fields->fields) {
         codegen::to_tokens(CheckMissing{f, f.attribute ? TokenStream() : guard, at}, out);
     }
     return out;
@@ -122,19 +82,23 @@ TokenStream NodeReaderImpl::validation() const {
 }
 
 TokenStream NodeReaderImpl::post() const {
-    Maybe<TokenStream> call = base_.post_transform_call();
+    Maybe<TokenStream> call = post_transform_call(item_);
     return call ? std::move(*call) : TokenStream();
+}
+
+void NodeReaderImpl::wrap(const TokenStream& body, TokenStream& out) const {
+    codegen::wrap(fixed_path(kind_.trait_path), fixed_path("::quorbet::FromMeta"), item_, body, out);
 }
 
 void NodeReaderImpl::to_tokens(TokenStream& out) const {
     // Tuple fields have no names to initialise the struct by (a newtype that
     // delegates never comes here).
-    const ast::Fields<Field>* fields = base_.data.as_struct();
+    const ast::Fields<model::Field>* fields = item_.data.as_struct();
     if (fields != nullptr && fields->style == ast::Style::Tuple) abandon("FieldsGen doesn't support tuples yet");
     const TokenStream fallback =
         from_ident_ ? quote({"let __default : Self = ::quorbet::export::From::from (", kind_.param,
                              ". ident . clone ( ) ) ;"})
-                    : base_.fallback_decl();
+                    : fallback_decl(item_);
     TokenStream fallible;
     TokenStream magic;
     // A magic field of the wrong type is reported at its name: the expression that
@@ -160,16 +124,19 @@ void NodeReaderImpl::to_tokens(TokenStream& out) const {
             syntax::quote_spanned(at, {local, ". expect ( \"Failed magic fields were already reported\" )"});
         magic.append(quote({m.name->token, ":", value, ","}));
     }
-    const TokenStream constructor = kind_.self_constructor ? quote({"Self"}) : quote({base_.ident->token});
-    const TokenStream body = quote({signature(), "{", base_.declare_errors(), extractor(), missing_checks(),
-                                    validation(), fallible, base_.check_errors(), fallback,
-                                    "::quorbet::export::Ok (", constructor, "{", magic, base_.initializers(), "} )",
+    const TokenStream constructor = kind_.self_constructor ? quote({"Self"}) : quote({item_.ident.token});
+    // A struct's field list; an enum abandons here, as it does in the walk.
+    TokenStream initializers;
+    make_field_ctx(item_).initializers(initializers);
+    const TokenStream body = quote({signature(), "{", tokens_of(ErrorDeclaration{}), extractor(walk()),
+                                    missing_checks(), validation(), fallible, tokens_of(ErrorCheck{}), fallback,
+                                    "::quorbet::export::Ok (", constructor, "{", magic, initializers, "} )",
                                     post(), "}"});
     wrap(body, out);
 }
 
 void NodeReaderImpl::newtype_tokens(Str delegate, TokenStream& out) const {
-    const TokenStream body = quote({signature(), "{", "::quorbet::export::Ok (", base_.ident->token, "(", delegate,
+    const TokenStream body = quote({signature(), "{", "::quorbet::export::Ok (", item_.ident.token, "(", delegate,
                                     "? ) )", post(), "}"});
     wrap(body, out);
 }
@@ -180,8 +147,5 @@ void NodeReaderImpl::unreachable_impl(const NodeReaderKind& kind, const syntax::
                                     ") -> ::quorbet::Result < Self > { ::core::unreachable ! ( ) }"});
     impl_block(fixed_path(kind.trait_path), ident, generics, body, out);
 }
-
-NodeReaderImpl::NodeReaderImpl(NodeReaderImpl&& other) noexcept = default;
-NodeReaderImpl::~NodeReaderImpl() = default;
 
 }  // namespace quorbet::codegen

@@ -3,14 +3,14 @@
 // and its magic fields; or, for a newtype, hands the node to the wrapped type.
 #pragma once
 
-#include "codegen/attr_extractor.hpp"
-#include "codegen/outer_from_impl.hpp"
-#include "codegen/trait_impl.hpp"
 #include "base/maybe.hpp"
 #include "base/str.hpp"
+#include "base/vec.hpp"
+#include "codegen/attr_extractor.hpp"
+#include "model/container.hpp"
+#include "syntax/generics.hpp"
 #include "syntax/path.hpp"
 #include "syntax/token.hpp"
-#include "base/vec.hpp"
 
 namespace quorbet::codegen {
 
@@ -20,22 +20,9 @@ struct NodeReaderKind {
     Str function;           // `from_field`
     Str param;              // `__field`
     Str param_type;         // `& ::quorbet::syntax::FieldNode`
+    Str attrs;              // the node's attributes: `& __field . attrs`
     bool self_constructor;  // the struct expression names `Self`, else the struct
     Str node_ident;         // `__field . ident`; empty where the node has none
-};
-
-// The outer options of a node-reading derive as its generator reads them: the item's
-// view, `attributes(...)`, `forward_attrs`, `from_ident`, and the magic fields `ident`
-// and `attrs` (nullptr where the receiving struct has none). Borrows from the record.
-struct OuterFromView {
-    TraitImpl container;
-    const util::PathList* attr_names;
-    Maybe<ForwardAttrs> forward_attrs;
-    bool from_ident = false;
-    const syntax::IdentNode* ident = nullptr;
-    const syntax::IdentNode* attrs = nullptr;
-
-    OuterFromView(TraitImpl item, const util::PathList& names) : container(std::move(item)), attr_names(&names) {}
 };
 
 // A magic field and the Rust expression it is built from. A fallible one gives a
@@ -49,50 +36,24 @@ struct MagicInit {
     Read read;
 };
 
-class NodeReaderImpl : public OuterFromImpl, public ExtractAttribute {
+class NodeReaderImpl {
 public:
-    // Moved, never copied or assigned: only the move and the destruction exist,
-    // compiled once rather than in every source that moves or drops one.
-    NodeReaderImpl(const NodeReaderImpl& other) = delete;
-    NodeReaderImpl(NodeReaderImpl&& other) noexcept;
-    NodeReaderImpl& operator=(const NodeReaderImpl& other) = delete;
-    NodeReaderImpl& operator=(NodeReaderImpl&& other) = delete;
-    ~NodeReaderImpl();
-
-    NodeReaderImpl(const NodeReaderKind& kind, TraitImpl base, const util::PathList& attr_names,
-                   Maybe<ForwardAttrs> forward_attrs, bool from_ident);
+    // The item and `attributes(...)` only: nothing forwarded, no `from_ident`.
+    // Borrows `item` and `attr_names`.
+    NodeReaderImpl(const NodeReaderKind& kind, const model::Container& item, const util::PathList& attr_names);
     // The item, `attributes(...)`, forwarding and `from_ident` of the outer options; the
-    // generator adds their magic fields in its own order.
-    NodeReaderImpl(const NodeReaderKind& kind, OuterFromView&& outer);
+    // generator adds their magic fields in its own order. Borrows `outer`.
+    NodeReaderImpl(const NodeReaderKind& kind, const model::NodeReader& outer);
 
-    [[nodiscard]] syntax::PathNode trait_path() const override;
-    [[nodiscard]] syntax::PathNode trait_bound() const override;
-    [[nodiscard]] const TraitImpl& base() const override { return base_; }
-
-    [[nodiscard]] const util::PathList& attr_names() const override { return attr_names_; }
-    [[nodiscard]] const ForwardAttrs* forwarded_attrs() const override {
-        return forward_attrs_ ? &*forward_attrs_ : nullptr;
-    }
-    [[nodiscard]] syntax::TokenStream param_name() const override;
-    [[nodiscard]] syntax::TokenStream local_declarations() const override { return base_.local_declarations(); }
-    [[nodiscard]] syntax::TokenStream immutable_declarations() const override {
-        return base_.immutable_declarations();
-    }
-    [[nodiscard]] syntax::TokenStream core_loop() const override { return base_.core_loop(); }
-    [[nodiscard]] bool has_attrs_field() const override { return has_attrs_field_; }
-    [[nodiscard]] syntax::TokenStream whole_attribute_arms() const override;
-    [[nodiscard]] bool keeps_first() const override;
-    [[nodiscard]] bool keeps_broken() const override;
-
-    // Magic fields, in their fixed order; absent ones (nullptr) are skipped.
-    void add_magic(const syntax::IdentNode* name, Str expression);
+    // Magic fields, in their fixed order; absent ones are skipped.
+    void add_magic(const Maybe<syntax::IdentNode>& name, Str expression);
     // A magic field built from a `Result`, whose error is gathered with the others.
-    void add_fallible_magic(const syntax::IdentNode* name, Str expression);
+    void add_fallible_magic(const Maybe<syntax::IdentNode>& name, Str expression);
     // The same for one read from the body, which the shape check guards.
-    void add_body_magic(const syntax::IdentNode* name, Str expression);
+    void add_body_magic(const Maybe<syntax::IdentNode>& name, Str expression);
     // The `attrs` magic field, built from `__fwd_attrs`, which the walk then declares
     // even when it walks nothing.
-    void add_attrs_magic(const syntax::IdentNode* name);
+    void add_attrs_magic(const Maybe<syntax::IdentNode>& name);
     // Placed after the walk and the missing checks: the function of `supports(...)`,
     // and its call on the node, `__validate_body ( & __di . data )`, whose error is
     // gathered.
@@ -119,16 +80,18 @@ public:
                                  const syntax::GenericsNode& generics, syntax::TokenStream& out);
 
 private:
+    [[nodiscard]] AttrWalk walk() const;
     [[nodiscard]] syntax::TokenStream signature() const;
     [[nodiscard]] syntax::TokenStream missing_checks() const;
     [[nodiscard]] syntax::TokenStream validation() const;
     [[nodiscard]] syntax::TokenStream post() const;
+    void wrap(const syntax::TokenStream& body, syntax::TokenStream& out) const;
 
-    NodeReaderKind kind_;
-    TraitImpl base_;
+    const NodeReaderKind& kind_;
+    const model::Container& item_;
     const util::PathList& attr_names_;
-    Maybe<ForwardAttrs> forward_attrs_;
-    bool from_ident_;
+    const model::ForwardAttrs* forward_attrs_ = nullptr;
+    bool from_ident_ = false;
     bool has_attrs_field_ = false;
     Vec<MagicInit> magic_;
     syntax::TokenStream check_;

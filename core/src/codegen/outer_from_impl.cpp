@@ -1,8 +1,12 @@
 // The impl shell and the automatic bounds.
 #include "codegen/outer_from_impl.hpp"
 
+#include "base/invariant.hpp"
+#include "codegen/trait_impl.hpp"
 #include "syntax/cursor.hpp"
+#include "syntax/node.hpp"
 #include "syntax/quote.hpp"
+#include "syntax/generics.hpp"
 #include "syntax/ty.hpp"
 
 namespace quorbet::codegen {
@@ -31,41 +35,41 @@ void add_predicates(syntax::GenericsNode& generics, const Vec<syntax::WherePredi
 syntax::PathNode fixed_path(Str rust) {
     const TokenStream tokens = syntax::quote({rust});
     syntax::Cursor cursor(tokens);
-    return syntax::parse_path(cursor);
+    try {
+        syntax::PathNode path = syntax::parse_path(cursor);
+        if (cursor.at_end()) return path;
+    } catch (const syntax::ParseFailure&) {
+    }
+    // The engine's own text: a path that does not parse whole is the engine's fault.
+    invariant_failed(("bad fixed path `" + String(rust) + "`").c_str());
 }
 
 syntax::GenericsNode compute_impl_bounds(syntax::PathNode bound, syntax::GenericsNode generics,
                                          const usage::IdentSet& applies_to) {
     if (generics.params.empty()) return generics;
-    syntax::TraitBound trait;
-    trait.path = std::move(bound);
-    const syntax::TypeParamBound added(std::move(trait));
     for (syntax::GenericParam& param : generics.params.items) {
         syntax::TypeParamNode* ty = param.value.get_if<syntax::TypeParamNode>();
         if (ty == nullptr || applies_to.count(ty->ident) == 0) continue;
-        if (!ty->colon) ty->colon = Token::punct(':', syntax::Spacing::Alone, syntax::Span::call_site());
-        if (!ty->bounds.empty() && !ty->bounds.trailing()) {
-            ty->bounds.push_separator(Token::punct('+', syntax::Spacing::Alone, syntax::Span::call_site()));
-        }
-        ty->bounds.push(added);
+        syntax::add_trait_bound(*ty, bound);
     }
     return generics;
 }
 
-void OuterFromImpl::wrap(const TokenStream& body, TokenStream& out) const {
-    open_impl(out);
+void wrap(const syntax::PathNode& trait, const syntax::PathNode& bound, const model::Container& item,
+          const TokenStream& body, TokenStream& out) {
+    open_impl(trait, bound, item, out);
     syntax::quote_into(out, {body, "}"});
 }
 
-void OuterFromImpl::open_impl(TokenStream& out) const {
-    const TraitImpl& b = base();
-    syntax::GenericsNode generics = *b.generics;
-    if (b.bound != nullptr) {
-        add_predicates(generics, *b.bound);
+void open_impl(const syntax::PathNode& trait, const syntax::PathNode& bound, const model::Container& item,
+               TokenStream& out) {
+    syntax::GenericsNode generics = item.generics;
+    if (item.bound) {
+        add_predicates(generics, *item.bound);
     } else {
-        generics = compute_impl_bounds(trait_bound(), std::move(generics), b.used_type_params());
+        generics = compute_impl_bounds(bound, std::move(generics), used_type_params(item));
     }
-    open_impl_block(trait_path(), *b.ident, generics, out);
+    open_impl_block(trait, item.ident, generics, out);
 }
 
 void impl_block(const syntax::PathNode& trait, const syntax::IdentNode& ident, const syntax::GenericsNode& generics,

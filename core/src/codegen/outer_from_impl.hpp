@@ -1,8 +1,8 @@
-// `OuterFromImpl`: the impl shell every derive's generator puts its body in, with a
-// bound added to each type parameter that the read fields use.
+// The impl shell every derive's generator puts its body in, with a bound added to
+// each type parameter that the read fields use.
 #pragma once
 
-#include "codegen/trait_impl.hpp"
+#include "model/container.hpp"
 #include "syntax/generics.hpp"
 #include "syntax/path.hpp"
 #include "syntax/token.hpp"
@@ -10,29 +10,15 @@
 
 namespace quorbet::codegen {
 
-class OuterFromImpl {
-public:
-    virtual ~OuterFromImpl() = default;
-
-    // The trait the impl implements.
-    [[nodiscard]] virtual syntax::PathNode trait_path() const = 0;
-    // The bound added to every used type parameter; the trait itself by default.
-    [[nodiscard]] virtual syntax::PathNode trait_bound() const { return trait_path(); }
-    [[nodiscard]] virtual const TraitImpl& base() const = 0;
-
-    // Appends `impl <...> Trait for Ident <...> where ... { body }`. With the item's
-    // `bound` option its predicates go into the where clause instead of the
-    // automatic bounds.
-    void wrap(const syntax::TokenStream& body, syntax::TokenStream& out) const;
-    // The same impl with its body written in place: appends the header and the open
-    // brace; the caller appends the body and the closing `}`.
-    void open_impl(syntax::TokenStream& out) const;
-
-protected:
-    OuterFromImpl() = default;
-    OuterFromImpl(const OuterFromImpl&) = default;
-    OuterFromImpl& operator=(const OuterFromImpl&) = default;
-};
+// The impl of `trait` for the item: appends `impl <...> Trait for Ident <...> where ...
+// {` and leaves it open for a body written in place. `bound` is added to every type
+// parameter the read fields use; with the item's `bound` option its predicates go
+// into the where clause instead.
+void open_impl(const syntax::PathNode& trait, const syntax::PathNode& bound, const model::Container& item,
+               syntax::TokenStream& out);
+// The same impl around `body`.
+void wrap(const syntax::PathNode& trait, const syntax::PathNode& bound, const model::Container& item,
+          const syntax::TokenStream& body, syntax::TokenStream& out);
 
 // `impl <...> «trait» for «ident» <...> where ... { «body» }` over the generics as they are.
 void impl_block(const syntax::PathNode& trait, const syntax::IdentNode& ident, const syntax::GenericsNode& generics,

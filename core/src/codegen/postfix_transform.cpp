@@ -6,12 +6,18 @@
 
 namespace quorbet::codegen {
 
-void to_tokens(const PostfixTransform& transform, syntax::TokenStream& out) {
+void postfix_tokens(const model::PostfixTransform& transform, syntax::TokenStream& out) {
     syntax::TokenStream transformer;
-    syntax::to_tokens(*transform.transformer, transformer);
+    syntax::to_tokens(transform.transformer, transformer);
     syntax::TokenStream function;
-    syntax::to_tokens(*transform.function, function);
+    syntax::to_tokens(transform.function, function);
     out.append(syntax::quote({".", transformer, "(", function, ")"}));
+}
+
+syntax::TokenStream postfix_tokens(const model::PostfixTransform& transform) {
+    syntax::TokenStream out;
+    postfix_tokens(transform, out);
+    return out;
 }
 
 }  // namespace quorbet::codegen

@@ -1,75 +1,68 @@
-// The standard parser body's pieces over a whole input.
+// The standard parser body's pieces over a whole item.
 #include "codegen/trait_impl.hpp"
 
 #include "base/abandon.hpp"
-#include "codegen/error.hpp"
-#include "codegen/tokens.hpp"
+#include "codegen/default_expr.hpp"
+#include "codegen/postfix_transform.hpp"
+#include "usage/type_params.hpp"
 
 namespace quorbet::codegen {
 
 using syntax::TokenStream;
 
-TokenStream TraitImpl::local_declarations() const {
-    TokenStream out;
-    local_declarations(out);
-    return out;
-}
-
-void TraitImpl::local_declarations(TokenStream& out) const {
-    if (const ast::Fields<Field>* fields = data.as_struct()) all_declarations(*fields, false, out);
-}
-
-TokenStream TraitImpl::immutable_declarations() const {
-    TokenStream out;
-    if (const ast::Fields<Field>* fields = data.as_struct()) all_declarations(*fields, true, out);
-    return out;
-}
-
-TokenStream TraitImpl::declare_errors() const { return tokens_of(ErrorDeclaration{}); }
-
-FieldsGen TraitImpl::make_field_ctx() const {
-    const ast::Fields<Field>* fields = data.as_struct();
+FieldsGen make_field_ctx(const model::Container& item) {
+    const ast::Fields<model::Field>* fields = item.data.as_struct();
     if (fields == nullptr) abandon("Core loop on enums isn't supported");
-    return FieldsGen(*fields, allow_unknown_fields);
+    return FieldsGen(*fields, item.allow_unknown_fields.is_present());
 }
 
-TokenStream TraitImpl::core_loop() const { return make_field_ctx().core_loop(); }
+void local_declarations(const model::Container& item, TokenStream& out) {
+    if (const ast::Fields<model::Field>* fields = item.data.as_struct()) all_declarations(*fields, false, out);
+}
 
-void TraitImpl::core_loop(TokenStream& out) const { make_field_ctx().core_loop(out); }
-
-TokenStream TraitImpl::require_fields() const {
+TokenStream immutable_declarations(const model::Container& item) {
     TokenStream out;
-    require_fields(out);
+    if (const ast::Fields<model::Field>* fields = item.data.as_struct()) all_declarations(*fields, true, out);
     return out;
 }
 
-void TraitImpl::require_fields(TokenStream& out) const {
-    if (const ast::Fields<Field>* fields = data.as_struct()) all_missing_checks(*fields, {}, out);
+void require_fields(const model::Container& item, TokenStream& out) {
+    if (const ast::Fields<model::Field>* fields = item.data.as_struct()) all_missing_checks(*fields, {}, out);
 }
 
-TokenStream TraitImpl::check_errors() const { return tokens_of(ErrorCheck{}); }
-
-TokenStream TraitImpl::fallback_decl() const {
-    return default_expression ? tokens_of(DefaultDeclaration{*default_expression}) : TokenStream();
+TokenStream fallback_decl(const model::Container& item) {
+    return item.default_expr ? default_declaration(*item.default_expr) : TokenStream();
 }
 
-TokenStream TraitImpl::initializers() const { return make_field_ctx().initializers(); }
-
-void TraitImpl::initializers(TokenStream& out) const { make_field_ctx().initializers(out); }
-
-Maybe<TokenStream> TraitImpl::post_transform_call() const {
-    if (!post_transform) return nothing;
-    return tokens_of(*post_transform);
+Maybe<TokenStream> post_transform_call(const model::Container& item) {
+    if (!item.post_transform) return nothing;
+    return postfix_tokens(*item.post_transform);
 }
 
-usage::IdentSet TraitImpl::used_type_params() const {
-    return type_params_matching([](const Field& f) { return !f.skip; },
-                                [](const Variant& v) { return !v.skip; });
+namespace {
+
+void add_used(const ast::Fields<model::Field>& fields, const usage::Options& options, const usage::IdentSet& declared,
+              usage::IdentRefSet& running) {
+    for (const model::Field& f : fields.fields) {
+        if (!f.is_skipped()) usage::union_in_place(running, usage::uses_type_params(f.ty, options, declared));
+    }
 }
 
-usage::IdentSet TraitImpl::declared_type_params() const { return usage::declared_type_params(*generics); }
+}  // namespace
 
-TraitImpl::TraitImpl(TraitImpl&& other) noexcept = default;
-TraitImpl::~TraitImpl() = default;
+usage::IdentSet used_type_params(const model::Container& item) {
+    const usage::IdentSet declared = usage::declared_type_params(item.generics);
+    const usage::Options options(usage::Purpose::ImplBounds);
+    usage::IdentRefSet running;
+    running.reserve(declared.size());
+    if (const ast::Fields<model::Field>* fields = item.data.as_struct()) {
+        add_used(*fields, options, declared, running);
+    } else {
+        for (const model::Variant& v : *item.data.as_enum()) {
+            if (!v.is_skipped()) add_used(v.data, options, declared, running);
+        }
+    }
+    return usage::clone_ident_refs(running);
+}
 
 }  // namespace quorbet::codegen

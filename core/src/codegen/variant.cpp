@@ -13,22 +13,24 @@ namespace {
 using syntax::quote;
 using syntax::TokenStream;
 
-TokenStream name_lit(const Variant& v) { return string_literal(v.name_in_attr); }
+TokenStream name_lit(const model::Variant& v) { return string_literal(v.name_in_attr()); }
 
 // The arm's pattern: the name and its aliases.
-TokenStream pattern(const Variant& v) { return key_pattern(v.name_in_attr, v.aliases); }
+TokenStream pattern(const model::Variant& v) { return key_pattern(v.name_in_attr(), model::alias_names(v)); }
 
 // `Mode :: Fast`
-TokenStream constructor(const Variant& v) { return quote({v.ty_ident->token, "::", v.variant_ident->token}); }
+TokenStream constructor(const model::Variant& v, const syntax::IdentNode& enum_ident) {
+    return quote({enum_ident.token, "::", v.ident.token});
+}
 
-TokenStream struct_arm(const Variant& v) {
-    const FieldsGen g(v.data, v.allow_unknown_fields);
+TokenStream struct_arm(const model::Variant& v, const syntax::IdentNode& enum_ident) {
+    const FieldsGen g(v.data, v.allows_unknown_fields());
     return quote({pattern(v), "=> {",
                   "if let ::quorbet::syntax::MetaNode::List ( ref __data ) = * __nested {",
                   "let __items = & __data . nested ;", tokens_of(ErrorDeclaration{}), g.declarations(),
                   g.core_loop(), g.require_fields(quote({". with_span ( __nested )"})),
-                  tokens_of(ErrorCheck::with_location(v.name_in_attr)),
-                  "::quorbet::export::Ok (", constructor(v), "{", g.initializers(), "} )",
+                  tokens_of(ErrorCheck::with_location(v.name_in_attr())),
+                  "::quorbet::export::Ok (", constructor(v, enum_ident), "{", g.initializers(), "} )",
                   "} else {", "::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"non-list\" ) )",
                   "} }"});
 }
@@ -36,10 +38,10 @@ TokenStream struct_arm(const Variant& v) {
 }  // namespace
 
 void to_tokens(const UnitMatchArm& piece, TokenStream& out) {
-    const Variant& v = piece.variant;
-    if (v.skip) return;
+    const model::Variant& v = piece.variant;
+    if (v.is_skipped()) return;
     if (v.data.is_unit()) {
-        out.append(quote({pattern(v), "=> ::quorbet::export::Ok (", constructor(v), ") ,"}));
+        out.append(quote({pattern(v), "=> ::quorbet::export::Ok (", constructor(v, piece.enum_ident), ") ,"}));
     } else {
         out.append(quote({pattern(v),
                           "=> ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) ,"}));
@@ -47,23 +49,20 @@ void to_tokens(const UnitMatchArm& piece, TokenStream& out) {
 }
 
 void to_tokens(const DataMatchArm& piece, TokenStream& out) {
-    const Variant& v = piece.variant;
-    if (v.skip) return;
+    const model::Variant& v = piece.variant;
+    if (v.is_skipped()) return;
     const TokenStream name = name_lit(v);
     if (v.data.is_unit()) {
         out.append(quote({pattern(v), "=> ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"list\" ) ) ,"}));
     } else if (v.data.is_struct()) {
-        out.append(struct_arm(v));
+        out.append(struct_arm(v, piece.enum_ident));
     } else if (v.data.is_newtype()) {
-        out.append(quote({pattern(v), "=> {", "::quorbet::export::Ok (", constructor(v),
+        out.append(quote({pattern(v), "=> {", "::quorbet::export::Ok (", constructor(v, piece.enum_ident),
                           "( ::quorbet::FromMeta::from_meta ( __nested ) . map_err ( | __e | __e . at (", name,
                           ") ) ? ) )", "}"}));
     } else {
         abandon("Match arms aren't supported for tuple variants yet");
     }
 }
-
-Variant::Variant(Variant&& other) noexcept = default;
-Variant::~Variant() = default;
 
 }  // namespace quorbet::codegen

@@ -10,15 +10,15 @@ namespace quorbet::codegen {
 using syntax::quote;
 using syntax::TokenStream;
 
-void all_declarations(const ast::Fields<Field>& fields, bool force_immutable, TokenStream& out) {
+void all_declarations(const ast::Fields<model::Field>& fields, bool force_immutable, TokenStream& out) {
     // A field that reads a whole attribute is assigned even where list items are not.
-    for (const Field& f : fields.fields) {
-        to_tokens(force_immutable ? Declaration{f, !f.skip && f.attribute} : as_declaration(f), out);
+    for (const model::Field& f : fields.fields) {
+        to_tokens(force_immutable ? Declaration{f, !f.is_skipped() && f.attribute.has_value()} : as_declaration(f), out);
     }
 }
 
-void all_missing_checks(const ast::Fields<Field>& fields, const TokenStream& at, TokenStream& out) {
-    for (const Field& f : fields.fields) to_tokens(CheckMissing{f, {}, at}, out);
+void all_missing_checks(const ast::Fields<model::Field>& fields, const TokenStream& at, TokenStream& out) {
+    for (const model::Field& f : fields.fields) to_tokens(CheckMissing{f, {}, at}, out);
 }
 
 TokenStream FieldsGen::declarations() const {
@@ -35,10 +35,10 @@ TokenStream FieldsGen::require_fields(const TokenStream& at) const {
     return out;
 }
 
-Vec<String> own_keys(const ast::Fields<Field>& fields) {
+Vec<String> own_keys(const ast::Fields<model::Field>& fields) {
     Vec<String> names;
-    for (const Field& f : fields.fields) {
-        if (!f.flatten && !f.attribute) names.push_back(f.name_in_attr);
+    for (const model::Field& f : fields.fields) {
+        if (!f.is_flattened() && !f.attribute) names.push_back(f.name_in_attr());
     }
     return names;
 }
@@ -53,8 +53,8 @@ void FieldsGen::core_loop(TokenStream& out) const {
     // A field that reads a whole attribute has no keyword among the items.
     TokenStream routes;
     TokenStream flattened_keys;
-    for (const Field& f : fields_.fields) {
-        if (f.attribute || !f.flatten) continue;
+    for (const model::Field& f : fields_.fields) {
+        if (f.attribute || !f.is_flattened()) continue;
         if (!routes.empty()) routes.append(quote({"else"}));
         to_tokens(FlattenRoute{f}, routes);
         flattened_keys.append(flatten_call(f, "keys ( & mut __keys ) ;"));
@@ -77,7 +77,7 @@ void FieldsGen::core_loop(TokenStream& out) const {
                              "if let ::quorbet::syntax::NestedNode::Meta ( ref __inner ) = * __item {",
                              "let __name = ::quorbet::util::PathName::of ( __inner . path ( ) ) ;",
                              "match __name . as_str ( ) {"});
-    for (const Field& f : fields_.fields) {
+    for (const model::Field& f : fields_.fields) {
         if (!f.attribute) to_tokens(MatchArm{f}, out);
     }
     syntax::quote_into(out, {"__other => {", routes, unknown, "}",

@@ -4,13 +4,14 @@
 
 #include "ast/data.hpp"
 #include "codegen/field.hpp"
+#include "model/field.hpp"
 #include "syntax/token.hpp"
 
 namespace quorbet::codegen {
 
 class FieldsGen {
 public:
-    FieldsGen(const ast::Fields<Field>& fields, bool allow_unknown_fields)
+    FieldsGen(const ast::Fields<model::Field>& fields, bool allow_unknown_fields)
         : fields_(fields), allow_unknown_fields_(allow_unknown_fields) {}
 
     // Named fields only; anything else abandons the expansion.
@@ -28,18 +29,18 @@ public:
     void initializers(syntax::TokenStream& out) const;  // appended in place
 
 private:
-    const ast::Fields<Field>& fields_;
+    const ast::Fields<model::Field>& fields_;
     bool allow_unknown_fields_;
 };
 
 // The keys of a field list's own fields, skipped ones included, flattened ones and
 // those that read a whole attribute left out: the alternatives of an unknown key.
-[[nodiscard]] Vec<String> own_keys(const ast::Fields<Field>& fields);
+[[nodiscard]] Vec<String> own_keys(const ast::Fields<model::Field>& fields);
 
 // The same pieces over any field list, without the style check. Forced immutable, only
 // the fields that read a whole attribute are mutable.
 // Both are appended to `out` in place.
-void all_declarations(const ast::Fields<Field>& fields, bool force_immutable, syntax::TokenStream& out);
-void all_missing_checks(const ast::Fields<Field>& fields, const syntax::TokenStream& at, syntax::TokenStream& out);
+void all_declarations(const ast::Fields<model::Field>& fields, bool force_immutable, syntax::TokenStream& out);
+void all_missing_checks(const ast::Fields<model::Field>& fields, const syntax::TokenStream& at, syntax::TokenStream& out);
 
 }  // namespace quorbet::codegen

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "base/abandon.hpp"
+#include "base/invariant.hpp"
 #include "base/string.hpp"
 
 namespace quorbet::error {
@@ -41,7 +42,7 @@ Accumulator::~Accumulator() {
 }
 
 Vec<Error>& Accumulator::list() {
-    if (!errors_) abandon("quorbet internal error: Accumulator accessed after defuse");
+    if (!errors_) invariant_failed("Accumulator accessed after defuse");
     return *errors_;
 }
 

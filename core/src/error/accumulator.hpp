@@ -86,6 +86,10 @@ private:
     int uncaught_at_start_;
 };
 
+// Its move takes the count of exceptions in flight at the move, which a copy of its
+// bytes would not.
+std::false_type moves_as_bytes(const Accumulator*);
+
 // Runs `gather(errors)` with a fresh accumulator and finishes it with the value
 // `gather` returns, so the accumulator cannot be left unfinished. Afterwards an
 // accumulator bound to `errors.faults()` that was dropped unfinished abandons.

@@ -2,6 +2,7 @@
 #include "error/mod.hpp"
 
 #include "base/abandon.hpp"
+#include "base/invariant.hpp"
 #include "error/result.hpp"
 #include "base/maybe.hpp"
 #include "syntax/compile_error.hpp"
@@ -23,7 +24,7 @@ String join_path(const Vec<String>& segments) {
 }  // namespace
 
 void result_has_no(const char* side) {
-    abandon(String("quorbet internal error: Result has no ") + side);
+    invariant_failed((String("Result has no ") + side).c_str());
 }
 
 ResultError::ResultError(Error&& error) : error_(std::move(error)) {}

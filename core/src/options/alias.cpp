@@ -5,16 +5,16 @@
 
 namespace quorbet::options {
 
-Error alias_taken(const Alias& alias) {
+Error alias_taken(const model::Alias& alias) {
     return Error::custom(String("Alias `") + alias.name + "` is already a key or an alias").with_span(alias.span);
 }
 
-Result<Unit> add_alias(Vec<Alias>& aliases, const syntax::MetaNode& meta) {
+Result<Unit> add_alias(Vec<model::Alias>& aliases, const syntax::MetaNode& meta) {
     Result<String> name = from_meta::from_meta<String>(meta);
     if (!name.ok()) return std::move(name).take_error();
-    Alias alias{std::move(name).take_value(), syntax::SpanRange(meta.span_range())};
+    model::Alias alias{std::move(name).take_value(), syntax::SpanRange(meta.span_range())};
     if (alias.name.empty()) return Error::custom("An alias cannot be empty").with_span(alias.span);
-    for (const Alias& earlier : aliases) {
+    for (const model::Alias& earlier : aliases) {
         if (earlier.name == alias.name) return alias_taken(alias);
     }
     aliases.push_back(std::move(alias));

@@ -2,24 +2,26 @@
 #include "options/core.hpp"
 
 #include "base/abandon.hpp"
+#include "options/alias.hpp"
+#include "options/input_field.hpp"
+#include "options/input_variant.hpp"
 #include "options/keyword.hpp"
 
 namespace quorbet::options {
 
-Core::Core(syntax::IdentNode id, syntax::GenericsNode gen, ast::Data<InputVariant, InputField> body)
-    : ident(std::move(id)), generics(std::move(gen)), data(std::move(body)) {}
+Core::Core(model::Container& target, bool node) : item(target), reads_node(node) {
+    if (item.data.is_enum()) rename_rule = RenameRule::SnakeCase;
+}
 
-Result<Core> Core::start(const syntax::InputNode& input) {
-    Result<ast::Data<InputVariant, InputField>> body =
-        ast::Data<InputVariant, InputField>::try_empty_from(input.data);
+Result<model::Container> Core::start(const syntax::InputNode& input) {
+    Result<ast::Data<model::Variant, model::Field>> body =
+        ast::Data<model::Variant, model::Field>::try_empty_from(input.data);
     if (!body.ok()) return std::move(body).take_error();
-    Core core(input.ident, input.generics, std::move(body).take_value());
-    if (core.data.is_enum()) core.rename_rule = RenameRule::SnakeCase;
-    return core;
+    return model::Container(input.ident, input.generics, std::move(body).take_value());
 }
 
 Result<Unit> Core::parse_nested(const syntax::MetaNode& meta) {
-    if (is_keyword(meta, "default")) return detail::set_once(default_expr, meta);
+    if (is_keyword(meta, "default")) return detail::set_once(item.default_expr, meta);
     if (is_keyword(meta, "rename_all")) {
         // The later one wins.
         Result<RenameRule> rule = from_meta::from_meta<RenameRule>(meta);
@@ -27,29 +29,29 @@ Result<Unit> Core::parse_nested(const syntax::MetaNode& meta) {
         rename_rule = rule.value();
         return Unit{};
     }
-    if (detail::is_post_transform_keyword(meta)) return detail::set_post_transform(post_transform, meta);
+    if (detail::is_post_transform_keyword(meta)) return detail::set_post_transform(item.post_transform, meta);
     if (is_keyword(meta, "bound")) {
         // The later one wins.
         Result<Vec<syntax::WherePredicateNode>> predicates =
             from_meta::from_meta<Vec<syntax::WherePredicateNode>>(meta);
         if (!predicates.ok()) return std::move(predicates).take_error();
-        bound = std::move(predicates).take_value();
+        item.bound = std::move(predicates).take_value();
         return Unit{};
     }
     if (is_keyword(meta, "allow_unknown_fields")) {
-        if (allow_unknown_fields) return Error::duplicate_field("allow_unknown_fields").with_span(meta);
+        if (item.allow_unknown_fields) return Error::duplicate_field("allow_unknown_fields").with_span(meta);
         Result<util::Flag> flag = from_meta::from_meta<util::Flag>(meta);
         if (!flag.ok()) return std::move(flag).take_error();
-        allow_unknown_fields = flag.value();
+        item.allow_unknown_fields = flag.value();
         return Unit{};
     }
     return util::unknown_field_path(meta.path()).with_span(meta);
 }
 
 Result<Unit> Core::parse_field(const syntax::FieldNode& field) {
-    Result<InputField> record = InputField::from_field(field, this);
+    Result<model::Field> record = InputField::from_field(field, *this);
     if (!record.ok()) return std::move(record).take_error();
-    ast::Fields<InputField>* fields = data.as_struct();
+    ast::Fields<model::Field>* fields = item.data.as_struct();
     if (fields == nullptr) abandon("Core::parse_field should never be called for an enum");
     if (fields->is_unit()) abandon("Core::parse_field should not be called on unit");
     Result<Unit> keys = check_keys(fields->fields, record.value());
@@ -59,9 +61,9 @@ Result<Unit> Core::parse_field(const syntax::FieldNode& field) {
 }
 
 Result<Unit> Core::parse_variant(const syntax::VariantNode& variant) {
-    Result<InputVariant> record = InputVariant::from_variant(variant, this);
+    Result<model::Variant> record = InputVariant::from_variant(variant, *this);
     if (!record.ok()) return std::move(record).take_error();
-    Vec<InputVariant>* variants = data.as_enum();
+    Vec<model::Variant>* variants = item.data.as_enum();
     if (variants == nullptr) abandon("Core::parse_variant should never be called for a struct");
     Result<Unit> keys = check_keys(*variants, record.value());
     if (!keys.ok()) return std::move(keys).take_error();
@@ -69,7 +71,12 @@ Result<Unit> Core::parse_variant(const syntax::VariantNode& variant) {
     return Unit{};
 }
 
-Core::Core(Core&& other) noexcept = default;
-Core::~Core() = default;
+void Core::finish() {
+    if (ast::Fields<model::Field>* fields = item.data.as_struct()) {
+        add_raw_spellings(fields->fields);
+    } else {
+        add_raw_spellings(*item.data.as_enum());
+    }
+}
 
 }  // namespace quorbet::options

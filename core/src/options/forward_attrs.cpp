@@ -3,17 +3,17 @@
 
 namespace quorbet::from_meta {
 
-template struct FromMetaDefaults<options::ForwardAttrs>;
+template struct FromMetaDefaults<model::ForwardAttrs>;
 
-Result<options::ForwardAttrs> FromMeta<options::ForwardAttrs>::from_word() {
-    return options::ForwardAttrs::make_all();
+Result<model::ForwardAttrs> FromMeta<model::ForwardAttrs>::from_word() {
+    return model::ForwardAttrs::make_all();
 }
 
-Result<options::ForwardAttrs> FromMeta<options::ForwardAttrs>::from_list(
+Result<model::ForwardAttrs> FromMeta<model::ForwardAttrs>::from_list(
     const Vec<syntax::NestedNode>& items) {
     Result<util::PathList> list = FromMeta<util::PathList>::from_list(items);
     if (!list.ok()) return std::move(list).take_error();
-    return options::ForwardAttrs::only(std::move(list).take_value());
+    return model::ForwardAttrs::only(std::move(list).take_value());
 }
 
 }  // namespace quorbet::from_meta

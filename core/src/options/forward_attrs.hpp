@@ -1,33 +1,17 @@
-// `ForwardAttrs`: which attributes a node-reading parser hands over unparsed.
+// Reading `forward_attrs`: the word forwards every attribute, a list only those named.
 #pragma once
 
 #include "from_meta.hpp"
-#include "util/path_list.hpp"
-
-namespace quorbet::options {
-
-// `All` (the word `forward_attrs`) or `Only` those in `paths` (`forward_attrs(a, b)`).
-struct ForwardAttrs {
-    bool all = false;
-    util::PathList paths;  // for `Only`
-
-    [[nodiscard]] static ForwardAttrs make_all() { return ForwardAttrs{true, {}}; }
-    [[nodiscard]] static ForwardAttrs only(util::PathList list) { return ForwardAttrs{false, std::move(list)}; }
-
-    // `All` is never empty; `Only` is empty when its list is.
-    [[nodiscard]] bool is_empty() const { return !all && paths.paths().empty(); }
-};
-
-}  // namespace quorbet::options
+#include "model/container.hpp"
 
 namespace quorbet::from_meta {
 
 template <>
-struct FromMeta<options::ForwardAttrs> : FromMetaDefaults<options::ForwardAttrs> {
-    [[nodiscard]] static Result<options::ForwardAttrs> from_word();
-    [[nodiscard]] static Result<options::ForwardAttrs> from_list(const Vec<syntax::NestedNode>& items);
+struct FromMeta<model::ForwardAttrs> : FromMetaDefaults<model::ForwardAttrs> {
+    [[nodiscard]] static Result<model::ForwardAttrs> from_word();
+    [[nodiscard]] static Result<model::ForwardAttrs> from_list(const Vec<syntax::NestedNode>& items);
 };
 
-extern template struct FromMetaDefaults<options::ForwardAttrs>;
+extern template struct FromMetaDefaults<model::ForwardAttrs>;
 
 }  // namespace quorbet::from_meta

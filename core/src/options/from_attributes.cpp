@@ -2,34 +2,32 @@
 #include "options/from_attributes.hpp"
 
 namespace quorbet::options {
+namespace {
 
-Result<FromAttributesOptions> FromAttributesOptions::new_from(const syntax::InputNode& input) {
-    Result<OuterFrom> outer = OuterFrom::start(input);
-    if (!outer.ok()) return std::move(outer).take_error();
-    FromAttributesOptions record(std::move(outer).take_value());
-    Result<Unit> read = read_input(record, input);
-    if (!read.ok()) return std::move(read).take_error();
-    if (!record.is_newtype() && record.base.attr_names.paths().empty() && !record.reads_whole_attributes()) {
-        return Error::custom("FromAttributes without attributes collects nothing");
-    }
-    return record;
-}
-
-bool FromAttributesOptions::reads_whole_attributes() const {
-    const ast::Fields<InputField>* fields = base.container.data.as_struct();
+// A newtype, or a field that reads a whole attribute: something to collect.
+bool collects_without_attributes(const model::Container& item) {
+    const ast::Fields<model::Field>* fields = item.data.as_struct();
     if (fields == nullptr) return false;
-    for (const InputField& field : fields->fields) {
+    if (fields->is_newtype()) return true;
+    for (const model::Field& field : fields->fields) {
         if (field.attribute) return true;
     }
     return false;
 }
 
-bool FromAttributesOptions::is_newtype() const {
-    const ast::Fields<InputField>* fields = base.container.data.as_struct();
-    return fields != nullptr && fields->is_newtype();
-}
+}  // namespace
 
-FromAttributesOptions::FromAttributesOptions(FromAttributesOptions&& other) noexcept = default;
-FromAttributesOptions::~FromAttributesOptions() = default;
+Result<model::NodeReader> FromAttributesOptions::new_from(const syntax::InputNode& input) {
+    Result<model::NodeReader> outer = OuterFrom::start(input);
+    if (!outer.ok()) return std::move(outer).take_error();
+    model::NodeReader request = std::move(outer).take_value();
+    FromAttributesOptions record(request);
+    Result<Unit> read = read_item(record, record.base.container, input);
+    if (!read.ok()) return std::move(read).take_error();
+    if (request.attr_names.paths().empty() && !collects_without_attributes(request.container)) {
+        return Error::custom("FromAttributes without attributes collects nothing");
+    }
+    return request;
+}
 
 }  // namespace quorbet::options

@@ -1,23 +1,20 @@
 // Reading the `FromDeriveInput` derive's options.
 #include "options/from_derive.hpp"
 
+#include "options/shape.hpp"
+
 namespace quorbet::options {
 
-Result<FdiOptions> FdiOptions::new_from(const syntax::InputNode& input) {
-    Result<OuterFrom> outer = OuterFrom::start(input);
-    if (!outer.ok()) return std::move(outer).take_error();
-    FdiOptions record(std::move(outer).take_value());
-    Result<Unit> read = read_input(record, input);
-    if (!read.ok()) return std::move(read).take_error();
-    return record;
+Result<model::FromDeriveInput> FdiOptions::new_from(const syntax::InputNode& input) {
+    return read_node_request<FdiOptions, model::FromDeriveInput>(input);
 }
 
 Result<Unit> FdiOptions::parse_nested(const syntax::MetaNode& meta) {
     if (is_keyword(meta, "supports")) {
         // The later one wins.
-        Result<Shape> shape = from_meta::from_meta<Shape>(meta);
+        Result<model::Shape> shape = from_meta::from_meta<model::Shape>(meta);
         if (!shape.ok()) return std::move(shape).take_error();
-        supports = std::move(shape).take_value();
+        request.supports = std::move(shape).take_value();
         return Unit{};
     }
     return base.parse_nested(meta);
@@ -25,15 +22,12 @@ Result<Unit> FdiOptions::parse_nested(const syntax::MetaNode& meta) {
 
 Result<Unit> FdiOptions::parse_field(const syntax::FieldNode& field) {
     const Str name = magic_name(field);
-    Maybe<syntax::IdentNode>* slot = name == "vis"        ? &vis
-                                             : name == "data"     ? &data
-                                             : name == "generics" ? &generics
-                                                                  : nullptr;
+    Maybe<syntax::IdentNode>* slot = name == "vis"        ? &request.vis
+                                     : name == "data"     ? &request.data
+                                     : name == "generics" ? &request.generics
+                                                          : nullptr;
     if (slot == nullptr) return base.parse_field(field);
     return take_magic(*slot, field);
 }
-
-FdiOptions::FdiOptions(FdiOptions&& other) noexcept = default;
-FdiOptions::~FdiOptions() = default;
 
 }  // namespace quorbet::options

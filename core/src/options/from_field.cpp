@@ -3,23 +3,15 @@
 
 namespace quorbet::options {
 
-Result<FromFieldOptions> FromFieldOptions::new_from(const syntax::InputNode& input) {
-    Result<OuterFrom> outer = OuterFrom::start(input);
-    if (!outer.ok()) return std::move(outer).take_error();
-    FromFieldOptions record(std::move(outer).take_value());
-    Result<Unit> read = read_input(record, input);
-    if (!read.ok()) return std::move(read).take_error();
-    return record;
+Result<model::FromField> FromFieldOptions::new_from(const syntax::InputNode& input) {
+    return read_node_request<FromFieldOptions, model::FromField>(input);
 }
 
 Result<Unit> FromFieldOptions::parse_field(const syntax::FieldNode& field) {
     const Str name = magic_name(field);
-    Maybe<syntax::IdentNode>* slot = name == "vis" ? &vis : name == "ty" ? &ty : nullptr;
+    Maybe<syntax::IdentNode>* slot = name == "vis" ? &request.vis : name == "ty" ? &request.ty : nullptr;
     if (slot == nullptr) return base.parse_field(field);
     return take_magic(*slot, field);
 }
-
-FromFieldOptions::FromFieldOptions(FromFieldOptions&& other) noexcept = default;
-FromFieldOptions::~FromFieldOptions() = default;
 
 }  // namespace quorbet::options

@@ -1,18 +1,16 @@
-// Building the `FromMeta` derive's option record.
+// Reading the `FromMeta` derive's options.
 #include "options/from_meta_options.hpp"
 
 namespace quorbet::options {
 
-Result<FromMetaOptions> FromMetaOptions::new_from(const syntax::InputNode& input) {
-    Result<Core> core = Core::start(input);
-    if (!core.ok()) return std::move(core).take_error();
-    FromMetaOptions record(std::move(core).take_value());
-    Result<Unit> read = read_input(record, input);
+Result<model::Container> FromMetaOptions::new_from(const syntax::InputNode& input) {
+    Result<model::Container> started = Core::start(input);
+    if (!started.ok()) return std::move(started).take_error();
+    model::Container item = std::move(started).take_value();
+    FromMetaOptions record(item);
+    Result<Unit> read = read_item(record, record.base, input);
     if (!read.ok()) return std::move(read).take_error();
-    return record;
+    return item;
 }
-
-FromMetaOptions::FromMetaOptions(FromMetaOptions&& other) noexcept = default;
-FromMetaOptions::~FromMetaOptions() = default;
 
 }  // namespace quorbet::options

@@ -1,7 +1,8 @@
-// `FromMetaOptions`: the option record of the `FromMeta` derive, which accepts the
+// `FromMetaOptions`: the reader of the `FromMeta` derive's options, which accepts the
 // item, field and variant keywords and nothing of its own.
 #pragma once
 
+#include "model/container.hpp"
 #include "options/core.hpp"
 #include "options/mod.hpp"
 
@@ -9,19 +10,14 @@ namespace quorbet::options {
 
 class FromMetaOptions final : public ParseAttribute, public ParseData {
 public:
-    // Moved, never copied or assigned: only the move and the destruction exist,
-    // compiled once rather than in every source that moves or drops one.
-    FromMetaOptions(const FromMetaOptions& other) = delete;
-    FromMetaOptions(FromMetaOptions&& other) noexcept;
-    FromMetaOptions& operator=(const FromMetaOptions& other) = delete;
-    FromMetaOptions& operator=(FromMetaOptions&& other) = delete;
-    ~FromMetaOptions();
+    // Fills `target`, which outlives the reader.
+    explicit FromMetaOptions(model::Container& target) : base(target, false) {}
 
     Core base;
 
     // Starts from the input, reads its attributes, then its fields or variants. An
     // error in the item's own attributes is returned before the body is read.
-    [[nodiscard]] static Result<FromMetaOptions> new_from(const syntax::InputNode& input);
+    [[nodiscard]] static Result<model::Container> new_from(const syntax::InputNode& input);
 
     [[nodiscard]] Result<Unit> parse_nested(const syntax::MetaNode& meta) override {
         return base.parse_nested(meta);
@@ -32,9 +28,6 @@ public:
     [[nodiscard]] Result<Unit> parse_variant(const syntax::VariantNode& variant) override {
         return base.parse_variant(variant);
     }
-
-private:
-    explicit FromMetaOptions(Core core) : base(std::move(core)) {}
 };
 
 }  // namespace quorbet::options

@@ -22,7 +22,7 @@ Result<Unit> set_flag_span(Maybe<syntax::SpanRange>& slot, const syntax::MetaNod
     return Unit{};
 }
 
-Result<Unit> set_post_transform(Maybe<PostfixTransform>& slot,
+Result<Unit> set_post_transform(Maybe<model::PostfixTransform>& slot,
                                 const syntax::MetaNode& meta) {
     const syntax::IdentNode& keyword = *meta.path().get_ident();
     if (slot) {

@@ -6,7 +6,7 @@
 #include "from_meta.hpp"
 #include "base/maybe.hpp"
 #include "options/mod.hpp"
-#include "options/postfix_transform.hpp"
+#include "model/field.hpp"
 #include "util/path_to_string.hpp"
 
 namespace quorbet::options::detail {
@@ -24,7 +24,7 @@ template <class T>
 
 // `map = "f"` or `and_then = "f"` into the one slot both share: the same keyword
 // again is a duplicate, the other one is mutually exclusive with it.
-[[nodiscard]] Result<Unit> set_post_transform(Maybe<PostfixTransform>& slot,
+[[nodiscard]] Result<Unit> set_post_transform(Maybe<model::PostfixTransform>& slot,
                                               const syntax::MetaNode& meta);
 
 // A bare word into a span slot: a second one is a duplicate, any value an error, as

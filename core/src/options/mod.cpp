@@ -62,17 +62,17 @@ Result<Unit> ParseData::parse_body(const syntax::InputNode& input) {
 
 namespace quorbet::from_meta {
 
-template struct FromMetaDefaults<options::DefaultExpression>;
+template struct FromMetaDefaults<model::DefaultExpression>;
 
-Result<options::DefaultExpression> FromMeta<options::DefaultExpression>::from_word() {
-    return options::DefaultExpression::trait();
+Result<model::DefaultExpression> FromMeta<model::DefaultExpression>::from_word() {
+    return model::DefaultExpression::trait();
 }
 
-Result<options::DefaultExpression> FromMeta<options::DefaultExpression>::from_value(
+Result<model::DefaultExpression> FromMeta<model::DefaultExpression>::from_value(
     const syntax::LitNode& lit) {
     Result<syntax::PathNode> path = FromMeta<syntax::PathNode>::from_value(lit);
     if (!path.ok()) return std::move(path).take_error();
-    return options::DefaultExpression::explicit_path(std::move(path).take_value());
+    return model::DefaultExpression::explicit_path(std::move(path).take_value());
 }
 
 }  // namespace quorbet::from_meta

@@ -1,7 +1,7 @@
 // The option-parsing framework: which attributes count, how their arguments become
 // meta items, and the order in which an item, its fields and its variants are read.
 // Failures are gathered; only a malformed `quorbet` attribute abandons the expansion.
-// Records never include codegen: the drivers (derive/) turn them into the generators' views.
+// Records fill the model of the derive's request (model/) and never build code.
 #pragma once
 
 #include "base/vec.hpp"
@@ -9,6 +9,7 @@
 #include "error/mod.hpp"
 #include "error/result.hpp"
 #include "from_meta.hpp"
+#include "model/field.hpp"
 #include "syntax/attr.hpp"
 #include "syntax/data.hpp"
 #include "syntax/meta.hpp"
@@ -81,23 +82,6 @@ template <class Record>
 // literal item.
 [[nodiscard]] Result<Unit> parse_attr(const syntax::AttributeNode& attr, ParseAttribute& record);
 
-// How a member without a value of its own gets one.
-struct DefaultExpression {
-    enum class Kind {
-        Inherit,   // from the item-level default value (fields only)
-        Explicit,  // by calling the function at `path`
-        Trait,     // by the type's `Default` implementation
-    };
-    Kind kind = Kind::Trait;
-    syntax::PathNode path;  // set for `Explicit` only
-
-    [[nodiscard]] static DefaultExpression inherit() { return {Kind::Inherit, {}}; }
-    [[nodiscard]] static DefaultExpression trait() { return {Kind::Trait, {}}; }
-    [[nodiscard]] static DefaultExpression explicit_path(syntax::PathNode p) {
-        return {Kind::Explicit, std::move(p)};
-    }
-};
-
 // The keyword test of every record: a single-identifier path with that text.
 [[nodiscard]] inline bool is_keyword(const syntax::MetaNode& meta, Str keyword) {
     return meta.path().is_ident(keyword);
@@ -109,11 +93,11 @@ namespace quorbet::from_meta {
 
 // `default` gives the type's `Default`; `default = "path"` calls that function.
 template <>
-struct FromMeta<options::DefaultExpression> : FromMetaDefaults<options::DefaultExpression> {
-    [[nodiscard]] static Result<options::DefaultExpression> from_word();
-    [[nodiscard]] static Result<options::DefaultExpression> from_value(const syntax::LitNode& lit);
+struct FromMeta<model::DefaultExpression> : FromMetaDefaults<model::DefaultExpression> {
+    [[nodiscard]] static Result<model::DefaultExpression> from_word();
+    [[nodiscard]] static Result<model::DefaultExpression> from_value(const syntax::LitNode& lit);
 };
 
-extern template struct FromMetaDefaults<options::DefaultExpression>;
+extern template struct FromMetaDefaults<model::DefaultExpression>;
 
 }  // namespace quorbet::from_meta

@@ -1,36 +1,25 @@
-// `OuterFrom`: the options of the node-reading derives around their `Core`: which
-// attributes are parsed or forwarded, `from_ident`, and the magic fields `ident`
-// and `attrs`.
+// `OuterFrom`: the reader of the node-reading derives' options around their `Core`:
+// which attributes are parsed or forwarded, `from_ident`, and the magic fields
+// `ident` and `attrs`.
 #pragma once
 
-
 #include "base/maybe.hpp"
+#include "model/container.hpp"
 #include "options/core.hpp"
-#include "options/forward_attrs.hpp"
 #include "options/mod.hpp"
-#include "util/path_list.hpp"
 
 namespace quorbet::options {
 
 class OuterFrom final : public ParseAttribute, public ParseData {
 public:
-    // Moved, never copied or assigned: only the move and the destruction exist,
-    // compiled once rather than in every source that moves or drops one.
-    OuterFrom(const OuterFrom& other) = delete;
-    OuterFrom(OuterFrom&& other) noexcept;
-    OuterFrom& operator=(const OuterFrom& other) = delete;
-    OuterFrom& operator=(OuterFrom&& other) = delete;
-    ~OuterFrom();
+    // Fills `target`, which outlives the reader.
+    explicit OuterFrom(model::NodeReader& target) : outer(target), container(target.container, true) {}
 
-    Maybe<syntax::IdentNode> ident;  // the receiving struct's field `ident`
-    Maybe<syntax::IdentNode> attrs;  // the receiving struct's field `attrs`
+    model::NodeReader& outer;
     Core container;
-    util::PathList attr_names;  // `attributes(...)`
-    Maybe<ForwardAttrs> forward_attrs;
-    bool from_ident = false;
 
     // `Core::start`; a union fails there.
-    [[nodiscard]] static Result<OuterFrom> start(const syntax::InputNode& input);
+    [[nodiscard]] static Result<model::NodeReader> start(const syntax::InputNode& input);
 
     // `attributes`, `forward_attrs`, `from_ident`, then the item keywords of `Core`.
     [[nodiscard]] Result<Unit> parse_nested(const syntax::MetaNode& meta) override;
@@ -38,10 +27,8 @@ public:
     [[nodiscard]] Result<Unit> parse_field(const syntax::FieldNode& field) override;
 
 private:
-    explicit OuterFrom(Core core) : container(std::move(core)) {}
-
     // A field that reads a whole attribute names one that nothing else reads.
-    [[nodiscard]] Result<Unit> check_whole_attribute(const InputField& field) const;
+    [[nodiscard]] Result<Unit> check_whole_attribute(const model::Field& field) const;
 };
 
 // The text of a named field's identifier, empty for a tuple field or a raw identifier.
@@ -50,5 +37,18 @@ private:
 // Takes a magic field into its slot. Its options are not read, but `flatten` there is
 // an error at the keyword: the field is filled from the node, not from keys.
 [[nodiscard]] Result<Unit> take_magic(Maybe<syntax::IdentNode>& slot, const syntax::FieldNode& field);
+
+// The request of a node-reading derive, read by its record: the outer options
+// started, the record built over the request and filled from the whole input.
+template <class Record, class Request>
+[[nodiscard]] Result<Request> read_node_request(const syntax::InputNode& input) {
+    Result<model::NodeReader> outer = OuterFrom::start(input);
+    if (!outer.ok()) return std::move(outer).take_error();
+    Request request(std::move(outer).take_value());
+    Record record(request);
+    Result<Unit> read = read_item(record, record.base.container, input);
+    if (!read.ok()) return std::move(read).take_error();
+    return request;
+}
 
 }  // namespace quorbet::options

@@ -30,15 +30,6 @@ struct AttrNameValue {
     // `$e:expr` fragment `#[doc = ⟦"x"⟧]` gives, the literal's tokens alone;
     // otherwise the expression as `parse_expr` keeps it.
     ExprNode view;
-
-    AttrNameValue() = default;
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns over one, so neither assignment is compiled at all.
-    AttrNameValue(const AttrNameValue& other);
-    AttrNameValue(AttrNameValue&& other) noexcept;
-    AttrNameValue& operator=(const AttrNameValue& other) = delete;
-    AttrNameValue& operator=(AttrNameValue&& other) = delete;
-    ~AttrNameValue();
 };
 
 struct AttributeNode {
@@ -54,15 +45,6 @@ struct AttributeNode {
     PathNode path;
     // What follows the path: nothing (a word), a delimited group, or `= value`.
     OneOf<NoForm, AttrDelimited, AttrNameValue> args;
-
-    AttributeNode() = default;
-    // Out of line, so that a source moving or dropping a AttributeNode does not compile the
-    // whole tree of forms below it again.
-    AttributeNode(const AttributeNode& other);
-    AttributeNode(AttributeNode&& other) noexcept;
-    AttributeNode& operator=(const AttributeNode& other);
-    AttributeNode& operator=(AttributeNode&& other) noexcept;
-    ~AttributeNode();
 
     // From `#` to `]`.
     [[nodiscard]] SpanRange span_range() const { return {pound.span, bracket.span}; }

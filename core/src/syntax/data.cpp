@@ -1,4 +1,4 @@
-// Parsing and printing visibilities, fields and variants.
+// Parsing visibilities, fields and variants; debug_items.cpp prints them.
 #include "syntax/data.hpp"
 
 #include <utility>
@@ -19,24 +19,32 @@ bool is_restriction_word(const Cursor& contents) {
 // `pub(in ⟦a::b⟧)`) and keeps neither.
 VisibilityNode parse_pub(Cursor& c) {
     VisibilityNode vis;
-    vis.pub_token = c.peek();
+    vis.kind = VisibilityNode::Kind::Public;
+    vis.written = true;
+    vis.span = SpanRange::of(c.peek().span);
+    vis.tokens.push(c.peek());
     c.bump();
     if (c.at_end() || !c.peek().is_open(Delimiter::Parenthesis)) return vis;
     Cursor inside = c.enter();
     Cursor word = inside;
+    const Token paren = c.peek();
     const bool grouped_word = inside.invisible_holding(is_restriction_word, word) && inside.peek_nth(1) == nullptr;
     if (grouped_word || is_restriction_word(inside)) {
-        vis.path.segments.push(PathSegment{IdentNode{word.peek()}});
+        vis.tokens.push(paren);
+        vis.tokens.push(word.peek());
     } else if (inside.peek_ident("in")) {
-        vis.in_token = inside.peek();
+        vis.tokens.push(paren);
+        vis.tokens.push(inside.peek());
         inside.bump();
-        vis.path = parse_mod_style_path(inside);
+        to_tokens(parse_mod_style_path(inside), vis.tokens);
         (void)inside.check_op("::");  // so that an error after the path lists it
         if (!inside.at_end()) inside.fail();
     } else {
         return vis;
     }
-    vis.paren = c.peek();
+    detail::push_close(vis.tokens, paren);
+    vis.kind = VisibilityNode::Kind::Restricted;
+    vis.span.last = paren.span;
     c.bump();
     return vis;
 }
@@ -97,21 +105,11 @@ FieldNode parse_unnamed_field(Cursor& c) {
     return field;
 }
 
-bool has_tokens(const VisibilityNode& vis) { return vis.group || vis.pub_token; }
-
 // The first token of a node that starts with attributes and a visibility.
 Span first_span(const Vec<AttributeNode>& attrs, const VisibilityNode& vis, Span otherwise) {
     if (!attrs.empty()) return attrs.front().pound.span;
-    if (has_tokens(vis)) return vis.span_range().first;
+    if (vis.written) return vis.span.first;
     return otherwise;
-}
-
-template <class T, class Print>
-void punctuated_to_tokens(const Punctuated<T>& list, TokenStream& out, Print print) {
-    for (std::size_t i = 0; i < list.items.size(); ++i) {
-        print(list.items[i], out);
-        if (i < list.separators.size()) out.push(list.separators[i]);
-    }
 }
 
 }  // namespace
@@ -124,15 +122,13 @@ VisibilityNode parse_visibility(Cursor& c) {
     if (c.at_invisible_group()) {
         VisibilityNode vis;
         Cursor inside = c.invisible_contents();
-        if (inside.at_end()) {
-            vis.group = c.peek();
-            c.bump();
-            return vis;
+        if (!inside.at_end()) {
+            if (!inside.peek_ident("pub")) return vis;
+            vis = data_impl::parse_pub(inside);
+            if (!inside.at_end()) inside.fail();
         }
-        if (!inside.peek_ident("pub")) return vis;
-        vis = data_impl::parse_pub(inside);
-        if (!inside.at_end()) inside.fail();
-        vis.group = c.peek();
+        vis.written = true;
+        vis.span = SpanRange::of(c.peek().span);
         c.bump();
         return vis;
     }
@@ -182,13 +178,6 @@ Punctuated<VariantNode> parse_variants(Cursor& c) {
     return data_impl::parse_terminated<VariantNode>(c, parse_variant);
 }
 
-SpanRange VisibilityNode::span_range() const {
-    if (group) return SpanRange::of(group->span);
-    if (!pub_token) return SpanRange::call_site();
-    if (paren) return {pub_token->span, paren->span};
-    return SpanRange::of(pub_token->span);
-}
-
 SpanRange FieldNode::span_range() const {
     const Span last = default_value ? default_value->span_range().last : ty.span_range().last;
     const Span start = ident ? ident->token.span : ty.span_range().first;
@@ -216,60 +205,6 @@ SpanRange VariantNode::span_range() const {
         last = fields.span_range().last;
     }
     return {data_impl::first_span(attrs, vis, ident.token.span), last};
-}
-
-// Without the group of a `$v:vis` fragment, as syn prints it.
-void to_tokens(const VisibilityNode& vis, TokenStream& out) {
-    if (vis.pub_token) out.push(*vis.pub_token);
-    if (vis.paren) {
-        out.push(*vis.paren);
-        if (vis.in_token) out.push(*vis.in_token);
-        to_tokens(vis.path, out);
-        out.close();
-    }
-}
-
-void to_tokens(const FieldNode& field, TokenStream& out) {
-    to_tokens(field.attrs, out);
-    to_tokens(field.vis, out);
-    if (field.ident) to_tokens(*field.ident, out);
-    if (field.colon) out.push(*field.colon);
-    to_tokens(field.ty, out);
-    if (field.eq) out.push(*field.eq);
-    if (field.default_value) out.append(field.default_value->tokens);
-}
-
-void to_tokens(const FieldsNamed& fields, TokenStream& out) {
-    out.push(fields.brace);
-    data_impl::punctuated_to_tokens(fields.named, out, [](const FieldNode& f, TokenStream& o) { to_tokens(f, o); });
-    out.close();
-}
-
-void to_tokens(const FieldsUnnamed& fields, TokenStream& out) {
-    out.push(fields.paren);
-    data_impl::punctuated_to_tokens(fields.unnamed, out, [](const FieldNode& f, TokenStream& o) { to_tokens(f, o); });
-    out.close();
-}
-
-void to_tokens(const FieldsNode& fields, TokenStream& out) {
-    if (const auto* named = get_if<FieldsNamed>(&fields.value)) {
-        to_tokens(*named, out);
-    } else if (const auto* unnamed = get_if<FieldsUnnamed>(&fields.value)) {
-        to_tokens(*unnamed, out);
-    }
-}
-
-void to_tokens(const VariantNode& variant, TokenStream& out) {
-    to_tokens(variant.attrs, out);
-    to_tokens(variant.vis, out);
-    to_tokens(variant.ident, out);
-    to_tokens(variant.fields, out);
-    if (variant.eq) out.push(*variant.eq);
-    if (variant.discriminant) out.append(variant.discriminant->tokens);
-}
-
-void to_tokens(const Punctuated<VariantNode>& variants, TokenStream& out) {
-    data_impl::punctuated_to_tokens(variants, out, [](const VariantNode& v, TokenStream& o) { to_tokens(v, o); });
 }
 
 }  // namespace quorbet::syntax

@@ -2,6 +2,8 @@
 // enum or union body, and the input node itself.
 #pragma once
 
+#include <cstdint>
+
 #include "base/vec.hpp"
 
 #include "base/maybe.hpp"
@@ -19,28 +21,22 @@ namespace quorbet::syntax {
 
 // `pub`, `pub(crate)`, `pub(self)`, `pub(super)`, `pub(in path)`, or nothing.
 struct VisibilityNode {
-    // The Open token of an invisible group around the visibility, as a `$v:vis`
-    // fragment gives it (an empty one when the fragment matched nothing).
-    Maybe<Token> group;
-    Maybe<Token> pub_token;  // absent for the inherited visibility
-    Maybe<Token> paren;      // the Open token of `(...)` in a restricted one
-    Maybe<Token> in_token;   // `in` of `pub(in path)`
-    PathNode path;                   // `crate`, `self`, `super` or the path after `in`
+    enum class Kind : std::uint8_t { Inherited, Public, Restricted };
+    Kind kind = Kind::Inherited;
+    // Whether it has tokens of its own: `pub...`, or the invisible group of a `$v:vis`
+    // fragment (an empty one when the fragment matched nothing).
+    bool written = false;
+    // The fragment's group, else from `pub` to the parenthesis of a restricted one.
+    SpanRange span;
+    // As syn prints it, without a fragment's group: `pub`, `pub(crate)`, `pub(in a::b)`;
+    // empty for the inherited visibility.
+    TokenStream tokens;
 
-    [[nodiscard]] bool is_inherited() const { return !pub_token; }
-    [[nodiscard]] bool is_public() const { return pub_token && !paren; }
-    [[nodiscard]] bool is_restricted() const { return paren.has_value(); }
+    [[nodiscard]] bool is_inherited() const { return kind == Kind::Inherited; }
+    [[nodiscard]] bool is_public() const { return kind == Kind::Public; }
+    [[nodiscard]] bool is_restricted() const { return kind == Kind::Restricted; }
     // The call site for the inherited visibility, which has no tokens.
-    [[nodiscard]] SpanRange span_range() const;
-
-    VisibilityNode() = default;
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
-    VisibilityNode(const VisibilityNode& other);
-    VisibilityNode(VisibilityNode&& other) noexcept;
-    VisibilityNode& operator=(const VisibilityNode& other) = delete;
-    VisibilityNode& operator=(VisibilityNode&& other) noexcept;
-    ~VisibilityNode();
+    [[nodiscard]] SpanRange span_range() const { return span; }
 };
 
 // A named field `a: u8`, possibly with a default `a: u8 = 3`, or a tuple field `u8`.
@@ -56,42 +52,15 @@ struct FieldNode {
     // From the first attribute (or the visibility, name or type) to the end of the
     // type or default value.
     [[nodiscard]] SpanRange span_range() const;
-
-    FieldNode() = default;
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns over one, so neither assignment is compiled at all.
-    FieldNode(const FieldNode& other);
-    FieldNode(FieldNode&& other) noexcept;
-    FieldNode& operator=(const FieldNode& other) = delete;
-    FieldNode& operator=(FieldNode&& other) = delete;
-    ~FieldNode();
 };
 
 struct FieldsNamed {
     Token brace;  // the Open token of `{...}`
     Punctuated<FieldNode> named;
-
-    FieldsNamed() = default;
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns over one, so neither assignment is compiled at all.
-    FieldsNamed(const FieldsNamed& other);
-    FieldsNamed(FieldsNamed&& other) noexcept;
-    FieldsNamed& operator=(const FieldsNamed& other) = delete;
-    FieldsNamed& operator=(FieldsNamed&& other) = delete;
-    ~FieldsNamed();
 };
 struct FieldsUnnamed {
     Token paren;  // the Open token of `(...)`
     Punctuated<FieldNode> unnamed;
-
-    FieldsUnnamed() = default;
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns over one, so neither assignment is compiled at all.
-    FieldsUnnamed(const FieldsUnnamed& other);
-    FieldsUnnamed(FieldsUnnamed&& other) noexcept;
-    FieldsUnnamed& operator=(const FieldsUnnamed& other) = delete;
-    FieldsUnnamed& operator=(FieldsUnnamed&& other) = delete;
-    ~FieldsUnnamed();
 };
 struct FieldsUnit {};
 
@@ -99,17 +68,9 @@ struct FieldsNode {
     OneOf<FieldsNamed, FieldsUnnamed, FieldsUnit> value{FieldsUnit{}};
 
     FieldsNode() = default;
-    // One constructor per form, out of line like the members below.
-    explicit FieldsNode(FieldsNamed&& form);
-    explicit FieldsNode(FieldsUnnamed&& form);
-    explicit FieldsNode(FieldsUnit&& form);
-    // Out of line, so that a source moving or dropping a FieldsNode does not compile the
-    // whole tree of forms below it again.
-    FieldsNode(const FieldsNode& other);
-    FieldsNode(FieldsNode&& other) noexcept;
-    FieldsNode& operator=(const FieldsNode& other);
-    FieldsNode& operator=(FieldsNode&& other) noexcept;
-    ~FieldsNode();
+    explicit FieldsNode(FieldsNamed&& form) : value(std::move(form)) {}
+    explicit FieldsNode(FieldsUnnamed&& form) : value(std::move(form)) {}
+    explicit FieldsNode(FieldsUnit&& form) : value(std::move(form)) {}
 
     [[nodiscard]] bool is_named() const { return value.index() == 0; }
     [[nodiscard]] bool is_unnamed() const { return value.index() == 1; }
@@ -132,15 +93,6 @@ struct VariantNode {
     Maybe<ExprNode> discriminant;   // set exactly when `eq` is
 
     [[nodiscard]] SpanRange span_range() const;
-
-    VariantNode() = default;
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns over one, so neither assignment is compiled at all.
-    VariantNode(const VariantNode& other);
-    VariantNode(VariantNode&& other) noexcept;
-    VariantNode& operator=(const VariantNode& other) = delete;
-    VariantNode& operator=(VariantNode&& other) = delete;
-    ~VariantNode();
 };
 
 struct DataStruct {
@@ -162,17 +114,9 @@ struct DataNode {
     OneOf<DataStruct, DataEnum, DataUnion> value;
 
     DataNode() = default;
-    // One constructor per form, out of line like the members below.
-    explicit DataNode(DataStruct&& form);
-    explicit DataNode(DataEnum&& form);
-    explicit DataNode(DataUnion&& form);
-    // Out of line, so that a source moving or dropping a DataNode does not compile the
-    // whole tree of forms below it again.
-    DataNode(const DataNode& other);
-    DataNode(DataNode&& other) noexcept;
-    DataNode& operator=(const DataNode& other);
-    DataNode& operator=(DataNode&& other) noexcept;
-    ~DataNode();
+    explicit DataNode(DataStruct&& form) : value(std::move(form)) {}
+    explicit DataNode(DataEnum&& form) : value(std::move(form)) {}
+    explicit DataNode(DataUnion&& form) : value(std::move(form)) {}
 
     [[nodiscard]] const DataStruct* as_struct() const { return get_if<DataStruct>(&value); }
     [[nodiscard]] const DataEnum* as_enum() const { return get_if<DataEnum>(&value); }
@@ -194,14 +138,6 @@ struct InputNode {
 
     [[nodiscard]] SpanRange span_range() const { return span; }
 
-    InputNode() = default;
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
-    InputNode(const InputNode& other);
-    InputNode(InputNode&& other) noexcept;
-    InputNode& operator=(const InputNode& other) = delete;
-    InputNode& operator=(InputNode&& other) noexcept;
-    ~InputNode();
 };
 
 [[nodiscard]] VisibilityNode parse_visibility(Cursor& c);
@@ -212,6 +148,8 @@ struct InputNode {
 // The item, from its attributes to its last token; the cursor must then be at its end.
 [[nodiscard]] InputNode parse_input(Cursor& c);
 
+// Printers of the item nodes as syn prints them, for the differential dump and the
+// tests (debug_items.cpp, left out of users' builds).
 void to_tokens(const VisibilityNode& vis, TokenStream& out);
 void to_tokens(const FieldNode& field, TokenStream& out);
 void to_tokens(const FieldsNamed& fields, TokenStream& out);

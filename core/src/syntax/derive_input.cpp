@@ -1,4 +1,4 @@
-// Parsing and printing the item of a derive input: its head (attributes,
+// Parsing the item of a derive input (debug_items.cpp prints it): its head (attributes,
 // visibility, name, generics), the struct, enum or union body, and the where clause
 // where each kind puts it.
 #include "syntax/derive_input.hpp"
@@ -50,25 +50,6 @@ DataEnum parse_enum_body(Cursor& c, Token enum_token, GenericsNode& generics) {
 DataUnion parse_union_body(Cursor& c, Token union_token, GenericsNode& generics) {
     if (c.check_ident("where")) parse_where(c, generics);
     return DataUnion{std::move(union_token), parse_fields_named(c)};
-}
-
-// The where clause printer leaves out a `where` without predicates, as syn does in
-// an impl header; the item itself is printed as written.
-void where_to_tokens(const GenericsNode& generics, TokenStream& out) {
-    if (!generics.where_clause) return;
-    if (generics.where_clause->predicates.empty()) {
-        out.push(generics.where_clause->where_token);
-    } else {
-        to_tokens(*generics.where_clause, out);
-    }
-}
-
-// After the name and generics: a tuple struct's where clause follows its fields.
-void struct_to_tokens(const DataStruct& data, const GenericsNode& generics, TokenStream& out) {
-    if (!data.fields.is_unnamed()) where_to_tokens(generics, out);
-    to_tokens(data.fields, out);
-    if (data.fields.is_unnamed()) where_to_tokens(generics, out);
-    if (data.semi) out.push(*data.semi);
 }
 
 bool named_underscore(const FieldsNamed& fields) {
@@ -143,25 +124,6 @@ const Token& DataNode::keyword() const {
     return get<DataUnion>(value).union_token;
 }
 
-void to_tokens(const InputNode& input, TokenStream& out) {
-    to_tokens(input.attrs, out);
-    to_tokens(input.vis, out);
-    out.push(input.data.keyword());
-    to_tokens(input.ident, out);
-    to_tokens(input.generics, out);
-    if (const DataStruct* s = input.data.as_struct()) {
-        derive_input_impl::struct_to_tokens(*s, input.generics, out);
-        return;
-    }
-    derive_input_impl::where_to_tokens(input.generics, out);
-    if (const DataEnum* e = input.data.as_enum()) {
-        out.push(e->brace);
-        to_tokens(e->variants, out);
-        out.close();
-    } else {
-        to_tokens(get<DataUnion>(input.data.value).fields, out);
-    }
-}
 
 ParseInputResult parse_derive_input(const TokenStream& tokens) {
     ParseInputResult result;

@@ -49,7 +49,7 @@ void skip_closure_params(Cursor& c) {
     if (peek_op(c, "->")) {
         c.bump();
         c.bump();
-        (void)parse_type(c, AllowPlus::No);
+        skip_type(c, AllowPlus::No);
     }
 }
 
@@ -124,7 +124,7 @@ void scan(Cursor& c, ExprEnd end, Vec<std::size_t>& dropped) {
             case TokenKind::Ident:
                 if (t.is_ident("as")) {
                     c.bump();
-                    (void)parse_type(c, AllowPlus::No);
+                    skip_type(c, AllowPlus::No);
                     operand = false;
                 } else {
                     operand = keyword_before_operand(t);

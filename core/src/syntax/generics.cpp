@@ -25,7 +25,7 @@ TypeParamNode parse_type_param(Cursor& c, TokenStream attrs) {
     }
     if (c.peek_punct('=')) {
         p.eq = take(c);
-        p.default_type = Box<TypeNode>(parse_type(c));
+        p.default_type = parse_type(c);
     }
     return p;
 }
@@ -51,8 +51,8 @@ ConstParam parse_const_param(Cursor& c, TokenStream attrs) {
 GenericParam parse_generic_param(Cursor& c) {
     TokenStream attrs = detail::parse_outer_attrs(c);
     if (peek_lifetime(c)) {
-        LifetimeParam p = parse_lifetime_param(c);
-        p.attrs = std::move(attrs);
+        LifetimeParam p{std::move(attrs), parse_lifetime(c), {}};
+        detail::parse_lifetime_bounds(c, p.bounds);
         return GenericParam{std::move(p)};
     }
     if (!c.at_end() && (detail::is_plain_ident(c.peek()) || c.peek().is_ident("_")))
@@ -81,16 +81,15 @@ bool ends_where_clause(const Cursor& c) {
            (c.peek_punct(':') && !peek_op(c, "::")) || c.peek_punct('=');
 }
 
-PredicateLifetime parse_predicate_lifetime(Cursor& c) {
-    PredicateLifetime p;
-    p.lifetime = parse_lifetime(c);
-    p.colon = take(c);
+// `'a: 'b + 'c`
+void predicate_lifetime(Cursor& c, TokenStream& out) {
+    to_tokens(parse_lifetime(c), out);
+    out.push(take(c));
     while (!ends_where_clause(c)) {
-        p.bounds.push(parse_lifetime(c));
+        to_tokens(parse_lifetime(c), out);
         if (!c.peek_punct('+')) break;
-        p.bounds.push_separator(take(c));
+        out.push(take(c));
     }
-    return p;
 }
 
 // A bounded type that came as a fragment starting with `for` (`$t:ty` holding
@@ -104,27 +103,25 @@ bool starts_with_grouped_for(const Cursor& c) {
 }
 
 // The `for<...>` and the bounded type of a predicate, read through such groups.
-PredicateType parse_for_and_type(Cursor& c) {
+void for_and_type(Cursor& c, TokenStream& out) {
     if (starts_with_grouped_for(c)) {
         Cursor::DepthGuard guard(c);
         Cursor inner = c.enter();
-        PredicateType p = parse_for_and_type(inner);
+        for_and_type(inner, out);
         detail::expect_end(inner);
         c.bump();
-        return p;
+        return;
     }
-    PredicateType p;
-    if (c.peek_ident("for")) p.lifetimes = parse_bound_lifetimes(c);
-    p.bounded_ty = parse_type(c);
-    return p;
+    if (c.peek_ident("for")) detail::parse_bound_lifetimes(c, out);
+    to_tokens(parse_type(c), out);
 }
 
-PredicateType parse_predicate_type(Cursor& c) {
-    PredicateType p = parse_for_and_type(c);
+// `T: Bound`, `for<'a> F: Fn(&'a u8)`
+void predicate_type(Cursor& c, TokenStream& out) {
+    for_and_type(c, out);
     if (!c.check_punct(':')) c.fail();
-    p.colon = take(c);
-    p.bounds = parse_bounds(c);
-    return p;
+    out.push(take(c));
+    out.append(parse_bounds(c));
 }
 
 }  // namespace
@@ -151,11 +148,11 @@ GenericsNode parse_generics(Cursor& c) {
 WherePredicateNode parse_where_predicate(Cursor& c) {
     using namespace generics_impl;
     WherePredicateNode p;
-    p.attrs = detail::parse_outer_attrs(c);
+    p.tokens = detail::parse_outer_attrs(c);
     if (peek_lifetime(c) && detail::is_punct_at(c, 1, ':'))
-        p.value = parse_predicate_lifetime(c);
+        predicate_lifetime(c, p.tokens);
     else
-        p.value = parse_predicate_type(c);
+        predicate_type(c, p.tokens);
     return p;
 }
 
@@ -172,14 +169,6 @@ Maybe<WhereClauseNode> parse_where_clause(Cursor& c) {
         w.predicates.push_separator(take(c));
     }
     return w;
-}
-
-Vec<const TypeParamNode*> GenericsNode::type_params() const {
-    Vec<const TypeParamNode*> out;
-    out.reserve(params.size());
-    for (const GenericParam& p : params.items)
-        if (const auto* t = get_if<TypeParamNode>(&p.value)) out.push_back(t);
-    return out;
 }
 
 }  // namespace quorbet::syntax

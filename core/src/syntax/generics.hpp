@@ -1,6 +1,8 @@
 // Generics and where clauses, and their split for an impl header.
 #pragma once
 
+#include <utility>
+
 #include "base/vec.hpp"
 
 #include "base/maybe.hpp"
@@ -13,28 +15,24 @@
 
 namespace quorbet::syntax {
 
-// `LifetimeParam` (`'a: 'b + 'c`) lives in syntax/ty.hpp, since `for<...>` uses it too.
+// `'a: 'b + 'c`
+struct LifetimeParam {
+    TokenStream attrs;  // outer attributes of the parameter, as written
+    LifetimeNode lifetime;
+    TokenStream bounds;  // `: 'b + 'c` as syn prints it: nothing for `'a` or `'a:`
+};
 
 // `T: Bound = Default`
 struct TypeParamNode {
     TokenStream attrs;  // outer attributes of the parameter, as written
     IdentNode ident;
     Maybe<Token> colon;
-    Punctuated<TypeParamBound> bounds;
+    TokenStream bounds;  // as syn prints them, `+` separators included
     Maybe<Token> eq;
-    Box<TypeNode> default_type;  // set exactly when `eq` is
+    TypeNode default_type;  // empty unless `eq` is set
 
     // From the first attribute or the identifier to the last token as printed.
     [[nodiscard]] SpanRange span_range() const;
-
-    TypeParamNode() = default;
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns over one, so neither assignment is compiled at all.
-    TypeParamNode(const TypeParamNode& other);
-    TypeParamNode(TypeParamNode&& other) noexcept;
-    TypeParamNode& operator=(const TypeParamNode& other) = delete;
-    TypeParamNode& operator=(TypeParamNode&& other) = delete;
-    ~TypeParamNode();
 };
 
 // `const N: usize = 3`
@@ -52,62 +50,15 @@ struct GenericParam {
     OneOf<LifetimeParam, TypeParamNode, ConstParam> value;
 
     GenericParam() = default;
-    // One constructor per form, out of line like the members below.
-    explicit GenericParam(LifetimeParam&& form);
-    explicit GenericParam(TypeParamNode&& form);
-    explicit GenericParam(ConstParam&& form);
-    // Out of line, so that a source moving or dropping a GenericParam does not compile the
-    // whole tree of forms below it again.
-    GenericParam(const GenericParam& other);
-    GenericParam(GenericParam&& other) noexcept;
-    GenericParam& operator=(const GenericParam& other);
-    GenericParam& operator=(GenericParam&& other) noexcept;
-    ~GenericParam();
+    explicit GenericParam(LifetimeParam&& form) : value(std::move(form)) {}
+    explicit GenericParam(TypeParamNode&& form) : value(std::move(form)) {}
+    explicit GenericParam(ConstParam&& form) : value(std::move(form)) {}
 };
 
-// `'a: 'b + 'c`
-struct PredicateLifetime {
-    LifetimeNode lifetime;
-    Token colon;
-    Punctuated<LifetimeNode> bounds;
-
-    PredicateLifetime() = default;
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns over one, so neither assignment is compiled at all.
-    PredicateLifetime(const PredicateLifetime& other);
-    PredicateLifetime(PredicateLifetime&& other) noexcept;
-    PredicateLifetime& operator=(const PredicateLifetime& other) = delete;
-    PredicateLifetime& operator=(PredicateLifetime&& other) = delete;
-    ~PredicateLifetime();
-};
-// `T: Bound`, `for<'a> F: Fn(&'a u8)`
-struct PredicateType {
-    Maybe<BoundLifetimes> lifetimes;
-    TypeNode bounded_ty;
-    Token colon;
-    Punctuated<TypeParamBound> bounds;
-
-    PredicateType() = default;
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns over one, so neither assignment is compiled at all.
-    PredicateType(const PredicateType& other);
-    PredicateType(PredicateType&& other) noexcept;
-    PredicateType& operator=(const PredicateType& other) = delete;
-    PredicateType& operator=(PredicateType&& other) = delete;
-    ~PredicateType();
-};
+// `T: Bound`, `for<'a> F: Fn(&'a u8)`, `'a: 'b`, with its outer attributes: the tokens
+// syn prints for it.
 struct WherePredicateNode {
-    TokenStream attrs;  // outer attributes of the predicate, as written
-    OneOf<PredicateLifetime, PredicateType> value;
-
-    WherePredicateNode() = default;
-    // Out of line, so that a source moving or dropping a WherePredicateNode does not compile the
-    // whole tree of forms below it again.
-    WherePredicateNode(const WherePredicateNode& other);
-    WherePredicateNode(WherePredicateNode&& other) noexcept;
-    WherePredicateNode& operator=(const WherePredicateNode& other);
-    WherePredicateNode& operator=(WherePredicateNode&& other) noexcept;
-    ~WherePredicateNode();
+    TokenStream tokens;
 
     [[nodiscard]] SpanRange span_range() const;
 };
@@ -117,15 +68,6 @@ struct WhereClauseNode {
     Punctuated<WherePredicateNode> predicates;  // may be empty, may have a trailing `,`
 
     [[nodiscard]] SpanRange span_range() const;
-
-    WhereClauseNode() = default;
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns over one, so neither assignment is compiled at all.
-    WhereClauseNode(const WhereClauseNode& other);
-    WhereClauseNode(WhereClauseNode&& other) noexcept;
-    WhereClauseNode& operator=(const WhereClauseNode& other) = delete;
-    WhereClauseNode& operator=(WhereClauseNode&& other) = delete;
-    ~WhereClauseNode();
 };
 
 struct GenericsNode {
@@ -135,18 +77,11 @@ struct GenericsNode {
     Maybe<WhereClauseNode> where_clause;  // set by the item's parser
 
     [[nodiscard]] bool empty() const { return params.empty(); }
-    // The type parameters, in declaration order.
-    [[nodiscard]] Vec<const TypeParamNode*> type_params() const;
-
-    GenericsNode() = default;
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
-    GenericsNode(const GenericsNode& other);
-    GenericsNode(GenericsNode&& other) noexcept;
-    GenericsNode& operator=(const GenericsNode& other) = delete;
-    GenericsNode& operator=(GenericsNode&& other) noexcept;
-    ~GenericsNode();
 };
+
+// Adds `bound` to the bounds of `param`, after a `+` where one is needed (with a
+// made `:` when it has none): the impl bounds of generated code.
+void add_trait_bound(TypeParamNode& param, const PathNode& bound);
 
 // `<...>` after an item's name (an empty node if absent); the where clause is read
 // separately, where the item puts it, and stored by the caller in `where_clause`.
@@ -161,6 +96,7 @@ struct GenericsNode {
 // `T:` without bounds prints as `T`.
 void to_tokens(const GenericsNode& node, TokenStream& out);
 void to_tokens(const GenericParam& node, TokenStream& out);
+void to_tokens(const LifetimeParam& node, TokenStream& out);
 void to_tokens(const TypeParamNode& node, TokenStream& out);
 void to_tokens(const ConstParam& node, TokenStream& out);
 void to_tokens(const WhereClauseNode& node, TokenStream& out);

@@ -11,14 +11,6 @@ namespace quorbet::syntax {
 namespace generics_print_impl {
 namespace {
 
-template <class T>
-void punctuated_to_tokens(const Punctuated<T>& p, TokenStream& out) {
-    for (std::size_t i = 0; i < p.items.size(); ++i) {
-        to_tokens(p.items[i], out);
-        if (i < p.separators.size()) out.push(p.separators[i]);
-    }
-}
-
 void push_colon(const Maybe<Token>& colon, TokenStream& out) {
     if (colon) out.push(*colon);
     else out.push_punct(':', Spacing::Alone, Span::call_site());
@@ -33,7 +25,7 @@ void impl_param_to_tokens(const GenericParam& param, TokenStream& out) {
         to_tokens(t->ident, out);
         if (!t->bounds.empty()) {
             push_colon(t->colon, out);
-            to_tokens(t->bounds, out);
+            out.append(t->bounds);
         }
         return;
     }
@@ -98,12 +90,25 @@ void to_tokens(const TypeParamNode& node, TokenStream& out) {
     to_tokens(node.ident, out);
     if (!node.bounds.empty()) {
         push_colon(node.colon, out);
-        to_tokens(node.bounds, out);
+        out.append(node.bounds);
     }
     if (node.eq) {
         out.push(*node.eq);
-        to_tokens(*node.default_type, out);
+        to_tokens(node.default_type, out);
     }
+}
+
+void to_tokens(const LifetimeParam& node, TokenStream& out) {
+    out.append(node.attrs);
+    to_tokens(node.lifetime, out);
+    out.append(node.bounds);
+}
+
+void add_trait_bound(TypeParamNode& param, const PathNode& bound) {
+    if (!param.colon) param.colon = Token::punct(':', Spacing::Alone, Span::call_site());
+    const TokenStream& b = param.bounds;
+    if (!b.empty() && !b[b.size() - 1].is_punct('+')) param.bounds.push_punct('+', Spacing::Alone, Span::call_site());
+    to_tokens(bound, param.bounds);
 }
 
 void to_tokens(const ConstParam& node, TokenStream& out) {
@@ -129,27 +134,17 @@ void to_tokens(const GenericsNode& node, TokenStream& out) {
     generics_to_tokens(node, ParamStyle::AsWritten, out);
 }
 
-void to_tokens(const WherePredicateNode& node, TokenStream& out) {
-    using namespace generics_print_impl;
-    out.append(node.attrs);
-    if (const auto* l = get_if<PredicateLifetime>(&node.value)) {
-        to_tokens(l->lifetime, out);
-        out.push(l->colon);
-        punctuated_to_tokens(l->bounds, out);
-        return;
-    }
-    const PredicateType& t = get<PredicateType>(node.value);
-    if (t.lifetimes) to_tokens(*t.lifetimes, out);
-    to_tokens(t.bounded_ty, out);
-    out.push(t.colon);
-    to_tokens(t.bounds, out);
-}
+void to_tokens(const WherePredicateNode& node, TokenStream& out) { out.append(node.tokens); }
 
 void to_tokens(const WhereClauseNode& node, TokenStream& out) {
     using namespace generics_print_impl;
     if (node.predicates.empty()) return;
     out.push(node.where_token);
-    punctuated_to_tokens(node.predicates, out);
+    const auto& p = node.predicates;
+    for (std::size_t i = 0; i < p.items.size(); ++i) {
+        out.append(p.items[i].tokens);
+        if (i < p.separators.size()) out.push(p.separators[i]);
+    }
 }
 
 ImplGenerics split_for_impl(const GenericsNode& generics) {
@@ -162,42 +157,16 @@ ImplGenerics split_for_impl(const GenericsNode& generics) {
 }
 
 // ---- spans ----
-namespace generics_print_impl {
-namespace {
-
-Span last_span(const Punctuated<TypeParamBound>& bounds, Span otherwise) {
-    if (bounds.empty()) return otherwise;
-    if (bounds.trailing()) return bounds.separators.back().span;
-    const TypeParamBound& b = bounds.items.back();
-    if (const auto* lt = get_if<LifetimeNode>(&b.value)) return lt->ident.token.span;
-    if (const auto* v = get_if<TokenStream>(&b.value)) return v->empty() ? otherwise : (*v)[v->size() - 1].span;
-    const TraitBound& tb = get<TraitBound>(b.value);
-    return tb.paren ? tb.paren->span : tb.path.span_range().last;
-}
-
-}  // namespace
-}  // namespace generics_print_impl
 
 SpanRange TypeParamNode::span_range() const {
-    using namespace generics_print_impl;
     const Span first = attrs.empty() ? ident.token.span : attrs[0].span;
-    if (eq) return SpanRange{first, default_type->span_range().last};
-    return SpanRange{first, last_span(bounds, ident.token.span)};
+    if (eq) return SpanRange{first, default_type.span_range().last};
+    return SpanRange{first, bounds.empty() ? ident.token.span : bounds[bounds.size() - 1].span};
 }
 
 SpanRange WherePredicateNode::span_range() const {
-    using namespace generics_print_impl;
-    if (const auto* l = get_if<PredicateLifetime>(&value)) {
-        const Span first = attrs.empty() ? l->lifetime.apostrophe.span : attrs[0].span;
-        if (l->bounds.empty()) return SpanRange{first, l->colon.span};
-        const Span last = l->bounds.trailing() ? l->bounds.separators.back().span
-                                               : l->bounds.items.back().ident.token.span;
-        return SpanRange{first, last};
-    }
-    const PredicateType& t = get<PredicateType>(value);
-    Span first = t.lifetimes ? t.lifetimes->for_token.span : t.bounded_ty.span_range().first;
-    if (!attrs.empty()) first = attrs[0].span;
-    return SpanRange{first, last_span(t.bounds, t.colon.span)};
+    if (tokens.empty()) return SpanRange::call_site();
+    return SpanRange{tokens[0].span, tokens[tokens.size() - 1].span};
 }
 
 SpanRange WhereClauseNode::span_range() const {

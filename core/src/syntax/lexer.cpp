@@ -461,16 +461,15 @@ LineTable::LineTable(Str source) : source_(source) {
 
 LineColumn LineTable::at(std::size_t offset) const {
     const std::size_t end = offset < source_.size() ? offset : source_.size();
-    // The last line that starts at or before `end`, by binary search: starts_[line] <= end
-    // holds throughout, since starts_[0] is 0.
+    // The last line that starts at or before `end`, by bisection: starts_[0] is 0.
     std::size_t line = 0;
-    std::size_t hi = starts_.size();
-    while (hi - line > 1) {
-        const std::size_t mid = line + (hi - line) / 2;
+    std::size_t past = starts_.size();
+    while (past - line > 1) {
+        const std::size_t mid = line + (past - line) / 2;
         if (starts_[mid] <= end) {
             line = mid;
         } else {
-            hi = mid;
+            past = mid;
         }
     }
     LineColumn at;

@@ -1,7 +1,6 @@
 // Parsing meta items from attribute arguments, and printing them back.
 #include "syntax/meta.hpp"
 
-#include <type_traits>
 #include <utility>
 
 #include "base/maybe.hpp"
@@ -213,15 +212,9 @@ MetaResult parse_meta_from_attribute(const AttributeNode& attr) {
 }
 
 const PathNode& MetaNode::path() const {
-    return visit(
-        [](const auto& v) -> const PathNode& {
-            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, PathNode>) {
-                return v;
-            } else {
-                return v.path;
-            }
-        },
-        value);
+    if (const MetaList* list = as_list()) return list->path;
+    if (const MetaNameValue* nv = as_name_value()) return nv->path;
+    return get<PathNode>(value);
 }
 
 SpanRange MetaNode::span_range() const {

@@ -37,15 +37,6 @@ struct MetaNode {
     // a `$p:path` fragment gives it.
     Maybe<Token> path_group;
 
-    MetaNode() = default;
-    // Out of line, so that a source moving or dropping a MetaNode does not compile the
-    // whole tree of forms below it again.
-    MetaNode(const MetaNode& other);
-    MetaNode(MetaNode&& other) noexcept;
-    MetaNode& operator=(const MetaNode& other);
-    MetaNode& operator=(MetaNode&& other) noexcept;
-    ~MetaNode();
-
     [[nodiscard]] const PathNode& path() const;
     [[nodiscard]] const PathNode* as_path() const { return get_if<PathNode>(&value); }
     [[nodiscard]] const MetaList* as_list() const { return get_if<MetaList>(&value); }
@@ -63,15 +54,6 @@ struct NestedNode {
     // The Open token of an invisible group around the whole element, as a
     // `$m:meta` or `$l:literal` fragment gives it.
     Maybe<Token> group;
-
-    NestedNode() = default;
-    // Out of line, so that a source moving or dropping a NestedNode does not compile the
-    // whole tree of forms below it again.
-    NestedNode(const NestedNode& other);
-    NestedNode(NestedNode&& other) noexcept;
-    NestedNode& operator=(const NestedNode& other);
-    NestedNode& operator=(NestedNode&& other) noexcept;
-    ~NestedNode();
 
     [[nodiscard]] const MetaNode* meta() const { return get_if<MetaNode>(&value); }
     [[nodiscard]] const LitNode* lit() const { return get_if<LitNode>(&value); }

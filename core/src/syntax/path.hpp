@@ -1,9 +1,10 @@
-// Identifiers, lifetimes, paths with their generic arguments, and qualified selves.
-// These nodes hold types (`Vec<T>`), so using them needs `TypeNode` complete: this
-// header ends by including syntax/ty.hpp.
+// Identifiers, lifetimes and paths; a segment's generic arguments are kept as the
+// tokens syn prints for them.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <utility>
 
 #include "base/maybe.hpp"
 #include "base/str.hpp"
@@ -14,9 +15,6 @@
 #include "syntax/token.hpp"
 
 namespace quorbet::syntax {
-
-struct TypeNode;
-struct TypeParamBound;
 
 struct IdentNode {
     Token token;  // an Ident token, kept whole so that emitting it copies the input
@@ -37,15 +35,6 @@ struct LifetimeNode {
     IdentNode ident;
 
     [[nodiscard]] SpanRange span_range() const { return {apostrophe.span, ident.token.span}; }
-
-    LifetimeNode() = default;
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
-    LifetimeNode(const LifetimeNode& other);
-    LifetimeNode(LifetimeNode&& other) noexcept;
-    LifetimeNode& operator=(const LifetimeNode& other) = delete;
-    LifetimeNode& operator=(LifetimeNode&& other) noexcept;
-    ~LifetimeNode();
 };
 
 // A two-character operator, `::` or `->`: two Punct tokens, the first one joint.
@@ -54,112 +43,20 @@ struct PunctPair {
     Token second;
 };
 
-struct ReturnType {
-    Maybe<PunctPair> arrow;  // `->`, absent when no return type is written
-    Box<TypeNode> ty;                // set exactly when `arrow` is
-
-    ReturnType() = default;
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns over one, so neither assignment is compiled at all.
-    ReturnType(const ReturnType& other);
-    ReturnType(ReturnType&& other) noexcept;
-    ReturnType& operator=(const ReturnType& other) = delete;
-    ReturnType& operator=(ReturnType&& other) = delete;
-    ~ReturnType();
-};
-
-// `Item = T`, `Item<'a> = T`, `N = 3`, `Item: Bound`.
-struct AngleBracketedArgs;
-struct AssocType {
-    IdentNode ident;
-    Box<AngleBracketedArgs> generics;
-    Token eq;
-    Box<TypeNode> ty;
-};
-struct AssocConst {
-    IdentNode ident;
-    Box<AngleBracketedArgs> generics;
-    Token eq;
-    ExprNode value;
-};
-struct Constraint {
-    IdentNode ident;
-    Box<AngleBracketedArgs> generics;
-    Token colon;
-    Punctuated<TypeParamBound> bounds;  // separated by `+`
-};
-
-struct GenericArgument {
-    // A const argument is a literal, a negative literal, `true`/`false` or a block (an
-    // invisible group around one of these is dropped, as syn reads through it); a bare
-    // identifier is ambiguous with a type and parses as one, as rustc and syn do.
-    OneOf<LifetimeNode, Box<TypeNode>, ExprNode, AssocType, AssocConst, Constraint> value;
-
-    GenericArgument() = default;
-    // One constructor per form, out of line like the members below.
-    explicit GenericArgument(LifetimeNode&& form);
-    explicit GenericArgument(Box<TypeNode>&& form);
-    explicit GenericArgument(ExprNode&& form);
-    explicit GenericArgument(AssocType&& form);
-    explicit GenericArgument(AssocConst&& form);
-    explicit GenericArgument(Constraint&& form);
-    // Out of line, so that a source moving or dropping a GenericArgument does not compile the
-    // whole tree of forms below it again.
-    GenericArgument(const GenericArgument& other);
-    GenericArgument(GenericArgument&& other) noexcept;
-    GenericArgument& operator=(const GenericArgument& other);
-    GenericArgument& operator=(GenericArgument&& other) noexcept;
-    ~GenericArgument();
-};
-
-// `<A, B>`, optionally with the turbofish `::` before it.
-struct AngleBracketedArgs {
-    Maybe<PunctPair> colon2;
-    Token lt;
-    Punctuated<GenericArgument> args;
-    Token gt;
-
-    AngleBracketedArgs() = default;
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns over one, so neither assignment is compiled at all.
-    AngleBracketedArgs(const AngleBracketedArgs& other);
-    AngleBracketedArgs(AngleBracketedArgs&& other) noexcept;
-    AngleBracketedArgs& operator=(const AngleBracketedArgs& other) = delete;
-    AngleBracketedArgs& operator=(AngleBracketedArgs&& other) = delete;
-    ~AngleBracketedArgs();
-};
-
-// `(A, B) -> R` in `Fn(A, B) -> R`.
-struct ParenthesizedArgs {
-    Token paren;  // the Open token of the group (the Close carries its span)
-    Punctuated<TypeNode> inputs;
-    ReturnType output;
-
-    ParenthesizedArgs() = default;
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns over one, so neither assignment is compiled at all.
-    ParenthesizedArgs(const ParenthesizedArgs& other);
-    ParenthesizedArgs(ParenthesizedArgs&& other) noexcept;
-    ParenthesizedArgs& operator=(const ParenthesizedArgs& other) = delete;
-    ParenthesizedArgs& operator=(ParenthesizedArgs&& other) = delete;
-    ~ParenthesizedArgs();
-};
+// What follows a segment's identifier: nothing, `<...>` (maybe after a turbofish `::`),
+// or `(A, B) -> R`.
+enum class SegmentArgs : std::uint8_t { None, Angle, Paren };
 
 struct PathSegment {
     IdentNode ident;  // also `self`, `super`, `crate`, `Self`, `$crate`
-    OneOf<NoForm, AngleBracketedArgs, ParenthesizedArgs> arguments;
+    SegmentArgs kind = SegmentArgs::None;
+    // The arguments as syn prints them (lifetimes first in `<...>`); empty for None.
+    TokenStream arguments;
 
     PathSegment() = default;
     explicit PathSegment(IdentNode id) : ident(std::move(id)) {}
-    // Out of line, so that a source moving or dropping a PathSegment does not compile the
-    // whole tree of forms below it again.
-    PathSegment(const PathSegment& other);
-    PathSegment(PathSegment&& other) noexcept;
-    PathSegment& operator=(const PathSegment& other);
-    PathSegment& operator=(PathSegment&& other) noexcept;
-    ~PathSegment();
 
-    [[nodiscard]] bool has_arguments() const { return arguments.index() != 0; }
+    [[nodiscard]] bool has_arguments() const { return kind != SegmentArgs::None; }
 };
 
 struct PathNode {
@@ -177,27 +74,6 @@ struct PathNode {
     // tokens' kinds and texts, never by span or spacing.
     friend bool operator==(const PathNode& a, const PathNode& b);
     friend bool operator!=(const PathNode& a, const PathNode& b) { return !(a == b); }
-
-    PathNode() = default;
-    // Out of line, compiled once rather than in every source that copies or drops one.
-    // Nothing assigns a copy over one, so that assignment is not compiled at all.
-    PathNode(const PathNode& other);
-    PathNode(PathNode&& other) noexcept;
-    PathNode& operator=(const PathNode& other) = delete;
-    PathNode& operator=(PathNode&& other) noexcept;
-    ~PathNode();
-};
-
-// `<Q as Trait>::Name`: the type `Q`; the path of the enclosing TypePath holds the
-// trait's segments and then the rest, and `position` is the number of segments that
-// belong to the trait (0 for `<Q>::Name`, whose path then has the `::` after `>` as
-// its leading colon).
-struct QSelf {
-    Token lt;
-    Box<TypeNode> ty;
-    std::size_t position = 0;
-    Maybe<Token> as_token;  // present exactly when position > 0
-    Token gt;
 };
 
 namespace detail {
@@ -251,16 +127,6 @@ void expect_end(Cursor& inner);
 // tokens syn prints for them.
 [[nodiscard]] TokenStream parse_outer_attrs(Cursor& c);
 
-// Pieces of the path grammar that the type parser reuses.
-// These two fill a node in place, which keeps the frames of the recursion small.
-void parse_angle_bracketed_args(Cursor& c, AngleBracketedArgs& args);
-void parse_parenthesized_args(Cursor& c, ParenthesizedArgs& args);
-// One segment of a type-position path; true when it took `Fn()` arguments, after
-// which the path ends.
-[[nodiscard]] bool parse_segment(Cursor& c, PathSegment& seg);
-// More `::segment`s after a path (stops before `::(`).
-void parse_path_rest(Cursor& c, PathNode& path);
-void segment_to_tokens(const PathSegment& seg, TokenStream& out);
 // A literal read through invisible groups as syn reads one (a literal token,
 // `true`/`false`, or `-` and a number, the groups entered and left wherever they
 // sit: `⟦1⟧`, `-⟦1⟧`, `⟦-⟧1`): [begin, end) holds its tokens, `after` is the
@@ -278,4 +144,3 @@ struct GroupedLit {
 }  // namespace detail
 }  // namespace quorbet::syntax
 
-#include "syntax/ty.hpp"

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "base/abandon.hpp"
+#include "base/invariant.hpp"
 #include "syntax/lexer.hpp"
 
 namespace quorbet::syntax {
@@ -21,14 +21,13 @@ void append_rust(TokenStream& out, Str rust, Span span) {
     lex_append(rust, options, lexed);
     out = std::move(lexed.tokens);
     if (lexed.error) {
-        abandon("quorbet internal error: bad code template `" + String(rust) +
-                "`: " + lexed.error->message);
+        invariant_failed(("bad code template `" + String(rust) + "`: " + lexed.error->message).c_str());
     }
 }
 
 void append_token(TokenStream& out, const Token& token) {
     if (token.kind == TokenKind::Open || token.kind == TokenKind::Close) {
-        abandon("quorbet internal error: a lone delimiter token spliced into generated code");
+        invariant_failed("a lone delimiter token spliced into generated code");
     }
     out.push(token);
 }
@@ -87,7 +86,7 @@ TokenStream quote(std::initializer_list<QuotePart> parts) {
 }
 
 TokenStream Quote::finish() && {
-    if (!out_.balanced()) abandon("quorbet internal error: unbalanced generated code");
+    if (!out_.balanced()) invariant_failed("unbalanced generated code");
     return std::move(out_);
 }
 

@@ -1,7 +1,7 @@
 // Token constructors, literal escaping, and the flat stream's group bookkeeping.
 #include "syntax/token.hpp"
 
-#include "base/abandon.hpp"
+#include "base/invariant.hpp"
 
 namespace quorbet::syntax {
 
@@ -65,7 +65,7 @@ void TokenStream::push(Token token) {
             tokens_.push_back(std::move(token));
             return;
         case TokenKind::Close: {
-            if (open_.empty()) abandon("quorbet internal error: unmatched closing delimiter");
+            if (open_.empty()) invariant_failed("unmatched closing delimiter");
             const std::uint32_t at = open_.back();
             open_.pop_back();
             const auto distance = static_cast<std::uint32_t>(tokens_.size() - at);

@@ -157,6 +157,11 @@ public:
     void append(TokenStream&& other);
     // Appends the token tree of `from` that starts at index `i`.
     void append_tree(const TokenStream& from, std::size_t i);
+    // Drops the tokens from index `n` on; every group opened past `n` must be closed,
+    // as it is when a parser backs out of a whole run it wrote.
+    void truncate(std::size_t n) {
+        while (tokens_.size() > n) tokens_.pop_back();
+    }
 
     // True when every group is closed and every Close has its Open.
     [[nodiscard]] bool balanced() const { return open_.empty() && unmatched_closes_ == 0; }

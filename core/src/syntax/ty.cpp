@@ -1,7 +1,7 @@
-// Types: their parsing, with the bounds that `impl`, `dyn` and generics share; their
-// printing back to tokens; and the construction, copy, move and destruction of the type
-// nodes, compiled once here. The order of the tests and the way ambiguous input splits
-// (`(Trait) + Send`, invisible groups followed by `::`) are syn's.
+// The recognizer of types, bounds and paths in type position: syn's grammar walked
+// without building a tree, each token written as it is read, in the form syn prints
+// it. The order of the tests and the way ambiguous input splits (`(Trait) + Send`,
+// invisible groups followed by `::`) are syn's.
 #include "syntax/ty.hpp"
 
 #include <cstddef>
@@ -11,90 +11,481 @@
 #include "base/str.hpp"
 #include "base/string.hpp"
 #include "syntax/cursor.hpp"
-
-// The pieces of the bound grammar that the type parser uses.
-namespace quorbet::syntax::ty_impl {
-
-[[noreturn]] void fail_at(const Token& t, String message);
-// Fails over the tokens from stream index `begin` to the last one taken.
-[[noreturn]] void fail_range(const Cursor& c, std::size_t begin, String message);
-[[nodiscard]] inline bool at_ident(const Cursor& c, Str kw) { return c.peek_ident(kw); }
-
-// The bound without its parentheses; `is_const` tells a `const`/`[const]` bound.
-[[nodiscard]] TraitBound parse_trait_bound(Cursor& c, bool allow_const, bool& is_const);
-[[nodiscard]] TypeParamBound parse_single_bound(Cursor& c, bool allow_const, bool allow_capture);
-// After a `+`: whether another bound follows, or the `+` was trailing.
-[[nodiscard]] bool continues_bound(const Cursor& c, bool allow_const);
-[[nodiscard]] Punctuated<TypeParamBound> parse_multiple_bounds(Cursor& c, bool allow_plus, bool allow_const,
-                                                               bool allow_capture);
-[[nodiscard]] bool has_trait(const Punctuated<TypeParamBound>& bounds, bool verbatim_counts);
-// Bounds of a trait object, `dyn` or not; at least one must be a trait.
-[[nodiscard]] Punctuated<TypeParamBound> parse_object_bounds(Cursor& c, std::size_t begin, bool allow_plus);
-// After the first bound of a bare trait object: `+ Bound` repeated.
-void parse_more_bounds(Cursor& c, Punctuated<TypeParamBound>& bounds);
-
-}  // namespace quorbet::syntax::ty_impl
-
-// ---- bounds ----
+#include "syntax/expr.hpp"
+#include "syntax/node.hpp"
 
 namespace quorbet::syntax {
+// Helpers sit in `ty_impl`, and the recursive ones outside an anonymous namespace: the
+// build puts several sources in one translation unit, where anonymous namespaces of
+// different files would merge; and the compiler would fold every branch into the frame
+// of `ambig_ty`, which the recursion pays at every level of nesting.
 namespace ty_impl {
 
 using detail::fail_expected;
 using detail::is_plain_ident;
+using detail::look;
 using detail::peek_op;
-using detail::take;
+
+// Where the recognizer writes what it reads. With no stream it only finds where the
+// syntax ends; with no start list it keeps no path starts.
+struct Rec {
+    TokenStream* out = nullptr;
+    Vec<std::uint32_t>* starts = nullptr;
+    bool in_qself = false;
+    // (begin, end, flags) of each argument of the `<...>` lists being read, innermost
+    // last: what moving their lifetimes first needs.
+    Vec<std::uint32_t> args;
+
+    [[nodiscard]] std::size_t mark() const;
+    [[nodiscard]] std::size_t starts_mark() const;
+    void push(const Token& t);
+    // The leaf at the cursor, written and passed.
+    void take(Cursor& c);
+    void take_pair(Cursor& c);
+    // The whole token tree at the cursor, written as it is and passed.
+    void tree(Cursor& c);
+    void close(const Token& open);
+    void append(const TokenStream& tokens);
+    // The trees [begin, end) of `s` as written: syntax that syn keeps verbatim.
+    void verbatim(const TokenStream& s, std::size_t begin, std::size_t end);
+    // The first identifier of a path.
+    void path_start(const Token& t);
+    void drop_starts(std::size_t starts_mark);
+    // Back to an earlier mark: what was written since is dropped.
+    void back_to(std::size_t mark, std::size_t starts_mark);
+    // A run written into a stream of its own, with `extra` on its path starts.
+    void append_run(const TokenStream& tokens, const Vec<std::uint32_t>& run_starts, std::uint32_t extra);
+};
+
+std::size_t Rec::mark() const { return out != nullptr ? out->size() : 0; }
+std::size_t Rec::starts_mark() const { return starts != nullptr ? starts->size() : 0; }
+void Rec::push(const Token& t) {
+    if (out != nullptr) out->push(t);
+}
+void Rec::take(Cursor& c) {
+    push(c.peek());
+    c.bump();
+}
+void Rec::take_pair(Cursor& c) {
+    take(c);
+    take(c);
+}
+void Rec::tree(Cursor& c) {
+    if (out != nullptr) out->append_tree(c.stream(), c.pos());
+    c.bump();
+}
+void Rec::close(const Token& open) {
+    if (out != nullptr) detail::push_close(*out, open);
+}
+void Rec::append(const TokenStream& tokens) {
+    if (out != nullptr) out->append(tokens);
+}
+void Rec::verbatim(const TokenStream& s, std::size_t begin, std::size_t end) {
+    if (out == nullptr) return;
+    for (std::size_t i = begin; i < end; i = s.next_tree(i)) out->append_tree(s, i);
+}
+void Rec::path_start(const Token& t) {
+    if (out != nullptr && starts != nullptr)
+        starts->push_back(static_cast<std::uint32_t>(out->size()) | (in_qself ? kInQualifiedSelf : 0u));
+    push(t);
+}
+void Rec::drop_starts(std::size_t starts_mark) {
+    if (starts == nullptr) return;
+    while (starts->size() > starts_mark) starts->pop_back();
+}
+void Rec::back_to(std::size_t mark, std::size_t starts_mark) {
+    if (out != nullptr) out->truncate(mark);
+    drop_starts(starts_mark);
+}
+void Rec::append_run(const TokenStream& tokens, const Vec<std::uint32_t>& run_starts, std::uint32_t extra) {
+    if (out == nullptr) return;
+    if (starts != nullptr) {
+        const auto base = static_cast<std::uint32_t>(out->size());
+        for (const std::uint32_t s : run_starts)
+            starts->push_back((((s & ~kInQualifiedSelf) + base) | (s & kInQualifiedSelf)) | extra);
+    }
+    out->append(tokens);
+}
+
+// What the callers of the type parser ask of the type just read.
+struct Shape {
+    enum class Kind : std::uint8_t { Other, Path, BareObject };
+    Kind kind = Kind::Other;
+    bool qself = false;
+    bool leading_colon = false;
+    bool any_args = false;  // some segment has arguments
+    // A bare trait object of one bound and no trailing `+`; `paren_bound` when that
+    // bound is parenthesised.
+    bool one_bound = false;
+    bool paren_bound = false;
+    std::uint32_t segments = 0;
+    SegmentArgs last = SegmentArgs::None;
+    const Token* last_ident = nullptr;  // the last segment's identifier, in the input
+};
+
+enum class BoundKind : std::uint8_t { Trait, Lifetime, Const, Capture };
+
+// Where a path's pieces go: the recognizer's run, or a path node's segments.
+struct PathSink {
+    Rec& r;
+    Shape& shape;
+    PathNode* node = nullptr;
+};
 
 [[noreturn]] void fail_at(const Token& t, String message) {
     throw ParseFailure(ParseError{std::move(message), SpanRange::of(t.span)});
 }
 
+// Fails over the tokens from stream index `begin` to the last one taken.
 [[noreturn]] void fail_range(const Cursor& c, std::size_t begin, String message) {
     const TokenStream& s = c.stream();
     const Span last = c.pos() > begin ? s[c.pos() - 1].span : s[begin].span;
     throw ParseFailure(ParseError{std::move(message), SpanRange{s[begin].span, last}});
 }
 
-// `use<'a, T, Self>`, kept as tokens in the order syn prints it: lifetimes first, with
-// a made `,` where a moved lifetime leaves none before the first identifier.
-TokenStream parse_precise_capture(Cursor& c) {
-    TokenStream lifetimes;
-    TokenStream idents;
-    TokenStream out;
-    out.push(take(c));
+[[nodiscard]] inline bool at_ident(const Cursor& c, Str kw) { return c.peek_ident(kw); }
+
+Shape ambig_ty(Cursor& c, Rec& r, bool allow_plus, bool allow_group_generic);
+BoundKind single_bound(Cursor& c, Rec& r, bool allow_const, bool allow_capture);
+void bounds_into(Cursor& c, Rec& r);
+std::size_t angle_args(Cursor& c, Rec& r);
+bool segment(Cursor& c, PathSink& p, bool first);
+void path_into(Cursor& c, PathSink& p);
+
+inline Shape parse_type_into(Cursor& c, Rec& r) { return ambig_ty(c, r, true, true); }
+
+void lifetime_into(Cursor& c, Rec& r) {
+    const LifetimeNode lt = parse_lifetime(c);
+    r.push(lt.apostrophe);
+    r.push(lt.ident.token);
+}
+
+// ---- paths ----
+
+bool peek_lt_args(const Cursor& c) {
+    return (c.peek_punct('<') && !peek_op(c, "<=") && !peek_op(c, "<<=")) ||
+           (peek_op(c, "::") && detail::is_punct_at(c, 2, '<'));
+}
+
+bool peek_paren_args(const Cursor& c) {
+    if (detail::peek_group(c, Delimiter::Parenthesis)) return true;
+    const Token* third = look(c, 2);
+    return peek_op(c, "::") && third != nullptr && third->is_open(Delimiter::Parenthesis);
+}
+
+// `try` is a segment of type paths (`try::x` from edition 2015 code), not of
+// mod-style ones, as in syn. The identifier is left at the cursor.
+void check_segment_ident(Cursor& c, bool allow_try) {
+    if (!c.at_end() && c.peek().kind == TokenKind::Ident) {
+        const Token& t = c.peek();
+        if (is_plain_ident(t) || t.is_ident("Self") || t.is_ident("self") || t.is_ident("super") ||
+            t.is_ident("crate") || (allow_try && t.is_ident("try")))
+            return;
+        c.fail_here("expected identifier, found keyword `" + t.text + "`");
+    }
+    if (!c.check_any_ident()) c.fail();
+}
+
+// A const argument starts with a literal, `true`/`false`, `-` and a number, or a
+// block; invisible groups are looked through, as syn does.
+bool starts_const_argument(const Cursor& c) {
+    if (detail::lit_through_groups(c)) return true;
+    const TokenStream& s = c.stream();
+    std::size_t i = c.pos();
+    while (i < c.end() && s[i].is_open(Delimiter::None)) ++i;
+    return i < c.end() && s[i].is_open(Delimiter::Brace);
+}
+
+// `Item = T`, `N = 3`, `Item: Bound` begin with a plain segment: no leading `::`,
+// one segment, no `Fn()` arguments.
+bool is_assoc_head(const Shape& s) {
+    return s.kind == Shape::Kind::Path && !s.qself && !s.leading_colon && s.segments == 1 &&
+           s.last != SegmentArgs::Paren;
+}
+
+// One argument of `<...>`; true for a lifetime.
+bool generic_argument(Cursor& c, Rec& r) {
+    if (peek_lifetime(c) && !detail::is_punct_at(c, 1, '+')) {
+        lifetime_into(c, r);
+        return true;
+    }
+    if (starts_const_argument(c)) {
+        r.append(detail::parse_const_argument(c, false).tokens);
+        return false;
+    }
+    const std::size_t starts_mark = r.starts_mark();
+    const Shape head = parse_type_into(c, r);
+    if (!is_assoc_head(head) || !(c.peek_punct('=') || c.peek_punct(':'))) return false;
+    // The associated name and its own arguments name nothing the type uses.
+    r.drop_starts(starts_mark);
+    if (c.peek_punct('=')) {
+        r.take(c);
+        if (starts_const_argument(c)) r.append(detail::parse_const_argument(c, false).tokens);
+        else (void)parse_type_into(c, r);
+        return false;
+    }
+    r.take(c);
+    bounds_into(c, r);
+    return false;
+}
+
+// The arguments of one `<...>` or `use<...>` list as syn prints them: lifetimes first
+// whatever their written order, a `,` added where a moved lifetime leaves none before
+// the first other argument. `base` indexes the list's notes in `r.args`, the first of
+// which is where its first argument starts in the run.
+void lifetimes_first(Rec& r, std::size_t base, std::size_t starts_mark) {
+    TokenStream& out = *r.out;
+    const std::size_t begin = r.args[base];
+    const std::size_t end = out.size();
+    const TokenStream moved = detail::copy_trees(out, begin, end);
+    out.truncate(begin);
+    // Old positions of the path starts, remapped as their arguments are written.
+    Vec<std::uint32_t> old_starts;
+    if (r.starts != nullptr) {
+        for (std::size_t i = starts_mark; i < r.starts->size(); ++i) old_starts.push_back((*r.starts)[i]);
+        r.drop_starts(starts_mark);
+    }
+    bool trailing_or_empty = true;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = base; i < r.args.size(); i += 3) {
+            const std::size_t from = r.args[i];
+            const std::size_t to = r.args[i + 1];
+            const bool lifetime = (r.args[i + 2] & 1u) != 0;
+            if (lifetime != (pass == 0)) continue;
+            if (!trailing_or_empty) out.push_punct(',', Spacing::Alone, Span::call_site());
+            const std::size_t at = out.size();
+            for (const std::uint32_t s : old_starts) {
+                const std::size_t index = s & ~kInQualifiedSelf;
+                if (index >= from && index < to)
+                    r.starts->push_back(static_cast<std::uint32_t>(index - from + at) | (s & kInQualifiedSelf));
+            }
+            for (std::size_t k = from - begin; k < to - begin; k = moved.next_tree(k)) out.append_tree(moved, k);
+            trailing_or_empty = (r.args[i + 2] & 2u) != 0;
+        }
+    }
+}
+
+// Notes where the argument that began at `begin` ends, separator included, for
+// `lifetimes_first`; `last` when no separator follows it.
+void note_argument(Rec& r, std::uint32_t begin, bool lifetime, bool last) {
+    if (r.out == nullptr) return;
+    r.args.push_back(begin);
+    r.args.push_back(static_cast<std::uint32_t>(r.mark()));
+    r.args.push_back((lifetime ? 1u : 0u) | (last ? 0u : 2u));
+}
+
+// After the arguments of a list: syn's order where a lifetime followed another
+// argument, and the list's notes dropped.
+void end_list(Rec& r, std::size_t base, std::size_t starts_mark, bool reorder) {
+    if (reorder && r.out != nullptr) lifetimes_first(r, base, starts_mark);
+    while (r.args.size() > base) r.args.pop_back();
+}
+
+// The `,` between arguments, or nothing before the closing `>`; true at the `>`.
+bool list_separator(Cursor& c, Rec& r) {
+    if (c.peek_punct('>')) return true;
+    if (!c.peek_punct(',')) {
+        (void)c.check_punct(',');
+        (void)c.check_punct('>');
+        c.fail();
+    }
+    r.take(c);
+    return false;
+}
+
+// `<A, B>`, maybe after a turbofish `::`; the number of arguments.
+std::size_t angle_args(Cursor& c, Rec& r) {
+    if (peek_op(c, "::")) r.take_pair(c);
     if (!c.check_punct('<')) c.fail();
-    out.push(take(c));
-    bool lifetime_comma = true;
+    r.take(c);
+    const std::size_t base = r.args.size();
+    const std::size_t starts_mark = r.starts_mark();
+    std::size_t count = 0;
+    bool other = false;
+    bool reorder = false;
     while (!c.peek_punct('>')) {
+        const auto begin = static_cast<std::uint32_t>(r.mark());
+        const bool lifetime = generic_argument(c, r);
+        ++count;
+        reorder = reorder || (lifetime && other);
+        other = other || !lifetime;
+        const bool last = list_separator(c, r);
+        note_argument(r, begin, lifetime, last);
+        if (last) break;
+    }
+    end_list(r, base, starts_mark, reorder);
+    r.take(c);
+    return count;
+}
+
+// Types separated by `,`, a trailing one allowed, up to the end of a group.
+void types_to_end(Cursor& inner, Rec& r) {
+    while (!inner.at_end()) {
+        (void)parse_type_into(inner, r);
+        if (inner.at_end()) break;
+        if (!inner.check_punct(',')) inner.fail();
+        r.take(inner);
+    }
+}
+
+// `(A, B) -> R` in `Fn(A, B) -> R`.
+void paren_args(Cursor& c, Rec& r) {
+    if (peek_op(c, "::")) {  // `Fn::()`: the `::` is dropped, as syn does
+        c.bump();
+        c.bump();
+    }
+    const Token paren = c.peek();
+    Cursor inner = c.enter();
+    c.bump();
+    r.push(paren);
+    types_to_end(inner, r);
+    r.close(paren);
+    if (peek_op(c, "->")) {
+        r.take_pair(c);
+        (void)ambig_ty(c, r, false, true);
+    }
+}
+
+// One segment of a type-position path; true when it took `Fn()` arguments, after
+// which the path ends. `first` tells the path's first segment.
+bool segment(Cursor& c, PathSink& p, bool first) {
+    const bool keyword_segment = !c.at_end() && (c.peek().is_ident("self") || c.peek().is_ident("super") ||
+                                                 c.peek().is_ident("crate") || c.peek().is_ident("try"));
+    check_segment_ident(c, true);
+    const Token& ident = c.peek();
+    c.bump();
+    Shape& s = p.shape;
+    ++s.segments;
+    s.last = SegmentArgs::None;
+    s.last_ident = &ident;
+    PathSegment* seg = nullptr;
+    Rec node_args;
+    if (p.node != nullptr) {
+        seg = &p.node->segments.items.emplace_back(IdentNode{ident});
+        node_args.out = &seg->arguments;
+    } else if (first && !s.leading_colon) {
+        p.r.path_start(ident);
+    } else {
+        p.r.push(ident);
+    }
+    if (keyword_segment) return false;
+    Rec& r = p.node != nullptr ? node_args : p.r;
+    const std::size_t mark = r.mark();
+    std::size_t count = 0;
+    if (peek_lt_args(c)) {
+        count = angle_args(c, r);
+        s.last = SegmentArgs::Angle;
+    }
+    // `Fn<>()` takes the parenthesised arguments in place of the empty `<>`, as syn does.
+    if ((s.last == SegmentArgs::None || count == 0) && peek_paren_args(c)) {
+        r.back_to(mark, r.starts_mark());
+        paren_args(c, r);
+        s.last = SegmentArgs::Paren;
+    }
+    s.any_args = s.any_args || s.last != SegmentArgs::None;
+    if (seg != nullptr) seg->kind = s.last;
+    return s.last == SegmentArgs::Paren;
+}
+
+void separator(Cursor& c, PathSink& p) {
+    if (p.node != nullptr) p.node->segments.push_separator(detail::take_pair(c));
+    else p.r.take_pair(c);
+}
+
+// More `::segment`s after a path (stops before `::(`).
+void path_rest(Cursor& c, PathSink& p) {
+    while (peek_op(c, "::")) {
+        const Token* third = look(c, 2);
+        if (third != nullptr && third->is_open(Delimiter::Parenthesis)) break;
+        separator(c, p);
+        if (segment(c, p, false)) break;
+    }
+}
+
+// A `$p:path` fragment (`<T as $p>::X`): syn reads the path through the group, which
+// then prints without it; more segments may follow the group.
+void grouped_path(Cursor& c, PathSink& p) {
+    Cursor::DepthGuard guard(c);
+    Cursor inner = c.enter();
+    path_into(inner, p);
+    detail::expect_end(inner);
+    c.bump();
+    if (p.shape.last != SegmentArgs::Paren) path_rest(c, p);
+}
+
+void path_into(Cursor& c, PathSink& p) {
+    if (detail::peek_group(c, Delimiter::None)) return grouped_path(c, p);
+    p.shape.kind = Shape::Kind::Path;
+    if (peek_op(c, "::")) {
+        p.shape.leading_colon = true;
+        if (p.node != nullptr) p.node->leading_colon = detail::take_pair(c);
+        else p.r.take_pair(c);
+    }
+    if (!segment(c, p, true)) path_rest(c, p);
+}
+
+// ---- bounds ----
+
+// `use<'a, T, Self>`, in the order syn prints it: lifetimes first, as in `<...>`.
+void precise_capture(Cursor& c, Rec& r) {
+    r.take(c);
+    if (!c.check_punct('<')) c.fail();
+    r.take(c);
+    const std::size_t base = r.args.size();
+    bool ident = false;
+    bool reorder = false;
+    while (!c.peek_punct('>')) {
+        const auto begin = static_cast<std::uint32_t>(r.mark());
         const bool lifetime = peek_lifetime(c);
-        TokenStream& into = lifetime ? lifetimes : idents;
         if (lifetime) {
-            to_tokens(parse_lifetime(c), into);
+            lifetime_into(c, r);
         } else if (!c.at_end() && (is_plain_ident(c.peek()) || c.peek().is_ident("Self"))) {
-            into.push(take(c));
+            r.take(c);
         } else {
             fail_expected(c, "lifetime, identifier, or `>`");
         }
-        if (lifetime) lifetime_comma = false;
+        reorder = reorder || (lifetime && ident);
+        ident = ident || !lifetime;
+        const bool last = list_separator(c, r);
+        note_argument(r, begin, lifetime, last);
+        if (last) break;
+    }
+    end_list(r, base, r.starts_mark(), reorder);
+    r.take(c);
+}
+
+// `for<...>`; the cursor must be at `for`.
+void bound_lifetimes(Cursor& c, Rec& r) {
+    if (!c.check_ident("for")) c.fail();
+    r.take(c);
+    if (!c.check_punct('<')) c.fail();
+    r.take(c);
+    while (!c.peek_punct('>')) {
+        r.append(detail::parse_outer_attrs(c));
+        lifetime_into(c, r);
+        if (r.out != nullptr) detail::parse_lifetime_bounds(c, *r.out);
+        else {
+            TokenStream ignored;
+            detail::parse_lifetime_bounds(c, ignored);
+        }
         if (c.peek_punct('>')) break;
         if (!c.check_punct(',')) {
             (void)c.check_punct('>');
             c.fail();
         }
-        into.push(take(c));
-        if (lifetime) lifetime_comma = true;
+        r.take(c);
     }
-    out.append(std::move(lifetimes));
-    if (!lifetime_comma && !idents.empty()) out.push_punct(',', Spacing::Alone, Span::call_site());
-    out.append(std::move(idents));
-    out.push(take(c));
-    return out;
+    r.take(c);
 }
 
-// The bound without its parentheses; `is_const` tells a `const`/`[const]` bound.
-TraitBound parse_trait_bound(Cursor& c, bool allow_const, bool& is_const) {
-    TraitBound b;
-    if (at_ident(c, "for")) b.lifetimes = Box<BoundLifetimes>(parse_bound_lifetimes(c));
+// The bound without its parentheses; `is_const` tells a `const`/`[const]` bound,
+// which the caller keeps verbatim.
+void trait_bound(Cursor& c, Rec& r, bool allow_const, bool& is_const) {
+    bool lifetimes = false;
+    if (at_ident(c, "for")) {
+        bound_lifetimes(c, r);
+        lifetimes = true;
+    }
     if (detail::peek_group(c, Delimiter::Bracket)) {
         Cursor inner = c.enter();
         if (!inner.eat_ident("const")) inner.fail();
@@ -107,51 +498,63 @@ TraitBound parse_trait_bound(Cursor& c, bool allow_const, bool& is_const) {
         c.bump();
         is_const = true;
     }
+    const Token* maybe = nullptr;
     if (c.peek_punct('?')) {
-        b.maybe = take(c);
-        if (!b.lifetimes && at_ident(c, "for")) b.lifetimes = Box<BoundLifetimes>(parse_bound_lifetimes(c));
+        maybe = &c.peek();
+        r.take(c);
+        if (!lifetimes && at_ident(c, "for")) {
+            bound_lifetimes(c, r);
+            lifetimes = true;
+        }
     }
-    b.path = parse_path(c);
-    if (b.lifetimes && b.maybe)
-        fail_at(*b.maybe, "`for<...>` binder not allowed with `?` trait polarity modifier");
-    return b;
-}
-
-// A `$bound:path` or `$bound:ty` fragment: the bound inside the group, which syn
-// reads through.
-TypeParamBound parse_grouped_bound(Cursor& c, bool allow_const, bool allow_capture) {
-    Cursor::DepthGuard guard(c);
-    Cursor inner = c.enter();
-    TypeParamBound b = parse_single_bound(inner, allow_const, allow_capture);
-    detail::expect_end(inner);
-    c.bump();
-    return b;
+    Shape shape;
+    PathSink sink{r, shape};
+    path_into(c, sink);
+    if (lifetimes && maybe != nullptr)
+        fail_at(*maybe, "`for<...>` binder not allowed with `?` trait polarity modifier");
 }
 
 // `(Trait)`
-TraitBound parse_paren_bound(Cursor& c, bool allow_const, bool& is_const) {
+void paren_bound(Cursor& c, Rec& r, bool allow_const, bool& is_const) {
+    const Token paren = c.peek();
     Cursor inner = c.enter();
-    TraitBound b = parse_trait_bound(inner, allow_const, is_const);
+    r.push(paren);
+    trait_bound(inner, r, allow_const, is_const);
     detail::expect_end(inner);
-    b.paren = take(c);
-    return b;
+    r.close(paren);
+    c.bump();
 }
 
-TypeParamBound parse_single_bound(Cursor& c, bool allow_const, bool allow_capture) {
-    if (peek_lifetime(c)) return TypeParamBound{parse_lifetime(c)};
+BoundKind single_bound(Cursor& c, Rec& r, bool allow_const, bool allow_capture) {
+    if (peek_lifetime(c)) {
+        lifetime_into(c, r);
+        return BoundKind::Lifetime;
+    }
     const std::size_t begin = c.pos();
     if (at_ident(c, "use")) {
-        TokenStream capture = parse_precise_capture(c);
-        if (!allow_capture)
-            fail_range(c, begin, "`use<...>` precise capturing syntax is not allowed here");
-        return TypeParamBound{std::move(capture)};
+        precise_capture(c, r);
+        if (!allow_capture) fail_range(c, begin, "`use<...>` precise capturing syntax is not allowed here");
+        return BoundKind::Capture;
     }
-    if (detail::peek_group(c, Delimiter::None)) return parse_grouped_bound(c, allow_const, allow_capture);
+    // A `$bound:path` or `$bound:ty` fragment: the bound inside the group, which syn
+    // reads through.
+    if (detail::peek_group(c, Delimiter::None)) {
+        Cursor::DepthGuard guard(c);
+        Cursor inner = c.enter();
+        const BoundKind kind = single_bound(inner, r, allow_const, allow_capture);
+        detail::expect_end(inner);
+        c.bump();
+        return kind;
+    }
+    const std::size_t mark = r.mark();
+    const std::size_t starts_mark = r.starts_mark();
     bool is_const = false;
-    TypeParamBound b{detail::peek_group(c, Delimiter::Parenthesis) ? parse_paren_bound(c, allow_const, is_const)
-                                                                  : parse_trait_bound(c, allow_const, is_const)};
-    if (is_const) return TypeParamBound{detail::copy_trees(c.stream(), begin, c.pos())};
-    return b;
+    if (detail::peek_group(c, Delimiter::Parenthesis)) paren_bound(c, r, allow_const, is_const);
+    else trait_bound(c, r, allow_const, is_const);
+    if (!is_const) return BoundKind::Trait;
+    r.back_to(mark, starts_mark);
+    r.verbatim(c.stream(), begin, c.pos());
+    return BoundKind::Const;
 }
 
 // After a `+`: whether another bound follows, or the `+` was trailing.
@@ -163,180 +566,88 @@ bool continues_bound(const Cursor& c, bool allow_const) {
            (allow_const && t.is_open(Delimiter::Bracket));
 }
 
-Punctuated<TypeParamBound> parse_multiple_bounds(Cursor& c, bool allow_plus, bool allow_const,
-                                                 bool allow_capture) {
-    Punctuated<TypeParamBound> bounds;
+// What a list of bounds held.
+struct BoundList {
+    bool trait = false;     // a trait bound
+    bool constant = false;  // a `const Trait` bound
+    bool more = false;      // more than one bound, or a trailing `+`
+};
+
+BoundList multiple_bounds(Cursor& c, Rec& r, bool allow_plus, bool allow_const, bool allow_capture) {
+    BoundList list;
     for (;;) {
-        bounds.push(parse_single_bound(c, allow_const, allow_capture));
+        const BoundKind kind = single_bound(c, r, allow_const, allow_capture);
+        list.trait = list.trait || kind == BoundKind::Trait;
+        list.constant = list.constant || kind == BoundKind::Const;
         if (!(allow_plus && c.peek_punct('+'))) break;
-        bounds.push_separator(take(c));
+        r.take(c);
+        list.more = true;
         if (!continues_bound(c, allow_const)) break;
     }
-    return bounds;
-}
-
-bool is_trait_bound(const TypeParamBound& b, bool verbatim_counts) {
-    if (holds_alternative<TraitBound>(b.value)) return true;
-    const auto* v = get_if<TokenStream>(&b.value);
-    return verbatim_counts && v != nullptr && !v->empty() && !(*v)[0].is_ident("use");
-}
-
-bool has_trait(const Punctuated<TypeParamBound>& bounds, bool verbatim_counts) {
-    for (const TypeParamBound& b : bounds.items)
-        if (is_trait_bound(b, verbatim_counts)) return true;
-    return false;
+    return list;
 }
 
 // Bounds of a trait object, `dyn` or not; at least one must be a trait.
-Punctuated<TypeParamBound> parse_object_bounds(Cursor& c, std::size_t begin, bool allow_plus) {
-    Punctuated<TypeParamBound> bounds = parse_multiple_bounds(c, allow_plus, false, false);
-    if (!has_trait(bounds, false))
-        fail_range(c, begin, "at least one trait is required for an object type");
-    return bounds;
+BoundList object_bounds(Cursor& c, Rec& r, std::size_t begin, bool allow_plus) {
+    const BoundList list = multiple_bounds(c, r, allow_plus, false, false);
+    if (!list.trait) fail_range(c, begin, "at least one trait is required for an object type");
+    return list;
 }
 
 // After the first bound of a bare trait object: `+ Bound` repeated, each `+` followed
-// by a bound (the form after a parenthesised first bound).
-void parse_more_bounds(Cursor& c, Punctuated<TypeParamBound>& bounds) {
+// by a bound (the form after a parenthesised first bound); whether there was one.
+bool more_bounds(Cursor& c, Rec& r) {
+    bool any = false;
     while (c.peek_punct('+')) {
-        bounds.push_separator(take(c));
-        bounds.push(parse_single_bound(c, false, false));
+        r.take(c);
+        (void)single_bound(c, r, false, false);
+        any = true;
     }
+    return any;
 }
 
-}  // namespace ty_impl
-
-Punctuated<TypeParamBound> parse_bounds(Cursor& c) {
-    using namespace ty_impl;
-    Punctuated<TypeParamBound> bounds;
+void bounds_into(Cursor& c, Rec& r) {
     for (;;) {
-        if (c.at_end() || c.peek_punct(',') || c.peek_punct('>') || c.peek_punct('=') ||
-            c.peek_punct(';') || c.peek().is_open(Delimiter::Brace) ||
-            (c.peek_punct(':') && !peek_op(c, "::")))
+        if (c.at_end() || c.peek_punct(',') || c.peek_punct('>') || c.peek_punct('=') || c.peek_punct(';') ||
+            c.peek().is_open(Delimiter::Brace) || (c.peek_punct(':') && !peek_op(c, "::")))
             break;
-        bounds.push(parse_single_bound(c, true, false));
+        (void)single_bound(c, r, true, false);
         if (!c.peek_punct('+')) break;
-        bounds.push_separator(take(c));
+        r.take(c);
     }
-    return bounds;
 }
-
-LifetimeParam parse_lifetime_param(Cursor& c) {
-    using namespace ty_impl;
-    LifetimeParam p;
-    p.lifetime = parse_lifetime(c);
-    if (!c.peek_punct(':')) return p;
-    p.colon = take(c);
-    while (!c.at_end() && !c.peek_punct(',') && !c.peek_punct('>')) {
-        p.bounds.push(parse_lifetime(c));
-        if (!c.peek_punct('+')) break;
-        p.bounds.push_separator(take(c));
-    }
-    return p;
-}
-
-BoundLifetimes parse_bound_lifetimes(Cursor& c) {
-    using namespace ty_impl;
-    BoundLifetimes b;
-    if (!c.check_ident("for")) c.fail();
-    b.for_token = take(c);
-    if (!c.check_punct('<')) c.fail();
-    b.lt = take(c);
-    while (!c.peek_punct('>')) {
-        TokenStream attrs = detail::parse_outer_attrs(c);
-        LifetimeParam p = parse_lifetime_param(c);
-        p.attrs = std::move(attrs);
-        b.lifetimes.push(std::move(p));
-        if (c.peek_punct('>')) break;
-        if (!c.check_punct(',')) {
-            (void)c.check_punct('>');
-            c.fail();
-        }
-        b.lifetimes.push_separator(take(c));
-    }
-    b.gt = take(c);
-    return b;
-}
-
-}  // namespace quorbet::syntax
-
-namespace quorbet::syntax {
-// Helpers sit in `ty_impl`, and the parsing ones outside an anonymous namespace: the
-// build puts several sources in one translation unit, where anonymous namespaces of
-// different files would merge; and the compiler would fold every branch into the frame
-// of `ambig_ty`, which the recursion pays at every level of nesting.
-namespace ty_impl {
-
-using detail::fail_expected;
-using detail::is_plain_ident;
-using detail::look;
-using detail::peek_op;
-using detail::take;
-using detail::take_pair;
-
-TypeNode ambig_ty(Cursor& c, bool allow_plus, bool allow_group_generic);
 
 // ---- types ----
 
 // `<Q as Trait>::Name` or `<Q>::Name`, the cursor at the `<`.
-TypePath parse_qself_path(Cursor& c) {
-    QSelf q;
-    q.lt = take(c);
-    q.ty = Box<TypeNode>(parse_type(c));
-    Maybe<PathNode> trait;
+Shape qself_path(Cursor& c, Rec& r) {
+    r.take(c);
+    const bool outer = r.in_qself;
+    r.in_qself = true;
+    (void)parse_type_into(c, r);
+    r.in_qself = outer;
+    Shape shape;
+    bool trait = false;
     if (c.check_ident("as")) {
-        q.as_token = take(c);
-        trait = parse_path(c);
+        r.take(c);
+        PathSink sink{r, shape};
+        path_into(c, sink);
+        trait = true;
     }
     if (!c.check_punct('>')) c.fail();
-    q.gt = take(c);
+    r.take(c);
     if (!c.check_op("::")) c.fail();
-    PunctPair colon2 = take_pair(c);
-    Punctuated<PathSegment, PunctPair> rest;
+    r.take_pair(c);
+    shape.leading_colon = !trait;
+    PathSink sink{r, shape};
     for (;;) {
-        const bool paren = detail::parse_segment(c, rest.items.emplace_back());
+        const bool paren = segment(c, sink, false);
         if (paren || !peek_op(c, "::")) break;
-        rest.push_separator(take_pair(c));
+        r.take_pair(c);
     }
-    PathNode path;
-    if (trait) {
-        q.position = trait->segments.size();
-        path = std::move(*trait);
-        path.segments.push_separator(std::move(colon2));
-        for (auto& s : rest.items) path.segments.push(std::move(s));
-        for (auto& s : rest.separators) path.segments.push_separator(std::move(s));
-    } else {
-        path.leading_colon = std::move(colon2);
-        path.segments = std::move(rest);
-    }
-    return TypePath{Box<QSelf>(std::move(q)), std::move(path)};
-}
-
-bool is_mod_style(const PathNode& path) {
-    for (const PathSegment& s : path.segments.items)
-        if (s.has_arguments()) return false;
-    return true;
-}
-
-TypeNode parse_macro_type(Cursor& c, PathNode path) {
-    TypeMacro m{std::move(path), take(c), {}};
-    if (c.at_end() || c.peek().kind != TokenKind::Open || c.peek().delimiter == Delimiter::None)
-        fail_expected(c, "delimiter");
-    m.group.append_tree(c.stream(), c.pos());
-    c.bump();
-    return TypeNode{std::move(m)};
-}
-
-// `Trait + Send` or `for<'a> Trait`: a bare trait object whose first bound is `path`.
-TypeNode parse_path_trait_object(Cursor& c, Box<BoundLifetimes> lifetimes, PathNode path, bool allow_plus) {
-    TypeTraitObject obj;
-    obj.bounds.push(TypeParamBound{TraitBound{{}, std::move(lifetimes), {}, std::move(path)}});
-    while (allow_plus && c.peek_punct('+')) {
-        obj.bounds.push_separator(take(c));
-        if (!continues_bound(c, false)) break;
-        obj.bounds.push(parse_single_bound(c, false, false));
-    }
-    return TypeNode{std::move(obj)};
+    shape.kind = Shape::Kind::Path;
+    shape.qself = true;
+    return shape;
 }
 
 bool is_closure_trait(const Token& name) {
@@ -346,126 +657,160 @@ bool is_closure_trait(const Token& name) {
     return false;
 }
 
-TypeNode parse_path_type(Cursor& c, Box<BoundLifetimes> lifetimes, bool allow_plus) {
-    if (c.peek_punct('<')) return TypeNode{parse_qself_path(c)};
-    TypeNode node{TypePath{{}, parse_path(c)}};
-    PathNode& path = get<TypePath>(node.value).path;
+// `Trait + Send` or `for<'a> Trait`: a bare trait object whose first bound is the
+// path just read.
+Shape path_trait_object(Cursor& c, Rec& r, bool allow_plus) {
+    Shape shape;
+    shape.kind = Shape::Kind::BareObject;
+    shape.one_bound = true;
+    while (allow_plus && c.peek_punct('+')) {
+        r.take(c);
+        shape.one_bound = false;
+        if (!continues_bound(c, false)) break;
+        (void)single_bound(c, r, false, false);
+    }
+    return shape;
+}
+
+Shape path_type(Cursor& c, Rec& r, bool lifetimes, bool allow_plus) {
+    if (c.peek_punct('<')) return qself_path(c, r);
+    const std::size_t starts_mark = r.starts_mark();
+    Shape shape;
+    PathSink sink{r, shape};
+    path_into(c, sink);
     // Parenthesized arguments name a closure trait: `Fn(u8) + Send` is a bare trait
     // object (edition 2015 code), read although syn refuses it. On anything else
     // (`Foo(u8)`) rustc refuses them itself (E0214) and still runs derives.
-    const PathSegment& last = path.segments.items.back();
-    if (holds_alternative<ParenthesizedArgs>(last.arguments) && !is_closure_trait(last.ident.token)) {
+    if (shape.last == SegmentArgs::Paren && !is_closure_trait(*shape.last_ident))
         c.fail_reported_by_rustc("parenthesized type parameters may only be used with a `Fn` trait");
+    if (c.peek_punct('!') && !peek_op(c, "!=") && !shape.any_args) {
+        r.drop_starts(starts_mark);  // a macro's path names no type
+        r.take(c);
+        if (c.at_end() || c.peek().kind != TokenKind::Open || c.peek().delimiter == Delimiter::None)
+            fail_expected(c, "delimiter");
+        r.tree(c);
+        return Shape{};
     }
-    if (c.peek_punct('!') && !peek_op(c, "!=") && is_mod_style(path))
-        return parse_macro_type(c, std::move(path));
-    if (!lifetimes && !(allow_plus && c.peek_punct('+'))) return node;
-    return parse_path_trait_object(c, std::move(lifetimes), std::move(path), allow_plus);
+    if (!lifetimes && !(allow_plus && c.peek_punct('+'))) return shape;
+    return path_trait_object(c, r, allow_plus);
 }
 
-// `(T) + Send` makes `(T)` the first bound of a bare trait object when `T` is a plain
-// path or a one-bound bare trait object; otherwise the parentheses stay a type.
-Maybe<TypeParamBound> paren_to_bound(TypeNode& first, const Token& paren) {
-    if (auto* tp = get_if<TypePath>(&first.value)) {
-        if (tp->qself) return nothing;
-        return TypeParamBound{TraitBound{paren, {}, {}, std::move(tp->path)}};
-    }
-    auto* obj = get_if<TypeTraitObject>(&first.value);
-    if (obj == nullptr || obj->dyn_token || obj->bounds.size() > 1 || obj->bounds.trailing())
-        return nothing;
-    TypeParamBound b = std::move(obj->bounds.items[0]);
-    if (auto* tb = get_if<TraitBound>(&b.value)) tb->paren = paren;
-    return b;
+// `((?Sized)) + Send`: the inner parentheses give way to the outer ones, as syn
+// makes the bound's parentheses the outer group's. The run holds `( ( ... ) )` from
+// `open` on.
+void drop_inner_parens(Rec& r, std::size_t open) {
+    if (r.out == nullptr) return;
+    TokenStream& out = *r.out;
+    const TokenStream inner = detail::copy_trees(out, open + 2, out.size() - 2);
+    const Token paren = out[open];
+    out.truncate(open);
+    if (r.starts != nullptr)
+        for (std::uint32_t& s : *r.starts)
+            if ((s & ~kInQualifiedSelf) > open) s -= 1;
+    out.push(paren);
+    out.append(inner);
+    detail::push_close(out, paren);
 }
 
-TypeNode parse_tuple_rest(Cursor& inner, Token paren, TypeNode first) {
-    TypeTuple tuple{std::move(paren), {}};
-    tuple.elems.push(std::move(first));
-    tuple.elems.push_separator(take(inner));
-    while (!inner.at_end()) {
-        tuple.elems.push(parse_type(inner));
-        if (inner.at_end()) break;
-        if (!inner.check_punct(',')) inner.fail();
-        tuple.elems.push_separator(take(inner));
-    }
-    return TypeNode{std::move(tuple)};
-}
-
-// A bare trait object whose first bound is `first`, then `+ Bound` repeated.
-TypeNode parse_object_after(Cursor& c, TypeParamBound first) {
-    TypeTraitObject obj;
-    obj.bounds.push(std::move(first));
-    parse_more_bounds(c, obj.bounds);
-    return TypeNode{std::move(obj)};
-}
-
-// `('a + Trait)`
-TypeNode parse_paren_lifetime_object(Cursor& inner, Token paren) {
-    TypeTraitObject obj{{}, parse_object_bounds(inner, inner.pos(), true)};
-    detail::expect_end(inner);
-    return TypeNode{TypeParen{std::move(paren), Box<TypeNode>(TypeNode{std::move(obj)})}};
-}
-
-// `(?Sized) + Send`
-TypeNode parse_paren_maybe_object(Cursor& c, Cursor& inner, const Token& paren) {
-    bool is_const = false;
-    TraitBound b = parse_trait_bound(inner, false, is_const);
-    detail::expect_end(inner);
-    b.paren = paren;
-    return parse_object_after(c, TypeParamBound{std::move(b)});
-}
-
-TypeNode parse_paren_type(Cursor& c, bool allow_plus) {
-    Token paren = c.peek();
+Shape paren_type(Cursor& c, Rec& r, bool allow_plus) {
+    const Token paren = c.peek();
+    const std::size_t open = r.mark();
     Cursor inner = c.enter();
     c.bump();
-    if (inner.at_end()) return TypeNode{TypeTuple{std::move(paren), {}}};
-    if (peek_lifetime(inner)) return parse_paren_lifetime_object(inner, std::move(paren));
-    if (inner.peek_punct('?')) return parse_paren_maybe_object(c, inner, paren);
-    TypeNode first = ambig_ty(inner, true, true);
-    if (inner.check_punct(',')) return parse_tuple_rest(inner, std::move(paren), std::move(first));
-    detail::expect_end(inner);
-    if (allow_plus && c.peek_punct('+')) {
-        if (Maybe<TypeParamBound> b = paren_to_bound(first, paren)) return parse_object_after(c, std::move(*b));
+    r.push(paren);
+    if (inner.at_end()) {
+        r.close(paren);
+        return Shape{};
     }
-    return TypeNode{TypeParen{std::move(paren), Box<TypeNode>(std::move(first))}};
-}
-
-// `⟦[u8]⟧::Item` as syn reads it: `<[u8]>::Item`, the angle brackets made with the
-// group's span.
-TypeNode parse_group_qself(Cursor& c, const Token& open, TypeNode elem) {
-    QSelf q{Token::punct('<', Spacing::Alone, open.span), Box<TypeNode>(std::move(elem)), 0, {},
-            Token::punct('>', Spacing::Alone, open.span)};
-    PathNode path = parse_path(c);
-    return TypeNode{TypePath{Box<QSelf>(std::move(q)), std::move(path)}};
+    if (peek_lifetime(inner)) {  // `('a + Trait)`
+        (void)object_bounds(inner, r, inner.pos(), true);
+        detail::expect_end(inner);
+        r.close(paren);
+        return Shape{};
+    }
+    if (inner.peek_punct('?')) {  // `(?Sized) + Send`
+        bool is_const = false;
+        trait_bound(inner, r, false, is_const);
+        detail::expect_end(inner);
+        r.close(paren);
+        Shape shape;
+        shape.kind = Shape::Kind::BareObject;
+        shape.one_bound = !more_bounds(c, r);
+        shape.paren_bound = true;
+        return shape;
+    }
+    const Shape first = ambig_ty(inner, r, true, true);
+    if (inner.check_punct(',')) {
+        r.take(inner);
+        types_to_end(inner, r);
+        r.close(paren);
+        return Shape{};
+    }
+    detail::expect_end(inner);
+    r.close(paren);
+    // `(T) + Send` makes `(T)` the first bound of a bare trait object when `T` is a
+    // plain path or a one-bound bare trait object; otherwise the parentheses stay a type.
+    if (allow_plus && c.peek_punct('+')) {
+        const bool path = first.kind == Shape::Kind::Path && !first.qself;
+        const bool object = first.kind == Shape::Kind::BareObject && first.one_bound;
+        if (path || object) {
+            if (object && first.paren_bound) drop_inner_parens(r, open);
+            (void)more_bounds(c, r);
+            Shape shape;
+            shape.kind = Shape::Kind::BareObject;
+            return shape;
+        }
+    }
+    return Shape{};
 }
 
 // `⟦T⟧::Item` continues the path inside the group (or makes `<Q>::Item` of another
-// type), and `⟦Vec⟧<u8>` gives the group's last segment its arguments, as syn does.
-TypeNode parse_group_type(Cursor& c, bool allow_group_generic) {
-    Token open = c.peek();
+// type, the angle brackets made with the group's span), and `⟦Vec⟧<u8>` gives the
+// group's last segment its arguments, as syn does; otherwise the group stays.
+Shape group_type(Cursor& c, Rec& r, bool allow_group_generic) {
+    const Token open = c.peek();
     Cursor inner = c.enter();
-    TypeNode elem = ambig_ty(inner, true, true);
+    TokenStream tokens;
+    Vec<std::uint32_t> starts;
+    Rec sub;
+    if (r.out != nullptr) sub.out = &tokens;
+    if (r.starts != nullptr) sub.starts = &starts;
+    sub.in_qself = r.in_qself;
+    Shape elem = ambig_ty(inner, sub, true, true);
     detail::expect_end(inner);
     c.bump();
-    auto* tp = get_if<TypePath>(&elem.value);
     const Token* third = look(c, 2);
     if (peek_op(c, "::") && third != nullptr && third->kind == TokenKind::Ident) {
-        if (tp != nullptr) {
-            detail::parse_path_rest(c, tp->path);
+        if (elem.kind == Shape::Kind::Path) {
+            r.append_run(tokens, starts, 0);
+            PathSink sink{r, elem};
+            path_rest(c, sink);
             return elem;
         }
-        return parse_group_qself(c, open, std::move(elem));
+        r.push(Token::punct('<', Spacing::Alone, open.span));
+        r.append_run(tokens, starts, kInQualifiedSelf);
+        r.push(Token::punct('>', Spacing::Alone, open.span));
+        Shape shape;
+        PathSink sink{r, shape};
+        path_into(c, sink);
+        shape.qself = true;
+        return shape;
     }
-    const bool generic = (c.peek_punct('<') && allow_group_generic) ||
-                         (peek_op(c, "::") && third != nullptr && third->is_punct('<'));
-    if (generic && tp != nullptr && !tp->path.segments.items.back().has_arguments()) {
-        PathSegment& last = tp->path.segments.items.back();
-        detail::parse_angle_bracketed_args(c, last.arguments.emplace<AngleBracketedArgs>());
-        detail::parse_path_rest(c, tp->path);
+    const bool generic =
+        (c.peek_punct('<') && allow_group_generic) || (peek_op(c, "::") && third != nullptr && third->is_punct('<'));
+    if (generic && elem.kind == Shape::Kind::Path && elem.last == SegmentArgs::None) {
+        r.append_run(tokens, starts, 0);
+        (void)angle_args(c, r);
+        elem.last = SegmentArgs::Angle;
+        elem.any_args = true;
+        PathSink sink{r, elem};
+        path_rest(c, sink);
         return elem;
     }
-    return TypeNode{TypeGroup{std::move(open), Box<TypeNode>(std::move(elem))}};
+    r.push(open);
+    r.append_run(tokens, starts, 0);
+    r.close(open);
+    return Shape{};
 }
 
 bool at_mut_self(const Cursor& c) {
@@ -491,13 +836,6 @@ const Token* fn_arg_name(const Cursor& c, bool allow_self) {
 // `name :` at the cursor, `::` excluded.
 bool at_colon_after_one(const Cursor& c) { return detail::is_punct_at(c, 1, ':') && !detail::peek_op_nth(c, 1, "::"); }
 
-// A pattern where a fn pointer's argument name goes (`fn(⟦(a, b)⟧: u8)` from a `$p:pat`
-// fragment, or `fn(mut x: u8)`, `fn(&x: u8)`): rustc parses it and refuses it itself
-// ("patterns aren't allowed in function pointer types"), then still runs the derive.
-[[noreturn]] void refuse_pattern_argument(const Cursor& c) {
-    c.fail_reported_by_rustc("patterns aren't allowed in function pointer types");
-}
-
 bool at_pattern_argument(const Cursor& c) {
     if (c.at_end()) return false;
     if (c.at_invisible_group()) return at_colon_after_one(c);
@@ -511,40 +849,44 @@ bool at_pattern_argument(const Cursor& c) {
 }
 
 // One argument; the first may be a receiver (`self: T`, `mut self`), which syn keeps
-// as verbatim tokens when it carries `mut`.
-BareFnArg parse_fn_arg(Cursor& c, bool allow_self) {
-    BareFnArg arg;
+// as verbatim tokens when it carries `mut`. A pattern where the name goes (`fn(⟦(a,
+// b)⟧: u8)` from a `$p:pat` fragment, `fn(mut x: u8)`, `fn(&x: u8)`) rustc parses and
+// refuses itself ("patterns aren't allowed in function pointer types"), then still
+// runs the derive.
+void fn_arg(Cursor& c, Rec& r, bool allow_self) {
     const std::size_t begin = c.pos();
+    const std::size_t mark = r.mark();
+    const std::size_t starts_mark = r.starts_mark();
     const bool has_mut_self = allow_self && at_mut_self(c);
     if (has_mut_self) c.bump();
     const Token* name = fn_arg_name(c, allow_self);
     bool has_self = name != nullptr && name->is_ident("self");
+    bool named = false;
     if (name != nullptr && at_colon_after_one(c)) {
-        arg.name = IdentNode{*name};
+        r.push(*name);
         c.bump();
-        arg.colon = take(c);
+        r.take(c);
+        named = true;
     } else {
         has_self = false;
-        if (!has_mut_self && at_pattern_argument(c)) refuse_pattern_argument(c);
+        if (!has_mut_self && at_pattern_argument(c))
+            c.fail_reported_by_rustc("patterns aren't allowed in function pointer types");
     }
     bool typed = true;
     if (allow_self && !has_self && at_mut_self(c)) {
         c.bump();
         c.bump();
         typed = false;
-    } else if (has_mut_self && !arg.name) {
+    } else if (has_mut_self && !named) {
         if (!c.check_ident("self")) c.fail();
         c.bump();
         typed = false;
     } else {
-        arg.ty = Box<TypeNode>(parse_type(c));
+        (void)parse_type_into(c, r);
     }
-    if (!typed || has_mut_self) {
-        arg.name.reset();
-        arg.colon.reset();
-        arg.ty = Box<TypeNode>(TypeNode{TypeVerbatim{detail::copy_trees(c.stream(), begin, c.pos())}});
-    }
-    return arg;
+    if (typed && !has_mut_self) return;
+    r.back_to(mark, starts_mark);
+    r.verbatim(c.stream(), begin, c.pos());
 }
 
 bool starts_variadic(const Cursor& c) {
@@ -553,34 +895,35 @@ bool starts_variadic(const Cursor& c) {
     return detail::is_punct_at(c, 1, ':') && detail::peek_op_nth(c, 2, "...");
 }
 
-BareFnVariadic parse_variadic(Cursor& c, TokenStream attrs) {
-    BareFnVariadic v;
-    v.attrs = std::move(attrs);
+// `...` ending the arguments, maybe named (`args: ...`).
+void variadic(Cursor& c, Rec& r) {
     if (const Token* name = fn_arg_name(c, false)) {
-        v.name = IdentNode{*name};
+        r.push(*name);
         c.bump();
         if (!c.check_punct(':')) c.fail();
-        v.colon = take(c);
+        r.take(c);
     }
     if (!c.check_op("...")) c.fail();
-    for (Token& d : v.dots) d = take(c);
-    if (c.peek_punct(',')) v.comma = take(c);
-    return v;
+    for (int i = 0; i < 3; ++i) r.take(c);
+    if (c.peek_punct(',')) r.take(c);
 }
 
-void parse_fn_args(Cursor& inner, TypeBareFn& fn) {
+void fn_args(Cursor& inner, Rec& r) {
+    bool first = true;
+    bool after_comma = true;
     while (!inner.at_end()) {
-        TokenStream attrs = detail::parse_outer_attrs(inner);
-        if ((fn.inputs.empty() || fn.inputs.trailing()) && starts_variadic(inner)) {
-            fn.variadic = parse_variadic(inner, std::move(attrs));
+        r.append(detail::parse_outer_attrs(inner));
+        if (after_comma && starts_variadic(inner)) {
+            variadic(inner, r);
             break;
         }
-        BareFnArg arg = parse_fn_arg(inner, fn.inputs.empty());
-        arg.attrs = std::move(attrs);
-        fn.inputs.push(std::move(arg));
+        fn_arg(inner, r, first);
+        first = false;
+        after_comma = false;
         if (inner.at_end()) break;
         if (!inner.check_punct(',')) inner.fail();
-        fn.inputs.push_separator(take(inner));
+        r.take(inner);
+        after_comma = true;
     }
     detail::expect_end(inner);
 }
@@ -591,83 +934,86 @@ bool is_str_literal(const Token& t) {
     return (!s.empty() && s[0] == '"') || (s.size() > 1 && s[0] == 'r' && (s[1] == '"' || s[1] == '#'));
 }
 
-TypeNode parse_bare_fn(Cursor& c, Box<BoundLifetimes> lifetimes) {
-    Box<TypeBareFn> boxed(TypeBareFn{});  // filled in place: the node is large
-    TypeBareFn& fn = *boxed;
-    fn.lifetimes = std::move(lifetimes);
-    if (at_ident(c, "unsafe")) fn.unsafety = take(c);
+// `unsafe extern "C" fn(a: A, ...) -> R`, after any `for<...>`.
+Shape bare_fn(Cursor& c, Rec& r) {
+    if (at_ident(c, "unsafe")) r.take(c);
     if (at_ident(c, "extern")) {
-        fn.extern_token = take(c);
-        if (!c.at_end() && is_str_literal(c.peek())) fn.abi = take(c);
+        r.take(c);
+        if (!c.at_end() && is_str_literal(c.peek())) r.take(c);
     }
     if (!c.check_ident("fn")) c.fail();
-    fn.fn_token = take(c);
+    r.take(c);
     if (!c.check_group(Delimiter::Parenthesis)) c.fail();
-    fn.paren = c.peek();
+    const Token paren = c.peek();
     Cursor inner = c.enter();
     c.bump();
-    parse_fn_args(inner, fn);
+    r.push(paren);
+    fn_args(inner, r);
+    r.close(paren);
     if (peek_op(c, "->")) {
-        fn.output.arrow = take_pair(c);
-        fn.output.ty = Box<TypeNode>(ambig_ty(c, false, true));
+        r.take_pair(c);
+        (void)ambig_ty(c, r, false, true);
     }
-    return TypeNode{std::move(boxed)};
+    return Shape{};
 }
 
-TypeNode parse_array_or_slice(Cursor& c) {
-    Token bracket = c.peek();
+Shape array_or_slice(Cursor& c, Rec& r) {
+    const Token bracket = c.peek();
     Cursor inner = c.enter();
     c.bump();
-    TypeNode elem = ambig_ty(inner, true, true);
+    r.push(bracket);
+    (void)ambig_ty(inner, r, true, true);
     if (inner.check_punct(';')) {
-        Token semi = take(inner);
-        ExprNode len = parse_expr(inner);
-        detail::expect_end(inner);
-        return TypeNode{TypeArray{std::move(bracket), Box<TypeNode>(std::move(elem)), std::move(semi),
-                                  std::move(len)}};
+        r.take(inner);
+        r.append(parse_expr(inner).tokens);
     }
     detail::expect_end(inner);
-    return TypeNode{TypeSlice{std::move(bracket), Box<TypeNode>(std::move(elem))}};
+    r.close(bracket);
+    return Shape{};
 }
 
-TypeNode parse_ptr(Cursor& c) {
-    TypePtr p;
-    p.star = take(c);
+Shape ptr(Cursor& c, Rec& r) {
+    r.take(c);
     if (!c.check_ident("const") && !c.check_ident("mut")) c.fail();
-    p.const_or_mut = take(c);
-    p.elem = Box<TypeNode>(ambig_ty(c, false, true));
-    return TypeNode{std::move(p)};
+    r.take(c);
+    (void)ambig_ty(c, r, false, true);
+    return Shape{};
 }
 
-TypeNode parse_reference(Cursor& c) {
-    TypeReference r;
-    r.and_token = take(c);
-    if (peek_lifetime(c)) r.lifetime = parse_lifetime(c);
-    if (at_ident(c, "mut")) r.mutability = take(c);
-    r.elem = Box<TypeNode>(ambig_ty(c, false, true));
-    return TypeNode{std::move(r)};
+Shape reference(Cursor& c, Rec& r) {
+    r.take(c);
+    if (peek_lifetime(c)) lifetime_into(c, r);
+    if (at_ident(c, "mut")) r.take(c);
+    (void)ambig_ty(c, r, false, true);
+    return Shape{};
 }
 
-TypeNode parse_impl(Cursor& c, bool allow_plus) {
+Shape impl_trait(Cursor& c, Rec& r, bool allow_plus) {
     const std::size_t begin = c.pos();
-    TypeImplTrait t{take(c), parse_multiple_bounds(c, allow_plus, true, true)};
-    if (!has_trait(t.bounds, true)) fail_range(c, begin, "at least one trait must be specified");
-    return TypeNode{std::move(t)};
+    r.take(c);
+    const BoundList list = multiple_bounds(c, r, allow_plus, true, true);
+    if (!list.trait && !list.constant) fail_range(c, begin, "at least one trait must be specified");
+    return Shape{};
 }
 
-TypeNode parse_dyn(Cursor& c, bool allow_plus) {
+// `dyn Trait`; `dyn* Trait` is kept verbatim.
+Shape dyn_trait(Cursor& c, Rec& r, bool allow_plus) {
     const std::size_t begin = c.pos();
-    TypeTraitObject obj;
-    obj.dyn_token = take(c);
+    const std::size_t mark = r.mark();
+    const std::size_t starts_mark = r.starts_mark();
+    r.take(c);
     const bool star = c.peek_punct('*');
     if (star) c.bump();
-    obj.bounds = parse_object_bounds(c, begin, allow_plus);
-    if (star) return TypeNode{TypeVerbatim{detail::copy_trees(c.stream(), begin, c.pos())}};
-    return TypeNode{std::move(obj)};
+    (void)object_bounds(c, r, begin, allow_plus);
+    if (star) {
+        r.back_to(mark, starts_mark);
+        r.verbatim(c.stream(), begin, c.pos());
+    }
+    return Shape{};
 }
 
-// `unsafe<'a> T`, kept as tokens.
-TypeNode parse_unsafe_binder(Cursor& c, bool allow_plus, bool allow_group_generic) {
+// `unsafe<'a> T`, kept verbatim.
+Shape unsafe_binder(Cursor& c, Rec& r, bool allow_plus, bool allow_group_generic) {
     const std::size_t begin = c.pos();
     c.bump();
     c.bump();
@@ -681,12 +1027,14 @@ TypeNode parse_unsafe_binder(Cursor& c, bool allow_plus, bool allow_group_generi
         c.bump();
     }
     c.bump();
-    (void)ambig_ty(c, allow_plus, allow_group_generic);
-    return TypeNode{TypeVerbatim{detail::copy_trees(c.stream(), begin, c.pos())}};
+    Rec skip;
+    (void)ambig_ty(c, skip, allow_plus, allow_group_generic);
+    r.verbatim(c.stream(), begin, c.pos());
+    return Shape{};
 }
 
-// `builtin # name(...)`, kept as tokens.
-TypeNode parse_builtin(Cursor& c) {
+// `builtin # name(...)`, kept verbatim.
+Shape builtin(Cursor& c, Rec& r) {
     const std::size_t begin = c.pos();
     c.bump();
     c.bump();
@@ -694,7 +1042,8 @@ TypeNode parse_builtin(Cursor& c) {
     c.bump();
     if (!c.check_group(Delimiter::Parenthesis)) c.fail();
     c.bump();
-    return TypeNode{TypeVerbatim{detail::copy_trees(c.stream(), begin, c.pos())}};
+    r.verbatim(c.stream(), begin, c.pos());
+    return Shape{};
 }
 
 bool starts_path(const Cursor& c) {
@@ -708,382 +1057,105 @@ bool starts_bare_fn(const Token& t) {
 }
 
 // After `for<...>` only a fn pointer or a trait path may follow.
-TypeNode parse_after_for(Cursor& c, bool allow_plus) {
-    Box<BoundLifetimes> lifetimes(parse_bound_lifetimes(c));
-    if (!c.at_end() && starts_bare_fn(c.peek())) return parse_bare_fn(c, std::move(lifetimes));
+Shape after_for(Cursor& c, Rec& r, bool allow_plus) {
+    bound_lifetimes(c, r);
+    if (!c.at_end() && starts_bare_fn(c.peek())) return bare_fn(c, r);
     // A trait path may come as a `$p:path` fragment, which syn reads through.
     const bool path =
         !c.at_end() && ((starts_path(c) && !c.peek_punct('<') && !peek_op(c, "::")) || c.at_invisible_group());
     if (!path) fail_expected(c, "`fn`, `unsafe`, `extern`, or a trait path");
-    return parse_path_type(c, std::move(lifetimes), allow_plus);
+    return path_type(c, r, true, allow_plus);
 }
 
 // Every cycle of the type grammar passes through here, so this one guard bounds the
 // recursion: one level per nested type.
-TypeNode ambig_ty(Cursor& c, bool allow_plus, bool allow_group_generic) {
+Shape ambig_ty(Cursor& c, Rec& r, bool allow_plus, bool allow_group_generic) {
     Cursor::DepthGuard guard(c);
     if (c.at_end()) fail_expected(c, "type");
     const Token& t = c.peek();
-    if (t.is_open(Delimiter::None)) return parse_group_type(c, allow_group_generic);
-    if (t.is_ident("for")) return parse_after_for(c, allow_plus);
-    if (t.is_open(Delimiter::Parenthesis)) return parse_paren_type(c, allow_plus);
+    if (t.is_open(Delimiter::None)) return group_type(c, r, allow_group_generic);
+    if (t.is_ident("for")) return after_for(c, r, allow_plus);
+    if (t.is_open(Delimiter::Parenthesis)) return paren_type(c, r, allow_plus);
     if (t.is_ident("unsafe") && detail::is_punct_at(c, 1, '<'))
-        return parse_unsafe_binder(c, allow_plus, allow_group_generic);
-    if (starts_bare_fn(t)) return parse_bare_fn(c, {});
-    if (t.is_ident("builtin") && detail::is_punct_at(c, 1, '#')) return parse_builtin(c);
-    if (starts_path(c)) return parse_path_type(c, {}, allow_plus);
-    if (t.is_ident("dyn")) return parse_dyn(c, allow_plus);
-    if (t.is_open(Delimiter::Bracket)) return parse_array_or_slice(c);
-    if (t.is_punct('*')) return parse_ptr(c);
-    if (t.is_punct('&')) return parse_reference(c);
-    if (t.is_punct('!')) return TypeNode{TypeNever{take(c)}};
-    if (t.is_ident("impl")) return parse_impl(c, allow_plus);
-    if (t.is_ident("_")) return TypeNode{TypeInfer{take(c)}};
-    if (peek_lifetime(c)) return TypeNode{TypeTraitObject{{}, parse_object_bounds(c, c.pos(), true)}};
+        return unsafe_binder(c, r, allow_plus, allow_group_generic);
+    if (starts_bare_fn(t)) return bare_fn(c, r);
+    if (t.is_ident("builtin") && detail::is_punct_at(c, 1, '#')) return builtin(c, r);
+    if (starts_path(c)) return path_type(c, r, false, allow_plus);
+    if (t.is_ident("dyn")) return dyn_trait(c, r, allow_plus);
+    if (t.is_open(Delimiter::Bracket)) return array_or_slice(c, r);
+    if (t.is_punct('*')) return ptr(c, r);
+    if (t.is_punct('&')) return reference(c, r);
+    if (t.is_punct('!') || t.is_ident("_")) {
+        r.take(c);
+        return Shape{};
+    }
+    if (t.is_ident("impl")) return impl_trait(c, r, allow_plus);
+    if (peek_lifetime(c)) {
+        Shape shape;
+        shape.kind = Shape::Kind::BareObject;
+        shape.one_bound = !object_bounds(c, r, c.pos(), true).more;
+        return shape;
+    }
     fail_expected(c, "type");
 }
 
 }  // namespace ty_impl
 
-TypeNode parse_type(Cursor& c, AllowPlus plus) { return ty_impl::ambig_ty(c, plus == AllowPlus::Yes, true); }
-
-}  // namespace quorbet::syntax
-
-// ---- printing and spans ----
-
-namespace quorbet::syntax {
-namespace ty_print_impl {
-namespace {
-
-template <class T, class Sep>
-void punctuated_to_tokens(const Punctuated<T, Sep>& p, TokenStream& out) {
-    for (std::size_t i = 0; i < p.items.size(); ++i) {
-        to_tokens(p.items[i], out);
-        if (i < p.separators.size()) out.push(p.separators[i]);
-    }
+TypeNode parse_type(Cursor& c, AllowPlus plus) {
+    TypeNode node;
+    ty_impl::Rec r;
+    r.out = &node.tokens;
+    r.starts = &node.path_starts;
+    (void)ty_impl::ambig_ty(c, r, plus == AllowPlus::Yes, true);
+    return node;
 }
 
-void opt(const Maybe<Token>& t, TokenStream& out) {
-    if (t) out.push(*t);
+void skip_type(Cursor& c, AllowPlus plus) {
+    ty_impl::Rec r;
+    (void)ty_impl::ambig_ty(c, r, plus == AllowPlus::Yes, true);
 }
 
-void print_qpath(const TypePath& t, TokenStream& out) {
-    if (!t.qself) {
-        to_tokens(t.path, out);
-        return;
-    }
-    const QSelf& q = *t.qself;
-    out.push(q.lt);
-    to_tokens(*q.ty, out);
-    const auto& segs = t.path.segments;
-    const std::size_t pos = q.position < segs.size() ? q.position : segs.size();
-    if (pos > 0) {
-        if (q.as_token) out.push(*q.as_token);
-        else out.push_ident("as", Span::call_site());
-    } else {
-        out.push(q.gt);
-    }
-    if (t.path.leading_colon) detail::push_pair(out, *t.path.leading_colon);
-    for (std::size_t i = 0; i < segs.items.size(); ++i) {
-        detail::segment_to_tokens(segs.items[i], out);
-        if (i + 1 == pos) out.push(q.gt);
-        if (i < segs.separators.size()) detail::push_pair(out, segs.separators[i]);
-    }
+PathNode parse_path(Cursor& c) {
+    PathNode path;
+    ty_impl::Rec r;
+    ty_impl::Shape shape;
+    ty_impl::PathSink sink{r, shape, &path};
+    ty_impl::path_into(c, sink);
+    return path;
 }
 
-void print_fn_arg(const BareFnArg& a, TokenStream& out) {
-    out.append(a.attrs);
-    if (a.name) to_tokens(*a.name, out);
-    opt(a.colon, out);
-    to_tokens(*a.ty, out);
+TokenStream parse_bounds(Cursor& c) {
+    TokenStream out;
+    ty_impl::Rec r;
+    r.out = &out;
+    ty_impl::bounds_into(c, r);
+    return out;
 }
 
-void print_bare_fn(const TypeBareFn& f, TokenStream& out) {
-    if (f.lifetimes) to_tokens(*f.lifetimes, out);
-    opt(f.unsafety, out);
-    opt(f.extern_token, out);
-    opt(f.abi, out);
-    out.push(f.fn_token);
-    out.push(f.paren);
-    for (std::size_t i = 0; i < f.inputs.items.size(); ++i) {
-        print_fn_arg(f.inputs.items[i], out);
-        if (i < f.inputs.separators.size()) out.push(f.inputs.separators[i]);
-    }
-    if (f.variadic) {
-        const BareFnVariadic& v = *f.variadic;
-        if (!f.inputs.empty() && !f.inputs.trailing()) out.push_punct(',', Spacing::Alone, v.dots[0].span);
-        out.append(v.attrs);
-        if (v.name) to_tokens(*v.name, out);
-        opt(v.colon, out);
-        for (const Token& d : v.dots) out.push(d);
-        opt(v.comma, out);
-    }
-    detail::push_close(out, f.paren);
-    to_tokens(f.output, out);
+void detail::parse_bound_lifetimes(Cursor& c, TokenStream& out) {
+    ty_impl::Rec r;
+    r.out = &out;
+    ty_impl::bound_lifetimes(c, r);
 }
 
-struct TypePrinter {
-    TokenStream& out;
-
-    void operator()(const TypePath& t) const { print_qpath(t, out); }
-    void operator()(const TypeReference& t) const {
-        out.push(t.and_token);
-        if (t.lifetime) to_tokens(*t.lifetime, out);
-        opt(t.mutability, out);
-        to_tokens(*t.elem, out);
-    }
-    void operator()(const TypePtr& t) const {
-        out.push(t.star);
-        out.push(t.const_or_mut);
-        to_tokens(*t.elem, out);
-    }
-    void operator()(const TypeSlice& t) const { group(t.bracket, *t.elem); }
-    void operator()(const TypeArray& t) const {
-        out.push(t.bracket);
-        to_tokens(*t.elem, out);
-        out.push(t.semi);
-        to_tokens(t.len, out);
-        detail::push_close(out, t.bracket);
-    }
-    void operator()(const TypeTuple& t) const {
-        out.push(t.paren);
-        punctuated_to_tokens(t.elems, out);
-        // One element needs its comma to stay a tuple.
-        if (t.elems.size() == 1 && !t.elems.trailing()) out.push_punct(',', Spacing::Alone, Span::call_site());
-        detail::push_close(out, t.paren);
-    }
-    void operator()(const TypeParen& t) const { group(t.paren, *t.elem); }
-    void operator()(const TypeGroup& t) const { group(t.group, *t.elem); }
-    void operator()(const Box<TypeBareFn>& t) const { print_bare_fn(*t, out); }
-    void operator()(const TypeImplTrait& t) const {
-        out.push(t.impl_token);
-        to_tokens(t.bounds, out);
-    }
-    void operator()(const TypeTraitObject& t) const {
-        opt(t.dyn_token, out);
-        to_tokens(t.bounds, out);
-    }
-    void operator()(const TypeNever& t) const { out.push(t.bang); }
-    void operator()(const TypeInfer& t) const { out.push(t.underscore); }
-    void operator()(const TypeMacro& t) const {
-        to_tokens(t.path, out);
-        out.push(t.bang);
-        out.append(t.group);
-    }
-    void operator()(const TypeVerbatim& t) const { out.append(t.tokens); }
-
-    void group(const Token& open, const TypeNode& elem) const {
-        out.push(open);
-        to_tokens(elem, out);
-        detail::push_close(out, open);
-    }
-};
-
-}  // namespace
-}  // namespace ty_print_impl
-
-void to_tokens(const TypeNode& node, TokenStream& out) { visit(ty_print_impl::TypePrinter{out}, node.value); }
-
-void to_tokens(const TypeParamBound& node, TokenStream& out) {
-    using namespace ty_print_impl;
-    if (const auto* lt = get_if<LifetimeNode>(&node.value)) {
-        to_tokens(*lt, out);
-    } else if (const auto* v = get_if<TokenStream>(&node.value)) {
-        out.append(*v);
-    } else {
-        const TraitBound& b = get<TraitBound>(node.value);
-        opt(b.paren, out);
-        if (b.lifetimes) to_tokens(*b.lifetimes, out);
-        opt(b.maybe, out);
-        to_tokens(b.path, out);
-        if (b.paren) detail::push_close(out, *b.paren);
+void detail::parse_lifetime_bounds(Cursor& c, TokenStream& out) {
+    if (!c.peek_punct(':')) return;
+    const Token colon = detail::take(c);
+    bool first = true;
+    while (!c.at_end() && !c.peek_punct(',') && !c.peek_punct('>')) {
+        if (first) out.push(colon);
+        first = false;
+        to_tokens(parse_lifetime(c), out);
+        if (!c.peek_punct('+')) break;
+        out.push(detail::take(c));
     }
 }
-
-void to_tokens(const Punctuated<TypeParamBound>& bounds, TokenStream& out) {
-    using namespace ty_print_impl;
-    punctuated_to_tokens(bounds, out);
-}
-
-void to_tokens(const BoundLifetimes& node, TokenStream& out) {
-    using namespace ty_print_impl;
-    out.push(node.for_token);
-    out.push(node.lt);
-    punctuated_to_tokens(node.lifetimes, out);
-    out.push(node.gt);
-}
-
-// The colon goes with the bounds: `'a:` without bounds prints as `'a`.
-void to_tokens(const LifetimeParam& node, TokenStream& out) {
-    using namespace ty_print_impl;
-    out.append(node.attrs);
-    to_tokens(node.lifetime, out);
-    if (node.bounds.empty()) return;
-    if (node.colon) out.push(*node.colon);
-    else out.push_punct(':', Spacing::Alone, Span::call_site());
-    punctuated_to_tokens(node.bounds, out);
-}
-
-// ---- spans ----
-namespace ty_print_impl {
-namespace {
-
-Span first_span(const TypeNode& t);
-Span last_span(const TypeNode& t);
-
-Span first_span(const TypeParamBound& b) {
-    if (const auto* lt = get_if<LifetimeNode>(&b.value)) return lt->apostrophe.span;
-    if (const auto* v = get_if<TokenStream>(&b.value)) return v->empty() ? Span{} : (*v)[0].span;
-    const TraitBound& tb = get<TraitBound>(b.value);
-    if (tb.paren) return tb.paren->span;
-    if (tb.lifetimes) return tb.lifetimes->for_token.span;
-    if (tb.maybe) return tb.maybe->span;
-    return tb.path.span_range().first;
-}
-
-Span last_span(const TypeParamBound& b) {
-    if (const auto* lt = get_if<LifetimeNode>(&b.value)) return lt->ident.token.span;
-    if (const auto* v = get_if<TokenStream>(&b.value)) return v->empty() ? Span{} : (*v)[v->size() - 1].span;
-    const TraitBound& tb = get<TraitBound>(b.value);
-    return tb.paren ? tb.paren->span : tb.path.span_range().last;
-}
-
-Span last_span(const Punctuated<TypeParamBound>& bounds) {
-    if (bounds.trailing()) return bounds.separators.back().span;
-    return bounds.empty() ? Span{} : last_span(bounds.items.back());
-}
-
-struct FirstSpan {
-    Span operator()(const TypePath& t) const { return t.qself ? t.qself->lt.span : t.path.span_range().first; }
-    Span operator()(const TypeReference& t) const { return t.and_token.span; }
-    Span operator()(const TypePtr& t) const { return t.star.span; }
-    Span operator()(const TypeSlice& t) const { return t.bracket.span; }
-    Span operator()(const TypeArray& t) const { return t.bracket.span; }
-    Span operator()(const TypeTuple& t) const { return t.paren.span; }
-    Span operator()(const TypeParen& t) const { return t.paren.span; }
-    Span operator()(const TypeGroup& t) const { return t.group.span; }
-    Span operator()(const Box<TypeBareFn>& t) const {
-        if (t->lifetimes) return t->lifetimes->for_token.span;
-        if (t->unsafety) return t->unsafety->span;
-        return t->extern_token ? t->extern_token->span : t->fn_token.span;
-    }
-    Span operator()(const TypeImplTrait& t) const { return t.impl_token.span; }
-    Span operator()(const TypeTraitObject& t) const {
-        if (t.dyn_token) return t.dyn_token->span;
-        return t.bounds.empty() ? Span{} : first_span(t.bounds.items[0]);
-    }
-    Span operator()(const TypeNever& t) const { return t.bang.span; }
-    Span operator()(const TypeInfer& t) const { return t.underscore.span; }
-    Span operator()(const TypeMacro& t) const { return t.path.span_range().first; }
-    Span operator()(const TypeVerbatim& t) const { return t.tokens.empty() ? Span{} : t.tokens[0].span; }
-};
-
-// A group's Close carries the span of its Open, so a type that ends in a group ends
-// at the group's Open token.
-struct LastSpan {
-    Span operator()(const TypePath& t) const { return t.path.span_range().last; }
-    Span operator()(const TypeReference& t) const { return last_span(*t.elem); }
-    Span operator()(const TypePtr& t) const { return last_span(*t.elem); }
-    Span operator()(const TypeSlice& t) const { return t.bracket.span; }
-    Span operator()(const TypeArray& t) const { return t.bracket.span; }
-    Span operator()(const TypeTuple& t) const { return t.paren.span; }
-    Span operator()(const TypeParen& t) const { return t.paren.span; }
-    Span operator()(const TypeGroup& t) const { return t.group.span; }
-    Span operator()(const Box<TypeBareFn>& t) const {
-        return t->output.ty ? last_span(*t->output.ty) : t->paren.span;
-    }
-    Span operator()(const TypeImplTrait& t) const { return last_span(t.bounds); }
-    Span operator()(const TypeTraitObject& t) const { return last_span(t.bounds); }
-    Span operator()(const TypeNever& t) const { return t.bang.span; }
-    Span operator()(const TypeInfer& t) const { return t.underscore.span; }
-    Span operator()(const TypeMacro& t) const { return t.group.empty() ? t.bang.span : t.group[0].span; }
-    Span operator()(const TypeVerbatim& t) const {
-        return t.tokens.empty() ? Span{} : t.tokens[t.tokens.size() - 1].span;
-    }
-};
-
-Span first_span(const TypeNode& t) { return visit(FirstSpan{}, t.value); }
-Span last_span(const TypeNode& t) { return visit(LastSpan{}, t.value); }
-
-}  // namespace
-}  // namespace ty_print_impl
 
 SpanRange TypeNode::span_range() const {
-    return SpanRange{ty_print_impl::first_span(*this), ty_print_impl::last_span(*this)};
+    if (tokens.empty()) return SpanRange::call_site();
+    return SpanRange{tokens[0].span, tokens[tokens.size() - 1].span};
 }
 
-}  // namespace quorbet::syntax
-
-// ---- construction, moves and drops of the nodes with forms ----
-
-namespace quorbet::syntax {
-
-TypeNode::TypeNode(TypePath&& form) : value(std::move(form)) {}
-TypeNode::TypeNode(TypeReference&& form) : value(std::move(form)) {}
-TypeNode::TypeNode(TypePtr&& form) : value(std::move(form)) {}
-TypeNode::TypeNode(TypeSlice&& form) : value(std::move(form)) {}
-TypeNode::TypeNode(TypeArray&& form) : value(std::move(form)) {}
-TypeNode::TypeNode(TypeTuple&& form) : value(std::move(form)) {}
-TypeNode::TypeNode(TypeParen&& form) : value(std::move(form)) {}
-TypeNode::TypeNode(TypeGroup&& form) : value(std::move(form)) {}
-TypeNode::TypeNode(Box<TypeBareFn>&& form) : value(std::move(form)) {}
-TypeNode::TypeNode(TypeImplTrait&& form) : value(std::move(form)) {}
-TypeNode::TypeNode(TypeTraitObject&& form) : value(std::move(form)) {}
-TypeNode::TypeNode(TypeNever&& form) : value(std::move(form)) {}
-TypeNode::TypeNode(TypeInfer&& form) : value(std::move(form)) {}
-TypeNode::TypeNode(TypeMacro&& form) : value(std::move(form)) {}
-TypeNode::TypeNode(TypeVerbatim&& form) : value(std::move(form)) {}
-TypeNode::TypeNode(TypeNode&& other) noexcept = default;
-TypeNode& TypeNode::operator=(TypeNode&& other) noexcept = default;
-TypeNode::~TypeNode() = default;
-
-TypeParamBound::TypeParamBound(TraitBound&& form) : value(std::move(form)) {}
-TypeParamBound::TypeParamBound(LifetimeNode&& form) : value(std::move(form)) {}
-TypeParamBound::TypeParamBound(TokenStream&& form) : value(std::move(form)) {}
-TypeParamBound::TypeParamBound(TypeParamBound&& other) noexcept = default;
-TypeParamBound& TypeParamBound::operator=(TypeParamBound&& other) noexcept = default;
-TypeParamBound::~TypeParamBound() = default;
-
-}  // namespace quorbet::syntax
-
-// ---- copies ----
-
-namespace quorbet::syntax {
-
-TypeNode::TypeNode(const TypeNode& other) = default;
-TypeNode& TypeNode::operator=(const TypeNode& other) {
-    if (this != &other) *this = TypeNode(other);
-    return *this;
-}
-
-TypeParamBound::TypeParamBound(const TypeParamBound& other) = default;
-TypeParamBound& TypeParamBound::operator=(const TypeParamBound& other) {
-    if (this != &other) *this = TypeParamBound(other);
-    return *this;
-}
-
-LifetimeParam::LifetimeParam(const LifetimeParam& other) = default;
-LifetimeParam::LifetimeParam(LifetimeParam&& other) noexcept = default;
-LifetimeParam::~LifetimeParam() = default;
-
-BoundLifetimes::BoundLifetimes(const BoundLifetimes& other) = default;
-BoundLifetimes::BoundLifetimes(BoundLifetimes&& other) noexcept = default;
-BoundLifetimes::~BoundLifetimes() = default;
-
-TypeBareFn::TypeBareFn(const TypeBareFn& other) = default;
-TypeBareFn::TypeBareFn(TypeBareFn&& other) noexcept = default;
-TypeBareFn::~TypeBareFn() = default;
-
-BareFnVariadic::BareFnVariadic(const BareFnVariadic& other) = default;
-BareFnVariadic::BareFnVariadic(BareFnVariadic&& other) noexcept = default;
-BareFnVariadic::~BareFnVariadic() = default;
-
-BareFnArg::BareFnArg(const BareFnArg& other) = default;
-BareFnArg::BareFnArg(BareFnArg&& other) noexcept = default;
-BareFnArg::~BareFnArg() = default;
-
-TypeReference::TypeReference(const TypeReference& other) = default;
-TypeReference::TypeReference(TypeReference&& other) noexcept = default;
-TypeReference::~TypeReference() = default;
+void to_tokens(const TypeNode& node, TokenStream& out) { out.append(node.tokens); }
 
 }  // namespace quorbet::syntax

@@ -1,10 +1,11 @@
-// Which of an item's declared type parameters a type, path or bound uses: the search
+// Which of an item's declared type parameters a type uses: the search
 // that decides which parameters a generated impl bounds.
 #pragma once
 
 #include "base/maybe.hpp"
 #include "syntax/node.hpp"
 #include "syntax/path.hpp"
+#include "syntax/ty.hpp"
 #include "usage/ident_set.hpp"
 #include "usage/options.hpp"
 
@@ -17,32 +18,10 @@ namespace quorbet::usage {
 // The item's type parameters, as the declared set of a search.
 [[nodiscard]] IdentSet declared_type_params(const syntax::GenericsNode& generics);
 
-// The members of `declared` that the node uses.
-[[nodiscard]] IdentRefSet uses_type_params(const syntax::TypeNode& node, const Options& options,
-                                           const IdentSet& declared);
-[[nodiscard]] IdentRefSet uses_type_params(const syntax::PathNode& node, const Options& options,
-                                           const IdentSet& declared);
-// The qualified self's own type `Q`; a type path looks into it only when the
+// The members of `declared` that the node uses: the declared parameters that start
+// one of its paths. A path inside the `Q` of `<Q as Trait>::Name` counts only when the
 // options include qualified selves.
-[[nodiscard]] IdentRefSet uses_type_params(const syntax::QSelf& node, const Options& options,
-                                           const IdentSet& declared);
-[[nodiscard]] IdentRefSet uses_type_params(const syntax::AngleBracketedArgs& node,
-                                           const Options& options, const IdentSet& declared);
-[[nodiscard]] IdentRefSet uses_type_params(const syntax::ParenthesizedArgs& node,
-                                           const Options& options, const IdentSet& declared);
-[[nodiscard]] IdentRefSet uses_type_params(const syntax::GenericArgument& node,
-                                           const Options& options, const IdentSet& declared);
-[[nodiscard]] IdentRefSet uses_type_params(const syntax::AssocType& node, const Options& options,
-                                           const IdentSet& declared);
-[[nodiscard]] IdentRefSet uses_type_params(const syntax::Constraint& node, const Options& options,
-                                           const IdentSet& declared);
-[[nodiscard]] IdentRefSet uses_type_params(const syntax::TypeParamBound& node,
-                                           const Options& options, const IdentSet& declared);
-[[nodiscard]] IdentRefSet uses_type_params(const syntax::TraitBound& node, const Options& options,
-                                           const IdentSet& declared);
-[[nodiscard]] IdentRefSet uses_type_params(const syntax::BareFnArg& node, const Options& options,
-                                           const IdentSet& declared);
-[[nodiscard]] IdentRefSet uses_type_params(const syntax::ReturnType& node, const Options& options,
+[[nodiscard]] IdentRefSet uses_type_params(const syntax::TypeNode& node, const Options& options,
                                            const IdentSet& declared);
 [[nodiscard]] IdentRefSet uses_type_params(const syntax::IdentNode& node, const Options& options,
                                            const IdentSet& declared);
@@ -53,9 +32,6 @@ IdentRefSet& union_in_place(IdentRefSet& left, const IdentRefSet& right);
 // Optional nodes (absent uses nothing) and punctuated sequences of any of the above.
 template <class T>
 [[nodiscard]] IdentRefSet uses_type_params(const Maybe<T>& node, const Options& options,
-                                           const IdentSet& declared);
-template <class T>
-[[nodiscard]] IdentRefSet uses_type_params(const Box<T>& node, const Options& options,
                                            const IdentSet& declared);
 template <class T, class Sep>
 [[nodiscard]] IdentRefSet uses_type_params(const syntax::Punctuated<T, Sep>& nodes,
@@ -82,12 +58,6 @@ template <class Items>
 
 template <class T>
 IdentRefSet uses_type_params(const Maybe<T>& node, const Options& options,
-                             const IdentSet& declared) {
-    return node ? uses_type_params(*node, options, declared) : IdentRefSet();
-}
-
-template <class T>
-IdentRefSet uses_type_params(const Box<T>& node, const Options& options,
                              const IdentSet& declared) {
     return node ? uses_type_params(*node, options, declared) : IdentRefSet();
 }

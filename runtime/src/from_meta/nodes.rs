@@ -90,6 +90,8 @@ from_string_or_path! {
 
 fn type_path(path: syn::ExprPath) -> syn::TypePath {
     syn::TypePath {
+        // A path type of syn 2 has no attributes to keep.
+        #[cfg(not(quorbet_syn2))]
         attrs: path.attrs,
         qself: path.qself,
         path: path.path,

@@ -3,7 +3,9 @@
 //!
 //! Generated code reaches the syntax model only through this module, as
 //! `::quorbet::syntax::X`, so everything that depends on the major version of `syn`
-//! stays here and in the conversions of [`FromMeta`](crate::FromMeta). Users pass
+//! stays here, in the conversions of [`FromMeta`](crate::FromMeta) and in the helpers
+//! of generated code. The same sources build on syn 3 (`quorbet`) and on syn 2
+//! (`quorbet-syn2`, whose build sets `cfg(quorbet_syn2)` where the two differ). Users pass
 //! `syn` values directly: an [`InputNode`] is a `&syn::DeriveInput`.
 //!
 //! | role name | is |
@@ -43,8 +45,13 @@
 //!   attribute itself, passed to `::quorbet::util::parse_attribute_items`, and the
 //!   `attrs` of every node.
 //! - `InputNode.{ident, generics, vis, data}`, `FieldNode.{ident, ty, vis}`,
-//!   `TypeParamNode.{ident, bounds, default}` (the default as `Option<(Eq, Type)>`) and
-//!   `VariantNode.{ident, discriminant, fields}`.
+//!   `TypeParamNode.{ident, bounds}` and `VariantNode.{ident, discriminant, fields}`
+//!   (the discriminant as `Option<(Eq, Expr)>`), the same in syn 2 and syn 3.
+//! - Where the shapes of the two majors differ, a hidden function of
+//!   [`util`](crate::util) reads the node instead:
+//!   `::quorbet::util::type_param_default(&TypeParamNode)` for a type parameter's
+//!   default (syn 3 keeps it as `Option<(Eq, Type)>`, syn 2 as `Option<Type>` beside
+//!   its `eq_token`).
 //! - The variants of `DataNode` and `FieldsNode`, with `.variants`, `.fields` and
 //!   `.unnamed.len()`.
 //!

@@ -5,7 +5,7 @@
 use proc_macro2::Ident;
 use quote::ToTokens;
 use syn::ext::IdentExt;
-use syn::Expr;
+use syn::{Expr, Type, TypeParam};
 
 use crate::from_meta::by_expr;
 use crate::syntax::{MetaNode, NestedNode};
@@ -101,6 +101,28 @@ pub fn require(seen: bool, name: &str, errors: &mut Vec<Error>) {
     if !seen {
         errors.push(Error::missing_field(name));
     }
+}
+
+/// The default of a type parameter, the `default` magic field of `FromTypeParam`:
+/// `String` for `T = String`. syn 3 keeps the `=` with the type, syn 2 in a field of
+/// its own, so generated code asks here instead of reading the field.
+///
+/// ```
+/// use quorbet::util::type_param_default;
+/// use quote::ToTokens;
+///
+/// let param: syn::TypeParam = syn::parse_quote!(T: Clone = Vec<u8>);
+/// let default = type_param_default(&param).map(|ty| ty.to_token_stream().to_string());
+/// assert_eq!(default.as_deref(), Some("Vec < u8 >"));
+/// assert!(type_param_default(&syn::parse_quote!(T: Clone)).is_none());
+/// ```
+#[doc(hidden)]
+pub fn type_param_default(param: &TypeParam) -> Option<Type> {
+    #[cfg(not(quorbet_syn2))]
+    let default = param.default.as_ref().map(|(_, ty)| ty);
+    #[cfg(quorbet_syn2)]
+    let default = param.default.as_ref();
+    default.cloned()
 }
 
 /// `T::from_string` of the name of a one-identifier path, also in parentheses or

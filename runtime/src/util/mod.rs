@@ -17,7 +17,9 @@ pub use self::attribute::parse_attribute_items;
 pub use self::attribute::parse_attribute_to_meta_list;
 pub use self::flag::Flag;
 #[doc(hidden)]
-pub use self::generated::{field_error, first_read, from_word_expr, require, unexpected_item, Flatten};
+pub use self::generated::{
+    field_error, first_read, from_word_expr, require, type_param_default, unexpected_item, Flatten,
+};
 pub use self::path_list::PathList;
 #[doc(hidden)]
 pub use self::path_name::PathName;

@@ -1,0 +1,110 @@
+// Printers of the item nodes: the engine never emits a field, a variant or a whole
+// item (generated code copies their types and names), so these serve the
+// differential dump and the tests alone and stay out of users' builds.
+#include "syntax/data.hpp"
+
+#include <cstddef>
+
+namespace quorbet::syntax {
+// Helpers sit in `debug_items_impl`: the build puts several sources in one translation
+// unit, where anonymous namespaces of different files would merge.
+namespace debug_items_impl {
+namespace {
+
+template <class T, class Print>
+void punctuated_to_tokens(const Punctuated<T>& list, TokenStream& out, Print print) {
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        print(list.items[i], out);
+        if (i < list.separators.size()) out.push(list.separators[i]);
+    }
+}
+
+// The where clause printer leaves out a `where` without predicates, as syn does in
+// an impl header; the item itself is printed as written.
+void where_to_tokens(const GenericsNode& generics, TokenStream& out) {
+    if (!generics.where_clause) return;
+    if (generics.where_clause->predicates.empty()) {
+        out.push(generics.where_clause->where_token);
+    } else {
+        to_tokens(*generics.where_clause, out);
+    }
+}
+
+// After the name and generics: a tuple struct's where clause follows its fields.
+void struct_to_tokens(const DataStruct& data, const GenericsNode& generics, TokenStream& out) {
+    if (!data.fields.is_unnamed()) where_to_tokens(generics, out);
+    to_tokens(data.fields, out);
+    if (data.fields.is_unnamed()) where_to_tokens(generics, out);
+    if (data.semi) out.push(*data.semi);
+}
+
+}  // namespace
+}  // namespace debug_items_impl
+
+// Without the group of a `$v:vis` fragment, as syn prints it.
+void to_tokens(const VisibilityNode& vis, TokenStream& out) { out.append(vis.tokens); }
+
+void to_tokens(const FieldNode& field, TokenStream& out) {
+    to_tokens(field.attrs, out);
+    to_tokens(field.vis, out);
+    if (field.ident) to_tokens(*field.ident, out);
+    if (field.colon) out.push(*field.colon);
+    to_tokens(field.ty, out);
+    if (field.eq) out.push(*field.eq);
+    if (field.default_value) out.append(field.default_value->tokens);
+}
+
+void to_tokens(const FieldsNamed& fields, TokenStream& out) {
+    out.push(fields.brace);
+    debug_items_impl::punctuated_to_tokens(fields.named, out, [](const FieldNode& f, TokenStream& o) { to_tokens(f, o); });
+    out.close();
+}
+
+void to_tokens(const FieldsUnnamed& fields, TokenStream& out) {
+    out.push(fields.paren);
+    debug_items_impl::punctuated_to_tokens(fields.unnamed, out, [](const FieldNode& f, TokenStream& o) { to_tokens(f, o); });
+    out.close();
+}
+
+void to_tokens(const FieldsNode& fields, TokenStream& out) {
+    if (const auto* named = get_if<FieldsNamed>(&fields.value)) {
+        to_tokens(*named, out);
+    } else if (const auto* unnamed = get_if<FieldsUnnamed>(&fields.value)) {
+        to_tokens(*unnamed, out);
+    }
+}
+
+void to_tokens(const VariantNode& variant, TokenStream& out) {
+    to_tokens(variant.attrs, out);
+    to_tokens(variant.vis, out);
+    to_tokens(variant.ident, out);
+    to_tokens(variant.fields, out);
+    if (variant.eq) out.push(*variant.eq);
+    if (variant.discriminant) out.append(variant.discriminant->tokens);
+}
+
+void to_tokens(const Punctuated<VariantNode>& variants, TokenStream& out) {
+    debug_items_impl::punctuated_to_tokens(variants, out, [](const VariantNode& v, TokenStream& o) { to_tokens(v, o); });
+}
+
+void to_tokens(const InputNode& input, TokenStream& out) {
+    to_tokens(input.attrs, out);
+    to_tokens(input.vis, out);
+    out.push(input.data.keyword());
+    to_tokens(input.ident, out);
+    to_tokens(input.generics, out);
+    if (const DataStruct* s = input.data.as_struct()) {
+        debug_items_impl::struct_to_tokens(*s, input.generics, out);
+        return;
+    }
+    debug_items_impl::where_to_tokens(input.generics, out);
+    if (const DataEnum* e = input.data.as_enum()) {
+        out.push(e->brace);
+        to_tokens(e->variants, out);
+        out.close();
+    } else {
+        to_tokens(get<DataUnion>(input.data.value).fields, out);
+    }
+}
+
+}  // namespace quorbet::syntax
