@@ -74,28 +74,36 @@ TEST(Bridge, MalformedInputIsAnErrorNotACrash) {
     const struct {
         const char* what;
         Bytes bytes;
+        const char* bad;  // what the error names first
     } cases[] = {
-        {"empty", {}},
-        {"wrong version", {9}},
-        {"bad tag", {QUORBET_BRIDGE_VERSION, 0x09}},
-        {"span on input", {QUORBET_BRIDGE_VERSION, QUORBET_PUNCT | QUORBET_SPAN_FOLLOWS, ';', 0, 0, 0, 0}},
-        {"raw flag on a literal", {QUORBET_BRIDGE_VERSION, QUORBET_LITERAL | QUORBET_RAW, 1, '1'}},
-        {"long flag on a group", {QUORBET_BRIDGE_VERSION, QUORBET_OPEN | QUORBET_LONG_TEXT, 0, 0x05}},
-        {"truncated length", {QUORBET_BRIDGE_VERSION, QUORBET_IDENT | QUORBET_LONG_TEXT, 5, 0}},
-        {"text longer than buffer", {QUORBET_BRIDGE_VERSION, QUORBET_LITERAL, 9, 'x'}},
-        {"long text longer than buffer", {QUORBET_BRIDGE_VERSION, QUORBET_LITERAL | QUORBET_LONG_TEXT, 9, 0, 0, 0, 'x'}},
-        {"empty identifier", {QUORBET_BRIDGE_VERSION, QUORBET_IDENT, 0}},
-        {"letter as punct", {QUORBET_BRIDGE_VERSION, QUORBET_PUNCT, 'a'}},
-        {"NUL as punct", {QUORBET_BRIDGE_VERSION, QUORBET_PUNCT, 0}},
-        {"bad delimiter", {QUORBET_BRIDGE_VERSION, QUORBET_OPEN, 4}},
-        {"unmatched close", {QUORBET_BRIDGE_VERSION, QUORBET_CLOSE}},
-        {"unclosed group", {QUORBET_BRIDGE_VERSION, QUORBET_OPEN, 0}},
-        {"copy in input", {QUORBET_BRIDGE_VERSION, QUORBET_COPY, 1, 0, 0, 0}},
-        {"punct run in input", {QUORBET_BRIDGE_VERSION, QUORBET_PUNCTS, 2, ':', ':'}},
+        {"empty", {}, "version"},
+        {"wrong version", {9}, "version"},
+        {"bad tag", {QUORBET_BRIDGE_VERSION, 0x09}, "record tag"},
+        {"span on input", {QUORBET_BRIDGE_VERSION, QUORBET_PUNCT | QUORBET_SPAN_FOLLOWS, ';', 0, 0, 0, 0},
+         "record tag"},
+        {"raw flag on a literal", {QUORBET_BRIDGE_VERSION, QUORBET_LITERAL | QUORBET_RAW, 1, '1'},
+         "record tag"},
+        {"long flag on a group", {QUORBET_BRIDGE_VERSION, QUORBET_OPEN | QUORBET_LONG_TEXT, 0, 0x05},
+         "record tag"},
+        {"truncated length", {QUORBET_BRIDGE_VERSION, QUORBET_IDENT | QUORBET_LONG_TEXT, 5, 0},
+         "identifier"},
+        {"text longer than buffer", {QUORBET_BRIDGE_VERSION, QUORBET_LITERAL, 9, 'x'}, "literal"},
+        {"long text longer than buffer", {QUORBET_BRIDGE_VERSION, QUORBET_LITERAL | QUORBET_LONG_TEXT, 9, 0, 0, 0, 'x'},
+         "literal"},
+        {"empty identifier", {QUORBET_BRIDGE_VERSION, QUORBET_IDENT, 0}, "identifier"},
+        {"letter as punct", {QUORBET_BRIDGE_VERSION, QUORBET_PUNCT, 'a'}, "punct"},
+        {"NUL as punct", {QUORBET_BRIDGE_VERSION, QUORBET_PUNCT, 0}, "punct"},
+        {"bad delimiter", {QUORBET_BRIDGE_VERSION, QUORBET_OPEN, 4}, "group"},
+        {"unmatched close", {QUORBET_BRIDGE_VERSION, QUORBET_CLOSE}, "unmatched close"},
+        {"unclosed group", {QUORBET_BRIDGE_VERSION, QUORBET_OPEN, 0}, "unclosed group"},
+        {"copy in input", {QUORBET_BRIDGE_VERSION, QUORBET_COPY, 1, 0, 0, 0}, "record tag"},
+        {"punct run in input", {QUORBET_BRIDGE_VERSION, QUORBET_PUNCTS, 2, ':', ':'}, "record tag"},
     };
     for (const auto& c : cases) {
         const DecodeResult r = decode_input(c.bytes.data(), c.bytes.size());
-        EXPECT_NE(r.error, "") << c.what;
+        const std::string want = std::string("bad bridge input: ") + c.bad;
+        EXPECT_EQ(std::string(r.error.c_str()).substr(0, want.size()), want) << c.what;
+        EXPECT_TRUE(r.tokens.empty()) << c.what;
     }
 }
 

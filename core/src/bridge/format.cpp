@@ -62,12 +62,6 @@ bool is_punct_char(std::uint8_t c) {
            c != 0;
 }
 
-DecodeResult fail(String why) {
-    DecodeResult r;
-    r.error = "bad bridge input: " + why;
-    return r;
-}
-
 class Writer {
 public:
     Writer() { bytes_.push_back(QUORBET_BRIDGE_VERSION); }
@@ -131,17 +125,16 @@ bool is_new_punct(const Token& t) { return t.kind == TokenKind::Punct && t.origi
 
 }  // namespace
 
-DecodeResult decode_input(const std::uint8_t* data, std::size_t len) {
-    Reader r(data, len);
-    std::uint8_t version = 0;
-    if (!r.byte(version) || version != QUORBET_BRIDGE_VERSION) return fail("version");
-    DecodeResult out;
-    out.tokens.reserve(len / 3);  // a record takes at least 1 byte, usually 3 or more
+namespace {
+
+// Reads the records after the version byte onto `tokens`. On bad input, what was bad
+// (and for an unknown record, its tag in `bad_tag`); nullptr when all was read.
+const char* read_records(Reader& r, TokenStream& tokens, int& bad_tag) {
     std::uint32_t id = 0;
     std::size_t depth = 0;
     while (!r.at_end()) {
         std::uint8_t tag = 0;
-        if (!r.byte(tag)) return fail("truncated");
+        if (!r.byte(tag)) return "truncated";
         // The flags an input record may carry: no span, and RAW (JOINT) or LONG_TEXT only
         // where its kind reads them.
         const unsigned kind = tag & QUORBET_KIND_MASK;
@@ -150,46 +143,69 @@ DecodeResult decode_input(const std::uint8_t* data, std::size_t len) {
                                  : kind == QUORBET_PUNCT   ? QUORBET_JOINT
                                  : kind == QUORBET_LITERAL ? QUORBET_LONG_TEXT
                                                            : 0u;
-        if ((flags & ~allowed) != 0) return fail("record tag " + quorbet::to_string(tag));
+        if ((flags & ~allowed) != 0) {
+            bad_tag = tag;
+            return "record tag ";
+        }
         Token t;
         switch (kind) {
             case QUORBET_IDENT:
-                if (!r.text(tag, t.text) || t.text.empty()) return fail("identifier");
+                if (!r.text(tag, t.text) || t.text.empty()) return "identifier";
                 t.kind = TokenKind::Ident;
                 t.raw = (tag & QUORBET_RAW) != 0;
                 break;
             case QUORBET_PUNCT: {
                 std::uint8_t ch = 0;
-                if (!r.byte(ch) || !is_punct_char(ch)) return fail("punct");
+                if (!r.byte(ch) || !is_punct_char(ch)) return "punct";
                 t = Token::punct(static_cast<char>(ch),
                                  (tag & QUORBET_JOINT) != 0 ? Spacing::Joint : Spacing::Alone, {});
                 break;
             }
             case QUORBET_LITERAL:
-                if (!r.text(tag, t.text) || t.text.empty()) return fail("literal");
+                if (!r.text(tag, t.text) || t.text.empty()) return "literal";
                 t.kind = TokenKind::Literal;
                 break;
             case QUORBET_OPEN: {
                 std::uint8_t d = 0;
-                if (!r.byte(d) || d > static_cast<std::uint8_t>(Delimiter::None)) return fail("group");
+                if (!r.byte(d) || d > static_cast<std::uint8_t>(Delimiter::None)) return "group";
                 t.kind = TokenKind::Open;
                 t.delimiter = static_cast<Delimiter>(d);
                 ++depth;
                 break;
             }
             case QUORBET_CLOSE:
-                if (depth == 0) return fail("unmatched close");
+                if (depth == 0) return "unmatched close";
                 --depth;
-                out.tokens.close();
+                tokens.close();
                 continue;
-            default: return fail("record tag " + quorbet::to_string(tag));
+            default: bad_tag = tag; return "record tag ";
         }
         ++id;
         t.span = syntax::Span{id};
         if (t.kind != TokenKind::Open) t.origin = id;
-        out.tokens.push(std::move(t));
+        tokens.push(std::move(t));
     }
-    if (depth != 0) return fail("unclosed group");
+    return depth != 0 ? "unclosed group" : nullptr;
+}
+
+}  // namespace
+
+DecodeResult decode_input(const std::uint8_t* data, std::size_t len) {
+    Reader r(data, len);
+    DecodeResult out;
+    std::uint8_t version = 0;
+    const char* bad = "version";
+    int bad_tag = -1;
+    if (r.byte(version) && version == QUORBET_BRIDGE_VERSION) {
+        out.tokens.reserve(len / 3);  // a record takes at least 1 byte, usually 3 or more
+        bad = read_records(r, out.tokens, bad_tag);
+    }
+    if (bad != nullptr) {
+        out.tokens = TokenStream();
+        out.error = "bad bridge input: ";
+        out.error += bad;
+        if (bad_tag >= 0) out.error += quorbet::to_string(static_cast<std::uint64_t>(bad_tag));
+    }
     return out;
 }
 
