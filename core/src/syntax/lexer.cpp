@@ -27,9 +27,6 @@ void append_unicode_escape(String& out, char32_t cp) {
     out += '}';
 }
 
-bool is_unicode_escaped(char32_t cp) {
-    return cp < 0x20 || cp == 0x7F || (cp >= 0x80 && is_unicode_escaped_nonascii(cp));
-}
 
 // The string literal of a doc comment's text, escaped as `proc_macro2::Literal::string`
 // escapes it (`char::escape_debug`, but `'` as it is and `\0` before an octal digit
@@ -84,7 +81,7 @@ String describe_char(const Text& text, std::size_t i) {
     std::size_t len = 0;
     const char32_t cp = text.code_point(i, len);
     String out;
-    if (!is_unicode_escaped(cp)) {
+    if (cp >= 0x20 && cp != 0x7F && (cp < 0x80 || !is_unicode_escaped_nonascii(cp))) {
         out += '`';
         out.append(text.data() + i, len);
         out += '`';
@@ -121,10 +118,8 @@ private:
     void ident(std::size_t begin);
     void raw_ident(std::size_t begin);
     void quote(std::size_t begin);
-    void punct(std::size_t begin);
     void open(std::size_t begin, Delimiter delimiter);
     void close(std::size_t begin, Delimiter delimiter);
-    void finish();
 
     bool punct_at(std::size_t i) const;
     // Appends a token of `kind` (its delimiter, spacing, raw flag and text as the kind
@@ -170,7 +165,9 @@ void Lexer::run() {
         token();
         if (failed()) return;
     }
-    finish();
+    if (open_.empty() || options_.allow_unbalanced) return;
+    const std::size_t at = open_.back();
+    fail(at, "unclosed delimiter `", text_.slice(at, at + 1), "`");
 }
 
 // Skips whitespace and comments that are not doc comments.
@@ -279,7 +276,12 @@ void Lexer::token() {
         default: break;
     }
     if (is_digit(c)) return literal(scan_number(text_, p), p);
-    if (has_class(c, kPunct)) return punct(p);
+    if (has_class(c, kPunct)) {
+        const Spacing spacing = punct_at(p + 1) ? Spacing::Joint : Spacing::Alone;
+        emit_punct(static_cast<char>(c), spacing, p, p + 1);
+        pos_ = p + 1;
+        return;
+    }
     if (text_.ident_start(p)) return ident(p);
     fail(p, "unexpected character ", describe_char(text_, p));
 }
@@ -364,12 +366,6 @@ bool Lexer::punct_at(std::size_t i) const {
     return true;
 }
 
-void Lexer::punct(std::size_t begin) {
-    const Spacing spacing = punct_at(begin + 1) ? Spacing::Joint : Spacing::Alone;
-    emit_punct(static_cast<char>(text_.at(begin)), spacing, begin, begin + 1);
-    pos_ = begin + 1;
-}
-
 void Lexer::open(std::size_t begin, Delimiter delimiter) {
     emit_open(delimiter, begin, begin + 1);
     open_.push_back(begin);
@@ -400,12 +396,6 @@ void Lexer::close(std::size_t begin, Delimiter delimiter) {
         }
     }
     pos_ = begin + 1;
-}
-
-void Lexer::finish() {
-    if (open_.empty() || options_.allow_unbalanced) return;
-    const std::size_t at = open_.back();
-    fail(at, "unclosed delimiter `", text_.slice(at, at + 1), "`");
 }
 
 void Lexer::fail(std::size_t offset, Str a, Str b, Str c, Str d, Str e) {

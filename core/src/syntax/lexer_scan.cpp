@@ -98,10 +98,6 @@ constexpr KindMessages kRaw[] = {
 constexpr const char* kTooManyHashes = "raw string literal has more than 255 `#`";
 constexpr const char* kNoRawQuote = "expected `\"` to open a raw string literal";
 
-const KindMessages& messages(StrKind kind, bool raw) {
-    return (raw ? kRaw : kCooked)[static_cast<int>(kind)];
-}
-
 
 // `\u{...}` with `i` at the `{`: 1 to 6 hex digits, `_` after the first, a valid
 // scalar value.
@@ -145,17 +141,6 @@ Scan line_continuation(const Text& t, std::size_t i, int last, const KindMessage
     }
 }
 
-// The character a one-letter escape (`\n`, `\0`, `\'`, ...) stands for.
-char simple_escape(int c) {
-    switch (c) {
-        case 'n': return '\n';
-        case 'r': return '\r';
-        case 't': return '\t';
-        case '0': return '\0';
-        default: return static_cast<char>(c);  // `\\`, `\'` and `\"` stand for themselves
-    }
-}
-
 // What an escape stands for when it stands for no character: a line continuation.
 constexpr char32_t kNoChar = 0xFFFFFFFF;
 
@@ -173,7 +158,8 @@ Scan escape(const Text& t, std::size_t i, StrKind kind, const KindMessages& m, b
             if (kind == StrKind::CStr) return Scan{0, m.bad_escape};
             [[fallthrough]];
         case 'n': case 'r': case 't': case '\\': case '\'': case '"':
-            v = static_cast<unsigned char>(simple_escape(c));
+            // `\\`, `\'` and `\"` stand for themselves.
+            v = c == 'n' ? '\n' : c == 'r' ? '\r' : c == 't' ? '\t' : c == '0' ? 0 : c;
             break;
         case '\n': case '\r':
             if (!in_string) return Scan{0, m.bad_escape};
@@ -233,7 +219,7 @@ std::size_t Text::ident_end(std::size_t i) const {
 }
 
 Scan scan_cooked_string(const Text& t, std::size_t i, StrKind kind, String* out) {
-    const KindMessages& m = messages(kind, false);
+    const KindMessages& m = kCooked[static_cast<int>(kind)];
     const std::uint8_t stop = stop_mask(kind, false);
     const char* data = t.data();
     const std::size_t n = t.size();
@@ -261,7 +247,7 @@ Scan scan_cooked_string(const Text& t, std::size_t i, StrKind kind, String* out)
 }
 
 Scan scan_raw_string(const Text& t, std::size_t i, StrKind kind) {
-    const KindMessages& m = messages(kind, true);
+    const KindMessages& m = kRaw[static_cast<int>(kind)];
     std::size_t hashes = 0;
     while (t.at(i + hashes) == '#') ++hashes;
     if (t.at(i + hashes) != '"') return Scan{0, kNoRawQuote};
