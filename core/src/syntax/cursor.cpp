@@ -94,12 +94,10 @@ bool Cursor::check_punct(char ch) {
 }
 
 bool Cursor::check_group(Delimiter delimiter) {
-    switch (delimiter) {
-        case Delimiter::Parenthesis: expect(Expected::Kind::Plain, "parentheses"); break;
-        case Delimiter::Brace: expect(Expected::Kind::Plain, "curly braces"); break;
-        case Delimiter::Bracket: expect(Expected::Kind::Plain, "square brackets"); break;
-        case Delimiter::None: expect(Expected::Kind::Plain, "invisible group"); break;
-    }
+    // By delimiter, in the order of its values.
+    static constexpr Str kGroups[] = {"parentheses"_s, "curly braces"_s, "square brackets"_s,
+                                      "invisible group"_s};
+    expect(Expected::Kind::Plain, kGroups[static_cast<int>(delimiter)]);
     return !at_end() && peek().is_open(delimiter);
 }
 

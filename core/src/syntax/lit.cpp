@@ -76,17 +76,10 @@ LitKind classify_number(Str text) {
 }  // namespace detail
 
 Str lit_kind_name(LitKind kind) {
-    switch (kind) {
-        case LitKind::Str: return "string";
-        case LitKind::ByteStr: return "byte string";
-        case LitKind::Byte: return "byte";
-        case LitKind::Char: return "char";
-        case LitKind::Int: return "int";
-        case LitKind::Float: return "float";
-        case LitKind::Bool: return "bool";
-        case LitKind::Verbatim: return "verbatim";
-    }
-    return "verbatim";
+    // In the order of the kinds.
+    static constexpr Str kNames[] = {"string"_s, "byte string"_s, "byte"_s,  "char"_s,
+                                     "int"_s,    "float"_s,       "bool"_s,  "verbatim"_s};
+    return kNames[static_cast<int>(kind)];
 }
 
 LitKind classify_literal(Str text) {

@@ -58,26 +58,20 @@ String Token::display_text() const {
 }
 
 void TokenStream::push(Token token) {
-    switch (token.kind) {
-        case TokenKind::Open:
-            token.match = 0;
-            open_.push_back(static_cast<std::uint32_t>(tokens_.size()));
-            tokens_.push_back(std::move(token));
-            return;
-        case TokenKind::Close: {
-            if (open_.empty()) invariant_failed("unmatched closing delimiter");
-            const std::uint32_t at = open_.back();
-            open_.pop_back();
-            const auto distance = static_cast<std::uint32_t>(tokens_.size() - at);
-            tokens_[at].match = distance;
-            token.match = distance;
-            token.delimiter = tokens_[at].delimiter;
-            token.span = tokens_[at].span;
-            tokens_.push_back(std::move(token));
-            return;
-        }
-        default: tokens_.push_back(std::move(token)); return;
+    if (token.kind == TokenKind::Open) {
+        token.match = 0;
+        open_.push_back(static_cast<std::uint32_t>(tokens_.size()));
+    } else if (token.kind == TokenKind::Close) {
+        if (open_.empty()) invariant_failed("unmatched closing delimiter");
+        const std::uint32_t at = open_.back();
+        open_.pop_back();
+        const auto distance = static_cast<std::uint32_t>(tokens_.size() - at);
+        tokens_[at].match = distance;
+        token.match = distance;
+        token.delimiter = tokens_[at].delimiter;
+        token.span = tokens_[at].span;
     }
+    tokens_.push_back(std::move(token));
 }
 
 void TokenStream::push_leaf(TokenKind kind, Str text, Span span, Spacing spacing, bool raw) {
