@@ -15,21 +15,25 @@
 
 namespace quorbet::bridge::detail {
 
-// Copies `bytes` into a malloc'd buffer for the caller. On allocation failure the
-// buffer stays empty; the status still tells what happened.
-inline void fill(quorbet_buffer* out, Str bytes) noexcept {
+// Copies `bytes`, then `more`, into a malloc'd buffer for the caller: a message needs
+// no string of its own to be put together. On allocation failure the buffer stays
+// empty; the status still tells what happened.
+inline void fill(quorbet_buffer* out, Str bytes, Str more = ""_s) noexcept {
     out->ptr = nullptr;
     out->len = 0;
-    if (bytes.empty()) return;
-    void* p = std::malloc(bytes.size());
+    const std::size_t n = bytes.size() + more.size();
+    if (n == 0) return;
+    auto* p = static_cast<std::uint8_t*>(std::malloc(n));
     if (p == nullptr) return;
-    std::memcpy(p, bytes.data(), bytes.size());
-    out->ptr = static_cast<std::uint8_t*>(p);
-    out->len = bytes.size();
+    if (!bytes.empty()) std::memcpy(p, bytes.data(), bytes.size());
+    if (!more.empty()) std::memcpy(p + bytes.size(), more.data(), more.size());
+    out->ptr = p;
+    out->len = n;
 }
 
-inline std::int32_t reply(quorbet_buffer* out, std::int32_t status, Str bytes) noexcept {
-    fill(out, bytes);
+inline std::int32_t reply(quorbet_buffer* out, std::int32_t status, Str bytes,
+                          Str more = ""_s) noexcept {
+    fill(out, bytes, more);
     return status;
 }
 
@@ -48,11 +52,7 @@ std::int32_t guarded(quorbet_buffer* out, Body&& body) noexcept {
     } catch (const std::bad_alloc&) {
         return reply(out, QUORBET_ABANDONED, "quorbet: out of memory");
     } catch (const std::exception& e) {
-        try {
-            return reply(out, QUORBET_ABANDONED, String("quorbet internal error: ") + e.what());
-        } catch (...) {
-            return QUORBET_ABANDONED;
-        }
+        return reply(out, QUORBET_ABANDONED, "quorbet internal error: ", e.what());
     } catch (...) {
         return reply(out, QUORBET_ABANDONED, "quorbet internal error: unknown exception");
     }
