@@ -180,9 +180,12 @@ pub(crate) type ParseFn<'a> = &'a mut dyn FnMut(ParseStream) -> syn::Result<()>;
 /// one parser type.
 pub(crate) fn parse_whole<T: Parse>(tokens: TokenStream) -> Option<T> {
     let mut node = None;
-    let parse: ParseFn = &mut |input| {
-        node = Some(input.parse()?);
-        Ok(())
+    let parse: ParseFn = &mut |input| match input.parse() {
+        Ok(parsed) => {
+            node = Some(parsed);
+            Ok(())
+        }
+        Err(error) => Err(error),
     };
     if parse.parse2(tokens).is_ok() {
         node
@@ -358,16 +361,16 @@ fn read_meta(ident: syn::Ident, rest: &mut Trees) -> Option<MetaNode> {
 /// path, or `_`: those values are left to the parser. `true` and `false` are read
 /// before.
 fn is_keyword(ident: &proc_macro2::Ident) -> bool {
-    matches!(
-        ident.to_string().as_str(),
-        "_" | "abstract" | "as" | "async" | "await" | "become" | "box" | "break" | "const"
-            | "continue" | "crate" | "do" | "dyn" | "else" | "enum" | "extern" | "final"
-            | "fn" | "for" | "gen" | "if" | "impl" | "in" | "let" | "loop" | "macro"
-            | "match" | "mod" | "move" | "mut" | "override" | "priv" | "pub" | "ref"
-            | "return" | "safe" | "self" | "Self" | "static" | "struct" | "super" | "trait"
-            | "try" | "type" | "typeof" | "union" | "unsafe" | "unsized" | "use" | "virtual"
-            | "where" | "while" | "yield"
-    )
+    // A table, not a `match` of strings, which compiles to a comparison per word.
+    const KEYWORDS: &[&str] = &[
+        "_", "abstract", "as", "async", "await", "become", "box", "break", "const",
+        "continue", "crate", "do", "dyn", "else", "enum", "extern", "final", "fn", "for",
+        "gen", "if", "impl", "in", "let", "loop", "macro", "match", "mod", "move", "mut",
+        "override", "priv", "pub", "ref", "return", "safe", "self", "Self", "static",
+        "struct", "super", "trait", "try", "type", "typeof", "union", "unsafe", "unsized",
+        "use", "virtual", "where", "while", "yield",
+    ];
+    KEYWORDS.contains(&ident.to_string().as_str())
 }
 
 /// Any identifier may be a segment, keywords included; no generic arguments.
