@@ -291,7 +291,7 @@ fn read_nested(first: TokenTree, rest: &mut Trees) -> Option<NestedNode> {
                 let lit = Lit::Bool(syn::LitBool::new(value, ident.span()));
                 return Some(NestedNode::Lit(MetaLit::from(lit)));
             }
-            read_meta(ident, rest).map(NestedNode::Meta)
+            Some(NestedNode::Meta(read_meta(ident, rest)?))
         }
         // One literal token, as the parser reads it; a `-` and a number, two tokens,
         // are left to the parser.
@@ -484,16 +484,16 @@ fn parse_meta_or_lit(input: ParseStream) -> syn::Result<NestedNode> {
     // the identifier first spares most items syn's literal peeks, which try a
     // whole literal parse.
     if let Some((ident, rest)) = input.cursor().ident() {
-        let followed_by_eq = rest.punct().is_some_and(|(p, _)| p.as_char() == '=');
+        let followed_by_eq = matches!(rest.punct(), Some((p, _)) if p.as_char() == '=');
         if (ident != "true" && ident != "false") || followed_by_eq {
-            return input.parse().map(NestedNode::Meta);
+            return Ok(NestedNode::Meta(input.parse()?));
         }
-        return input.parse().map(NestedNode::Lit);
+        return Ok(NestedNode::Lit(input.parse()?));
     }
     if input.peek(Lit) {
-        input.parse().map(NestedNode::Lit)
+        Ok(NestedNode::Lit(input.parse()?))
     } else if input.peek(syn::Ident::peek_any) || input.peek(Token![::]) {
-        input.parse().map(NestedNode::Meta)
+        Ok(NestedNode::Meta(input.parse()?))
     } else {
         Err(input.error("expected identifier or literal"))
     }
@@ -610,7 +610,7 @@ pub(crate) fn parse_expr(input: ParseStream) -> syn::Result<Expr> {
 /// the item and its elements read as expressions.
 fn bracket_array(input: ParseStream) -> Option<Expr> {
     let (content, _, rest) = input.cursor().group(Delimiter::Bracket)?;
-    let ends = rest.eof() || rest.punct().is_some_and(|(p, _)| p.as_char() == ',');
+    let ends = rest.eof() || matches!(rest.punct(), Some((p, _)) if p.as_char() == ',');
     if !ends || elements(content.token_stream()).is_none() {
         return None;
     }
