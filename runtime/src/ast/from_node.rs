@@ -51,10 +51,12 @@ fn read_fields(
 ) -> Result<(Style, Option<Span>)> {
     let mut errors = Error::accumulator();
     for (index, field) in fields.iter().enumerate() {
-        errors.handle(read(field).map_err(|error| match &field.ident {
-            Some(ident) => error.at(ident.unraw()),
-            None => error.at(index),
-        }));
+        if let Err(error) = read(field) {
+            errors.push(match &field.ident {
+                Some(ident) => error.at(ident.unraw()),
+                None => error.at(index),
+            });
+        }
     }
     let span = match fields {
         FieldsNode::Named(named) => Some(named.brace_token.span.join()),
@@ -71,7 +73,9 @@ fn read_variants(
 ) -> Result<()> {
     let mut errors = Error::accumulator();
     for variant in variants {
-        errors.handle(read(variant).map_err(|error| error.at(variant.ident.unraw())));
+        if let Err(error) = read(variant) {
+            errors.push(error.at(variant.ident.unraw()));
+        }
     }
     errors.finish()
 }

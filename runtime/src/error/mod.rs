@@ -443,7 +443,10 @@ impl Error {
     /// The span of the node's first token, or the call site when the error has none.
     /// [`write_errors`](Self::write_errors) uses the node's last token too.
     pub fn span(&self) -> Span {
-        self.span.map_or_else(Span::call_site, |(first, _)| first)
+        match self.span {
+            Some((first, _)) => first,
+            None => Span::call_site(),
+        }
     }
 
     /// Adds `location` as the first, outermost entry of the locations: the name of the
@@ -567,7 +570,10 @@ fn compile_error(message: &str, first: Span, last: Span) -> [TokenTree; 8] {
 fn node_span(tokens: TokenStream) -> Option<(Span, Span)> {
     let mut trees = tokens.into_iter();
     let first = trees.next()?.span();
-    let last = trees.last().map_or(first, |tree| tree.span());
+    let last = match trees.last() {
+        Some(tree) => tree.span(),
+        None => first,
+    };
     Some((first, last))
 }
 
@@ -599,7 +605,8 @@ fn suggestion(name: &str, alternates: &[&str]) -> Option<String> {
             best = Some((score, alt));
         }
     }
-    best.map(|(_, alt)| alt.to_owned())
+    let (_, alt) = best?;
+    Some(alt.to_owned())
 }
 
 /// The name of an expression's kind in "Unexpected expression type" messages: syn's
@@ -653,9 +660,12 @@ fn expr_kind_name(expr: &syn::Expr) -> &'static str {
 
 /// An array or a block where syn keeps one bracket or brace group as tokens.
 fn verbatim_kind_name(tokens: &TokenStream) -> &'static str {
-    match crate::syntax::lone_group(tokens.clone()).map(|group| group.delimiter()) {
-        Some(Delimiter::Bracket) => "array",
-        Some(Delimiter::Brace) => "block",
+    let Some(group) = crate::syntax::lone_group(tokens.clone()) else {
+        return "verbatim";
+    };
+    match group.delimiter() {
+        Delimiter::Bracket => "array",
+        Delimiter::Brace => "block",
         _ => "verbatim",
     }
 }

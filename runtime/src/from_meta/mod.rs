@@ -423,7 +423,10 @@ fn string_literal(expr: &Expr) -> Result<MetaLit> {
 /// The contents of a string literal, as `LitStr::value` gives them: a plain `"..."`
 /// is its token's text without the quotes, spared a second, unescaping copy.
 fn string_value(text: &syn::LitStr) -> String {
-    plain_string_contents(text.token().to_string()).unwrap_or_else(|| text.value())
+    match plain_string_contents(text.token().to_string()) {
+        Some(contents) => contents,
+        None => text.value(),
+    }
 }
 
 /// A character literal: `sep = ','`. A string, even of one char, is "Unexpected
@@ -492,7 +495,7 @@ forward_to_content!(Arc, Arc::new);
 impl FromMeta for PathBuf {
     fn from_expr(expr: &Expr) -> Result<Self> {
         // A path reads every literal as a text does, giving the same errors.
-        String::from_expr(expr).map(PathBuf::from)
+        Ok(PathBuf::from(String::from_expr(expr)?))
     }
 
     fn from_string(value: &str) -> Result<Self> {

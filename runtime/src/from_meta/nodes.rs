@@ -15,25 +15,37 @@ use crate::{Error, Result};
 /// The string's contents parsed as exactly one `T`. Whatever the parser says, a
 /// failure is "Unknown literal value" of the text, at the literal.
 pub(super) fn parse_string<T: Parse>(lit: &Lit) -> Result<T> {
-    let Lit::Str(text) = lit else {
-        return Err(Error::unexpected_lit_type(lit));
-    };
+    // Each node type compiles only this body: a match rather than `?`, which would
+    // compile its conversions for each parse result.
     let mut node = None;
-    let parsed = parse_contents(text, &mut |input| {
-        node = Some(input.parse()?);
-        Ok(())
+    let parsed = parse_contents(lit, &mut |input| match input.parse() {
+        Ok(parsed) => {
+            node = Some(parsed);
+            Ok(())
+        }
+        Err(error) => Err(error),
     });
-    match node {
-        Some(node) if parsed => Ok(node),
-        _ => Err(Error::unknown_lit_str_value(text)),
+    match (parsed, node) {
+        (Ok(()), Some(node)) => Ok(node),
+        (Err(error), _) => Err(error),
+        // Never taken: a parse that succeeded has stored its node.
+        (Ok(()), None) => Err(Error::unexpected_lit_type(lit)),
     }
 }
 
-/// Runs `parse` on the string's contents as `LitStr::parse` runs a node's parser, and
-/// says whether all of it parsed: the parser succeeded, nothing was left over and the
-/// literal has no suffix.
-fn parse_contents(text: &LitStr, parse: ParseFn) -> bool {
-    text.parse_with(parse).is_ok()
+/// Runs `parse` on the contents of the string `lit` as `LitStr::parse` runs a node's
+/// parser. It succeeds when all of it parsed: the parser succeeded, nothing was left
+/// over and the literal has no suffix; then `parse` has stored its node. Another
+/// literal is "Unexpected literal type", text that does not parse "Unknown literal
+/// value" of the text.
+fn parse_contents(lit: &Lit, parse: ParseFn) -> Result<()> {
+    let Lit::Str(text) = lit else {
+        return Err(Error::unexpected_lit_type(lit));
+    };
+    match text.parse_with(parse) {
+        Ok(()) => Ok(()),
+        Err(_) => Err(Error::unknown_lit_str_value(text)),
+    }
 }
 
 macro_rules! parsed_from_string {

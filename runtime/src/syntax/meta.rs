@@ -180,9 +180,12 @@ pub(crate) type ParseFn<'a> = &'a mut dyn FnMut(ParseStream) -> syn::Result<()>;
 /// one parser type.
 pub(crate) fn parse_whole<T: Parse>(tokens: TokenStream) -> Option<T> {
     let mut node = None;
-    let parse: ParseFn = &mut |input| {
-        node = Some(input.parse()?);
-        Ok(())
+    let parse: ParseFn = &mut |input| match input.parse() {
+        Ok(parsed) => {
+            node = Some(parsed);
+            Ok(())
+        }
+        Err(error) => Err(error),
     };
     if parse.parse2(tokens).is_ok() {
         node
@@ -288,7 +291,7 @@ fn read_nested(first: TokenTree, rest: &mut Trees) -> Option<NestedNode> {
                 let lit = Lit::Bool(syn::LitBool::new(value, ident.span()));
                 return Some(NestedNode::Lit(MetaLit::from(lit)));
             }
-            read_meta(ident, rest).map(NestedNode::Meta)
+            Some(NestedNode::Meta(read_meta(ident, rest)?))
         }
         // One literal token, as the parser reads it; a `-` and a number, two tokens,
         // are left to the parser.
@@ -358,16 +361,16 @@ fn read_meta(ident: syn::Ident, rest: &mut Trees) -> Option<MetaNode> {
 /// path, or `_`: those values are left to the parser. `true` and `false` are read
 /// before.
 fn is_keyword(ident: &proc_macro2::Ident) -> bool {
-    matches!(
-        ident.to_string().as_str(),
-        "_" | "abstract" | "as" | "async" | "await" | "become" | "box" | "break" | "const"
-            | "continue" | "crate" | "do" | "dyn" | "else" | "enum" | "extern" | "final"
-            | "fn" | "for" | "gen" | "if" | "impl" | "in" | "let" | "loop" | "macro"
-            | "match" | "mod" | "move" | "mut" | "override" | "priv" | "pub" | "ref"
-            | "return" | "safe" | "self" | "Self" | "static" | "struct" | "super" | "trait"
-            | "try" | "type" | "typeof" | "union" | "unsafe" | "unsized" | "use" | "virtual"
-            | "where" | "while" | "yield"
-    )
+    // A table, not a `match` of strings, which compiles to a comparison per word.
+    const KEYWORDS: &[&str] = &[
+        "_", "abstract", "as", "async", "await", "become", "box", "break", "const",
+        "continue", "crate", "do", "dyn", "else", "enum", "extern", "final", "fn", "for",
+        "gen", "if", "impl", "in", "let", "loop", "macro", "match", "mod", "move", "mut",
+        "override", "priv", "pub", "ref", "return", "safe", "self", "Self", "static",
+        "struct", "super", "trait", "try", "type", "typeof", "union", "unsafe", "unsized",
+        "use", "virtual", "where", "while", "yield",
+    ];
+    KEYWORDS.contains(&ident.to_string().as_str())
 }
 
 /// Any identifier may be a segment, keywords included; no generic arguments.
@@ -481,16 +484,16 @@ fn parse_meta_or_lit(input: ParseStream) -> syn::Result<NestedNode> {
     // the identifier first spares most items syn's literal peeks, which try a
     // whole literal parse.
     if let Some((ident, rest)) = input.cursor().ident() {
-        let followed_by_eq = rest.punct().is_some_and(|(p, _)| p.as_char() == '=');
+        let followed_by_eq = matches!(rest.punct(), Some((p, _)) if p.as_char() == '=');
         if (ident != "true" && ident != "false") || followed_by_eq {
-            return input.parse().map(NestedNode::Meta);
+            return Ok(NestedNode::Meta(input.parse()?));
         }
-        return input.parse().map(NestedNode::Lit);
+        return Ok(NestedNode::Lit(input.parse()?));
     }
     if input.peek(Lit) {
-        input.parse().map(NestedNode::Lit)
+        Ok(NestedNode::Lit(input.parse()?))
     } else if input.peek(syn::Ident::peek_any) || input.peek(Token![::]) {
-        input.parse().map(NestedNode::Meta)
+        Ok(NestedNode::Meta(input.parse()?))
     } else {
         Err(input.error("expected identifier or literal"))
     }
@@ -607,7 +610,7 @@ pub(crate) fn parse_expr(input: ParseStream) -> syn::Result<Expr> {
 /// the item and its elements read as expressions.
 fn bracket_array(input: ParseStream) -> Option<Expr> {
     let (content, _, rest) = input.cursor().group(Delimiter::Bracket)?;
-    let ends = rest.eof() || rest.punct().is_some_and(|(p, _)| p.as_char() == ',');
+    let ends = rest.eof() || matches!(rest.punct(), Some((p, _)) if p.as_char() == ',');
     if !ends || elements(content.token_stream()).is_none() {
         return None;
     }

@@ -43,7 +43,7 @@ impl Flag {
 
 impl FromMeta for Flag {
     fn from_meta(item: &MetaNode) -> Result<Self> {
-        Option::<()>::from_meta(item).map(Flag)
+        Ok(Flag(Option::<()>::from_meta(item)?))
     }
 }
 

@@ -119,10 +119,14 @@ pub fn require(seen: bool, name: &str, errors: &mut Vec<Error>) {
 #[doc(hidden)]
 pub fn type_param_default(param: &TypeParam) -> Option<Type> {
     #[cfg(not(quorbet_syn2))]
-    let default = param.default.as_ref().map(|(_, ty)| ty);
+    let Some((_, default)) = &param.default else {
+        return None;
+    };
     #[cfg(quorbet_syn2)]
-    let default = param.default.as_ref();
-    default.cloned()
+    let Some(default) = &param.default else {
+        return None;
+    };
+    Some(default.clone())
 }
 
 /// `T::from_string` of the name of a one-identifier path, also in parentheses or
@@ -159,10 +163,8 @@ fn word_name(mut expr: &Expr) -> Option<String> {
             Expr::Paren(paren) if paren.attrs.is_empty() => expr = &paren.expr,
             Expr::Group(group) if group.attrs.is_empty() => expr = &group.expr,
             Expr::Path(path) if path.attrs.is_empty() && path.qself.is_none() => {
-                return path
-                    .path
-                    .get_ident()
-                    .map(|ident| Ident::unraw(ident).to_string());
+                let ident = path.path.get_ident()?;
+                return Some(Ident::unraw(ident).to_string());
             }
             _ => return None,
         }

@@ -75,10 +75,14 @@ impl<T> SpannedValue<T> {
 /// The spans of the first and last token tree of a node, the call site for none.
 fn ends(tokens: TokenStream) -> (Span, Span) {
     let mut trees = tokens.into_iter();
-    let Some(first) = trees.next().map(|tree| tree.span()) else {
+    let Some(first) = trees.next() else {
         return (Span::call_site(), Span::call_site());
     };
-    (first, trees.last().map_or(first, |tree| tree.span()))
+    let first = first.span();
+    match trees.last() {
+        Some(last) => (first, last.span()),
+        None => (first, first),
+    }
 }
 
 /// Two tokens at a recorded first and last span: what [`Error::with_span`] takes
