@@ -11,7 +11,6 @@ namespace {
 
 using detail::copy_trees;
 using detail::peek_op;
-using detail::take_pair;
 
 template <class Form>
 MetaNode meta_of(Form form) {
@@ -67,13 +66,16 @@ LitNode parse_lit_value(Cursor& c) {
 // Any identifier may be a segment of a meta path, keywords included (`crate = "x"`).
 PathNode parse_meta_path(Cursor& c) {
     PathNode path;
-    if (peek_op(c, "::")) path.leading_colon = take_pair(c);
+    if (peek_op(c, "::")) {
+        path.leading_colon = true;
+        detail::take_colons(c, path);
+    }
     for (;;) {
         if (!c.check_any_ident()) c.fail();
         path.segments.push(PathSegment{IdentNode{c.peek()}});
         c.bump();
         if (!c.check_op("::")) return path;
-        path.segments.push_separator(take_pair(c));
+        detail::take_colons(c, path);
     }
 }
 
