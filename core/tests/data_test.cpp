@@ -20,7 +20,7 @@ std::string field_outline(const FieldNode& f) {
     if (!f.vis.is_inherited()) out += text_of(f.vis) + " ";
     if (f.ident) out += text_of(*f.ident) + ": ";
     out += text_of(f.ty);
-    if (f.default_value) out += std_view(" = " + compact_text(f.default_value->tokens));
+    if (f.eq) out += std_view(" = " + compact_text(f.default_value.tokens));
     return out;
 }
 
@@ -47,7 +47,7 @@ std::string outline(const InputNode& input) {
             if (i > 0) out += "; ";
             if (!v.attrs.empty()) out += "#" + std::to_string(v.attrs.size()) + " ";
             out += text_of(v.ident) + fields_outline(v.fields);
-            if (v.discriminant) out += std_view(" = " + compact_text(v.discriminant->tokens));
+            if (v.eq) out += std_view(" = " + compact_text(v.discriminant.tokens));
         }
         return out + "]";
     }

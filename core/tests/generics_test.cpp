@@ -51,8 +51,8 @@ TEST(Generics, ParamsOfEveryKind) {
     EXPECT_EQ(printed(t.default_type), "Vec < u8 >");
     const auto& n = get<ConstParam>(g.params.items[3].value);
     EXPECT_EQ(printed(n.ty), "usize");
-    ASSERT_TRUE(n.default_value);
-    EXPECT_EQ(n.default_value->tokens.to_string(), "{ 2 + 1 }");
+    ASSERT_TRUE(n.eq);
+    EXPECT_EQ(n.default_value.tokens.to_string(), "{ 2 + 1 }");
     EXPECT_EQ(get<TypeParamNode>(g.params.items[4].value).ident.text(), "_");
 
     TokenStream out;

@@ -179,7 +179,7 @@ Punctuated<VariantNode> parse_variants(Cursor& c) {
 }
 
 SpanRange FieldNode::span_range() const {
-    const Span last = default_value ? default_value->span_range().last : ty.span_range().last;
+    const Span last = eq ? default_value.span_range().last : ty.span_range().last;
     const Span start = ident ? ident->token.span : ty.span_range().first;
     return {data_impl::first_span(attrs, vis, start), last};
 }
@@ -199,8 +199,8 @@ SpanRange FieldsNode::span_range() const {
 
 SpanRange VariantNode::span_range() const {
     Span last = ident.token.span;
-    if (discriminant) {
-        last = discriminant->span_range().last;
+    if (eq) {
+        last = discriminant.span_range().last;
     } else if (!fields.is_unit()) {
         last = fields.span_range().last;
     }

@@ -46,8 +46,8 @@ struct FieldNode {
     Maybe<IdentNode> ident;  // absent for a tuple field
     Maybe<Token> colon;      // set exactly when `ident` is
     TypeNode ty;
-    Maybe<Token> eq;               // `=` of a default value
-    Maybe<ExprNode> default_value; // set exactly when `eq` is
+    Maybe<Token> eq;         // `=` of a default value
+    ExprNode default_value;  // empty unless `eq` is set
 
     // From the first attribute (or the visibility, name or type) to the end of the
     // type or default value.
@@ -89,8 +89,8 @@ struct VariantNode {
     VisibilityNode vis;
     IdentNode ident;
     FieldsNode fields;
-    Maybe<Token> eq;                // `=` of an explicit discriminant
-    Maybe<ExprNode> discriminant;   // set exactly when `eq` is
+    Maybe<Token> eq;        // `=` of an explicit discriminant
+    ExprNode discriminant;  // empty unless `eq` is set
 
     [[nodiscard]] SpanRange span_range() const;
 };

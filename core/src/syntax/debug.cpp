@@ -79,7 +79,7 @@ void Dump::fields(std::size_t level, const FieldsNode& fields) {
         attrs(level + 1, field.attrs);
         visibility(level + 1, field.vis);
         node(level + 1, "ty", field.ty);
-        if (field.default_value) node(level + 1, "default", *field.default_value);
+        if (field.eq) node(level + 1, "default", field.default_value);
     }
 }
 
@@ -88,7 +88,7 @@ void Dump::variant(std::size_t level, const VariantNode& variant) {
     attrs(level + 1, variant.attrs);
     line(level + 1, "fields", style(variant.fields));
     fields(level + 2, variant.fields);
-    if (variant.discriminant) node(level + 1, "discriminant", *variant.discriminant);
+    if (variant.eq) node(level + 1, "discriminant", variant.discriminant);
 }
 
 }  // namespace

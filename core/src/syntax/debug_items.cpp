@@ -51,7 +51,7 @@ void to_tokens(const FieldNode& field, TokenStream& out) {
     if (field.colon) out.push(*field.colon);
     to_tokens(field.ty, out);
     if (field.eq) out.push(*field.eq);
-    if (field.default_value) out.append(field.default_value->tokens);
+    if (field.eq) out.append(field.default_value.tokens);
 }
 
 void to_tokens(const FieldsNamed& fields, TokenStream& out) {
@@ -80,7 +80,7 @@ void to_tokens(const VariantNode& variant, TokenStream& out) {
     to_tokens(variant.ident, out);
     to_tokens(variant.fields, out);
     if (variant.eq) out.push(*variant.eq);
-    if (variant.discriminant) out.append(variant.discriminant->tokens);
+    if (variant.eq) out.append(variant.discriminant.tokens);
 }
 
 void to_tokens(const Punctuated<VariantNode>& variants, TokenStream& out) {

@@ -43,7 +43,7 @@ struct ConstParam {
     Token colon;
     TypeNode ty;
     Maybe<Token> eq;
-    Maybe<ExprNode> default_value;  // set exactly when `eq` is
+    ExprNode default_value;  // empty unless `eq` is set
 };
 
 struct GenericParam {

@@ -119,7 +119,7 @@ void to_tokens(const ConstParam& node, TokenStream& out) {
     to_tokens(node.ty, out);
     if (node.eq) {
         out.push(*node.eq);
-        to_tokens(*node.default_value, out);
+        to_tokens(node.default_value, out);
     }
 }
 
