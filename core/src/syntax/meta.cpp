@@ -91,8 +91,9 @@ NestedNode parse_nested(Cursor& c) {
     const bool path_group = group && next != nullptr && (next->is_punct('=') || next->is_open(Delimiter::Parenthesis));
     if (peek_lit(c) && !bool_key) {
         const std::size_t start = c.pos();
-        nested.value = parse_lit_value(c);
-        nested.lit_tokens = tokens_since(c, start);
+        nested.item.lit = parse_lit_value(c);
+        nested.item.lit_tokens = tokens_since(c, start);
+        nested.is_lit = true;
     } else if (group && !path_group) {
         const Token open = c.peek();
         Cursor inside = c.enter();
@@ -102,7 +103,7 @@ NestedNode parse_nested(Cursor& c) {
         c.bump();
         nested.group = open;
     } else if (group || peek_op(c, "::") || (!c.at_end() && c.peek().kind == TokenKind::Ident)) {
-        nested.value = parse_meta(c);
+        nested.item = parse_meta(c);
     } else {
         c.fail_here(c.at_end() ? "unexpected end of input, expected identifier or literal"
                                : "expected identifier or literal");
@@ -221,8 +222,7 @@ String MetaNode::debug_string() const {
 }
 
 SpanRange NestedNode::span_range() const {
-    if (const MetaNode* m = meta()) return m->span_range();
-    return get<LitNode>(value).span;
+    return is_lit ? item.lit.span : item.span_range();
 }
 
 String NestedNode::debug_string() const {
@@ -251,10 +251,10 @@ void to_tokens(const MetaNode& meta, TokenStream& out) {
 
 void to_tokens(const NestedNode& nested, TokenStream& out) {
     if (nested.group) out.push(*nested.group);
-    if (const MetaNode* m = nested.meta()) {
-        to_tokens(*m, out);
+    if (nested.is_lit) {
+        out.append(nested.item.lit_tokens);
     } else {
-        out.append(nested.lit_tokens);
+        to_tokens(nested.item, out);
     }
     if (nested.group) out.close();
 }

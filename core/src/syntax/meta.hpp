@@ -10,7 +10,6 @@
 #include "syntax/cursor.hpp"
 #include "syntax/lit.hpp"
 #include "syntax/node.hpp"
-#include "base/one_of.hpp"
 #include "syntax/path.hpp"
 #include "syntax/token.hpp"
 
@@ -48,16 +47,17 @@ struct MetaNode {
 using MetaList = MetaNode;
 using MetaNameValue = MetaNode;
 
-// One element of a meta list: a meta item or a literal.
+// One element of a meta list: a meta item, or a literal, which is held in the
+// item's `lit` and `lit_tokens`, its other members left empty.
 struct NestedNode {
-    OneOf<MetaNode, LitNode> value;
-    TokenStream lit_tokens;  // for a literal: the tokens it was read from
+    MetaNode item;
+    bool is_lit = false;
     // The Open token of an invisible group around the whole element, as a
     // `$m:meta` or `$l:literal` fragment gives it.
     Maybe<Token> group;
 
-    [[nodiscard]] const MetaNode* meta() const { return get_if<MetaNode>(&value); }
-    [[nodiscard]] const LitNode* lit() const { return get_if<LitNode>(&value); }
+    [[nodiscard]] const MetaNode* meta() const { return is_lit ? nullptr : &item; }
+    [[nodiscard]] const LitNode* lit() const { return is_lit ? &item.lit : nullptr; }
     [[nodiscard]] SpanRange span_range() const;
     [[nodiscard]] String debug_string() const;
 };
