@@ -49,11 +49,11 @@ void Dump::attrs(std::size_t level, const Vec<AttributeNode>& attrs) {
         line(level, "attr", "");
         node(level + 1, "path", attr.path);
         TokenStream args;
-        if (const AttrDelimited* list = attr.delimited()) {
-            args.append(list->group);
-        } else if (const AttrNameValue* nv = attr.name_value()) {
-            args.push(nv->eq);
-            to_tokens(nv->view, args);
+        if (attr.form == AttrForm::Delimited) {
+            args.append(attr.args);
+        } else if (attr.form == AttrForm::NameValue) {
+            args.push(attr.eq);
+            args.append(attr.view);
         }
         line(level + 1, "args", render_tokens(args));
     }

@@ -167,23 +167,23 @@ namespace meta_impl {
 namespace {
 
 MetaNode meta_form_of_args(const AttributeNode& attr) {
-    if (const AttrDelimited* d = attr.delimited()) {
-        Cursor outer(d->group);
-        if (d->delimiter() != Delimiter::Parenthesis) {
+    if (attr.form == AttrForm::Delimited) {
+        Cursor outer(attr.args);
+        if (attr.args[0].delimiter != Delimiter::Parenthesis) {
             (void)outer.check_group(Delimiter::Parenthesis);
             outer.fail();
         }
-        MetaNode list = meta_of(MetaNode::Form::List, attr.path, d->group[0]);
+        MetaNode list = meta_of(MetaNode::Form::List, attr.path, attr.args[0]);
         Cursor inside = outer.enter();
         list.nested = parse_nested_list(inside);
         return list;
     }
-    if (const AttrNameValue* nv = attr.name_value()) {
-        Cursor value(nv->value.tokens, attr.bracket.span);
-        MetaNode meta = meta_of(MetaNode::Form::NameValue, attr.path, nv->eq);
+    if (attr.form == AttrForm::NameValue) {
+        Cursor value(attr.args, attr.bracket.span);
+        MetaNode meta = meta_of(MetaNode::Form::NameValue, attr.path, attr.eq);
         meta.lit = meta_impl::parse_lit_value(value);
         if (!value.at_end()) value.fail();
-        meta.lit_tokens = nv->value.tokens;
+        meta.lit_tokens = attr.args;
         return meta;
     }
     return meta_of(MetaNode::Form::Path, attr.path, Token{});
