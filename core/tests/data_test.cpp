@@ -51,9 +51,7 @@ std::string outline(const InputNode& input) {
         }
         return out + "]";
     }
-    const FieldsNode& fields =
-        input.data.as_struct() ? input.data.as_struct()->fields : FieldsNode{FieldsNamed{input.data.as_union()->fields}};
-    return out + " " + fields_outline(fields);
+    return out + " " + fields_outline(input.data.fields);
 }
 
 ParseInputResult parse(const std::string& src) { return parse_derive_input(lex_marked(src)); }
@@ -242,7 +240,7 @@ TEST(Data, FieldsAndDataAccessors) {
     ASSERT_TRUE(u.errors.empty());
     EXPECT_TRUE(u.node.data.is_union());
     EXPECT_EQ(u.node.data.keyword().text, "union");
-    EXPECT_EQ(u.node.data.as_union()->fields.named.size(), 2u);
+    EXPECT_EQ(u.node.data.as_union()->fields.size(), 2u);
 
     const ParseInputResult t = parse("struct T(u8, u16, u32);");
     ASSERT_TRUE(t.errors.empty());

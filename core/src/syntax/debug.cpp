@@ -125,10 +125,8 @@ String dump_input(const InputNode& input) {
         d.line(0, "enum", "");
         for (const VariantNode& variant : e->variants.items) d.variant(1, variant);
     } else {
-        FieldsNode fields;
-        fields.value = get<DataUnion>(input.data.value).fields;
         d.line(0, "union", "named");
-        d.fields(1, fields);
+        d.fields(1, input.data.fields);
     }
     return d.take();
 }

@@ -54,24 +54,11 @@ void to_tokens(const FieldNode& field, TokenStream& out) {
     if (field.eq) out.append(field.default_value.tokens);
 }
 
-void to_tokens(const FieldsNamed& fields, TokenStream& out) {
-    out.push(fields.brace);
-    debug_items_impl::punctuated_to_tokens(fields.named, out, [](const FieldNode& f, TokenStream& o) { to_tokens(f, o); });
-    out.close();
-}
-
-void to_tokens(const FieldsUnnamed& fields, TokenStream& out) {
-    out.push(fields.paren);
-    debug_items_impl::punctuated_to_tokens(fields.unnamed, out, [](const FieldNode& f, TokenStream& o) { to_tokens(f, o); });
-    out.close();
-}
-
 void to_tokens(const FieldsNode& fields, TokenStream& out) {
-    if (const auto* named = get_if<FieldsNamed>(&fields.value)) {
-        to_tokens(*named, out);
-    } else if (const auto* unnamed = get_if<FieldsUnnamed>(&fields.value)) {
-        to_tokens(*unnamed, out);
-    }
+    if (fields.is_unit()) return;
+    out.push(fields.delimiter);
+    debug_items_impl::punctuated_to_tokens(fields.list, out, [](const FieldNode& f, TokenStream& o) { to_tokens(f, o); });
+    out.close();
 }
 
 void to_tokens(const VariantNode& variant, TokenStream& out) {
@@ -103,7 +90,7 @@ void to_tokens(const InputNode& input, TokenStream& out) {
         to_tokens(e->variants, out);
         out.close();
     } else {
-        to_tokens(get<DataUnion>(input.data.value).fields, out);
+        to_tokens(input.data.fields, out);
     }
 }
 
