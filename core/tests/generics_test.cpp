@@ -15,9 +15,6 @@
 namespace {
 
 using namespace quorbet::syntax;
-using quorbet::get;
-using quorbet::get_if;
-using quorbet::holds_alternative;
 using namespace quorbet::syntax::type_testing;
 
 // Generics and a where clause from one text, as an item has them.
@@ -41,19 +38,22 @@ TEST(Generics, ParamsOfEveryKind) {
         lexed("<#[a] 'a: 'b + 'c, 'b, #[cfg(x)] T: Clone + ?Sized = Vec<u8>, const N: usize = { 2 + 1 }, _>");
     const GenericsNode g = generics_of(input);
     ASSERT_EQ(g.params.size(), 5u);
-    const auto& a = get<LifetimeParam>(g.params.items[0].value);
+    using Kind = GenericParam::Kind;
+    const Kind kinds[] = {Kind::Lifetime, Kind::Lifetime, Kind::Type, Kind::Const, Kind::Type};
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(g.params.items[i].kind, kinds[i]) << i;
+    const auto& a = g.params.items[0];
     EXPECT_EQ(a.attrs.to_string(), "# [ a ]");
     EXPECT_EQ(a.bounds.to_string(), ": 'b + 'c");
-    const auto& t = get<TypeParamNode>(g.params.items[2].value);
+    const auto& t = g.params.items[2];
     EXPECT_EQ(t.ident.text(), "T");
     EXPECT_EQ(t.bounds.to_string(), "Clone + ? Sized");
     ASSERT_TRUE(t.eq);
-    EXPECT_EQ(printed(t.default_type), "Vec < u8 >");
-    const auto& n = get<ConstParam>(g.params.items[3].value);
+    EXPECT_EQ(t.default_value.to_string(), "Vec < u8 >");
+    const auto& n = g.params.items[3];
     EXPECT_EQ(printed(n.ty), "usize");
     ASSERT_TRUE(n.eq);
-    EXPECT_EQ(n.default_value.tokens.to_string(), "{ 2 + 1 }");
-    EXPECT_EQ(get<TypeParamNode>(g.params.items[4].value).ident.text(), "_");
+    EXPECT_EQ(n.default_value.to_string(), "{ 2 + 1 }");
+    EXPECT_EQ(g.params.items[4].ident.text(), "_");
 
     TokenStream out;
     to_tokens(g, out);
@@ -160,7 +160,7 @@ TEST(SplitForImpl, MadeTokensHaveCallSiteSpan) {
 TEST(GenericsSpans, ParamsAndPredicates) {
     const GenericsNode g = generics_of(lexed("<#[a] T: Clone = u8, U: A +, V> where T: Copy, 'a: 'b"));
     const auto type_param = [&g](std::size_t i) -> const TypeParamNode& {
-        return get<TypeParamNode>(g.params.items[i].value);
+        return g.params.items[i];
     };
     EXPECT_EQ(type_param(0).span_range(), (SpanRange{Span{2}, Span{9}}));
     EXPECT_EQ(type_param(1).span_range(), (SpanRange{Span{11}, Span{14}}));

@@ -40,9 +40,8 @@ syntax::GenericsNode compute_impl_bounds(syntax::PathNode bound, syntax::Generic
                                          const usage::IdentSet& applies_to) {
     if (generics.params.empty()) return generics;
     for (syntax::GenericParam& param : generics.params.items) {
-        syntax::TypeParamNode* ty = param.value.get_if<syntax::TypeParamNode>();
-        if (ty == nullptr || applies_to.count(ty->ident) == 0) continue;
-        syntax::add_trait_bound(*ty, bound);
+        if (!param.is_type() || applies_to.count(param.ident) == 0) continue;
+        syntax::add_trait_bound(param, bound);
     }
     return generics;
 }
