@@ -11,9 +11,6 @@
 namespace {
 
 using namespace quorbet::syntax;
-using quorbet::get;
-using quorbet::get_if;
-using quorbet::holds_alternative;
 using quorbet::to_str;
 
 // A literal node for the source text of one literal token, spanned at `span`.

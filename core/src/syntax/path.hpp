@@ -11,7 +11,6 @@
 #include "syntax/cursor.hpp"
 #include "syntax/expr.hpp"
 #include "syntax/node.hpp"
-#include "base/one_of.hpp"
 #include "syntax/token.hpp"
 
 namespace quorbet::syntax {
