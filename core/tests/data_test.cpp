@@ -38,8 +38,8 @@ std::string outline(const InputNode& input) {
     std::string out = input.attrs.empty() ? "" : "#" + std::to_string(input.attrs.size()) + " ";
     if (!input.vis.is_inherited()) out += text_of(input.vis) + " ";
     out += to_std(input.data.keyword().text) + " " + text_of(input.ident) + text_of(input.generics);
-    if (const auto& where = input.generics.where_clause)
-        out += " " + (where->predicates.empty() ? "where" : text_of(*where));
+    const WhereClauseNode& where = input.generics.where_clause;
+    if (where.written()) out += " " + (where.predicates.empty() ? "where" : text_of(where));
     if (const DataEnum* e = input.data.as_enum()) {
         out += " [";
         for (std::size_t i = 0; i < e->variants.size(); ++i) {

@@ -16,11 +16,9 @@ using syntax::TokenStream;
 // The given predicates after the input's own, in a where clause created when absent.
 void add_predicates(syntax::GenericsNode& generics, const Vec<syntax::WherePredicateNode>& predicates) {
     if (predicates.empty()) return;
-    if (!generics.where_clause) {
-        generics.where_clause.emplace();
-        generics.where_clause->where_token = Token::ident("where", syntax::Span::call_site());
-    }
-    syntax::Punctuated<syntax::WherePredicateNode>& list = generics.where_clause->predicates;
+    if (!generics.where_clause.written())
+        generics.where_clause.where_token = Token::ident("where", syntax::Span::call_site());
+    syntax::Punctuated<syntax::WherePredicateNode>& list = generics.where_clause.predicates;
     const Token comma = Token::punct(',', syntax::Spacing::Alone, syntax::Span::call_site());
     for (const syntax::WherePredicateNode& predicate : predicates) {
         if (!list.empty() && !list.trailing()) list.push_separator(comma);

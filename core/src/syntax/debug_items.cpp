@@ -22,11 +22,12 @@ void punctuated_to_tokens(const Punctuated<T>& list, TokenStream& out, Print pri
 // The where clause printer leaves out a `where` without predicates, as syn does in
 // an impl header; the item itself is printed as written.
 void where_to_tokens(const GenericsNode& generics, TokenStream& out) {
-    if (!generics.where_clause) return;
-    if (generics.where_clause->predicates.empty()) {
-        out.push(generics.where_clause->where_token);
+    const WhereClauseNode& clause = generics.where_clause;
+    if (!clause.written()) return;
+    if (clause.predicates.empty()) {
+        out.push(*clause.where_token);
     } else {
-        to_tokens(*generics.where_clause, out);
+        to_tokens(clause, out);
     }
 }
 

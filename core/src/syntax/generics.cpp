@@ -157,10 +157,10 @@ WherePredicateNode parse_where_predicate(Cursor& c) {
     return p;
 }
 
-Maybe<WhereClauseNode> parse_where_clause(Cursor& c) {
+WhereClauseNode parse_where_clause(Cursor& c) {
     using namespace generics_impl;
-    if (!c.peek_ident("where")) return nothing;
     WhereClauseNode w;
+    if (!c.peek_ident("where")) return w;
     w.where_token = take(c);
     if (generics_after_where(c))
         c.fail_here("generic parameters on `where` clauses are reserved for future use");

@@ -55,9 +55,12 @@ struct WherePredicateNode {
     [[nodiscard]] SpanRange span_range() const;
 };
 
+// `where ...`, or nothing when the item writes no `where`.
 struct WhereClauseNode {
-    Token where_token;
+    Maybe<Token> where_token;
     Punctuated<WherePredicateNode> predicates;  // may be empty, may have a trailing `,`
+
+    [[nodiscard]] bool written() const { return where_token.has_value(); }
 
     [[nodiscard]] SpanRange span_range() const;
 };
@@ -66,7 +69,7 @@ struct GenericsNode {
     Maybe<Token> lt;  // absent when the item has no `<...>`
     Punctuated<GenericParam> params;
     Maybe<Token> gt;
-    Maybe<WhereClauseNode> where_clause;  // set by the item's parser
+    WhereClauseNode where_clause;  // set by the item's parser
 
     [[nodiscard]] bool empty() const { return params.empty(); }
 };
@@ -78,8 +81,9 @@ void add_trait_bound(TypeParamNode& param, const PathNode& bound);
 // `<...>` after an item's name (an empty node if absent); the where clause is read
 // separately, where the item puts it, and stored by the caller in `where_clause`.
 [[nodiscard]] GenericsNode parse_generics(Cursor& c);
-// `where ...` up to a `{`, `;`, or the end (nothing if the cursor is not at `where`).
-[[nodiscard]] Maybe<WhereClauseNode> parse_where_clause(Cursor& c);
+// `where ...` up to a `{`, `;`, or the end (an unwritten clause if the cursor is not
+// at `where`).
+[[nodiscard]] WhereClauseNode parse_where_clause(Cursor& c);
 // One predicate, with its attributes.
 [[nodiscard]] WherePredicateNode parse_where_predicate(Cursor& c);
 

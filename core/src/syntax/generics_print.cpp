@@ -100,7 +100,7 @@ void to_tokens(const WherePredicateNode& node, TokenStream& out) { out.append(no
 void to_tokens(const WhereClauseNode& node, TokenStream& out) {
     using namespace generics_print_impl;
     if (node.predicates.empty()) return;
-    out.push(node.where_token);
+    out.push(*node.where_token);
     const auto& p = node.predicates;
     for (std::size_t i = 0; i < p.items.size(); ++i) {
         out.append(p.items[i].tokens);
@@ -113,7 +113,7 @@ ImplGenerics split_for_impl(const GenericsNode& generics) {
     ImplGenerics split;
     generics_to_tokens(generics, ParamStyle::Impl, split.impl_generics);
     generics_to_tokens(generics, ParamStyle::Names, split.type_generics);
-    if (generics.where_clause) to_tokens(*generics.where_clause, split.where_clause);
+    to_tokens(generics.where_clause, split.where_clause);
     return split;
 }
 
@@ -131,9 +131,11 @@ SpanRange WherePredicateNode::span_range() const {
 }
 
 SpanRange WhereClauseNode::span_range() const {
-    if (predicates.trailing()) return SpanRange{where_token.span, predicates.separators.back().span};
-    if (predicates.empty()) return SpanRange::of(where_token.span);
-    return SpanRange{where_token.span, predicates.items.back().span_range().last};
+    if (!where_token) return SpanRange::call_site();
+    const Span first = where_token->span;
+    if (predicates.trailing()) return SpanRange{first, predicates.separators.back().span};
+    if (predicates.empty()) return SpanRange::of(first);
+    return SpanRange{first, predicates.items.back().span_range().last};
 }
 
 }  // namespace quorbet::syntax
