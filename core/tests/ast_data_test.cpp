@@ -62,9 +62,9 @@ TEST(AstData, AUnionIsRejectedWithoutASpan) {
 }
 
 TEST(AstStyle, ComesFromTheFieldListAndAnswersItsQueries) {
-    EXPECT_EQ(style_of(quorbet::get<syntax::DataStruct>(parse("struct S;").data.value).fields), Style::Unit);
-    EXPECT_EQ(style_of(quorbet::get<syntax::DataStruct>(parse("struct S(u8);").data.value).fields), Style::Tuple);
-    EXPECT_EQ(style_of(quorbet::get<syntax::DataStruct>(parse("struct S { a: u8 }").data.value).fields),
+    EXPECT_EQ(style_of(parse("struct S;").data.fields), Style::Unit);
+    EXPECT_EQ(style_of(parse("struct S(u8);").data.fields), Style::Tuple);
+    EXPECT_EQ(style_of(parse("struct S { a: u8 }").data.fields),
               Style::Struct);
     EXPECT_TRUE(is_unit(Style::Unit));
     EXPECT_FALSE(is_unit(Style::Tuple));

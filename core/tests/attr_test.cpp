@@ -17,53 +17,49 @@ using item_testing::exactly_equal;
 using item_testing::lex_marked;
 using item_testing::text_of;
 
-enum class Args { Word, Delimited, NameValue };
-
 std::string args_text(const AttributeNode& attr) {
-    if (const AttrDelimited* d = attr.delimited()) return to_std(compact_text(d->group));
-    if (const AttrNameValue* nv = attr.name_value()) return to_std(compact_text(nv->value.tokens));
-    return "";
+    return to_std(compact_text(attr.args));
 }
 
 TEST(Attr, EveryArgumentFormParsesAndPrintsBackExactly) {
     const struct {
         const char* src;
         const char* path;
-        Args args;
+        AttrForm args;
         const char* args_text;
         bool grouped;
         // How syn prints it, when that is not the input: without the groups of the
         // fragments it read through.
         const char* printed = nullptr;
     } cases[] = {
-        {"#[a]", "a", Args::Word, "", false},
-        {"#[a::b::c]", "a::b::c", Args::Word, "", false},
-        {"#[::a::b]", "::a::b", Args::Word, "", false},
-        {"#[self::a]", "self::a", Args::Word, "", false},
-        {"#[crate::a::Self]", "crate::a::Self", Args::Word, "", false},
-        {"#[super::a]", "super::a", Args::Word, "", false},
-        {"#[r#type]", "r#type", Args::Word, "", false},
-        {"#[unsafe(no_mangle)]", "unsafe", Args::Delimited, "(no_mangle)", false},
-        {"#[derive(Debug, Clone)]", "derive", Args::Delimited, "(Debug, Clone)", false},
-        {"#[a()]", "a", Args::Delimited, "()", false},
-        {"#[a[1, 2]]", "a", Args::Delimited, "[1, 2]", false},
-        {"#[a{x y}]", "a", Args::Delimited, "{x y}", false},
-        {"#[a::b(= ! ? ; #)]", "a::b", Args::Delimited, "(= !?; #)", false},
-        {"#[doc = \"x\"]", "doc", Args::NameValue, "\"x\"", false},
-        {"/// text", "doc", Args::NameValue, "\" text\"", false},
-        {"#[a = b + c(d)]", "a", Args::NameValue, "b + c(d)", false},
-        {"#[a = -1]", "a", Args::NameValue, "-1", false},
-        {"#[a = ⟦1 + 2⟧]", "a", Args::NameValue, "1 + 2", false},
-        {"#[⟦q(x)⟧]", "q", Args::Delimited, "(x)", true, "#[q(x)]"},
-        {"#[⟦doc = \"x\"⟧]", "doc", Args::NameValue, "\"x\"", true, "#[doc = \"x\"]"},
-        {"#[⟦a⟧]", "a", Args::Word, "", true, "#[a]"},
-        {"#[⟦⟦a⟧⟧]", "a", Args::Word, "", true, "#[a]"},
-        {"#[⟦a::b⟧(x)]", "a::b", Args::Delimited, "(x)", false, "#[a::b(x)]"},
-        {"#[⟦⟦a⟧::b⟧(x)]", "a::b", Args::Delimited, "(x)", false, "#[a::b(x)]"},
-        {"#[⟦a⟧::b(x)]", "a::b", Args::Delimited, "(x)", false, "#[a::b(x)]"},
-        {"#[⟦a⟧ = 1]", "a", Args::NameValue, "1", false, "#[a = 1]"},
-        {"#[⟦unsafe⟧(no_mangle)]", "unsafe", Args::Delimited, "(no_mangle)", false, "#[unsafe(no_mangle)]"},
-        {"#[⟦⟦unsafe(no_mangle)⟧⟧]", "unsafe", Args::Delimited, "(no_mangle)", true, "#[unsafe(no_mangle)]"},
+        {"#[a]", "a", AttrForm::Word, "", false},
+        {"#[a::b::c]", "a::b::c", AttrForm::Word, "", false},
+        {"#[::a::b]", "::a::b", AttrForm::Word, "", false},
+        {"#[self::a]", "self::a", AttrForm::Word, "", false},
+        {"#[crate::a::Self]", "crate::a::Self", AttrForm::Word, "", false},
+        {"#[super::a]", "super::a", AttrForm::Word, "", false},
+        {"#[r#type]", "r#type", AttrForm::Word, "", false},
+        {"#[unsafe(no_mangle)]", "unsafe", AttrForm::Delimited, "(no_mangle)", false},
+        {"#[derive(Debug, Clone)]", "derive", AttrForm::Delimited, "(Debug, Clone)", false},
+        {"#[a()]", "a", AttrForm::Delimited, "()", false},
+        {"#[a[1, 2]]", "a", AttrForm::Delimited, "[1, 2]", false},
+        {"#[a{x y}]", "a", AttrForm::Delimited, "{x y}", false},
+        {"#[a::b(= ! ? ; #)]", "a::b", AttrForm::Delimited, "(= !?; #)", false},
+        {"#[doc = \"x\"]", "doc", AttrForm::NameValue, "\"x\"", false},
+        {"/// text", "doc", AttrForm::NameValue, "\" text\"", false},
+        {"#[a = b + c(d)]", "a", AttrForm::NameValue, "b + c(d)", false},
+        {"#[a = -1]", "a", AttrForm::NameValue, "-1", false},
+        {"#[a = ⟦1 + 2⟧]", "a", AttrForm::NameValue, "1 + 2", false},
+        {"#[⟦q(x)⟧]", "q", AttrForm::Delimited, "(x)", true, "#[q(x)]"},
+        {"#[⟦doc = \"x\"⟧]", "doc", AttrForm::NameValue, "\"x\"", true, "#[doc = \"x\"]"},
+        {"#[⟦a⟧]", "a", AttrForm::Word, "", true, "#[a]"},
+        {"#[⟦⟦a⟧⟧]", "a", AttrForm::Word, "", true, "#[a]"},
+        {"#[⟦a::b⟧(x)]", "a::b", AttrForm::Delimited, "(x)", false, "#[a::b(x)]"},
+        {"#[⟦⟦a⟧::b⟧(x)]", "a::b", AttrForm::Delimited, "(x)", false, "#[a::b(x)]"},
+        {"#[⟦a⟧::b(x)]", "a::b", AttrForm::Delimited, "(x)", false, "#[a::b(x)]"},
+        {"#[⟦a⟧ = 1]", "a", AttrForm::NameValue, "1", false, "#[a = 1]"},
+        {"#[⟦unsafe⟧(no_mangle)]", "unsafe", AttrForm::Delimited, "(no_mangle)", false, "#[unsafe(no_mangle)]"},
+        {"#[⟦⟦unsafe(no_mangle)⟧⟧]", "unsafe", AttrForm::Delimited, "(no_mangle)", true, "#[unsafe(no_mangle)]"},
     };
     for (const auto& c : cases) {
         const TokenStream tokens = lex_marked(c.src);
@@ -73,7 +69,7 @@ TEST(Attr, EveryArgumentFormParsesAndPrintsBackExactly) {
         EXPECT_TRUE(cursor.at_end()) << c.src;
         const AttributeNode& attr = attrs[0];
         EXPECT_EQ(text_of(attr.path), c.path) << c.src;
-        EXPECT_EQ(attr.args.index(), static_cast<std::size_t>(c.args)) << c.src;
+        EXPECT_EQ(attr.form, c.args) << c.src;
         EXPECT_EQ(args_text(attr), c.args_text) << c.src;
         EXPECT_EQ(attr.group.has_value(), c.grouped) << c.src;
         EXPECT_EQ(attr.span_range(), (SpanRange{Span{1}, Span{2}})) << c.src;
@@ -126,9 +122,8 @@ TEST(Attr, NameValueViewReadsAWholeLiteralThroughInvisibleGroups) {
         Cursor cursor(tokens);
         const quorbet::Vec<AttributeNode> attrs = parse_outer_attrs(cursor);
         ASSERT_EQ(attrs.size(), 1u) << c.src;
-        const AttrNameValue* nv = attrs[0].name_value();
-        ASSERT_NE(nv, nullptr) << c.src;
-        EXPECT_EQ(render_tokens(nv->view.tokens), c.view) << c.src;
+        ASSERT_EQ(attrs[0].form, AttrForm::NameValue) << c.src;
+        EXPECT_EQ(render_tokens(attrs[0].view), c.view) << c.src;
         // Printed as syn prints it: the path and the value as its tree holds them.
         TokenStream printed;
         to_tokens(attrs, printed);

@@ -20,7 +20,7 @@ std::string field_outline(const FieldNode& f) {
     if (!f.vis.is_inherited()) out += text_of(f.vis) + " ";
     if (f.ident) out += text_of(*f.ident) + ": ";
     out += text_of(f.ty);
-    if (f.default_value) out += std_view(" = " + compact_text(f.default_value->tokens));
+    if (f.eq) out += std_view(" = " + compact_text(f.default_value.tokens));
     return out;
 }
 
@@ -38,8 +38,8 @@ std::string outline(const InputNode& input) {
     std::string out = input.attrs.empty() ? "" : "#" + std::to_string(input.attrs.size()) + " ";
     if (!input.vis.is_inherited()) out += text_of(input.vis) + " ";
     out += to_std(input.data.keyword().text) + " " + text_of(input.ident) + text_of(input.generics);
-    if (const auto& where = input.generics.where_clause)
-        out += " " + (where->predicates.empty() ? "where" : text_of(*where));
+    const WhereClauseNode& where = input.generics.where_clause;
+    if (where.written()) out += " " + (where.predicates.empty() ? "where" : text_of(where));
     if (const DataEnum* e = input.data.as_enum()) {
         out += " [";
         for (std::size_t i = 0; i < e->variants.size(); ++i) {
@@ -47,13 +47,11 @@ std::string outline(const InputNode& input) {
             if (i > 0) out += "; ";
             if (!v.attrs.empty()) out += "#" + std::to_string(v.attrs.size()) + " ";
             out += text_of(v.ident) + fields_outline(v.fields);
-            if (v.discriminant) out += std_view(" = " + compact_text(v.discriminant->tokens));
+            if (v.eq) out += std_view(" = " + compact_text(v.discriminant.tokens));
         }
         return out + "]";
     }
-    const FieldsNode& fields =
-        input.data.as_struct() ? input.data.as_struct()->fields : FieldsNode{FieldsNamed{input.data.as_union()->fields}};
-    return out + " " + fields_outline(fields);
+    return out + " " + fields_outline(input.data.fields);
 }
 
 ParseInputResult parse(const std::string& src) { return parse_derive_input(lex_marked(src)); }
@@ -242,7 +240,7 @@ TEST(Data, FieldsAndDataAccessors) {
     ASSERT_TRUE(u.errors.empty());
     EXPECT_TRUE(u.node.data.is_union());
     EXPECT_EQ(u.node.data.keyword().text, "union");
-    EXPECT_EQ(u.node.data.as_union()->fields.named.size(), 2u);
+    EXPECT_EQ(u.node.data.as_union()->fields.size(), 2u);
 
     const ParseInputResult t = parse("struct T(u8, u16, u32);");
     ASSERT_TRUE(t.errors.empty());

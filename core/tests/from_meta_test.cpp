@@ -154,7 +154,7 @@ TEST(FromMetaBuiltins, PathsAndPredicatesKeepTheirStructure) {
     Result<syntax::PathNode> path = from_meta::from_meta<syntax::PathNode>(meta("with = \"a::b\""));
     ASSERT_TRUE(path.ok());
     EXPECT_EQ(path.value().segments.size(), 2u);
-    EXPECT_FALSE(path.value().leading_colon.has_value());
+    EXPECT_FALSE(path.value().leading_colon);
 
     using Predicates = quorbet::Vec<syntax::WherePredicateNode>;
     Result<Predicates> predicates = from_meta::from_meta<Predicates>(meta("bound = \"T: Clone, U: Copy\""));
@@ -206,7 +206,7 @@ TEST(UtilPathList, PathsInOrderAndTheirTexts) {
     Result<PathList> list = from_meta::from_meta<PathList>(meta("attrs(a, ::b::c, r#type)"));
     ASSERT_TRUE(list.ok());
     ASSERT_EQ(list.value().paths().size(), 3u);
-    EXPECT_TRUE(list.value().paths()[1].leading_colon.has_value());
+    EXPECT_TRUE(list.value().paths()[1].leading_colon);
     EXPECT_EQ(list.value().to_strings(), (quorbet::Vec<String>{"a", "b::c", "r#type"}));
 }
 

@@ -15,9 +15,6 @@
 namespace {
 
 using namespace quorbet::syntax;
-using quorbet::get;
-using quorbet::get_if;
-using quorbet::holds_alternative;
 using namespace quorbet::syntax::type_testing;
 
 // Generics and a where clause from one text, as an item has them.
@@ -41,19 +38,22 @@ TEST(Generics, ParamsOfEveryKind) {
         lexed("<#[a] 'a: 'b + 'c, 'b, #[cfg(x)] T: Clone + ?Sized = Vec<u8>, const N: usize = { 2 + 1 }, _>");
     const GenericsNode g = generics_of(input);
     ASSERT_EQ(g.params.size(), 5u);
-    const auto& a = get<LifetimeParam>(g.params.items[0].value);
+    using Kind = GenericParam::Kind;
+    const Kind kinds[] = {Kind::Lifetime, Kind::Lifetime, Kind::Type, Kind::Const, Kind::Type};
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(g.params.items[i].kind, kinds[i]) << i;
+    const auto& a = g.params.items[0];
     EXPECT_EQ(a.attrs.to_string(), "# [ a ]");
     EXPECT_EQ(a.bounds.to_string(), ": 'b + 'c");
-    const auto& t = get<TypeParamNode>(g.params.items[2].value);
+    const auto& t = g.params.items[2];
     EXPECT_EQ(t.ident.text(), "T");
     EXPECT_EQ(t.bounds.to_string(), "Clone + ? Sized");
     ASSERT_TRUE(t.eq);
-    EXPECT_EQ(printed(t.default_type), "Vec < u8 >");
-    const auto& n = get<ConstParam>(g.params.items[3].value);
+    EXPECT_EQ(t.default_value.to_string(), "Vec < u8 >");
+    const auto& n = g.params.items[3];
     EXPECT_EQ(printed(n.ty), "usize");
-    ASSERT_TRUE(n.default_value);
-    EXPECT_EQ(n.default_value->tokens.to_string(), "{ 2 + 1 }");
-    EXPECT_EQ(get<TypeParamNode>(g.params.items[4].value).ident.text(), "_");
+    ASSERT_TRUE(n.eq);
+    EXPECT_EQ(n.default_value.to_string(), "{ 2 + 1 }");
+    EXPECT_EQ(g.params.items[4].ident.text(), "_");
 
     TokenStream out;
     to_tokens(g, out);
@@ -65,8 +65,8 @@ TEST(Generics, NoAngleBracketsIsEmpty) {
     const GenericsNode g = generics_of(input);
     EXPECT_TRUE(g.empty());
     EXPECT_FALSE(g.lt);
-    ASSERT_TRUE(g.where_clause);
-    EXPECT_EQ(g.where_clause->predicates.size(), 1u);
+    ASSERT_TRUE(g.where_clause.written());
+    EXPECT_EQ(g.where_clause.predicates.size(), 1u);
 }
 
 TEST(WhereClauses, PredicatesOfEveryKind) {
@@ -74,18 +74,18 @@ TEST(WhereClauses, PredicatesOfEveryKind) {
         lexed("where 'a: 'b + 'c, for<'x> F: Fn(&'x u8) -> &'x u8, #[cfg(x)] T: (Clone) + ?Sized + 'a,"
               " <T as Tr>::Out: Copy, Vec<T>: Default, 'd:, U:,");
     Cursor c(input);
-    const quorbet::Maybe<WhereClauseNode> w = parse_where_clause(c);
-    ASSERT_TRUE(w);
+    const WhereClauseNode w = parse_where_clause(c);
+    ASSERT_TRUE(w.written());
     EXPECT_TRUE(c.at_end());
-    ASSERT_EQ(w->predicates.size(), 7u);
-    EXPECT_TRUE(w->predicates.trailing());
-    EXPECT_EQ(printed(w->predicates.items[0]), "'a : 'b + 'c");
-    EXPECT_EQ(printed(w->predicates.items[2]), "# [ cfg ( x ) ] T : ( Clone ) + ? Sized + 'a");
-    EXPECT_EQ(printed(w->predicates.items[5]), "'d :");
-    EXPECT_EQ(printed(w->predicates.items[6]), "U :");
+    ASSERT_EQ(w.predicates.size(), 7u);
+    EXPECT_TRUE(w.predicates.trailing());
+    EXPECT_EQ(printed(w.predicates.items[0]), "'a : 'b + 'c");
+    EXPECT_EQ(printed(w.predicates.items[2]), "# [ cfg ( x ) ] T : ( Clone ) + ? Sized + 'a");
+    EXPECT_EQ(printed(w.predicates.items[5]), "'d :");
+    EXPECT_EQ(printed(w.predicates.items[6]), "U :");
 
     TokenStream out;
-    to_tokens(*w, out);
+    to_tokens(w, out);
     EXPECT_EQ(out, input);
 }
 
@@ -93,24 +93,24 @@ TEST(WhereClauses, EndsAtBodyOrSemicolon) {
     for (const char* source : {"where T: A {}", "where T: A, ;", "where {}", "where ;"}) {
         const TokenStream input = lexed(source);
         Cursor c(input);
-        const quorbet::Maybe<WhereClauseNode> w = parse_where_clause(c);
-        ASSERT_TRUE(w) << source;
+        const WhereClauseNode w = parse_where_clause(c);
+        ASSERT_TRUE(w.written()) << source;
         ASSERT_FALSE(c.at_end()) << source;
         EXPECT_TRUE(c.peek_punct(';') || c.peek().is_open(Delimiter::Brace)) << source;
     }
     const TokenStream none = lexed("{}");
     Cursor c(none);
-    EXPECT_FALSE(parse_where_clause(c));
+    EXPECT_FALSE(parse_where_clause(c).written());
 }
 
 TEST(WhereClauses, EmptyClausePrintsNothing) {
     const TokenStream input = lexed("where");
     Cursor c(input);
-    const quorbet::Maybe<WhereClauseNode> w = parse_where_clause(c);
-    ASSERT_TRUE(w);
-    EXPECT_TRUE(w->predicates.empty());
-    EXPECT_EQ(printed(*w), "");
-    EXPECT_EQ(w->span_range(), SpanRange::of(Span{1}));
+    const WhereClauseNode w = parse_where_clause(c);
+    ASSERT_TRUE(w.written());
+    EXPECT_TRUE(w.predicates.empty());
+    EXPECT_EQ(printed(w), "");
+    EXPECT_EQ(w.span_range(), SpanRange::of(Span{1}));
 }
 
 struct SplitCase {
@@ -160,12 +160,12 @@ TEST(SplitForImpl, MadeTokensHaveCallSiteSpan) {
 TEST(GenericsSpans, ParamsAndPredicates) {
     const GenericsNode g = generics_of(lexed("<#[a] T: Clone = u8, U: A +, V> where T: Copy, 'a: 'b"));
     const auto type_param = [&g](std::size_t i) -> const TypeParamNode& {
-        return get<TypeParamNode>(g.params.items[i].value);
+        return g.params.items[i];
     };
     EXPECT_EQ(type_param(0).span_range(), (SpanRange{Span{2}, Span{9}}));
     EXPECT_EQ(type_param(1).span_range(), (SpanRange{Span{11}, Span{14}}));
     EXPECT_EQ(type_param(2).span_range(), SpanRange::of(Span{16}));
-    const WhereClauseNode& w = *g.where_clause;
+    const WhereClauseNode& w = g.where_clause;
     EXPECT_EQ(w.predicates.items[0].span_range(), (SpanRange{Span{19}, Span{21}}));
     EXPECT_EQ(w.predicates.items[1].span_range(), (SpanRange{Span{23}, Span{27}}));
     EXPECT_EQ(w.span_range(), (SpanRange{Span{18}, Span{27}}));
@@ -207,10 +207,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WhereClauses, QualifiedPathIsNotGenerics) {
     const TokenStream input = lexed("where <T as Tr>::X: Copy");
     Cursor c(input);
-    const quorbet::Maybe<WhereClauseNode> w = parse_where_clause(c);
-    ASSERT_TRUE(w);
+    const WhereClauseNode w = parse_where_clause(c);
+    ASSERT_TRUE(w.written());
     EXPECT_TRUE(c.at_end());
-    EXPECT_EQ(printed(*w), "where < T as Tr >:: X : Copy");
+    EXPECT_EQ(printed(w), "where < T as Tr >:: X : Copy");
 }
 
 // A bounded type from a `$t:ty` fragment that starts with `for` gives the predicate its
@@ -218,10 +218,10 @@ TEST(WhereClauses, QualifiedPathIsNotGenerics) {
 TEST(WhereClauses, GroupedForTypeGivesThePredicateItsBinder) {
     const TokenStream input = with_groups("where __G(for<'a> fn(&'a u8)): Copy, __G(T): Clone");
     Cursor c(input);
-    const quorbet::Maybe<WhereClauseNode> w = parse_where_clause(c);
-    ASSERT_TRUE(w);
+    const WhereClauseNode w = parse_where_clause(c);
+    ASSERT_TRUE(w.written());
     EXPECT_TRUE(c.at_end());
-    EXPECT_EQ(printed(*w), "where for <'a > fn ( &'a u8 ) : Copy , \xE2\x9F\xA6 T \xE2\x9F\xA7 : Clone");
+    EXPECT_EQ(printed(w), "where for <'a > fn ( &'a u8 ) : Copy , \xE2\x9F\xA6 T \xE2\x9F\xA7 : Clone");
 }
 
 TEST(GenericsDepth, DeepDefaultIsAnError) {

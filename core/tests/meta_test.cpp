@@ -27,10 +27,10 @@ std::string shape(const NestedNode& nested) {
 // `path`, `path = lit:kind`, `path(a, b)`; a trailing `,` is shown; <...> marks an
 // element inside an invisible group.
 std::string shape(const MetaNode& meta) {
-    if (const MetaNameValue* nv = meta.as_name_value()) return text_of(nv->path) + " = " + lit_shape(nv->lit);
+    if (const MetaNameValue* nv = meta.as_name_value()) return text_of(nv->path()) + " = " + lit_shape(nv->lit);
     const MetaList* list = meta.as_list();
     if (list == nullptr) return text_of(meta.path());
-    std::string out = text_of(list->path) + "(";
+    std::string out = text_of(list->path()) + "(";
     for (std::size_t i = 0; i < list->nested.size(); ++i) {
         if (i > 0) out += ", ";
         out += shape(list->nested.items[i]);

@@ -11,9 +11,6 @@
 namespace {
 
 using namespace quorbet::syntax;
-using quorbet::get;
-using quorbet::get_if;
-using quorbet::holds_alternative;
 using quorbet::to_str;
 
 // A literal node for the source text of one literal token, spanned at `span`.
@@ -85,7 +82,7 @@ TEST(ParseWhereClauseStr, FromBuiltText) {
     const ParsedStr<WhereClauseNode> r =
         parse_where_clause_str("where for<'a> F: Fn(&'a u8)", SpanRange::of(Span{9}));
     ASSERT_TRUE(r.ok()) << r.error.message;
-    EXPECT_EQ(r.value->where_token.span, Span{9});
+    EXPECT_EQ(r.value->where_token->span, Span{9});
     EXPECT_EQ(r.value->span_range(), SpanRange::of(Span{9}));
 }
 

@@ -17,9 +17,6 @@ namespace {
 
 using namespace quorbet::syntax;
 using quorbet::Box;
-using quorbet::get;
-using quorbet::get_if;
-using quorbet::holds_alternative;
 using quorbet::to_str;
 using namespace quorbet::syntax::type_testing;
 

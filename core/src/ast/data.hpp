@@ -7,7 +7,6 @@
 
 #include "error/result.hpp"
 #include "base/maybe.hpp"
-#include "base/one_of.hpp"
 #include "syntax/token.hpp"
 #include "base/vec.hpp"
 
@@ -83,16 +82,24 @@ namespace detail {
 }  // namespace detail
 
 // The body of an item: its variants (`Enum`) or its field list (`Struct`, which also
-// covers tuple and unit structs). There is no union alternative.
+// covers tuple and unit structs). There is no union alternative. Both members are
+// there whatever the kind; the other kind's stays empty.
 template <class V, class F>
 struct Data {
-    OneOf<Vec<V>, Fields<F>> value;
+    bool enum_body = false;
+    Vec<V> variants;
+    Fields<F> fields;
 
-    [[nodiscard]] static Data make_enum(Vec<V> variants) {
-        return Data{decltype(value)(std::move(variants))};
+    [[nodiscard]] static Data make_enum(Vec<V> list) {
+        Data data;
+        data.enum_body = true;
+        data.variants = std::move(list);
+        return data;
     }
-    [[nodiscard]] static Data make_struct(Fields<F> fields) {
-        return Data{decltype(value)(std::move(fields))};
+    [[nodiscard]] static Data make_struct(Fields<F> body) {
+        Data data;
+        data.fields = std::move(body);
+        return data;
     }
 
     // An empty body of the node's shape, whatever it declares; a union fails with
@@ -105,12 +112,12 @@ struct Data {
         return make_struct(Fields<F>(*style, {}));
     }
 
-    [[nodiscard]] bool is_enum() const { return value.index() == 0; }
-    [[nodiscard]] bool is_struct() const { return value.index() == 1; }
-    [[nodiscard]] const Vec<V>* as_enum() const { return value.template get_if<Vec<V>>(); }
-    [[nodiscard]] Vec<V>* as_enum() { return value.template get_if<Vec<V>>(); }
-    [[nodiscard]] const Fields<F>* as_struct() const { return value.template get_if<Fields<F>>(); }
-    [[nodiscard]] Fields<F>* as_struct() { return value.template get_if<Fields<F>>(); }
+    [[nodiscard]] bool is_enum() const { return enum_body; }
+    [[nodiscard]] bool is_struct() const { return !enum_body; }
+    [[nodiscard]] const Vec<V>* as_enum() const { return enum_body ? &variants : nullptr; }
+    [[nodiscard]] Vec<V>* as_enum() { return enum_body ? &variants : nullptr; }
+    [[nodiscard]] const Fields<F>* as_struct() const { return enum_body ? nullptr : &fields; }
+    [[nodiscard]] Fields<F>* as_struct() { return enum_body ? nullptr : &fields; }
 
     [[nodiscard]] Data<const V*, const F*> as_ref() const {
         using Ref = Data<const V*, const F*>;

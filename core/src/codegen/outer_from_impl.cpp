@@ -18,11 +18,9 @@ using syntax::TokenStream;
 // The given predicates after the input's own, in a where clause created when absent.
 void add_predicates(syntax::GenericsNode& generics, const Vec<syntax::WherePredicateNode>& predicates) {
     if (predicates.empty()) return;
-    if (!generics.where_clause) {
-        generics.where_clause.emplace();
-        generics.where_clause->where_token = Token::ident("where", syntax::Span::call_site());
-    }
-    syntax::Punctuated<syntax::WherePredicateNode>& list = generics.where_clause->predicates;
+    if (!generics.where_clause.written())
+        generics.where_clause.where_token = Token::ident("where", syntax::Span::call_site());
+    syntax::Punctuated<syntax::WherePredicateNode>& list = generics.where_clause.predicates;
     const Token comma = Token::punct(',', syntax::Spacing::Alone, syntax::Span::call_site());
     for (const syntax::WherePredicateNode& predicate : predicates) {
         if (!list.empty() && !list.trailing()) list.push_separator(comma);
@@ -48,9 +46,8 @@ syntax::GenericsNode compute_impl_bounds(syntax::PathNode bound, syntax::Generic
                                          const usage::IdentSet& applies_to) {
     if (generics.params.empty()) return generics;
     for (syntax::GenericParam& param : generics.params.items) {
-        syntax::TypeParamNode* ty = param.value.get_if<syntax::TypeParamNode>();
-        if (ty == nullptr || applies_to.count(ty->ident) == 0) continue;
-        syntax::add_trait_bound(*ty, bound);
+        if (!param.is_type() || applies_to.count(param.ident) == 0) continue;
+        syntax::add_trait_bound(param, bound);
     }
     return generics;
 }

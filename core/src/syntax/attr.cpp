@@ -21,22 +21,21 @@ TokenStream whole_literal(const Cursor& c) {
 
 // `= value` in an attribute: a literal that is the whole value, or one expression
 // that must reach the closing bracket.
-AttrNameValue parse_attr_value(Cursor& c) {
-    AttrNameValue nv;
-    nv.eq = c.peek();
+void parse_attr_value(Cursor& c, AttributeNode& attr) {
+    attr.form = AttrForm::NameValue;
+    attr.eq = c.peek();
     c.bump();
     const std::size_t begin = c.pos();
-    nv.view.tokens = whole_literal(c);
-    if (nv.view.tokens.empty()) {
+    attr.view = whole_literal(c);
+    if (attr.view.empty()) {
         const Token* next = c.peek_nth(1);
         if (c.peek_punct('#') && next != nullptr && next->is_open(Delimiter::Bracket))
             c.fail_here("unexpected attribute inside of attribute");
-        nv.view = parse_expr(c);
+        attr.view = std::move(parse_expr(c).tokens);
         if (!c.at_end()) c.fail();
     }
     while (!c.at_end()) c.bump();
-    nv.value.tokens = detail::copy_trees(c.stream(), begin, c.end());
-    return nv;
+    attr.args = detail::copy_trees(c.stream(), begin, c.end());
 }
 
 // `=` that is not the start of `==` or `=>`.
@@ -73,12 +72,11 @@ void parse_attr_contents(Cursor& c, AttributeNode& attr) {
     const bool bracket = c.check_group(Delimiter::Bracket);
     const bool brace = c.check_group(Delimiter::Brace);
     if (paren || bracket || brace) {
-        AttrDelimited d;
-        d.group.append_tree(c.stream(), c.pos());
+        attr.form = AttrForm::Delimited;
+        attr.args.append_tree(c.stream(), c.pos());
         c.bump();
-        attr.args = std::move(d);
     } else if (c.check_punct('=') && peek_eq(c)) {
-        attr.args = parse_attr_value(c);
+        parse_attr_value(c, attr);
     } else {
         c.fail();
     }
@@ -200,11 +198,11 @@ void to_tokens(const AttributeNode& attr, TokenStream& out) {
     out.push(attr.pound);
     out.push(attr.bracket);
     to_tokens(attr.path, out);
-    if (const AttrDelimited* d = attr.delimited()) {
-        out.append(d->group);
-    } else if (const AttrNameValue* nv = attr.name_value()) {
-        out.push(nv->eq);
-        out.append(nv->view.tokens);
+    if (attr.form == AttrForm::Delimited) {
+        out.append(attr.args);
+    } else if (attr.form == AttrForm::NameValue) {
+        out.push(attr.eq);
+        out.append(attr.view);
     }
     out.close();
 }

@@ -2,11 +2,12 @@
 // identifier rule of item, field and variant names.
 #pragma once
 
+#include <cstdint>
+
 #include "base/maybe.hpp"
 #include "base/string.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/expr.hpp"
-#include "base/one_of.hpp"
 #include "syntax/path.hpp"
 #include "syntax/ty.hpp"  // completes the types that paths hold; declares their printers
 #include "syntax/token.hpp"
@@ -14,23 +15,10 @@
 
 namespace quorbet::syntax {
 
-// `#[path(...)]`, `#[path[...]]`, `#[path{...}]`: the group, delimiters included.
-struct AttrDelimited {
-    TokenStream group;
-
-    [[nodiscard]] Delimiter delimiter() const { return group[0].delimiter; }
-};
-
-// `#[path = value]`: the value is one expression up to the closing bracket.
-struct AttrNameValue {
-    Token eq;
-    ExprNode value;  // every token of the value, as written
-    // The value as syn's tree holds it: when a literal (seen through invisible
-    // groups, a `-` joined to a number) is the whole value, as a `$l:literal` or
-    // `$e:expr` fragment `#[doc = ⟦"x"⟧]` gives, the literal's tokens alone;
-    // otherwise the expression as `parse_expr` keeps it.
-    ExprNode view;
-};
+// What follows an attribute's path: nothing (`#[path]`), a delimited group
+// (`#[path(...)]`, `#[path[...]]`, `#[path{...}]`), or `= value`, where the value is
+// one expression up to the closing bracket.
+enum class AttrForm : std::uint8_t { Word, Delimited, NameValue };
 
 struct AttributeNode {
     Token pound;   // `#`
@@ -43,16 +31,22 @@ struct AttributeNode {
     // attribute prints without them, as syn does.
     Maybe<Token> path_group;
     PathNode path;
-    // What follows the path: nothing (a word), a delimited group, or `= value`.
-    OneOf<NoForm, AttrDelimited, AttrNameValue> args;
+    AttrForm form = AttrForm::Word;
+    Token eq;  // a name-value's `=`
+    // A delimited form's group, delimiters included, or a name-value's value: every
+    // token as written.
+    TokenStream args;
+    // A name-value's value as syn's tree holds it: when a literal (seen through
+    // invisible groups, a `-` joined to a number) is the whole value, as a
+    // `$l:literal` or `$e:expr` fragment `#[doc = ⟦"x"⟧]` gives, the literal's tokens
+    // alone; otherwise the expression as `parse_expr` keeps it.
+    TokenStream view;
 
     // From `#` to `]`.
     [[nodiscard]] SpanRange span_range() const { return {pound.span, bracket.span}; }
     // The attribute as compact source text, `#[quorbet(rename = foo)]`, for messages.
     [[nodiscard]] String debug_string() const;
-    [[nodiscard]] bool is_word() const { return args.index() == 0; }
-    [[nodiscard]] const AttrDelimited* delimited() const { return get_if<AttrDelimited>(&args); }
-    [[nodiscard]] const AttrNameValue* name_value() const { return get_if<AttrNameValue>(&args); }
+    [[nodiscard]] bool is_word() const { return form == AttrForm::Word; }
 };
 
 // Zero or more outer attributes. `#` must be followed by a bracket group; inner

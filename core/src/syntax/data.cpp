@@ -136,23 +136,25 @@ VisibilityNode parse_visibility(Cursor& c) {
     return VisibilityNode{};
 }
 
-FieldsNamed parse_fields_named(Cursor& c) {
+FieldsNode parse_fields_named(Cursor& c) {
     if (!c.check_group(Delimiter::Brace)) c.fail();
-    FieldsNamed fields;
-    fields.brace = c.peek();
+    FieldsNode fields;
+    fields.kind = FieldsNode::Kind::Named;
+    fields.delimiter = c.peek();
     Cursor inside = c.enter();
     c.bump();
-    fields.named = data_impl::parse_terminated<FieldNode>(inside, data_impl::parse_named_field);
+    fields.list = data_impl::parse_terminated<FieldNode>(inside, data_impl::parse_named_field);
     return fields;
 }
 
-FieldsUnnamed parse_fields_unnamed(Cursor& c) {
+FieldsNode parse_fields_unnamed(Cursor& c) {
     if (!c.check_group(Delimiter::Parenthesis)) c.fail();
-    FieldsUnnamed fields;
-    fields.paren = c.peek();
+    FieldsNode fields;
+    fields.kind = FieldsNode::Kind::Unnamed;
+    fields.delimiter = c.peek();
     Cursor inside = c.enter();
     c.bump();
-    fields.unnamed = data_impl::parse_terminated<FieldNode>(inside, data_impl::parse_unnamed_field);
+    fields.list = data_impl::parse_terminated<FieldNode>(inside, data_impl::parse_unnamed_field);
     return fields;
 }
 
@@ -162,9 +164,9 @@ VariantNode parse_variant(Cursor& c) {
     variant.vis = parse_visibility(c);
     variant.ident = parse_ident(c);
     if (c.check_group(Delimiter::Brace)) {
-        variant.fields = FieldsNode{parse_fields_named(c)};
+        variant.fields = parse_fields_named(c);
     } else if (c.check_group(Delimiter::Parenthesis)) {
-        variant.fields = FieldsNode{parse_fields_unnamed(c)};
+        variant.fields = parse_fields_unnamed(c);
     }
     if (c.check_punct('=')) {
         variant.eq = c.peek();
@@ -179,28 +181,19 @@ Punctuated<VariantNode> parse_variants(Cursor& c) {
 }
 
 SpanRange FieldNode::span_range() const {
-    const Span last = default_value ? default_value->span_range().last : ty.span_range().last;
+    const Span last = eq ? default_value.span_range().last : ty.span_range().last;
     const Span start = ident ? ident->token.span : ty.span_range().first;
     return {data_impl::first_span(attrs, vis, start), last};
 }
 
-const Vec<FieldNode>& FieldsNode::fields() const {
-    static const Vec<FieldNode> kNone;
-    if (const auto* named = get_if<FieldsNamed>(&value)) return named->named.items;
-    if (const auto* unnamed = get_if<FieldsUnnamed>(&value)) return unnamed->unnamed.items;
-    return kNone;
-}
-
 SpanRange FieldsNode::span_range() const {
-    if (const auto* named = get_if<FieldsNamed>(&value)) return SpanRange::of(named->brace.span);
-    if (const auto* unnamed = get_if<FieldsUnnamed>(&value)) return SpanRange::of(unnamed->paren.span);
-    return SpanRange::call_site();
+    return is_unit() ? SpanRange::call_site() : SpanRange::of(delimiter.span);
 }
 
 SpanRange VariantNode::span_range() const {
     Span last = ident.token.span;
-    if (discriminant) {
-        last = discriminant->span_range().last;
+    if (eq) {
+        last = discriminant.span_range().last;
     } else if (!fields.is_unit()) {
         last = fields.span_range().last;
     }

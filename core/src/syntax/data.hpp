@@ -12,7 +12,6 @@
 #include "syntax/expr.hpp"
 #include "syntax/generics.hpp"
 #include "syntax/node.hpp"
-#include "base/one_of.hpp"
 #include "syntax/path.hpp"
 #include "syntax/ty.hpp"
 #include "syntax/token.hpp"
@@ -46,38 +45,27 @@ struct FieldNode {
     Maybe<IdentNode> ident;  // absent for a tuple field
     Maybe<Token> colon;      // set exactly when `ident` is
     TypeNode ty;
-    Maybe<Token> eq;               // `=` of a default value
-    Maybe<ExprNode> default_value; // set exactly when `eq` is
+    Maybe<Token> eq;         // `=` of a default value
+    ExprNode default_value;  // empty unless `eq` is set
 
     // From the first attribute (or the visibility, name or type) to the end of the
     // type or default value.
     [[nodiscard]] SpanRange span_range() const;
 };
 
-struct FieldsNamed {
-    Token brace;  // the Open token of `{...}`
-    Punctuated<FieldNode> named;
-};
-struct FieldsUnnamed {
-    Token paren;  // the Open token of `(...)`
-    Punctuated<FieldNode> unnamed;
-};
-struct FieldsUnit {};
-
+// The body of a struct, a variant or a union: `{ a: u8 }`, `(u8)` or nothing.
 struct FieldsNode {
-    OneOf<FieldsNamed, FieldsUnnamed, FieldsUnit> value{FieldsUnit{}};
+    enum class Kind : std::uint8_t { Named, Unnamed, Unit };
+    Kind kind = Kind::Unit;
+    Token delimiter;             // the Open token of `{...}` or `(...)`
+    Punctuated<FieldNode> list;  // separated by `,`; empty for a unit body
 
-    FieldsNode() = default;
-    explicit FieldsNode(FieldsNamed&& form) : value(std::move(form)) {}
-    explicit FieldsNode(FieldsUnnamed&& form) : value(std::move(form)) {}
-    explicit FieldsNode(FieldsUnit&& form) : value(std::move(form)) {}
-
-    [[nodiscard]] bool is_named() const { return value.index() == 0; }
-    [[nodiscard]] bool is_unnamed() const { return value.index() == 1; }
-    [[nodiscard]] bool is_unit() const { return value.index() == 2; }
+    [[nodiscard]] bool is_named() const { return kind == Kind::Named; }
+    [[nodiscard]] bool is_unnamed() const { return kind == Kind::Unnamed; }
+    [[nodiscard]] bool is_unit() const { return kind == Kind::Unit; }
     // The fields in declaration order; empty for a unit body.
-    [[nodiscard]] const Vec<FieldNode>& fields() const;
-    [[nodiscard]] std::size_t size() const { return fields().size(); }
+    [[nodiscard]] const Vec<FieldNode>& fields() const { return list.items; }
+    [[nodiscard]] std::size_t size() const { return list.size(); }
     // The delimited group; the call site for a unit body.
     [[nodiscard]] SpanRange span_range() const;
 };
@@ -89,42 +77,33 @@ struct VariantNode {
     VisibilityNode vis;
     IdentNode ident;
     FieldsNode fields;
-    Maybe<Token> eq;                // `=` of an explicit discriminant
-    Maybe<ExprNode> discriminant;   // set exactly when `eq` is
+    Maybe<Token> eq;        // `=` of an explicit discriminant
+    ExprNode discriminant;  // empty unless `eq` is set
 
     [[nodiscard]] SpanRange span_range() const;
 };
 
-struct DataStruct {
-    Token struct_token;
-    FieldsNode fields;
-    Maybe<Token> semi;  // after a tuple or unit body
-};
-struct DataEnum {
-    Token enum_token;
-    Token brace;  // the Open token of `{...}`
-    Punctuated<VariantNode> variants;
-};
-struct DataUnion {
-    Token union_token;
-    FieldsNamed fields;
-};
-
+// A struct's, an enum's or a union's body; the members of the other kinds stay empty.
 struct DataNode {
-    OneOf<DataStruct, DataEnum, DataUnion> value;
+    enum class Kind : std::uint8_t { Struct, Enum, Union };
+    Kind kind = Kind::Struct;
+    Token keyword_token;  // `struct`, `enum` or `union`
+    FieldsNode fields;    // a struct's or a union's (always named for a union)
+    Maybe<Token> semi;    // after a tuple or unit struct's body
+    Token brace;          // an enum's Open token of `{...}`
+    Punctuated<VariantNode> variants;  // an enum's
 
-    DataNode() = default;
-    explicit DataNode(DataStruct&& form) : value(std::move(form)) {}
-    explicit DataNode(DataEnum&& form) : value(std::move(form)) {}
-    explicit DataNode(DataUnion&& form) : value(std::move(form)) {}
-
-    [[nodiscard]] const DataStruct* as_struct() const { return get_if<DataStruct>(&value); }
-    [[nodiscard]] const DataEnum* as_enum() const { return get_if<DataEnum>(&value); }
-    [[nodiscard]] const DataUnion* as_union() const { return get_if<DataUnion>(&value); }
-    [[nodiscard]] bool is_union() const { return as_union() != nullptr; }
-    // `struct`, `enum` or `union`.
-    [[nodiscard]] const Token& keyword() const;
+    [[nodiscard]] const DataNode* as_struct() const { return kind == Kind::Struct ? this : nullptr; }
+    [[nodiscard]] const DataNode* as_enum() const { return kind == Kind::Enum ? this : nullptr; }
+    [[nodiscard]] const DataNode* as_union() const { return kind == Kind::Union ? this : nullptr; }
+    [[nodiscard]] bool is_union() const { return kind == Kind::Union; }
+    [[nodiscard]] const Token& keyword() const { return keyword_token; }
 };
+
+// The node seen as one kind of body, as `as_struct()`, `as_enum()`, `as_union()` give it.
+using DataStruct = DataNode;
+using DataEnum = DataNode;
+using DataUnion = DataNode;
 
 struct InputNode {
     Vec<AttributeNode> attrs;
@@ -141,8 +120,8 @@ struct InputNode {
 };
 
 [[nodiscard]] VisibilityNode parse_visibility(Cursor& c);
-[[nodiscard]] FieldsNamed parse_fields_named(Cursor& c);      // at the brace group
-[[nodiscard]] FieldsUnnamed parse_fields_unnamed(Cursor& c);  // at the paren group
+[[nodiscard]] FieldsNode parse_fields_named(Cursor& c);    // at the brace group
+[[nodiscard]] FieldsNode parse_fields_unnamed(Cursor& c);  // at the paren group
 [[nodiscard]] VariantNode parse_variant(Cursor& c);
 [[nodiscard]] Punctuated<VariantNode> parse_variants(Cursor& c);  // the inside of an enum's braces
 // The item, from its attributes to its last token; the cursor must then be at its end.
@@ -152,8 +131,6 @@ struct InputNode {
 // tests (debug_items.cpp, left out of users' builds).
 void to_tokens(const VisibilityNode& vis, TokenStream& out);
 void to_tokens(const FieldNode& field, TokenStream& out);
-void to_tokens(const FieldsNamed& fields, TokenStream& out);
-void to_tokens(const FieldsUnnamed& fields, TokenStream& out);
 void to_tokens(const FieldsNode& fields, TokenStream& out);
 void to_tokens(const VariantNode& variant, TokenStream& out);
 void to_tokens(const Punctuated<VariantNode>& variants, TokenStream& out);

@@ -49,11 +49,11 @@ void Dump::attrs(std::size_t level, const Vec<AttributeNode>& attrs) {
         line(level, "attr", "");
         node(level + 1, "path", attr.path);
         TokenStream args;
-        if (const AttrDelimited* list = attr.delimited()) {
-            args.append(list->group);
-        } else if (const AttrNameValue* nv = attr.name_value()) {
-            args.push(nv->eq);
-            to_tokens(nv->view, args);
+        if (attr.form == AttrForm::Delimited) {
+            args.append(attr.args);
+        } else if (attr.form == AttrForm::NameValue) {
+            args.push(attr.eq);
+            args.append(attr.view);
         }
         line(level + 1, "args", render_tokens(args));
     }
@@ -79,7 +79,7 @@ void Dump::fields(std::size_t level, const FieldsNode& fields) {
         attrs(level + 1, field.attrs);
         visibility(level + 1, field.vis);
         node(level + 1, "ty", field.ty);
-        if (field.default_value) node(level + 1, "default", *field.default_value);
+        if (field.eq) node(level + 1, "default", field.default_value);
     }
 }
 
@@ -88,7 +88,7 @@ void Dump::variant(std::size_t level, const VariantNode& variant) {
     attrs(level + 1, variant.attrs);
     line(level + 1, "fields", style(variant.fields));
     fields(level + 2, variant.fields);
-    if (variant.discriminant) node(level + 1, "discriminant", *variant.discriminant);
+    if (variant.eq) node(level + 1, "discriminant", variant.discriminant);
 }
 
 }  // namespace
@@ -125,10 +125,8 @@ String dump_input(const InputNode& input) {
         d.line(0, "enum", "");
         for (const VariantNode& variant : e->variants.items) d.variant(1, variant);
     } else {
-        FieldsNode fields;
-        fields.value = get<DataUnion>(input.data.value).fields;
         d.line(0, "union", "named");
-        d.fields(1, fields);
+        d.fields(1, input.data.fields);
     }
     return d.take();
 }

@@ -22,11 +22,12 @@ void punctuated_to_tokens(const Punctuated<T>& list, TokenStream& out, Print pri
 // The where clause printer leaves out a `where` without predicates, as syn does in
 // an impl header; the item itself is printed as written.
 void where_to_tokens(const GenericsNode& generics, TokenStream& out) {
-    if (!generics.where_clause) return;
-    if (generics.where_clause->predicates.empty()) {
-        out.push(generics.where_clause->where_token);
+    const WhereClauseNode& clause = generics.where_clause;
+    if (!clause.written()) return;
+    if (clause.predicates.empty()) {
+        out.push(*clause.where_token);
     } else {
-        to_tokens(*generics.where_clause, out);
+        to_tokens(clause, out);
     }
 }
 
@@ -51,27 +52,14 @@ void to_tokens(const FieldNode& field, TokenStream& out) {
     if (field.colon) out.push(*field.colon);
     to_tokens(field.ty, out);
     if (field.eq) out.push(*field.eq);
-    if (field.default_value) out.append(field.default_value->tokens);
-}
-
-void to_tokens(const FieldsNamed& fields, TokenStream& out) {
-    out.push(fields.brace);
-    debug_items_impl::punctuated_to_tokens(fields.named, out, [](const FieldNode& f, TokenStream& o) { to_tokens(f, o); });
-    out.close();
-}
-
-void to_tokens(const FieldsUnnamed& fields, TokenStream& out) {
-    out.push(fields.paren);
-    debug_items_impl::punctuated_to_tokens(fields.unnamed, out, [](const FieldNode& f, TokenStream& o) { to_tokens(f, o); });
-    out.close();
+    if (field.eq) out.append(field.default_value.tokens);
 }
 
 void to_tokens(const FieldsNode& fields, TokenStream& out) {
-    if (const auto* named = get_if<FieldsNamed>(&fields.value)) {
-        to_tokens(*named, out);
-    } else if (const auto* unnamed = get_if<FieldsUnnamed>(&fields.value)) {
-        to_tokens(*unnamed, out);
-    }
+    if (fields.is_unit()) return;
+    out.push(fields.delimiter);
+    debug_items_impl::punctuated_to_tokens(fields.list, out, [](const FieldNode& f, TokenStream& o) { to_tokens(f, o); });
+    out.close();
 }
 
 void to_tokens(const VariantNode& variant, TokenStream& out) {
@@ -80,7 +68,7 @@ void to_tokens(const VariantNode& variant, TokenStream& out) {
     to_tokens(variant.ident, out);
     to_tokens(variant.fields, out);
     if (variant.eq) out.push(*variant.eq);
-    if (variant.discriminant) out.append(variant.discriminant->tokens);
+    if (variant.eq) out.append(variant.discriminant.tokens);
 }
 
 void to_tokens(const Punctuated<VariantNode>& variants, TokenStream& out) {
@@ -103,7 +91,7 @@ void to_tokens(const InputNode& input, TokenStream& out) {
         to_tokens(e->variants, out);
         out.close();
     } else {
-        to_tokens(get<DataUnion>(input.data.value).fields, out);
+        to_tokens(input.data.fields, out);
     }
 }
 

@@ -17,63 +17,51 @@ namespace {
 void parse_where(Cursor& c, GenericsNode& generics) { generics.where_clause = parse_where_clause(c); }
 
 // `where ... (fields)` is not a tuple struct: its where clause follows the fields.
-DataStruct parse_struct_body(Cursor& c, Token struct_token, GenericsNode& generics) {
-    DataStruct data{std::move(struct_token), {}, nothing};
+void parse_struct_body(Cursor& c, DataNode& data, GenericsNode& generics) {
     const bool where_first = c.check_ident("where");
     if (where_first) parse_where(c, generics);
     if (!where_first && c.check_group(Delimiter::Parenthesis)) {
-        data.fields = FieldsNode{parse_fields_unnamed(c)};
+        data.fields = parse_fields_unnamed(c);
         if (c.check_ident("where")) parse_where(c, generics);
         if (!c.check_punct(';')) c.fail();
     } else if (c.check_group(Delimiter::Brace)) {
-        data.fields = FieldsNode{parse_fields_named(c)};
-        return data;
+        data.fields = parse_fields_named(c);
+        return;
     } else if (!c.check_punct(';')) {
         c.fail();
     }
     data.semi = c.peek();
     c.bump();
-    return data;
 }
 
-DataEnum parse_enum_body(Cursor& c, Token enum_token, GenericsNode& generics) {
-    DataEnum data{std::move(enum_token), {}, {}};
+void parse_enum_body(Cursor& c, DataNode& data, GenericsNode& generics) {
     if (c.check_ident("where")) parse_where(c, generics);
     if (!c.check_group(Delimiter::Brace)) c.fail();
     data.brace = c.peek();
     Cursor inside = c.enter();
     c.bump();
     data.variants = parse_variants(inside);
-    return data;
 }
 
-DataUnion parse_union_body(Cursor& c, Token union_token, GenericsNode& generics) {
+void parse_union_body(Cursor& c, DataNode& data, GenericsNode& generics) {
     if (c.check_ident("where")) parse_where(c, generics);
-    return DataUnion{std::move(union_token), parse_fields_named(c)};
+    data.fields = parse_fields_named(c);
 }
 
-bool named_underscore(const FieldsNamed& fields) {
-    for (const FieldNode& field : fields.named.items) {
+bool named_underscore(const FieldsNode& fields) {
+    if (!fields.is_named()) return false;
+    for (const FieldNode& field : fields.fields()) {
         if (field.ident && field.ident->token.is_ident("_")) return true;
     }
     return false;
 }
 
-bool named_underscore(const FieldsNode& fields) {
-    const FieldsNamed* named = get_if<FieldsNamed>(&fields.value);
-    return named != nullptr && named_underscore(*named);
-}
-
 // Whether a struct, variant or union has a field named `_`, which rustc refuses itself.
 bool has_field_named_underscore(const DataNode& data) {
-    if (const DataStruct* s = data.as_struct()) return named_underscore(s->fields);
-    if (const DataEnum* e = data.as_enum()) {
-        for (const VariantNode& variant : e->variants.items) {
-            if (named_underscore(variant.fields)) return true;
-        }
-        return false;
+    for (const VariantNode& variant : data.variants.items) {
+        if (named_underscore(variant.fields)) return true;
     }
-    return named_underscore(data.as_union()->fields);
+    return named_underscore(data.fields);
 }
 
 // Editors hand derives half-typed code with its unmatched delimiters as punct
@@ -104,24 +92,19 @@ InputNode parse_input(Cursor& c) {
     const bool is_struct = c.check_ident("struct");
     const bool is_enum = !is_struct && c.check_ident("enum");
     if (!is_struct && !is_enum && !c.check_ident("union")) c.fail();
-    Token keyword = c.peek();
+    node.data.kind = is_struct ? DataNode::Kind::Struct : is_enum ? DataNode::Kind::Enum : DataNode::Kind::Union;
+    node.data.keyword_token = c.peek();
     c.bump();
     node.ident = parse_ident(c);
     node.generics = parse_generics(c);
     if (is_struct) {
-        node.data = DataNode{derive_input_impl::parse_struct_body(c, std::move(keyword), node.generics)};
+        derive_input_impl::parse_struct_body(c, node.data, node.generics);
     } else if (is_enum) {
-        node.data = DataNode{derive_input_impl::parse_enum_body(c, std::move(keyword), node.generics)};
+        derive_input_impl::parse_enum_body(c, node.data, node.generics);
     } else {
-        node.data = DataNode{derive_input_impl::parse_union_body(c, std::move(keyword), node.generics)};
+        derive_input_impl::parse_union_body(c, node.data, node.generics);
     }
     return node;
-}
-
-const Token& DataNode::keyword() const {
-    if (const DataStruct* s = as_struct()) return s->struct_token;
-    if (const DataEnum* e = as_enum()) return e->enum_token;
-    return get<DataUnion>(value).union_token;
 }
 
 

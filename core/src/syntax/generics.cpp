@@ -15,9 +15,7 @@ namespace {
 using detail::peek_op;
 using detail::take;
 
-TypeParamNode parse_type_param(Cursor& c, TokenStream attrs) {
-    TypeParamNode p;
-    p.attrs = std::move(attrs);
+void parse_type_param(Cursor& c, GenericParam& p) {
     p.ident = IdentNode{take(c)};
     if (c.peek_punct(':')) {
         p.colon = take(c);
@@ -25,13 +23,13 @@ TypeParamNode parse_type_param(Cursor& c, TokenStream attrs) {
     }
     if (c.peek_punct('=')) {
         p.eq = take(c);
-        p.default_type = parse_type(c);
+        p.default_value = std::move(parse_type(c).tokens);
     }
-    return p;
 }
 
-ConstParam parse_const_param(Cursor& c, TokenStream attrs) {
-    ConstParam p{std::move(attrs), take(c), {}, {}, {}, {}, {}};
+void parse_const_param(Cursor& c, GenericParam& p) {
+    p.kind = GenericParam::Kind::Const;
+    p.const_token = take(c);
     if (c.at_end() || !detail::is_plain_ident(c.peek())) {
         if (!c.at_end() && c.peek().kind == TokenKind::Ident)
             c.fail_here("expected identifier, found keyword `" + c.peek().text + "`");
@@ -43,22 +41,25 @@ ConstParam parse_const_param(Cursor& c, TokenStream attrs) {
     p.ty = parse_type(c);
     if (c.peek_punct('=')) {
         p.eq = take(c);
-        p.default_value = detail::parse_const_argument(c, true);
+        p.default_value = std::move(detail::parse_const_argument(c, true).tokens);
     }
-    return p;
 }
 
 GenericParam parse_generic_param(Cursor& c) {
-    TokenStream attrs = detail::parse_outer_attrs(c);
+    GenericParam p;
+    p.attrs = detail::parse_outer_attrs(c);
     if (peek_lifetime(c)) {
-        LifetimeParam p{std::move(attrs), parse_lifetime(c), {}};
+        p.kind = GenericParam::Kind::Lifetime;
+        p.lifetime = parse_lifetime(c);
         detail::parse_lifetime_bounds(c, p.bounds);
-        return GenericParam{std::move(p)};
+    } else if (!c.at_end() && (detail::is_plain_ident(c.peek()) || c.peek().is_ident("_"))) {
+        parse_type_param(c, p);
+    } else if (c.peek_ident("const")) {
+        parse_const_param(c, p);
+    } else {
+        detail::fail_expected(c, "lifetime, identifier, or `const`");
     }
-    if (!c.at_end() && (detail::is_plain_ident(c.peek()) || c.peek().is_ident("_")))
-        return GenericParam{parse_type_param(c, std::move(attrs))};
-    if (c.peek_ident("const")) return GenericParam{parse_const_param(c, std::move(attrs))};
-    detail::fail_expected(c, "lifetime, identifier, or `const`");
+    return p;
 }
 
 // `where <...>` begins generics of the clause itself, which Rust reserves; it is told
@@ -156,10 +157,10 @@ WherePredicateNode parse_where_predicate(Cursor& c) {
     return p;
 }
 
-Maybe<WhereClauseNode> parse_where_clause(Cursor& c) {
+WhereClauseNode parse_where_clause(Cursor& c) {
     using namespace generics_impl;
-    if (!c.peek_ident("where")) return nothing;
     WhereClauseNode w;
+    if (!c.peek_ident("where")) return w;
     w.where_token = take(c);
     if (generics_after_where(c))
         c.fail_here("generic parameters on `where` clauses are reserved for future use");

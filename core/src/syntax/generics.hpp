@@ -1,6 +1,7 @@
 // Generics and where clauses, and their split for an impl header.
 #pragma once
 
+#include <cstdint>
 #include <utility>
 
 #include "base/vec.hpp"
@@ -9,51 +10,42 @@
 #include "syntax/cursor.hpp"
 #include "syntax/expr.hpp"
 #include "syntax/node.hpp"
-#include "base/one_of.hpp"
 #include "syntax/path.hpp"
 #include "syntax/ty.hpp"
 
 namespace quorbet::syntax {
 
-// `'a: 'b + 'c`
-struct LifetimeParam {
-    TokenStream attrs;  // outer attributes of the parameter, as written
-    LifetimeNode lifetime;
-    TokenStream bounds;  // `: 'b + 'c` as syn prints it: nothing for `'a` or `'a:`
-};
-
-// `T: Bound = Default`
-struct TypeParamNode {
-    TokenStream attrs;  // outer attributes of the parameter, as written
-    IdentNode ident;
-    Maybe<Token> colon;
-    TokenStream bounds;  // as syn prints them, `+` separators included
+// `'a: 'b + 'c`, `T: Bound = Default` or `const N: usize = 3`: one record for the
+// three kinds, the members of the other kinds left empty.
+struct GenericParam {
+    enum class Kind : std::uint8_t { Lifetime, Type, Const };
+    Kind kind = Kind::Type;
+    TokenStream attrs;      // outer attributes of the parameter, as written
+    LifetimeNode lifetime;  // a lifetime parameter's
+    Token const_token;      // a const parameter's `const`
+    IdentNode ident;        // a type or const parameter's name
+    Maybe<Token> colon;     // a type parameter's, if written; a const parameter's
+    // As syn prints them, `+` separators included: a type parameter's bounds after its
+    // colon; a lifetime parameter's `: 'b + 'c`, its colon included (nothing for `'a`
+    // or `'a:`).
+    TokenStream bounds;
+    TypeNode ty;  // a const parameter's type
     Maybe<Token> eq;
-    TypeNode default_type;  // empty unless `eq` is set
+    // After `eq`, as syn prints it: a type parameter's default type, a const
+    // parameter's default expression; empty unless `eq` is set.
+    TokenStream default_value;
 
-    // From the first attribute or the identifier to the last token as printed.
+    [[nodiscard]] bool is_lifetime() const { return kind == Kind::Lifetime; }
+    [[nodiscard]] bool is_type() const { return kind == Kind::Type; }
+    // A type parameter's span: from the first attribute or the identifier to the last
+    // token as printed.
     [[nodiscard]] SpanRange span_range() const;
 };
 
-// `const N: usize = 3`
-struct ConstParam {
-    TokenStream attrs;
-    Token const_token;
-    IdentNode ident;
-    Token colon;
-    TypeNode ty;
-    Maybe<Token> eq;
-    Maybe<ExprNode> default_value;  // set exactly when `eq` is
-};
-
-struct GenericParam {
-    OneOf<LifetimeParam, TypeParamNode, ConstParam> value;
-
-    GenericParam() = default;
-    explicit GenericParam(LifetimeParam&& form) : value(std::move(form)) {}
-    explicit GenericParam(TypeParamNode&& form) : value(std::move(form)) {}
-    explicit GenericParam(ConstParam&& form) : value(std::move(form)) {}
-};
+// The parameter seen as one kind, as the generators and tests name it.
+using LifetimeParam = GenericParam;
+using TypeParamNode = GenericParam;
+using ConstParam = GenericParam;
 
 // `T: Bound`, `for<'a> F: Fn(&'a u8)`, `'a: 'b`, with its outer attributes: the tokens
 // syn prints for it.
@@ -63,9 +55,12 @@ struct WherePredicateNode {
     [[nodiscard]] SpanRange span_range() const;
 };
 
+// `where ...`, or nothing when the item writes no `where`.
 struct WhereClauseNode {
-    Token where_token;
+    Maybe<Token> where_token;
     Punctuated<WherePredicateNode> predicates;  // may be empty, may have a trailing `,`
+
+    [[nodiscard]] bool written() const { return where_token.has_value(); }
 
     [[nodiscard]] SpanRange span_range() const;
 };
@@ -74,7 +69,7 @@ struct GenericsNode {
     Maybe<Token> lt;  // absent when the item has no `<...>`
     Punctuated<GenericParam> params;
     Maybe<Token> gt;
-    Maybe<WhereClauseNode> where_clause;  // set by the item's parser
+    WhereClauseNode where_clause;  // set by the item's parser
 
     [[nodiscard]] bool empty() const { return params.empty(); }
 };
@@ -86,8 +81,9 @@ void add_trait_bound(TypeParamNode& param, const PathNode& bound);
 // `<...>` after an item's name (an empty node if absent); the where clause is read
 // separately, where the item puts it, and stored by the caller in `where_clause`.
 [[nodiscard]] GenericsNode parse_generics(Cursor& c);
-// `where ...` up to a `{`, `;`, or the end (nothing if the cursor is not at `where`).
-[[nodiscard]] Maybe<WhereClauseNode> parse_where_clause(Cursor& c);
+// `where ...` up to a `{`, `;`, or the end (an unwritten clause if the cursor is not
+// at `where`).
+[[nodiscard]] WhereClauseNode parse_where_clause(Cursor& c);
 // One predicate, with its attributes.
 [[nodiscard]] WherePredicateNode parse_where_predicate(Cursor& c);
 
@@ -96,9 +92,6 @@ void add_trait_bound(TypeParamNode& param, const PathNode& bound);
 // `T:` without bounds prints as `T`.
 void to_tokens(const GenericsNode& node, TokenStream& out);
 void to_tokens(const GenericParam& node, TokenStream& out);
-void to_tokens(const LifetimeParam& node, TokenStream& out);
-void to_tokens(const TypeParamNode& node, TokenStream& out);
-void to_tokens(const ConstParam& node, TokenStream& out);
 void to_tokens(const WhereClauseNode& node, TokenStream& out);
 void to_tokens(const WherePredicateNode& node, TokenStream& out);
 

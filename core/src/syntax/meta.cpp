@@ -11,12 +11,12 @@ namespace {
 
 using detail::copy_trees;
 using detail::peek_op;
-using detail::take_pair;
 
-template <class Form>
-MetaNode meta_of(Form form) {
+MetaNode meta_of(MetaNode::Form form, PathNode path, const Token& punct) {
     MetaNode meta;
-    meta.value = std::move(form);
+    meta.form = form;
+    meta.name = std::move(path);
+    meta.punct = punct;
     return meta;
 }
 
@@ -67,13 +67,16 @@ LitNode parse_lit_value(Cursor& c) {
 // Any identifier may be a segment of a meta path, keywords included (`crate = "x"`).
 PathNode parse_meta_path(Cursor& c) {
     PathNode path;
-    if (peek_op(c, "::")) path.leading_colon = take_pair(c);
+    if (peek_op(c, "::")) {
+        path.leading_colon = true;
+        detail::take_colons(c, path);
+    }
     for (;;) {
         if (!c.check_any_ident()) c.fail();
         path.segments.push(PathSegment{IdentNode{c.peek()}});
         c.bump();
         if (!c.check_op("::")) return path;
-        path.segments.push_separator(take_pair(c));
+        detail::take_colons(c, path);
     }
 }
 
@@ -88,8 +91,9 @@ NestedNode parse_nested(Cursor& c) {
     const bool path_group = group && next != nullptr && (next->is_punct('=') || next->is_open(Delimiter::Parenthesis));
     if (peek_lit(c) && !bool_key) {
         const std::size_t start = c.pos();
-        nested.value = parse_lit_value(c);
-        nested.lit_tokens = tokens_since(c, start);
+        nested.item.lit = parse_lit_value(c);
+        nested.item.lit_tokens = tokens_since(c, start);
+        nested.is_lit = true;
     } else if (group && !path_group) {
         const Token open = c.peek();
         Cursor inside = c.enter();
@@ -99,7 +103,7 @@ NestedNode parse_nested(Cursor& c) {
         c.bump();
         nested.group = open;
     } else if (group || peek_op(c, "::") || (!c.at_end() && c.peek().kind == TokenKind::Ident)) {
-        nested.value = parse_meta(c);
+        nested.item = parse_meta(c);
     } else {
         c.fail_here(c.at_end() ? "unexpected end of input, expected identifier or literal"
                                : "expected identifier or literal");
@@ -107,32 +111,24 @@ NestedNode parse_nested(Cursor& c) {
     return nested;
 }
 
-template <class T, class Print>
-void punctuated_to_tokens(const Punctuated<T>& list, TokenStream& out, Print print) {
-    for (std::size_t i = 0; i < list.items.size(); ++i) {
-        print(list.items[i], out);
-        if (i < list.separators.size()) out.push(list.separators[i]);
-    }
-}
-
 // After a meta item's path: a list, `= lit`, or nothing.
 MetaNode parse_meta_after_path(Cursor& c, PathNode path) {
     if (c.check_group(Delimiter::Parenthesis)) {
-        MetaList list{std::move(path), c.peek(), {}};
+        MetaNode list = meta_of(MetaNode::Form::List, std::move(path), c.peek());
         Cursor inside = c.enter();
         c.bump();
         list.nested = parse_nested_list(inside);
-        return meta_of(std::move(list));
+        return list;
     }
     if (c.check_punct('=')) {
-        MetaNameValue nv{std::move(path), c.peek(), {}, {}};
+        MetaNode nv = meta_of(MetaNode::Form::NameValue, std::move(path), c.peek());
         c.bump();
         const std::size_t start = c.pos();
         nv.lit = parse_lit_value(c);
         nv.lit_tokens = tokens_since(c, start);
-        return meta_of(std::move(nv));
+        return nv;
     }
-    return meta_of(std::move(path));
+    return meta_of(MetaNode::Form::Path, std::move(path), Token{});
 }
 
 }  // namespace
@@ -171,25 +167,26 @@ namespace meta_impl {
 namespace {
 
 MetaNode meta_form_of_args(const AttributeNode& attr) {
-    if (const AttrDelimited* d = attr.delimited()) {
-        Cursor outer(d->group);
-        if (d->delimiter() != Delimiter::Parenthesis) {
+    if (attr.form == AttrForm::Delimited) {
+        Cursor outer(attr.args);
+        if (attr.args[0].delimiter != Delimiter::Parenthesis) {
             (void)outer.check_group(Delimiter::Parenthesis);
             outer.fail();
         }
-        MetaList list{attr.path, d->group[0], {}};
+        MetaNode list = meta_of(MetaNode::Form::List, attr.path, attr.args[0]);
         Cursor inside = outer.enter();
         list.nested = parse_nested_list(inside);
-        return meta_of(std::move(list));
+        return list;
     }
-    if (const AttrNameValue* nv = attr.name_value()) {
-        Cursor value(nv->value.tokens, attr.bracket.span);
-        MetaNameValue meta{attr.path, nv->eq, meta_impl::parse_lit_value(value), {}};
+    if (attr.form == AttrForm::NameValue) {
+        Cursor value(attr.args, attr.bracket.span);
+        MetaNode meta = meta_of(MetaNode::Form::NameValue, attr.path, attr.eq);
+        meta.lit = meta_impl::parse_lit_value(value);
         if (!value.at_end()) value.fail();
-        meta.lit_tokens = nv->value.tokens;
-        return meta_of(std::move(meta));
+        meta.lit_tokens = attr.args;
+        return meta;
     }
-    return meta_of(PathNode(attr.path));
+    return meta_of(MetaNode::Form::Path, attr.path, Token{});
 }
 
 MetaNode meta_of_args(const AttributeNode& attr) {
@@ -211,16 +208,10 @@ MetaResult parse_meta_from_attribute(const AttributeNode& attr) {
     return result;
 }
 
-const PathNode& MetaNode::path() const {
-    if (const MetaList* list = as_list()) return list->path;
-    if (const MetaNameValue* nv = as_name_value()) return nv->path;
-    return get<PathNode>(value);
-}
-
 SpanRange MetaNode::span_range() const {
-    const SpanRange path_span = path().span_range();
-    if (const MetaList* list = as_list()) return {path_span.first, list->paren.span};
-    if (const MetaNameValue* nv = as_name_value()) return {path_span.first, nv->lit.span.last};
+    const SpanRange path_span = name.span_range();
+    if (form == Form::List) return {path_span.first, punct.span};
+    if (form == Form::NameValue) return {path_span.first, lit.span.last};
     return path_span;
 }
 
@@ -231,8 +222,7 @@ String MetaNode::debug_string() const {
 }
 
 SpanRange NestedNode::span_range() const {
-    if (const MetaNode* m = meta()) return m->span_range();
-    return get<LitNode>(value).span;
+    return is_lit ? item.lit.span : item.span_range();
 }
 
 String NestedNode::debug_string() const {
@@ -243,25 +233,28 @@ String NestedNode::debug_string() const {
 
 void to_tokens(const MetaNode& meta, TokenStream& out) {
     if (meta.path_group) out.push(*meta.path_group);
-    to_tokens(meta.path(), out);
+    to_tokens(meta.name, out);
     if (meta.path_group) out.close();
-    if (const MetaList* list = meta.as_list()) {
-        out.push(list->paren);
-        meta_impl::punctuated_to_tokens(list->nested, out,
-                                     [](const NestedNode& n, TokenStream& o) { to_tokens(n, o); });
-        out.close();
-    } else if (const MetaNameValue* nv = meta.as_name_value()) {
-        out.push(nv->eq);
-        out.append(nv->lit_tokens);
+    if (meta.form == MetaNode::Form::Path) return;
+    out.push(meta.punct);
+    if (meta.form == MetaNode::Form::NameValue) {
+        out.append(meta.lit_tokens);
+        return;
     }
+    const Punctuated<NestedNode>& nested = meta.nested;
+    for (std::size_t i = 0; i < nested.items.size(); ++i) {
+        to_tokens(nested.items[i], out);
+        if (i < nested.separators.size()) out.push(nested.separators[i]);
+    }
+    out.close();
 }
 
 void to_tokens(const NestedNode& nested, TokenStream& out) {
     if (nested.group) out.push(*nested.group);
-    if (const MetaNode* m = nested.meta()) {
-        to_tokens(*m, out);
+    if (nested.is_lit) {
+        out.append(nested.item.lit_tokens);
     } else {
-        out.append(nested.lit_tokens);
+        to_tokens(nested.item, out);
     }
     if (nested.group) out.close();
 }

@@ -42,7 +42,7 @@ ParsedStr<T> parse_text(Str text, SpanRange span, Parse parse) {
 
 WhereClauseNode parse_whole_where_clause(Cursor& c) {
     if (!c.check_ident("where")) c.fail();
-    return *parse_where_clause(c);
+    return parse_where_clause(c);
 }
 
 }  // namespace

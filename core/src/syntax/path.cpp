@@ -101,10 +101,9 @@ Token take(Cursor& c) {
     return t;
 }
 
-PunctPair take_pair(Cursor& c) {
-    PunctPair p{take(c), Token{}};
-    p.second = take(c);
-    return p;
+void take_colons(Cursor& c, PathNode& path) {
+    path.colons.push(take(c));
+    path.colons.push(take(c));
 }
 
 TokenStream copy_trees(const TokenStream& s, std::size_t begin, std::size_t end) {
@@ -119,11 +118,6 @@ void push_close(TokenStream& out, const Token& open) {
     t.delimiter = open.delimiter;
     t.span = open.span;
     out.push(std::move(t));
-}
-
-void push_pair(TokenStream& out, const PunctPair& pair) {
-    out.push(pair.first);
-    out.push(pair.second);
 }
 
 void fail_expected(const Cursor& c, Str what) {
@@ -171,14 +165,15 @@ PathNode parse_mod_style_path(Cursor& c) {
         detail::expect_end(inner);
         c.bump();
         if (!peek_op(c, "::")) return path;
-        path.segments.push_separator(detail::take_pair(c));
+        detail::take_colons(c, path);
     } else if (peek_op(c, "::")) {
-        path.leading_colon = detail::take_pair(c);
+        path.leading_colon = true;
+        detail::take_colons(c, path);
     }
     for (;;) {
         path.segments.push(PathSegment{parse_segment_ident(c)});
         if (!peek_op(c, "::")) break;
-        path.segments.push_separator(detail::take_pair(c));
+        detail::take_colons(c, path);
     }
     return path;
 }

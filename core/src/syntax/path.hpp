@@ -11,7 +11,6 @@
 #include "syntax/cursor.hpp"
 #include "syntax/expr.hpp"
 #include "syntax/node.hpp"
-#include "base/one_of.hpp"
 #include "syntax/token.hpp"
 
 namespace quorbet::syntax {
@@ -37,12 +36,6 @@ struct LifetimeNode {
     [[nodiscard]] SpanRange span_range() const { return {apostrophe.span, ident.token.span}; }
 };
 
-// A two-character operator, `::` or `->`: two Punct tokens, the first one joint.
-struct PunctPair {
-    Token first;
-    Token second;
-};
-
 // What follows a segment's identifier: nothing, `<...>` (maybe after a turbofish `::`),
 // or `(A, B) -> R`.
 enum class SegmentArgs : std::uint8_t { None, Angle, Paren };
@@ -59,9 +52,21 @@ struct PathSegment {
     [[nodiscard]] bool has_arguments() const { return kind != SegmentArgs::None; }
 };
 
+// A path's segments, in order; never empty once parsed.
+struct PathSegments {
+    Vec<PathSegment> items;
+
+    [[nodiscard]] bool empty() const { return items.empty(); }
+    [[nodiscard]] std::size_t size() const { return items.size(); }
+    void push(PathSegment segment) { items.push_back(std::move(segment)); }
+};
+
 struct PathNode {
-    Maybe<PunctPair> leading_colon;
-    Punctuated<PathSegment, PunctPair> segments;  // separated by `::`; never empty once parsed
+    PathSegments segments;
+    // Every `::` of the path as its two Punct tokens, in source order: the leading one
+    // first when there is one, then one between each two segments.
+    TokenStream colons;
+    bool leading_colon = false;
 
     [[nodiscard]] SpanRange span_range() const;
     // True for a path of one segment without arguments and without a leading `::`.
@@ -111,12 +116,12 @@ namespace detail {
 void skip_empty_groups(Cursor& c);
 // The current token, then advances past it (a whole group for an Open token).
 [[nodiscard]] Token take(Cursor& c);
-[[nodiscard]] PunctPair take_pair(Cursor& c);
+// The `::` at the cursor, appended to the path's separators.
+void take_colons(Cursor& c, PathNode& path);
 // The tokens of the trees in [begin, end) of the cursor's stream.
 [[nodiscard]] TokenStream copy_trees(const TokenStream& s, std::size_t begin, std::size_t end);
 // Appends the Close token that ends the group opened by `open`.
 void push_close(TokenStream& out, const Token& open);
-void push_pair(TokenStream& out, const PunctPair& pair);
 
 // "expected WHAT" at the cursor, or "unexpected end of input, expected WHAT".
 [[noreturn]] void fail_expected(const Cursor& c, Str what);

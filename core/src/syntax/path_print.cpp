@@ -19,17 +19,26 @@ void to_tokens(const PathSegment& node, TokenStream& out) {
 }
 
 void to_tokens(const PathNode& node, TokenStream& out) {
-    if (node.leading_colon) detail::push_pair(out, *node.leading_colon);
-    const auto& segs = node.segments;
-    for (std::size_t i = 0; i < segs.items.size(); ++i) {
-        to_tokens(segs.items[i], out);
-        if (i < segs.separators.size()) detail::push_pair(out, segs.separators[i]);
+    const TokenStream& colons = node.colons;
+    std::size_t next = 0;
+    if (node.leading_colon) {
+        out.push(colons[0]);
+        out.push(colons[1]);
+        next = 2;
+    }
+    for (const PathSegment& segment : node.segments.items) {
+        to_tokens(segment, out);
+        if (next + 1 < colons.size()) {
+            out.push(colons[next]);
+            out.push(colons[next + 1]);
+            next += 2;
+        }
     }
 }
 
 SpanRange PathNode::span_range() const {
     if (segments.empty()) return SpanRange::call_site();
-    const Span first = leading_colon ? leading_colon->first.span : segments.items[0].ident.token.span;
+    const Span first = leading_colon ? colons[0].span : segments.items[0].ident.token.span;
     const PathSegment& seg = segments.items.back();
     const Span last = seg.arguments.empty() ? seg.ident.token.span : seg.arguments[seg.arguments.size() - 1].span;
     return SpanRange{first, last};
@@ -64,7 +73,7 @@ bool same_text(const TokenStream& a, const TokenStream& b) {
 }  // namespace path_print_impl
 
 bool operator==(const PathNode& a, const PathNode& b) {
-    if (a.leading_colon.has_value() != b.leading_colon.has_value()) return false;
+    if (a.leading_colon != b.leading_colon) return false;
     if (a.segments.size() != b.segments.size()) return false;
     for (std::size_t i = 0; i < a.segments.size(); ++i) {
         const PathSegment& x = a.segments.items[i];

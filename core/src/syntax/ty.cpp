@@ -388,7 +388,7 @@ bool segment(Cursor& c, PathSink& p, bool first) {
 }
 
 void separator(Cursor& c, PathSink& p) {
-    if (p.node != nullptr) p.node->segments.push_separator(detail::take_pair(c));
+    if (p.node != nullptr) detail::take_colons(c, *p.node);
     else p.r.take_pair(c);
 }
 
@@ -418,7 +418,10 @@ void path_into(Cursor& c, PathSink& p) {
     p.shape.kind = Shape::Kind::Path;
     if (peek_op(c, "::")) {
         p.shape.leading_colon = true;
-        if (p.node != nullptr) p.node->leading_colon = detail::take_pair(c);
+        if (p.node != nullptr) {
+            p.node->leading_colon = true;
+            detail::take_colons(c, *p.node);
+        }
         else p.r.take_pair(c);
     }
     if (!segment(c, p, true)) path_rest(c, p);

@@ -21,7 +21,7 @@ const syntax::IdentNode* find_declared(const IdentSet& declared, const syntax::T
 IdentSet declared_type_params(const syntax::GenericsNode& generics) {
     IdentSet out;
     for (const syntax::GenericParam& param : generics.params.items)
-        if (const auto* type = get_if<syntax::TypeParamNode>(&param.value)) out.insert(type->ident);
+        if (param.is_type()) out.insert(param.ident);
     return out;
 }
 
