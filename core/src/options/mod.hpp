@@ -23,11 +23,11 @@ template <class T>
 using Result = error::Result<T>;
 
 // A record that reads `#[quorbet(...)]` keywords. It is filled in place; on failure
-// the caller drops it.
+// the caller drops it. Records live on the stack and are never destroyed through a
+// base, so the bases' destructors are protected and not virtual: the records, which
+// only refer to what they fill, have no destructor bodies to compile.
 class ParseAttribute {
 public:
-    virtual ~ParseAttribute() = default;
-
     // Applies one keyword. A failure leaves the record as it was for that keyword.
     [[nodiscard]] virtual Result<Unit> parse_nested(const syntax::MetaNode& meta) = 0;
 
@@ -41,13 +41,12 @@ protected:
     ParseAttribute(ParseAttribute&&) = default;
     ParseAttribute& operator=(const ParseAttribute&) = default;
     ParseAttribute& operator=(ParseAttribute&&) = default;
+    ~ParseAttribute() = default;
 };
 
 // A record for a whole derive input, which reads the fields or variants of its body.
 class ParseData {
 public:
-    virtual ~ParseData() = default;
-
     [[nodiscard]] virtual Result<Unit> parse_field(const syntax::FieldNode& field) = 0;
     // Rejects the variant with an "enum variant" unsupported-format error at its span.
     [[nodiscard]] virtual Result<Unit> parse_variant(const syntax::VariantNode& variant);
@@ -62,16 +61,18 @@ protected:
     ParseData(ParseData&&) = default;
     ParseData& operator=(const ParseData&) = default;
     ParseData& operator=(ParseData&&) = default;
+    ~ParseData() = default;
+};
+
+// A record of a whole input: its keywords and its body.
+class ParseInput : public ParseAttribute, public ParseData {
+protected:
+    ParseInput() = default;
 };
 
 // Fills a started record from a whole input: the input's own attributes, then, only
 // if they had no error, its body.
-template <class Record>
-[[nodiscard]] Result<Unit> read_input(Record& record, const syntax::InputNode& input) {
-    Result<Unit> attrs = record.parse_attributes(input.attrs);
-    if (!attrs.ok()) return attrs;
-    return record.parse_body(input);
-}
+[[nodiscard]] Result<Unit> read_input(ParseInput& record, const syntax::InputNode& input);
 
 // Whether an attribute's path is exactly `quorbet`: no leading `::`, one segment, no
 // arguments.
