@@ -20,17 +20,6 @@ constexpr const char* kFwdDecl =
 // `"a" | "b::c"`
 TokenStream name_alternatives(const util::PathList& names) { return string_literals(names.to_strings(), "|"); }
 
-// Whether a field of the struct passes the test; none of an enum's.
-template <class Test>
-bool any_field(const model::Container& item, Test test) {
-    const ast::Fields<model::Field>* fields = item.data.as_struct();
-    if (fields == nullptr) return false;
-    for (const model::Field& f : fields->fields) {
-        if (test(f)) return true;
-    }
-    return false;
-}
-
 TokenStream declarations(const AttrWalk& walk) {
     if (walk.attr_names.paths().empty()) return immutable_declarations(walk.item);
     TokenStream out;
@@ -52,16 +41,26 @@ TokenStream whole_attribute_arms(const AttrWalk& walk) {
 
 }  // namespace
 
+// Only a struct's fields count; an enum has none here.
 bool keeps_first(const AttrWalk& walk) {
-    const bool reads = !walk.attr_names.paths().empty() || any_field(walk.item, [](const model::Field& f) {
-        return f.attribute && !f.is_skipped();
-    });
-    return reads && any_field(walk.item, [](const model::Field& f) { return f.required(); });
+    const ast::Fields<model::Field>* fields = walk.item.data.as_struct();
+    if (fields == nullptr) return false;
+    bool reads = !walk.attr_names.paths().empty();
+    bool required = false;
+    for (const model::Field& f : fields->fields) {
+        reads = reads || (f.attribute && !f.is_skipped());
+        required = required || f.required();
+    }
+    return reads && required;
 }
 
 bool keeps_broken(const AttrWalk& walk) {
-    return !walk.attr_names.paths().empty() &&
-           any_field(walk.item, [](const model::Field& f) { return f.required() && !f.attribute; });
+    const ast::Fields<model::Field>* fields = walk.item.data.as_struct();
+    if (fields == nullptr || walk.attr_names.paths().empty()) return false;
+    for (const model::Field& f : fields->fields) {
+        if (f.required() && !f.attribute) return true;
+    }
+    return false;
 }
 
 TokenStream forwards_to_local(const model::ForwardAttrs& forward_attrs) {
