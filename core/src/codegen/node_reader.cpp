@@ -81,11 +81,6 @@ TokenStream NodeReaderImpl::validation() const {
     return quote({check_, "__errors . extend (", check_call_, ". err ( ) ) ;"});
 }
 
-TokenStream NodeReaderImpl::post() const {
-    Maybe<TokenStream> call = post_transform_call(item_);
-    return call ? std::move(*call) : TokenStream();
-}
-
 void NodeReaderImpl::wrap(const TokenStream& body, TokenStream& out) const {
     codegen::wrap(fixed_path(kind_.trait_path), fixed_path("::quorbet::FromMeta"), item_, body, out);
 }
@@ -125,7 +120,7 @@ void NodeReaderImpl::to_tokens(TokenStream& out) const {
         syntax::quote_into(body, {"let __default : Self = ::quorbet::export::From::from (", kind_.param,
                                   ". ident . clone ( ) ) ;"});
     } else {
-        body.append(fallback_decl(item_));
+        fallback_decl(item_, body);
     }
     syntax::quote_into(body, {"::quorbet::export::Ok ("});
     if (kind_.self_constructor) {
@@ -149,14 +144,16 @@ void NodeReaderImpl::to_tokens(TokenStream& out) const {
     // A struct's field list; an enum abandons here, as it does in the walk.
     make_field_ctx(item_).initializers(body);
     syntax::quote_into(body, {"} )"});
-    body.append(post());
+    post_transform_call(item_, body);
     syntax::quote_into(body, {"}"});
     wrap(body, out);
 }
 
 void NodeReaderImpl::newtype_tokens(Str delegate, TokenStream& out) const {
-    const TokenStream body = quote({signature(), "{", "::quorbet::export::Ok (", item_.ident.token, "(", delegate,
-                                    "? ) )", post(), "}"});
+    TokenStream body = signature();
+    syntax::quote_into(body, {"{ ::quorbet::export::Ok (", item_.ident.token, "(", delegate, "? ) )"});
+    post_transform_call(item_, body);
+    syntax::quote_into(body, {"}"});
     wrap(body, out);
 }
 
