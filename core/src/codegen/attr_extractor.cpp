@@ -85,27 +85,32 @@ TokenStream extractor(const AttrWalk& walk) {
     }
     const bool first = keeps_first(walk);
     const bool broken = keeps_broken(walk);
-    if (first) out.append(quote({"let mut __first = ::quorbet::export::None ;"}));
-    if (broken) out.append(quote({"let mut __broken = false ;"}));
-    TokenStream parse_arm;
-    if (parses) {
-        TokenStream loop;
-        make_field_ctx(walk.item).core_loop(loop);
-        parse_arm = quote({name_alternatives(walk.attr_names), "=> {",
-                           first ? quote({"__first . get_or_insert ( __attr ) ;"}) : TokenStream(),
-                           "match ::quorbet::util::parse_attribute_items ( __attr ) {",
-                           "::quorbet::export::Ok ( __data ) => {",
-                           "if __data . is_empty ( ) { continue ; }", "let __items = & __data ;",
-                           loop, "}", "::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ;",
-                           broken ? quote({"__broken = true ;"}) : TokenStream(), "}",
-                           "} }"});
-    }
-    const TokenStream forward_arms = forwards ? forwards_to_local(*forward) : quote({"_ => { }"});
+    if (first) syntax::quote_into(out, {"let mut __first = ::quorbet::export::None ;"});
+    if (broken) syntax::quote_into(out, {"let mut __broken = false ;"});
+    // The fields' loop, where an enum abandons, before the walk is written.
+    TokenStream loop;
+    if (parses) make_field_ctx(walk.item).core_loop(loop);
     // The path is read with `path()`: the runtime's attribute node keeps it inside
-    // its meta item, not as a field.
-    out.append(quote({kFwdDecl, "for __attr in", walk.attrs, "{",
-                      "match ::quorbet::util::PathName::of ( __attr . path ( ) ) . as_str ( ) {",
-                      parse_arm, whole_arms, forward_arms, "} }"}));
+    // its meta item, not as a field. The walk is written in place.
+    syntax::quote_into(out, {kFwdDecl, "for __attr in", walk.attrs, "{",
+                             "match ::quorbet::util::PathName::of ( __attr . path ( ) ) . as_str ( ) {"});
+    if (parses) {
+        syntax::quote_into(out, {name_alternatives(walk.attr_names), "=> {"});
+        if (first) syntax::quote_into(out, {"__first . get_or_insert ( __attr ) ;"});
+        syntax::quote_into(out, {"match ::quorbet::util::parse_attribute_items ( __attr ) {",
+                                 "::quorbet::export::Ok ( __data ) => {",
+                                 "if __data . is_empty ( ) { continue ; }", "let __items = & __data ;", loop, "}",
+                                 "::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ;"});
+        if (broken) syntax::quote_into(out, {"__broken = true ;"});
+        syntax::quote_into(out, {"}", "} }"});
+    }
+    out.append(whole_arms);
+    if (forwards) {
+        out.append(forwards_to_local(*forward));
+    } else {
+        syntax::quote_into(out, {"_ => { }"});
+    }
+    syntax::quote_into(out, {"} }"});
     return out;
 }
 
