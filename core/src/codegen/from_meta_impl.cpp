@@ -77,8 +77,8 @@ void flatten_impl(const model::Container& item, TokenStream& out) {
         if (f.is_skipped()) continue;
         if (!test.empty()) test.append(quote({"||"}));
         if (f.is_flattened()) {
-            test.append(flatten_call(f, "has_key ( __name )"));
-            flattened_keys.append(flatten_call(f, "keys ( __into ) ;"));
+            flatten_call(f, "has_key ( __name )", test);
+            flatten_call(f, "keys ( __into ) ;", flattened_keys);
         } else {
             test.append(quote({"__name ==", string_literal(f.name_in_attr())}));
             for (const model::Alias& alias : f.aliases) test.append(quote({"|| __name ==", string_literal(alias.name)}));

@@ -81,7 +81,7 @@ void FieldsGen::core_loop(TokenStream& out) const {
         }
         syntax::quote_into(out, {";"});
         for (const model::Field& f : fields_.fields) {
-            if (!f.attribute && f.is_flattened()) out.append(flatten_call(f, "keys ( & mut __keys ) ;"));
+            if (!f.attribute && f.is_flattened()) flatten_call(f, "keys ( & mut __keys ) ;", out);
         }
         syntax::quote_into(out, {"__errors . push ( ::quorbet::Error::unknown_field_with_alts ( __other , & __keys )"
                                  " . with_span ( __inner ) ) ; }"});
