@@ -55,11 +55,11 @@ Result<Unit> read_input(ParseInput& record, const syntax::InputNode& input) {
     return record.parse_body(input);
 }
 
-Result<Unit> ParseData::parse_variant(const syntax::VariantNode& variant) {
+Result<Unit> ParseInput::parse_variant(const syntax::VariantNode& variant) {
     return Error::unsupported_format("enum variant").with_span(variant);
 }
 
-Result<Unit> ParseData::parse_body(const syntax::InputNode& input) {
+Result<Unit> ParseInput::parse_body(const syntax::InputNode& input) {
     Failures failures;
     if (const syntax::DataStruct* body = input.data.as_struct()) {
         for (const syntax::FieldNode& field : body->fields.fields()) failures.add(parse_field(field));

@@ -67,8 +67,10 @@ protected:
     ~ParseAttribute() = default;
 };
 
-// A record for a whole derive input, which reads the fields or variants of its body.
-class ParseData {
+// A record for a whole derive input: its keywords, and the fields or variants of its
+// body. One base rather than a second one beside `ParseAttribute`, so an override
+// needs no adjusting thunk.
+class ParseInput : public ParseAttribute {
 public:
     [[nodiscard]] virtual Result<Unit> parse_field(const syntax::FieldNode& field) = 0;
     // Rejects the variant with an "enum variant" unsupported-format error at its span.
@@ -79,18 +81,12 @@ public:
     [[nodiscard]] Result<Unit> parse_body(const syntax::InputNode& input);
 
 protected:
-    ParseData() = default;
-    ParseData(const ParseData&) = default;
-    ParseData(ParseData&&) = default;
-    ParseData& operator=(const ParseData&) = default;
-    ParseData& operator=(ParseData&&) = default;
-    ~ParseData() = default;
-};
-
-// A record of a whole input: its keywords and its body.
-class ParseInput : public ParseAttribute, public ParseData {
-protected:
     ParseInput() = default;
+    ParseInput(const ParseInput&) = default;
+    ParseInput(ParseInput&&) = default;
+    ParseInput& operator=(const ParseInput&) = default;
+    ParseInput& operator=(ParseInput&&) = default;
+    ~ParseInput() = default;
 };
 
 // Fills a started record from a whole input: the input's own attributes, then, only
