@@ -70,30 +70,42 @@ TokenStream newtype_body(const model::Container& b) {
 // as its `FromMeta` impl (`Flatten` requires it).
 void flatten_impl(const model::Container& item, TokenStream& out) {
     const ast::Fields<model::Field>& fields = *item.data.as_struct();
-    // `has_key`: the keys read at this level, then those of its flattened fields.
-    TokenStream test;
-    TokenStream flattened_keys;
+    bool tests = false;
+    bool flattens = false;
     for (const model::Field& f : fields.fields) {
-        if (f.is_skipped()) continue;
-        if (!test.empty()) test.append(quote({"||"}));
-        if (f.is_flattened()) {
-            flatten_call(f, "has_key ( __name )", test);
-            flatten_call(f, "keys ( __into ) ;", flattened_keys);
-        } else {
-            test.append(quote({"__name ==", string_literal(f.name_in_attr())}));
-            for (const model::Alias& alias : f.aliases) test.append(quote({"|| __name ==", string_literal(alias.name)}));
-        }
+        tests = tests || !f.is_skipped();
+        flattens = flattens || (!f.is_skipped() && f.is_flattened());
     }
     const Vec<String> own = own_keys(fields);
-    const TokenStream add_own =
-        own.empty() ? TokenStream() : quote({"__into . extend_from_slice ( & [", string_literals(own, ","), "] ) ;"});
-    const bool no_keys = add_own.empty() && flattened_keys.empty();
-    wrap(fixed_path("::quorbet::util::Flatten"), fixed_path("::quorbet::FromMeta"), item,
-         quote({"fn has_key (", test.empty() ? "_" : "__name", ": & str ) -> ::quorbet::export::bool {",
-                test.empty() ? quote({"false"}) : test, "}",
-                "fn keys (", no_keys ? "_" : "__into",
-                ": & mut ::quorbet::export::Vec < & 'static str > ) {", add_own, flattened_keys, "}"}),
-         out);
+    const bool no_keys = own.empty() && !flattens;
+    // `has_key`: the keys read at this level, then those of its flattened fields.
+    TokenStream body;
+    syntax::quote_into(body, {"fn has_key (", tests ? "__name" : "_", ": & str ) -> ::quorbet::export::bool {"});
+    bool first = true;
+    for (const model::Field& f : fields.fields) {
+        if (f.is_skipped()) continue;
+        if (!first) syntax::quote_into(body, {"||"});
+        first = false;
+        if (f.is_flattened()) {
+            flatten_call(f, "has_key ( __name )", body);
+        } else {
+            syntax::quote_into(body, {"__name ==", syntax::Token::string_literal(f.name_in_attr(), syntax::Span::call_site())});
+            for (const model::Alias& alias : f.aliases) {
+                syntax::quote_into(body, {"|| __name ==", syntax::Token::string_literal(alias.name, syntax::Span::call_site())});
+            }
+        }
+    }
+    if (!tests) syntax::quote_into(body, {"false"});
+    syntax::quote_into(body, {"}", "fn keys (", no_keys ? "_" : "__into",
+                              ": & mut ::quorbet::export::Vec < & 'static str > ) {"});
+    if (!own.empty()) {
+        syntax::quote_into(body, {"__into . extend_from_slice ( & [", string_literals(own, ","), "] ) ;"});
+    }
+    for (const model::Field& f : fields.fields) {
+        if (!f.is_skipped() && f.is_flattened()) flatten_call(f, "keys ( __into ) ;", body);
+    }
+    syntax::quote_into(body, {"}"});
+    wrap(fixed_path("::quorbet::util::Flatten"), fixed_path("::quorbet::FromMeta"), item, body, out);
 }
 
 // The string form's fallback: the unknown value, with the names to suggest.

@@ -43,12 +43,6 @@ Vec<String> own_keys(const ast::Fields<model::Field>& fields) {
     return names;
 }
 
-TokenStream FieldsGen::core_loop() const {
-    TokenStream out;
-    core_loop(out);
-    return out;
-}
-
 // Written in place: the arms, one per field, are most of the loop.
 void FieldsGen::core_loop(TokenStream& out) const {
     syntax::quote_into(out, {"for __item in __items {",
@@ -87,12 +81,6 @@ void FieldsGen::core_loop(TokenStream& out) const {
                                  " . with_span ( __inner ) ) ; }"});
     }
     syntax::quote_into(out, {"}", "} } else { __errors . push ( ::quorbet::util::unexpected_item ( __item ) ) ; } }"});
-}
-
-TokenStream FieldsGen::initializers() const {
-    TokenStream out;
-    initializers(out);
-    return out;
 }
 
 void FieldsGen::initializers(TokenStream& out) const {
