@@ -35,6 +35,7 @@ Route route_meta(const syntax::MetaNode& item, Accepts accepts) {
         route.items = &list->nested.items;
         if (!accepts.list) refuse(route, Refusals::from_list(*route.items));
     } else if (const syntax::MetaNameValue* name_value = item.as_name_value()) {
+        if (!accepts.value) return route_lit(name_value->lit, accepts);
         route.op = Route::Op::Value;
         route.lit = &name_value->lit;
     } else {
@@ -92,7 +93,7 @@ template struct FromMetaDefaults<Vec<syntax::WherePredicateNode>>;
 
 Result<bool> FromMeta<bool>::from_word() { return true; }
 
-// Exactly "true" or "false"; the literal's span is added by the default `from_value`.
+// Exactly "true" or "false"; the literal's span is added where the literal is routed.
 Result<bool> FromMeta<bool>::from_string(Str text) {
     if (text == "true") return true;
     if (text == "false") return false;

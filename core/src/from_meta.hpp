@@ -47,9 +47,10 @@ struct Refusals {
     [[nodiscard]] static Error from_bool(bool value);
 };
 
-// Which leaf operations a conversion overrides.
+// Which leaf operations a conversion overrides; `value`: whether it reads a literal
+// itself (`from_value`), else a literal is read by its kind.
 struct Accepts {
-    bool word, list, string, ch, flag;
+    bool word, list, string, ch, flag, value;
 };
 
 // Where the default dispatch of an argument or a literal leads: the operation to call
@@ -66,7 +67,8 @@ struct Route {
     Maybe<Error> refusal;
     syntax::SpanRange span;
 };
-// By the form: a word, a list, or a name-value's literal for `from_value`.
+// By the form: a word, a list, or a name-value's literal, for `from_value` or, where
+// the conversion has none, by the literal's kind (spanned at the literal).
 [[nodiscard]] Route route_meta(const syntax::MetaNode& item, Accepts accepts);
 // By the literal kind: a string, a char or a bool literal; any other is refused.
 [[nodiscard]] Route route_lit(const syntax::LitNode& lit, Accepts accepts);
@@ -81,19 +83,23 @@ struct FromMetaDefaults : detail::Refusals {
     // Dispatches on the form; an error is spanned at the whole item unless it already
     // has a span.
     [[nodiscard]] static Result<T> from_meta(const syntax::MetaNode& item);
-    // Dispatches on the literal kind; an error is spanned at the literal unless it
-    // already has a span.
-    [[nodiscard]] static Result<T> from_value(const syntax::LitNode& lit);
     // Inherited from `Refusals`: `from_word()`; `from_list(items)`, the list's nested
     // items in order (empty for `name()`); `from_string(text)`, the unescaped contents
-    // of a string literal; `from_char(value)`; `from_bool(value)`.
+    // of a string literal; `from_char(value)`; `from_bool(value)`. A conversion may add
+    // `from_value(lit)`, which reads a name-value's literal whatever its kind; without
+    // it a literal is read by its kind (`from_meta::from_value`).
 
-private:
-    // The result of the operation the route leads to, not spanned yet.
+    // The result of the operation a route leads to, not spanned yet.
     [[nodiscard]] static Result<T> follow(detail::Route& route);
 };
 
 namespace detail {
+
+template <class F, class = void>
+struct HasFromValue : std::false_type {};
+template <class F>
+struct HasFromValue<F, std::void_t<decltype(F::from_value(std::declval<const syntax::LitNode&>()))>>
+    : std::true_type {};
 
 template <class T, class F = FromMeta<T>>
 constexpr Accepts accepts_of{
@@ -102,6 +108,7 @@ constexpr Accepts accepts_of{
     std::is_same_v<decltype(F::from_string(Str())), Result<T>>,
     std::is_same_v<decltype(F::from_char(char32_t())), Result<T>>,
     std::is_same_v<decltype(F::from_bool(bool())), Result<T>>,
+    HasFromValue<F>::value,
 };
 
 }  // namespace detail
@@ -112,23 +119,24 @@ template <class T>
     return FromMeta<T>::from_meta(item);
 }
 
-// Reads `T` from a literal, as a list item known to be one.
+// Reads `T` from a literal, as a list item known to be one: by the conversion's
+// `from_value`, else by the literal's kind, an error spanned at the literal unless it
+// already has a span.
 template <class T>
 [[nodiscard]] Result<T> from_value(const syntax::LitNode& lit) {
-    return FromMeta<T>::from_value(lit);
+    if constexpr (detail::accepts_of<T>.value) {
+        return FromMeta<T>::from_value(lit);
+    } else {
+        detail::Route route = detail::route_lit(lit, detail::accepts_of<T>);
+        Result<T> result = FromMeta<T>::follow(route);
+        result.span_error(route.span);
+        return result;
+    }
 }
 
 template <class T>
 Result<T> FromMetaDefaults<T>::from_meta(const syntax::MetaNode& item) {
     detail::Route route = detail::route_meta(item, detail::accepts_of<T>);
-    Result<T> result = follow(route);
-    result.span_error(route.span);
-    return result;
-}
-
-template <class T>
-Result<T> FromMetaDefaults<T>::from_value(const syntax::LitNode& lit) {
-    detail::Route route = detail::route_lit(lit, detail::accepts_of<T>);
     Result<T> result = follow(route);
     result.span_error(route.span);
     return result;
@@ -147,7 +155,9 @@ Result<T> FromMetaDefaults<T>::follow(detail::Route& route) {
         case Op::List:
             if constexpr (accepts.list) return F::from_list(*route.items);
             break;
-        case Op::Value: return F::from_value(*route.lit);
+        case Op::Value:
+            if constexpr (accepts.value) return F::from_value(*route.lit);
+            break;
         case Op::String:
             if constexpr (accepts.string) return F::from_string(route.text);
             break;

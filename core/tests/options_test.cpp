@@ -156,7 +156,7 @@ TEST(OptionErrors, MalformedAttributesAbandon) {
 }
 
 // A record of another derive, which keeps the rejecting `parse_variant`.
-class FieldsOnly final : public ParseAttribute, public ParseData {
+class FieldsOnly final : public ParseInput {
 public:
     Result<Unit> parse_nested(const syntax::MetaNode& meta) override {
         return util::unknown_field_path(meta.path()).with_span(meta);

@@ -20,17 +20,6 @@ constexpr const char* kFwdDecl =
 // `"a" | "b::c"`
 TokenStream name_alternatives(const util::PathList& names) { return string_literals(names.to_strings(), "|"); }
 
-// Whether a field of the struct passes the test; none of an enum's.
-template <class Test>
-bool any_field(const model::Container& item, Test test) {
-    const ast::Fields<model::Field>* fields = item.data.as_struct();
-    if (fields == nullptr) return false;
-    for (const model::Field& f : fields->fields) {
-        if (test(f)) return true;
-    }
-    return false;
-}
-
 TokenStream declarations(const AttrWalk& walk) {
     if (walk.attr_names.paths().empty()) return immutable_declarations(walk.item);
     TokenStream out;
@@ -52,16 +41,26 @@ TokenStream whole_attribute_arms(const AttrWalk& walk) {
 
 }  // namespace
 
+// Only a struct's fields count; an enum has none here.
 bool keeps_first(const AttrWalk& walk) {
-    const bool reads = !walk.attr_names.paths().empty() || any_field(walk.item, [](const model::Field& f) {
-        return f.attribute && !f.is_skipped();
-    });
-    return reads && any_field(walk.item, [](const model::Field& f) { return f.required(); });
+    const ast::Fields<model::Field>* fields = walk.item.data.as_struct();
+    if (fields == nullptr) return false;
+    bool reads = !walk.attr_names.paths().empty();
+    bool required = false;
+    for (const model::Field& f : fields->fields) {
+        reads = reads || (f.attribute && !f.is_skipped());
+        required = required || f.required();
+    }
+    return reads && required;
 }
 
 bool keeps_broken(const AttrWalk& walk) {
-    return !walk.attr_names.paths().empty() &&
-           any_field(walk.item, [](const model::Field& f) { return f.required() && !f.attribute; });
+    const ast::Fields<model::Field>* fields = walk.item.data.as_struct();
+    if (fields == nullptr || walk.attr_names.paths().empty()) return false;
+    for (const model::Field& f : fields->fields) {
+        if (f.required() && !f.attribute) return true;
+    }
+    return false;
 }
 
 TokenStream forwards_to_local(const model::ForwardAttrs& forward_attrs) {
@@ -86,27 +85,32 @@ TokenStream extractor(const AttrWalk& walk) {
     }
     const bool first = keeps_first(walk);
     const bool broken = keeps_broken(walk);
-    if (first) out.append(quote({"let mut __first = ::quorbet::export::None ;"}));
-    if (broken) out.append(quote({"let mut __broken = false ;"}));
-    TokenStream parse_arm;
-    if (parses) {
-        TokenStream loop;
-        make_field_ctx(walk.item).core_loop(loop);
-        parse_arm = quote({name_alternatives(walk.attr_names), "=> {",
-                           first ? quote({"__first . get_or_insert ( __attr ) ;"}) : TokenStream(),
-                           "match ::quorbet::util::parse_attribute_items ( __attr ) {",
-                           "::quorbet::export::Ok ( __data ) => {",
-                           "if __data . is_empty ( ) { continue ; }", "let __items = & __data ;",
-                           loop, "}", "::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ;",
-                           broken ? quote({"__broken = true ;"}) : TokenStream(), "}",
-                           "} }"});
-    }
-    const TokenStream forward_arms = forwards ? forwards_to_local(*forward) : quote({"_ => { }"});
+    if (first) syntax::quote_into(out, {"let mut __first = ::quorbet::export::None ;"});
+    if (broken) syntax::quote_into(out, {"let mut __broken = false ;"});
+    // The fields' loop, where an enum abandons, before the walk is written.
+    TokenStream loop;
+    if (parses) make_field_ctx(walk.item).core_loop(loop);
     // The path is read with `path()`: the runtime's attribute node keeps it inside
-    // its meta item, not as a field.
-    out.append(quote({kFwdDecl, "for __attr in", walk.attrs, "{",
-                      "match ::quorbet::util::PathName::of ( __attr . path ( ) ) . as_str ( ) {",
-                      parse_arm, whole_arms, forward_arms, "} }"}));
+    // its meta item, not as a field. The walk is written in place.
+    syntax::quote_into(out, {kFwdDecl, "for __attr in", walk.attrs, "{",
+                             "match ::quorbet::util::PathName::of ( __attr . path ( ) ) . as_str ( ) {"});
+    if (parses) {
+        syntax::quote_into(out, {name_alternatives(walk.attr_names), "=> {"});
+        if (first) syntax::quote_into(out, {"__first . get_or_insert ( __attr ) ;"});
+        syntax::quote_into(out, {"match ::quorbet::util::parse_attribute_items ( __attr ) {",
+                                 "::quorbet::export::Ok ( __data ) => {",
+                                 "if __data . is_empty ( ) { continue ; }", "let __items = & __data ;", loop, "}",
+                                 "::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ;"});
+        if (broken) syntax::quote_into(out, {"__broken = true ;"});
+        syntax::quote_into(out, {"}", "} }"});
+    }
+    out.append(whole_arms);
+    if (forwards) {
+        out.append(forwards_to_local(*forward));
+    } else {
+        syntax::quote_into(out, {"_ => { }"});
+    }
+    syntax::quote_into(out, {"} }"});
     return out;
 }
 

@@ -9,19 +9,18 @@ namespace quorbet::codegen {
 void default_tokens(const model::DefaultExpression& expression, const model::Field* field, syntax::TokenStream& out) {
     using Kind = model::DefaultExpression::Kind;
     if (expression.kind == Kind::Inherit && field != nullptr) {
-        out.append(syntax::quote({"__default .", field->ident.token}));
+        syntax::quote_into(out, {"__default .", field->ident.token});
         return;
     }
     if (expression.kind == Kind::Explicit) {
-        syntax::TokenStream path;
-        syntax::to_tokens(expression.path, path);
-        out.append(syntax::quote({path, "( )"}));
+        syntax::to_tokens(expression.path, out);
+        syntax::quote_into(out, {"( )"});
         return;
     }
     // The item's default is the trait's for `Inherit` too.
     const syntax::Span at =
         field != nullptr ? syntax::Span::placed_at(field->ty.span_range().first) : syntax::Span::call_site();
-    out.append(syntax::quote_spanned(at, {"::quorbet::export::Default::default ( )"}));
+    syntax::quote_spanned_into(out, at, {"::quorbet::export::Default::default ( )"});
 }
 
 syntax::TokenStream default_tokens(const model::DefaultExpression& expression, const model::Field* field) {
@@ -30,8 +29,10 @@ syntax::TokenStream default_tokens(const model::DefaultExpression& expression, c
     return out;
 }
 
-syntax::TokenStream default_declaration(const model::DefaultExpression& expression) {
-    return syntax::quote({"let __default : Self =", default_tokens(expression, nullptr), ";"});
+void default_declaration(const model::DefaultExpression& expression, syntax::TokenStream& out) {
+    syntax::quote_into(out, {"let __default : Self ="});
+    default_tokens(expression, nullptr, out);
+    syntax::quote_into(out, {";"});
 }
 
 }  // namespace quorbet::codegen

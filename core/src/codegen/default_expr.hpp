@@ -15,6 +15,6 @@ void default_tokens(const model::DefaultExpression& expression, const model::Fie
                                                  const model::Field* field);
 
 // `let __default : Self = «default» ;` for the item's default.
-[[nodiscard]] syntax::TokenStream default_declaration(const model::DefaultExpression& expression);
+void default_declaration(const model::DefaultExpression& expression, syntax::TokenStream& out);
 
 }  // namespace quorbet::codegen

@@ -97,14 +97,19 @@ constexpr const char* kChecked = "\"Uninitialized fields without defaults were a
 
 }  // namespace
 
-TokenStream flatten_call(const model::Field& f, Str call) {
-    return quote({"<", tokens_of(f.ty), "as", quote_spanned(type_span(f), {"::quorbet::util::Flatten"}), "> ::",
-                  call});
+void flatten_call(const model::Field& f, Str call, TokenStream& out) {
+    syntax::quote_into(out, {"<"});
+    syntax::to_tokens(f.ty, out);
+    syntax::quote_into(out, {"as"});
+    syntax::quote_spanned_into(out, type_span(f), {"::quorbet::util::Flatten"});
+    syntax::quote_into(out, {"> ::", call});
 }
 
 void to_tokens(const FlattenRoute& piece, TokenStream& out) {
     const model::Field& f = piece.field;
-    syntax::quote_into(out, {"if", flatten_call(f, "has_key ( __other )"), "{", local(f), ". push ( __item . clone ( ) ) ; }"});
+    syntax::quote_into(out, {"if"});
+    flatten_call(f, "has_key ( __other )", out);
+    syntax::quote_into(out, {"{", local(f), ". push ( __item . clone ( ) ) ; }"});
 }
 
 void to_tokens(const Declaration& piece, TokenStream& out) {
@@ -156,13 +161,16 @@ void to_tokens(const Initializer& piece, TokenStream& out) {
         }
         return;
     }
-    const TokenStream fallback = default_tokens(*f.default_expr, &f);
     if (f.is_multiple()) {
-        syntax::quote_into(out, {"if !", id, ".", quote_spanned(type_span(f), {"is_empty"}), "( ) {", id, "} else {", fallback,
-                          "}"});
+        syntax::quote_into(out, {"if !", id, "."});
+        syntax::quote_spanned_into(out, type_span(f), {"is_empty"});
+        syntax::quote_into(out, {"( ) {", id, "} else {"});
+        default_tokens(*f.default_expr, &f, out);
+        syntax::quote_into(out, {"}"});
     } else {
-        syntax::quote_into(out, {"match", id, ". 1 { ::quorbet::export::Some ( __val ) => __val , ::quorbet::export::None =>",
-                          fallback, ", }"});
+        syntax::quote_into(out, {"match", id, ". 1 { ::quorbet::export::Some ( __val ) => __val , ::quorbet::export::None =>"});
+        default_tokens(*f.default_expr, &f, out);
+        syntax::quote_into(out, {", }"});
     }
 }
 
@@ -172,20 +180,21 @@ void to_tokens(const CheckMissing& piece, TokenStream& out) {
         // The flattened struct's own checks (its missing keys among them) run here,
         // its errors joining this level's one by one, as if they were its own, and
         // spanned where this level's missing keys are.
-        const TokenStream errors =
-            piece.at.empty() ? quote({"__err"})
-                             : quote({"__err . into_iter ( ) . map ( | __e | __e", piece.at, ")"});
-        const TokenStream read =
-            quote({"match <", tokens_of(f.ty), "as", quote_spanned(type_span(f), {"::quorbet::FromMeta"}),
-                   "> :: from_list ( &", local(f), ") {",
-                   "::quorbet::export::Ok ( __val ) => ::quorbet::export::Some ( __val ) ,",
-                   "::quorbet::export::Err ( __err ) => { __errors . extend (", errors,
-                   ") ; ::quorbet::export::None } }"});
+        const syntax::Token id = local(f);
+        syntax::quote_into(out, {"let", id, "="});
         // After a syntax error its keys may have gone unread: it is not read at all.
-        const TokenStream value = piece.guard.empty()
-                                      ? read
-                                      : quote({"if __broken { ::quorbet::export::None } else {", read, "}"});
-        syntax::quote_into(out, {"let", local(f), "=", value, ";"});
+        if (!piece.guard.empty()) syntax::quote_into(out, {"if __broken { ::quorbet::export::None } else {"});
+        syntax::quote_into(out, {"match <"});
+        syntax::to_tokens(f.ty, out);
+        syntax::quote_into(out, {"as"});
+        syntax::quote_spanned_into(out, type_span(f), {"::quorbet::FromMeta"});
+        syntax::quote_into(out, {"> :: from_list ( &", id, ") {",
+                                 "::quorbet::export::Ok ( __val ) => ::quorbet::export::Some ( __val ) ,",
+                                 "::quorbet::export::Err ( __err ) => { __errors . extend ( __err"});
+        if (!piece.at.empty()) syntax::quote_into(out, {". into_iter ( ) . map ( | __e | __e", piece.at, ")"});
+        syntax::quote_into(out, {") ; ::quorbet::export::None } }"});
+        if (!piece.guard.empty()) syntax::quote_into(out, {"}"});
+        syntax::quote_into(out, {";"});
         return;
     }
     if (!f.required()) return;

@@ -52,6 +52,7 @@ void to_tokens(const FlattenRoute& piece, syntax::TokenStream& out);
 
 // `< «ty» as ::quorbet::util::Flatten > :: «call»` for a flattened field, the trait
 // placed at the type, where rustc reports a type that is not a derived struct.
-[[nodiscard]] syntax::TokenStream flatten_call(const model::Field& f, Str call);
+// Appended in place.
+void flatten_call(const model::Field& f, Str call, syntax::TokenStream& out);
 
 }  // namespace quorbet::codegen

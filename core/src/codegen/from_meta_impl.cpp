@@ -29,14 +29,17 @@ void named_body(const model::Container& b, TokenStream& out) {
     syntax::quote_into(
         out, {"fn from_list ( __items : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {"});
     local_declarations(b, out);
-    syntax::quote_into(out, {tokens_of(ErrorDeclaration{})});
+    to_tokens(ErrorDeclaration{}, out);
     const FieldsGen fields = make_field_ctx(b);
     fields.core_loop(out);
     require_fields(b, out);
-    syntax::quote_into(out, {tokens_of(ErrorCheck{}), fallback_decl(b), "::quorbet::export::Ok ( Self {"});
+    to_tokens(ErrorCheck{}, out);
+    fallback_decl(b, out);
+    syntax::quote_into(out, {"::quorbet::export::Ok ( Self {"});
     fields.initializers(out);
-    const Maybe<TokenStream> transform = post_transform_call(b);
-    syntax::quote_into(out, {"} )", transform ? *transform : TokenStream(), "}"});
+    syntax::quote_into(out, {"} )"});
+    post_transform_call(b, out);
+    syntax::quote_into(out, {"}"});
 }
 
 // Room for a named struct's two impls, so the output never grows by copying itself.
@@ -67,30 +70,42 @@ TokenStream newtype_body(const model::Container& b) {
 // as its `FromMeta` impl (`Flatten` requires it).
 void flatten_impl(const model::Container& item, TokenStream& out) {
     const ast::Fields<model::Field>& fields = *item.data.as_struct();
-    // `has_key`: the keys read at this level, then those of its flattened fields.
-    TokenStream test;
-    TokenStream flattened_keys;
+    bool tests = false;
+    bool flattens = false;
     for (const model::Field& f : fields.fields) {
-        if (f.is_skipped()) continue;
-        if (!test.empty()) test.append(quote({"||"}));
-        if (f.is_flattened()) {
-            test.append(flatten_call(f, "has_key ( __name )"));
-            flattened_keys.append(flatten_call(f, "keys ( __into ) ;"));
-        } else {
-            test.append(quote({"__name ==", string_literal(f.name_in_attr())}));
-            for (const model::Alias& alias : f.aliases) test.append(quote({"|| __name ==", string_literal(alias.name)}));
-        }
+        tests = tests || !f.is_skipped();
+        flattens = flattens || (!f.is_skipped() && f.is_flattened());
     }
     const Vec<String> own = own_keys(fields);
-    const TokenStream add_own =
-        own.empty() ? TokenStream() : quote({"__into . extend_from_slice ( & [", string_literals(own, ","), "] ) ;"});
-    const bool no_keys = add_own.empty() && flattened_keys.empty();
-    wrap(fixed_path("::quorbet::util::Flatten"), fixed_path("::quorbet::FromMeta"), item,
-         quote({"fn has_key (", test.empty() ? "_" : "__name", ": & str ) -> ::quorbet::export::bool {",
-                test.empty() ? quote({"false"}) : test, "}",
-                "fn keys (", no_keys ? "_" : "__into",
-                ": & mut ::quorbet::export::Vec < & 'static str > ) {", add_own, flattened_keys, "}"}),
-         out);
+    const bool no_keys = own.empty() && !flattens;
+    // `has_key`: the keys read at this level, then those of its flattened fields.
+    TokenStream body;
+    syntax::quote_into(body, {"fn has_key (", tests ? "__name" : "_", ": & str ) -> ::quorbet::export::bool {"});
+    bool first = true;
+    for (const model::Field& f : fields.fields) {
+        if (f.is_skipped()) continue;
+        if (!first) syntax::quote_into(body, {"||"});
+        first = false;
+        if (f.is_flattened()) {
+            flatten_call(f, "has_key ( __name )", body);
+        } else {
+            syntax::quote_into(body, {"__name ==", syntax::Token::string_literal(f.name_in_attr(), syntax::Span::call_site())});
+            for (const model::Alias& alias : f.aliases) {
+                syntax::quote_into(body, {"|| __name ==", syntax::Token::string_literal(alias.name, syntax::Span::call_site())});
+            }
+        }
+    }
+    if (!tests) syntax::quote_into(body, {"false"});
+    syntax::quote_into(body, {"}", "fn keys (", no_keys ? "_" : "__into",
+                              ": & mut ::quorbet::export::Vec < & 'static str > ) {"});
+    if (!own.empty()) {
+        syntax::quote_into(body, {"__into . extend_from_slice ( & [", string_literals(own, ","), "] ) ;"});
+    }
+    for (const model::Field& f : fields.fields) {
+        if (!f.is_skipped() && f.is_flattened()) flatten_call(f, "keys ( __into ) ;", body);
+    }
+    syntax::quote_into(body, {"}"});
+    wrap(fixed_path("::quorbet::util::Flatten"), fixed_path("::quorbet::FromMeta"), item, body, out);
 }
 
 // The string form's fallback: the unknown value, with the names to suggest.
@@ -100,35 +115,33 @@ TokenStream unknown_value_error(const Vec<String>& known) {
 }
 
 // An enum: a data variant from a one-item list, a unit variant from a string, and,
-// when it has unit variants, from a bare word too (`mode = fast`).
-TokenStream enum_body(const Vec<model::Variant>& variants, const syntax::IdentNode& enum_ident) {
-    TokenStream data_arms;
-    TokenStream unit_arms;
+// when it has unit variants, from a bare word too (`mode = fast`). Written in place.
+void enum_body(const Vec<model::Variant>& variants, const syntax::IdentNode& enum_ident, TokenStream& out) {
     // The names a misspelt variant is compared with: every variant's, skipped ones
     // included, as a struct's unknown keys are compared with every field's.
     Vec<String> names;
     bool reads_words = false;
     for (const model::Variant& v : variants) {
-        to_tokens(DataMatchArm{v, enum_ident}, data_arms);
-        to_tokens(UnitMatchArm{v, enum_ident}, unit_arms);
         names.push_back(v.name_in_attr());
         reads_words = reads_words || (!v.is_skipped() && v.data.is_unit());
     }
-    const TokenStream from_expr =
-        reads_words ? quote({"fn from_expr ( __expr : & ::quorbet::syntax::ExprNode ) -> ::quorbet::Result < Self > {",
-                             "::quorbet::util::from_word_expr ( __expr ) }"})
-                    : TokenStream();
-    return quote({"fn from_list ( __outer : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {",
-                  "match __outer . len ( ) {",
-                  "0 => ::quorbet::export::Err ( ::quorbet::Error::too_few_items ( 1 ) ) ,", "1 => {",
-                  "if let ::quorbet::syntax::NestedNode::Meta ( ref __nested ) = __outer [ 0 ] {",
-                  "match ::quorbet::util::PathName::of ( __nested . path ( ) ) . as_str ( ) {", data_arms,
-                  "__other => ::quorbet::export::Err (", unknown_keyword_error(names),
-                  ". with_span ( __nested ) )", "}",
-                  "} else { ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) }", "}",
-                  "_ => ::quorbet::export::Err ( ::quorbet::Error::too_many_items ( 1 ) ) ,", "} }",
-                  "fn from_string ( __lit : & str ) -> ::quorbet::Result < Self > {", "match __lit {", unit_arms,
-                  "__other => ::quorbet::export::Err (", unknown_value_error(names), ")", "} }", from_expr});
+    syntax::quote_into(out, {"fn from_list ( __outer : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {",
+                             "match __outer . len ( ) {",
+                             "0 => ::quorbet::export::Err ( ::quorbet::Error::too_few_items ( 1 ) ) ,", "1 => {",
+                             "if let ::quorbet::syntax::NestedNode::Meta ( ref __nested ) = __outer [ 0 ] {",
+                             "match ::quorbet::util::PathName::of ( __nested . path ( ) ) . as_str ( ) {"});
+    for (const model::Variant& v : variants) to_tokens(DataMatchArm{v, enum_ident}, out);
+    syntax::quote_into(out, {"__other => ::quorbet::export::Err (", unknown_keyword_error(names),
+                             ". with_span ( __nested ) )", "}",
+                             "} else { ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) }",
+                             "}", "_ => ::quorbet::export::Err ( ::quorbet::Error::too_many_items ( 1 ) ) ,", "} }",
+                             "fn from_string ( __lit : & str ) -> ::quorbet::Result < Self > {", "match __lit {"});
+    for (const model::Variant& v : variants) to_tokens(UnitMatchArm{v, enum_ident}, out);
+    syntax::quote_into(out, {"__other => ::quorbet::export::Err (", unknown_value_error(names), ")", "} }"});
+    if (reads_words) {
+        syntax::quote_into(out, {"fn from_expr ( __expr : & ::quorbet::syntax::ExprNode ) -> ::quorbet::Result < Self > {",
+                                 "::quorbet::util::from_word_expr ( __expr ) }"});
+    }
 }
 
 }  // namespace
@@ -138,7 +151,7 @@ void FromMetaImpl::to_tokens(TokenStream& out) const {
     const syntax::PathNode trait = fixed_path("::quorbet::FromMeta");
     TokenStream body;
     if (const Vec<model::Variant>* variants = b.data.as_enum()) {
-        body = enum_body(*variants, b.ident);
+        enum_body(*variants, b.ident, body);
     } else {
         const ast::Fields<model::Field>& fields = *b.data.as_struct();
         if (fields.is_unit()) {

@@ -81,11 +81,6 @@ TokenStream NodeReaderImpl::validation() const {
     return quote({check_, "__errors . extend (", check_call_, ". err ( ) ) ;"});
 }
 
-TokenStream NodeReaderImpl::post() const {
-    Maybe<TokenStream> call = post_transform_call(item_);
-    return call ? std::move(*call) : TokenStream();
-}
-
 void NodeReaderImpl::wrap(const TokenStream& body, TokenStream& out) const {
     codegen::wrap(fixed_path(kind_.trait_path), fixed_path("::quorbet::FromMeta"), item_, body, out);
 }
@@ -95,49 +90,70 @@ void NodeReaderImpl::to_tokens(TokenStream& out) const {
     // delegates never comes here).
     const ast::Fields<model::Field>* fields = item_.data.as_struct();
     if (fields != nullptr && fields->style == ast::Style::Tuple) abandon("FieldsGen doesn't support tuples yet");
-    const TokenStream fallback =
-        from_ident_ ? quote({"let __default : Self = ::quorbet::export::From::from (", kind_.param,
-                             ". ident . clone ( ) ) ;"})
-                    : fallback_decl(item_);
-    TokenStream fallible;
-    TokenStream magic;
+    // The body is written in place, piece by piece, in the order of the function.
+    TokenStream body = signature();
+    syntax::quote_into(body, {"{"});
+    codegen::to_tokens(ErrorDeclaration{}, body);
+    body.append(extractor(walk()));
+    body.append(missing_checks());
+    body.append(validation());
     // A magic field of the wrong type is reported at its name: the expression that
     // fills it is placed there. A fallible one is read into `__field_NAME` first, its
     // error gathered.
     const bool checked = !check_call_.empty();
     for (const MagicInit& m : magic_) {
+        if (m.read == MagicInit::Read::Plain) continue;
         const syntax::Span at = syntax::Span::placed_at(m.name->token.span);
-        if (m.read == MagicInit::Read::Plain) {
-            magic.append(quote({m.name->token, ":", syntax::quote_spanned(at, {m.expression}), ","}));
-            continue;
-        }
         const syntax::Token local =
             syntax::Token::ident("__field_" + m.name->token.text, syntax::Span::call_site());
-        const TokenStream read = quote({syntax::quote_spanned(at, {m.expression}),
-                                        ". map_err ( | __e | __errors . push ( __e ) ) . ok ( )"});
+        syntax::quote_into(body, {"let", local, "="});
+        if (checked && m.read == MagicInit::Read::Body) syntax::quote_into(body, {"if __checked {"});
+        syntax::quote_spanned_into(body, at, {m.expression});
+        syntax::quote_into(body, {". map_err ( | __e | __errors . push ( __e ) ) . ok ( )"});
         if (checked && m.read == MagicInit::Read::Body) {
-            fallible.append(quote({"let", local, "= if __checked {", read, "} else { ::quorbet::export::None } ;"}));
-        } else {
-            fallible.append(quote({"let", local, "=", read, ";"}));
+            syntax::quote_into(body, {"} else { ::quorbet::export::None }"});
         }
-        const TokenStream value =
-            syntax::quote_spanned(at, {local, ". expect ( \"Failed magic fields were already reported\" )"});
-        magic.append(quote({m.name->token, ":", value, ","}));
+        syntax::quote_into(body, {";"});
     }
-    const TokenStream constructor = kind_.self_constructor ? quote({"Self"}) : quote({item_.ident.token});
+    codegen::to_tokens(ErrorCheck{}, body);
+    if (from_ident_) {
+        syntax::quote_into(body, {"let __default : Self = ::quorbet::export::From::from (", kind_.param,
+                                  ". ident . clone ( ) ) ;"});
+    } else {
+        fallback_decl(item_, body);
+    }
+    syntax::quote_into(body, {"::quorbet::export::Ok ("});
+    if (kind_.self_constructor) {
+        syntax::quote_into(body, {"Self"});
+    } else {
+        syntax::quote_into(body, {item_.ident.token});
+    }
+    syntax::quote_into(body, {"{"});
+    for (const MagicInit& m : magic_) {
+        const syntax::Span at = syntax::Span::placed_at(m.name->token.span);
+        syntax::quote_into(body, {m.name->token, ":"});
+        if (m.read == MagicInit::Read::Plain) {
+            syntax::quote_spanned_into(body, at, {m.expression});
+        } else {
+            const syntax::Token local =
+                syntax::Token::ident("__field_" + m.name->token.text, syntax::Span::call_site());
+            syntax::quote_spanned_into(body, at, {local, ". expect ( \"Failed magic fields were already reported\" )"});
+        }
+        syntax::quote_into(body, {","});
+    }
     // A struct's field list; an enum abandons here, as it does in the walk.
-    TokenStream initializers;
-    make_field_ctx(item_).initializers(initializers);
-    const TokenStream body = quote({signature(), "{", tokens_of(ErrorDeclaration{}), extractor(walk()),
-                                    missing_checks(), validation(), fallible, tokens_of(ErrorCheck{}), fallback,
-                                    "::quorbet::export::Ok (", constructor, "{", magic, initializers, "} )",
-                                    post(), "}"});
+    make_field_ctx(item_).initializers(body);
+    syntax::quote_into(body, {"} )"});
+    post_transform_call(item_, body);
+    syntax::quote_into(body, {"}"});
     wrap(body, out);
 }
 
 void NodeReaderImpl::newtype_tokens(Str delegate, TokenStream& out) const {
-    const TokenStream body = quote({signature(), "{", "::quorbet::export::Ok (", item_.ident.token, "(", delegate,
-                                    "? ) )", post(), "}"});
+    TokenStream body = signature();
+    syntax::quote_into(body, {"{ ::quorbet::export::Ok (", item_.ident.token, "(", delegate, "? ) )"});
+    post_transform_call(item_, body);
+    syntax::quote_into(body, {"}"});
     wrap(body, out);
 }
 

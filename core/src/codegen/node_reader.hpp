@@ -84,7 +84,6 @@ private:
     [[nodiscard]] syntax::TokenStream signature() const;
     [[nodiscard]] syntax::TokenStream missing_checks() const;
     [[nodiscard]] syntax::TokenStream validation() const;
-    [[nodiscard]] syntax::TokenStream post() const;
     void wrap(const syntax::TokenStream& body, syntax::TokenStream& out) const;
 
     const NodeReaderKind& kind_;

@@ -5,65 +5,79 @@
 
 namespace quorbet::codegen {
 
-using syntax::quote;
 using syntax::TokenStream;
 
 namespace {
 
-TokenStream ok_unit() { return quote({"::quorbet::export::Ok ( ( ) )"}); }
+constexpr const char* kOkUnit = "::quorbet::export::Ok ( ( ) )";
 
-TokenStream unsupported(Str name) {
-    syntax::Quote q;
-    q.add("::quorbet::export::Err ( ::quorbet::Error::unsupported_shape (").string(name).add(") )");
-    return std::move(q).finish();
+void unsupported(Str name, TokenStream& out) {
+    syntax::Token literal = syntax::Token::string_literal(name, syntax::Span::call_site());
+    syntax::quote_into(out, {"::quorbet::export::Err ( ::quorbet::Error::unsupported_shape (", literal, ") )"});
 }
 
-TokenStream match_arm(Str name, bool supported) {
-    return supported ? ok_unit() : unsupported(name);
+void match_arm(Str pattern, Str name, bool supported, TokenStream& out) {
+    syntax::quote_into(out, {pattern});
+    if (supported) {
+        syntax::quote_into(out, {kOkUnit});
+    } else {
+        unsupported(name, out);
+    }
+    syntax::quote_into(out, {","});
 }
 
-TokenStream check(const model::DataShape& shape) {
-    if (shape.any) return ok_unit();
+// Written in place, as the checks around it.
+void check(const model::DataShape& shape, TokenStream& out) {
+    if (shape.any) {
+        syntax::quote_into(out, {kOkUnit});
+        return;
+    }
     if (shape.supports_none()) {
         Str kind = shape.prefix;
         while (!kind.empty() && kind.back() == '_') kind.remove_suffix(1);
-        return unsupported(kind);
+        unsupported(kind, out);
+        return;
     }
-    return quote({"match * __fields {",
-                  "::quorbet::syntax::FieldsNode::Unit =>", match_arm("unit", shape.unit), ",",
-                  "::quorbet::syntax::FieldsNode::Unnamed ( ref __unnamed ) if __unnamed . unnamed . len ( ) == 1 =>",
-                  match_arm("newtype", shape.newtype), ",",
-                  "::quorbet::syntax::FieldsNode::Unnamed ( _ ) =>", match_arm("tuple", shape.tuple), ",",
-                  "::quorbet::syntax::FieldsNode::Named ( _ ) =>", match_arm("named", shape.named), ",", "}"});
+    syntax::quote_into(out, {"match * __fields {"});
+    match_arm("::quorbet::syntax::FieldsNode::Unit =>", "unit", shape.unit, out);
+    match_arm("::quorbet::syntax::FieldsNode::Unnamed ( ref __unnamed ) if __unnamed . unnamed . len ( ) == 1 =>",
+              "newtype", shape.newtype, out);
+    match_arm("::quorbet::syntax::FieldsNode::Unnamed ( _ ) =>", "tuple", shape.tuple, out);
+    match_arm("::quorbet::syntax::FieldsNode::Named ( _ ) =>", "named", shape.named, out);
+    syntax::quote_into(out, {"}"});
 }
 
 }  // namespace
 
 void to_tokens(const model::DataShape& shape, TokenStream& out) {
     if (shape.embedded) {
-        out.append(check(shape));
+        check(shape, out);
         return;
     }
-    out.append(quote({"fn __validate_data ( __fields : & ::quorbet::syntax::FieldsNode ) -> ::quorbet::Result < ( ) > {",
-                      check(shape), "}"}));
+    syntax::quote_into(out, {"fn __validate_data ( __fields : & ::quorbet::syntax::FieldsNode ) -> ::quorbet::Result < ( ) > {"});
+    check(shape, out);
+    syntax::quote_into(out, {"}"});
 }
 
 void to_tokens(const model::Shape& shape, TokenStream& out) {
+    syntax::quote_into(out, {"# [ allow ( unused_variables ) ]",
+                             "fn __validate_body ( __body : & ::quorbet::syntax::DataNode ) -> ::quorbet::Result < ( ) > {"});
+    if (shape.any) {
+        syntax::quote_into(out, {kOkUnit, "}"});
+        return;
+    }
     // A union reaches the check before the body is converted; it is reported as a
     // shape like the others rather than stopping the user's macro.
-    const TokenStream body =
-        shape.any ? ok_unit()
-                  : quote({"match * __body {", "::quorbet::syntax::DataNode::Enum ( ref __enum ) => {",
-                           "fn __validate_variant ( __fields : & ::quorbet::syntax::FieldsNode ) -> ::quorbet::Result < ( ) > {",
-                           check(shape.enum_values), "}",
-                           "for __variant in & __enum . variants { __validate_variant ( & __variant . fields ) ? ; }",
-                           "::quorbet::export::Ok ( ( ) ) }",
-                           "::quorbet::syntax::DataNode::Struct ( ref __struct ) => {",
-                           "let __fields = & __struct . fields ;", check(shape.struct_values), "}",
-                           "::quorbet::syntax::DataNode::Union ( _ ) =>", unsupported("union"), ",", "}"});
-    out.append(quote({"# [ allow ( unused_variables ) ]",
-                      "fn __validate_body ( __body : & ::quorbet::syntax::DataNode ) -> ::quorbet::Result < ( ) > {",
-                      body, "}"}));
+    syntax::quote_into(out, {"match * __body {", "::quorbet::syntax::DataNode::Enum ( ref __enum ) => {",
+                             "fn __validate_variant ( __fields : & ::quorbet::syntax::FieldsNode ) -> ::quorbet::Result < ( ) > {"});
+    check(shape.enum_values, out);
+    syntax::quote_into(out, {"}", "for __variant in & __enum . variants { __validate_variant ( & __variant . fields ) ? ; }",
+                             "::quorbet::export::Ok ( ( ) ) }", "::quorbet::syntax::DataNode::Struct ( ref __struct ) => {",
+                             "let __fields = & __struct . fields ;"});
+    check(shape.struct_values, out);
+    syntax::quote_into(out, {"}", "::quorbet::syntax::DataNode::Union ( _ ) =>"});
+    unsupported("union", out);
+    syntax::quote_into(out, {",", "} }"});
 }
 
 }  // namespace quorbet::codegen

@@ -30,13 +30,12 @@ void require_fields(const model::Container& item, TokenStream& out) {
     if (const ast::Fields<model::Field>* fields = item.data.as_struct()) all_missing_checks(*fields, {}, out);
 }
 
-TokenStream fallback_decl(const model::Container& item) {
-    return item.default_expr ? default_declaration(*item.default_expr) : TokenStream();
+void fallback_decl(const model::Container& item, TokenStream& out) {
+    if (item.default_expr) default_declaration(*item.default_expr, out);
 }
 
-Maybe<TokenStream> post_transform_call(const model::Container& item) {
-    if (!item.post_transform) return nothing;
-    return postfix_tokens(*item.post_transform);
+void post_transform_call(const model::Container& item, TokenStream& out) {
+    if (item.post_transform) postfix_tokens(*item.post_transform, out);
 }
 
 namespace {

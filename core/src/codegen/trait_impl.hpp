@@ -20,9 +20,10 @@ void local_declarations(const model::Container& item, syntax::TokenStream& out);
 [[nodiscard]] syntax::TokenStream immutable_declarations(const model::Container& item);
 // Empty for an enum; appended in place.
 void require_fields(const model::Container& item, syntax::TokenStream& out);
-// `let __default : Self = ... ;` when the item has a default.
-[[nodiscard]] syntax::TokenStream fallback_decl(const model::Container& item);
-[[nodiscard]] Maybe<syntax::TokenStream> post_transform_call(const model::Container& item);
+// `let __default : Self = ... ;` when the item has a default; appended in place.
+void fallback_decl(const model::Container& item, syntax::TokenStream& out);
+// The item's `map` or `and_then` call, if it has one; appended in place.
+void post_transform_call(const model::Container& item, syntax::TokenStream& out);
 
 // The type parameters that non-skipped fields of non-skipped variants use.
 [[nodiscard]] usage::IdentSet used_type_params(const model::Container& item);

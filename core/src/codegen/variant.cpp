@@ -13,26 +13,34 @@ namespace {
 using syntax::quote;
 using syntax::TokenStream;
 
-TokenStream name_lit(const model::Variant& v) { return string_literal(v.name_in_attr()); }
-
 // The arm's pattern: the name and its aliases.
-TokenStream pattern(const model::Variant& v) { return key_pattern(v.name_in_attr(), model::alias_names(v)); }
-
-// `Mode :: Fast`
-TokenStream constructor(const model::Variant& v, const syntax::IdentNode& enum_ident) {
-    return quote({enum_ident.token, "::", v.ident.token});
+void pattern(const model::Variant& v, TokenStream& out) {
+    out.append(key_pattern(v.name_in_attr(), model::alias_names(v)));
 }
 
-TokenStream struct_arm(const model::Variant& v, const syntax::IdentNode& enum_ident) {
+// `Mode :: Fast`
+void constructor(const model::Variant& v, const syntax::IdentNode& enum_ident, TokenStream& out) {
+    syntax::quote_into(out, {enum_ident.token, "::", v.ident.token});
+}
+
+// Written in place, as the rest of an arm.
+void struct_arm(const model::Variant& v, const syntax::IdentNode& enum_ident, TokenStream& out) {
     const FieldsGen g(v.data, v.allows_unknown_fields());
-    return quote({pattern(v), "=> {",
-                  "if let ::quorbet::syntax::MetaNode::List ( ref __data ) = * __nested {",
-                  "let __items = & __data . nested ;", tokens_of(ErrorDeclaration{}), g.declarations(),
-                  g.core_loop(), g.require_fields(quote({". with_span ( __nested )"})),
-                  tokens_of(ErrorCheck::with_location(v.name_in_attr())),
-                  "::quorbet::export::Ok (", constructor(v, enum_ident), "{", g.initializers(), "} )",
-                  "} else {", "::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"non-list\" ) )",
-                  "} }"});
+    pattern(v, out);
+    syntax::quote_into(out, {"=> { if let ::quorbet::syntax::MetaNode::List ( ref __data ) = * __nested {",
+                             "let __items = & __data . nested ;"});
+    to_tokens(ErrorDeclaration{}, out);
+    out.append(g.declarations());
+    g.core_loop(out);
+    out.append(g.require_fields(quote({". with_span ( __nested )"})));
+    to_tokens(ErrorCheck::with_location(v.name_in_attr()), out);
+    syntax::quote_into(out, {"::quorbet::export::Ok ("});
+    constructor(v, enum_ident, out);
+    syntax::quote_into(out, {"{"});
+    g.initializers(out);
+    syntax::quote_into(out, {"} ) } else {",
+                             "::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"non-list\" ) )",
+                             "} }"});
 }
 
 }  // namespace
@@ -40,26 +48,31 @@ TokenStream struct_arm(const model::Variant& v, const syntax::IdentNode& enum_id
 void to_tokens(const UnitMatchArm& piece, TokenStream& out) {
     const model::Variant& v = piece.variant;
     if (v.is_skipped()) return;
+    pattern(v, out);
     if (v.data.is_unit()) {
-        out.append(quote({pattern(v), "=> ::quorbet::export::Ok (", constructor(v, piece.enum_ident), ") ,"}));
+        syntax::quote_into(out, {"=> ::quorbet::export::Ok ("});
+        constructor(v, piece.enum_ident, out);
+        syntax::quote_into(out, {") ,"});
     } else {
-        out.append(quote({pattern(v),
-                          "=> ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) ,"}));
+        syntax::quote_into(out, {"=> ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) ,"});
     }
 }
 
 void to_tokens(const DataMatchArm& piece, TokenStream& out) {
     const model::Variant& v = piece.variant;
     if (v.is_skipped()) return;
-    const TokenStream name = name_lit(v);
     if (v.data.is_unit()) {
-        out.append(quote({pattern(v), "=> ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"list\" ) ) ,"}));
+        pattern(v, out);
+        syntax::quote_into(out, {"=> ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"list\" ) ) ,"});
     } else if (v.data.is_struct()) {
-        out.append(struct_arm(v, piece.enum_ident));
+        struct_arm(v, piece.enum_ident, out);
     } else if (v.data.is_newtype()) {
-        out.append(quote({pattern(v), "=> {", "::quorbet::export::Ok (", constructor(v, piece.enum_ident),
-                          "( ::quorbet::FromMeta::from_meta ( __nested ) . map_err ( | __e | __e . at (", name,
-                          ") ) ? ) )", "}"}));
+        pattern(v, out);
+        syntax::quote_into(out, {"=> { ::quorbet::export::Ok ("});
+        constructor(v, piece.enum_ident, out);
+        syntax::quote_into(out, {"( ::quorbet::FromMeta::from_meta ( __nested ) . map_err ( | __e | __e . at (",
+                                 syntax::Token::string_literal(v.name_in_attr(), syntax::Span::call_site()),
+                                 ") ) ? ) ) }"});
     } else {
         abandon("Match arms aren't supported for tuple variants yet");
     }

@@ -43,51 +43,44 @@ Vec<String> own_keys(const ast::Fields<model::Field>& fields) {
     return names;
 }
 
-TokenStream FieldsGen::core_loop() const {
-    TokenStream out;
-    core_loop(out);
-    return out;
-}
-
+// Written in place: the arms, one per field, are most of the loop.
 void FieldsGen::core_loop(TokenStream& out) const {
-    // A field that reads a whole attribute has no keyword among the items.
-    TokenStream routes;
-    TokenStream flattened_keys;
-    for (const model::Field& f : fields_.fields) {
-        if (f.attribute || !f.is_flattened()) continue;
-        if (!routes.empty()) routes.append(quote({"else"}));
-        to_tokens(FlattenRoute{f}, routes);
-        flattened_keys.append(flatten_call(f, "keys ( & mut __keys ) ;"));
-    }
-    // With unknown fields allowed, nothing follows the routes, not even `else { }`.
-    TokenStream unknown;
-    const Vec<String> names = own_keys(fields_);
-    if (!allow_unknown_fields_ && routes.empty()) {
-        unknown = quote({"__errors . push (", unknown_keyword_error(names), ". with_span ( __inner ) ) ;"});
-    } else if (!allow_unknown_fields_) {
-        // The alternatives are this level's keys and every flattened struct's.
-        const TokenStream start = names.empty() ? quote({"::quorbet::export::Vec::new ( )"})
-                                                : quote({"[", string_literals(names, ","), "] . to_vec ( )"});
-        unknown = quote({"else { let mut __keys =", start, ";", flattened_keys,
-                         "__errors . push ( ::quorbet::Error::unknown_field_with_alts ( __other , & __keys )"
-                         " . with_span ( __inner ) ) ; }"});
-    }
-    // The arms, one per field and most of the loop, are written in place.
     syntax::quote_into(out, {"for __item in __items {",
                              "if let ::quorbet::syntax::NestedNode::Meta ( ref __inner ) = * __item {",
                              "let __name = ::quorbet::util::PathName::of ( __inner . path ( ) ) ;",
                              "match __name . as_str ( ) {"});
+    // A field that reads a whole attribute has no keyword among the items.
     for (const model::Field& f : fields_.fields) {
         if (!f.attribute) to_tokens(MatchArm{f}, out);
     }
-    syntax::quote_into(out, {"__other => {", routes, unknown, "}",
-                             "} } else { __errors . push ( ::quorbet::util::unexpected_item ( __item ) ) ; } }"});
-}
-
-TokenStream FieldsGen::initializers() const {
-    TokenStream out;
-    initializers(out);
-    return out;
+    syntax::quote_into(out, {"__other => {"});
+    bool routed = false;
+    for (const model::Field& f : fields_.fields) {
+        if (f.attribute || !f.is_flattened()) continue;
+        if (routed) syntax::quote_into(out, {"else"});
+        to_tokens(FlattenRoute{f}, out);
+        routed = true;
+    }
+    // With unknown fields allowed, nothing follows the routes, not even `else { }`.
+    const Vec<String> names = own_keys(fields_);
+    if (!allow_unknown_fields_ && !routed) {
+        syntax::quote_into(out, {"__errors . push (", unknown_keyword_error(names), ". with_span ( __inner ) ) ;"});
+    } else if (!allow_unknown_fields_) {
+        // The alternatives are this level's keys and every flattened struct's.
+        syntax::quote_into(out, {"else { let mut __keys ="});
+        if (names.empty()) {
+            syntax::quote_into(out, {"::quorbet::export::Vec::new ( )"});
+        } else {
+            syntax::quote_into(out, {"[", string_literals(names, ","), "] . to_vec ( )"});
+        }
+        syntax::quote_into(out, {";"});
+        for (const model::Field& f : fields_.fields) {
+            if (!f.attribute && f.is_flattened()) flatten_call(f, "keys ( & mut __keys ) ;", out);
+        }
+        syntax::quote_into(out, {"__errors . push ( ::quorbet::Error::unknown_field_with_alts ( __other , & __keys )"
+                                 " . with_span ( __inner ) ) ; }"});
+    }
+    syntax::quote_into(out, {"}", "} } else { __errors . push ( ::quorbet::util::unexpected_item ( __item ) ) ; } }"});
 }
 
 void FieldsGen::initializers(TokenStream& out) const {

@@ -19,13 +19,11 @@ public:
     // `for __item in __items { ... }`: each keyword to its field's arm, the rest to
     // the unknown-field error unless unknown fields are allowed; a literal or an
     // expression item is an error at the item, whatever the unknown-field setting.
-    [[nodiscard]] syntax::TokenStream core_loop() const;
     void core_loop(syntax::TokenStream& out) const;  // appended in place
     // Named fields only; anything else abandons the expansion. Each error is given `at`,
     // `. with_span ( __nested )`, when not empty.
     [[nodiscard]] syntax::TokenStream require_fields(const syntax::TokenStream& at = {}) const;
     // Every field's initializer, separated by `,`, no trailing comma.
-    [[nodiscard]] syntax::TokenStream initializers() const;
     void initializers(syntax::TokenStream& out) const;  // appended in place
 
 private:

@@ -5,6 +5,8 @@
 
 namespace quorbet::options {
 
+Str key_of(const Maybe<String>& attr_name) { return attr_name ? Str(*attr_name) : Str(); }
+
 Error alias_taken(const model::Alias& alias) {
     return Error::custom(String("Alias `") + alias.name + "` is already a key or an alias").with_span(alias.span);
 }

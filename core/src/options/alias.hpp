@@ -18,24 +18,26 @@ namespace quorbet::options {
 // "Alias `x` is already a key or an alias", at the alias.
 [[nodiscard]] Error alias_taken(const model::Alias& alias);
 
+// A member's key, empty while it has none.
+[[nodiscard]] Str key_of(const Maybe<String>& attr_name);
+
 // Checks a member about to join `earlier` (the fields of one struct or variant, or
 // the variants of one enum): an alias may repeat neither its own key nor a sibling's
 // key or alias, and the member's key no sibling's alias. Errors at the alias.
 template <class Member>
 [[nodiscard]] Result<Unit> check_keys(const Vec<Member>& earlier, const Member& added) {
     Vec<Error> errors;
-    const auto key = [](const Member& r) -> Str { return r.attr_name ? Str(*r.attr_name) : Str(); };
     for (const model::Alias& alias : added.aliases) {
-        bool taken = alias.name == key(added);
+        bool taken = alias.name == key_of(added.attr_name);
         for (const Member& other : earlier) {
-            taken = taken || alias.name == key(other);
+            taken = taken || alias.name == key_of(other.attr_name);
             for (const model::Alias& theirs : other.aliases) taken = taken || alias.name == theirs.name;
         }
         if (taken) errors.push_back(alias_taken(alias));
     }
     for (const Member& other : earlier) {
         for (const model::Alias& theirs : other.aliases) {
-            if (theirs.name == key(added)) errors.push_back(alias_taken(theirs));
+            if (theirs.name == key_of(added.attr_name)) errors.push_back(alias_taken(theirs));
         }
     }
     if (errors.empty()) return Unit{};

@@ -71,6 +71,13 @@ Result<Unit> Core::parse_variant(const syntax::VariantNode& variant) {
     return Unit{};
 }
 
+Result<Unit> read_item(ParseInput& record, Core& item, const syntax::InputNode& input) {
+    Result<Unit> read = read_input(record, input);
+    if (!read.ok()) return read;
+    item.finish();
+    return Unit{};
+}
+
 void Core::finish() {
     if (ast::Fields<model::Field>* fields = item.data.as_struct()) {
         add_raw_spellings(fields->fields);

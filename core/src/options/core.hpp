@@ -9,7 +9,7 @@
 
 namespace quorbet::options {
 
-class Core final : public ParseAttribute, public ParseData {
+class Core final : public ParseInput {
 public:
     // Fills `target`, which outlives the reader. `node`: whether the derive reads a
     // node, whose fields may read a whole attribute.
@@ -33,12 +33,6 @@ public:
 
 // Fills `item` through `record` from a whole input (`read_input`), then finishes the
 // item's body.
-template <class Record>
-[[nodiscard]] Result<Unit> read_item(Record& record, Core& item, const syntax::InputNode& input) {
-    Result<Unit> read = read_input(record, input);
-    if (!read.ok()) return read;
-    item.finish();
-    return Unit{};
-}
+[[nodiscard]] Result<Unit> read_item(ParseInput& record, Core& item, const syntax::InputNode& input);
 
 }  // namespace quorbet::options

@@ -7,7 +7,7 @@
 
 namespace quorbet::options {
 
-class FromAttributesOptions final : public ParseAttribute, public ParseData {
+class FromAttributesOptions final : public ParseInput {
 public:
     // Fills `target`, which outlives the reader.
     explicit FromAttributesOptions(model::NodeReader& target) : base(target) {}

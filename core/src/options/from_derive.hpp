@@ -7,7 +7,7 @@
 
 namespace quorbet::options {
 
-class FdiOptions final : public ParseAttribute, public ParseData {
+class FdiOptions final : public ParseInput {
 public:
     // Fills `target`, which outlives the reader.
     explicit FdiOptions(model::FromDeriveInput& target) : request(target), base(target.outer) {}

@@ -7,7 +7,7 @@
 
 namespace quorbet::options {
 
-class FromFieldOptions final : public ParseAttribute, public ParseData {
+class FromFieldOptions final : public ParseInput {
 public:
     // Fills `target`, which outlives the reader.
     explicit FromFieldOptions(model::FromField& target) : request(target), base(target.outer) {}

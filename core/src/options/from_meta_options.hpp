@@ -8,7 +8,7 @@
 
 namespace quorbet::options {
 
-class FromMetaOptions final : public ParseAttribute, public ParseData {
+class FromMetaOptions final : public ParseInput {
 public:
     // Fills `target`, which outlives the reader.
     explicit FromMetaOptions(model::Container& target) : base(target, false) {}

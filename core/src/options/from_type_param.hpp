@@ -7,7 +7,7 @@
 
 namespace quorbet::options {
 
-class FromTypeParamOptions final : public ParseAttribute, public ParseData {
+class FromTypeParamOptions final : public ParseInput {
 public:
     // Fills `target`, which outlives the reader.
     explicit FromTypeParamOptions(model::FromTypeParam& target) : request(target), base(target.outer) {}

@@ -7,7 +7,7 @@
 
 namespace quorbet::options {
 
-class FromVariantOptions final : public ParseAttribute, public ParseData {
+class FromVariantOptions final : public ParseInput {
 public:
     // Fills `target`, which outlives the reader.
     explicit FromVariantOptions(model::FromVariant& target) : request(target), base(target.outer) {}

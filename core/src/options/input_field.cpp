@@ -1,7 +1,6 @@
 // The field keywords and what a field inherits from its item.
 #include "options/input_field.hpp"
 
-#include "error/accumulator.hpp"
 #include "options/alias.hpp"
 #include "options/core.hpp"
 #include "options/keyword.hpp"
@@ -41,24 +40,23 @@ Result<Unit> InputField::check_flatten(const syntax::FieldNode& node) const {
     const model::Field& f = field_;
     if (!f.flatten) return Unit{};
     if (!node.ident) return Error::custom("`flatten` needs a named field").with_span(*f.flatten);
-    return error::accumulate([&](error::Accumulator& errors) {
-        const struct {
-            bool given;
-            Str keyword;
-        } conflicts[] = {
-            {f.attr_name.has_value(), "rename"},
-            {!f.aliases.empty(), "alias"},
-            {f.default_expr.has_value(), "default"},
-            {f.with.has_value(), "with"},
-            {f.post_transform.has_value(), f.post_transform ? f.post_transform->transformer.text() : Str()},
-            {f.multiple.has_value(), "multiple"},
-            {f.attribute.has_value(), "attribute"},
-        };
-        for (const auto& c : conflicts) {
-            if (c.given) errors.push(detail::mutually_exclusive("flatten", c.keyword).with_span(*f.flatten));
-        }
-        return Unit{};
-    });
+    const struct {
+        bool given;
+        Str keyword;
+    } conflicts[] = {
+        {f.attr_name.has_value(), "rename"},
+        {!f.aliases.empty(), "alias"},
+        {f.default_expr.has_value(), "default"},
+        {f.with.has_value(), "with"},
+        {f.post_transform.has_value(), f.post_transform ? f.post_transform->transformer.text() : Str()},
+        {f.multiple.has_value(), "multiple"},
+        {f.attribute.has_value(), "attribute"},
+    };
+    Failures failures;
+    for (const auto& c : conflicts) {
+        if (c.given) failures.push(detail::mutually_exclusive("flatten", c.keyword).with_span(*f.flatten));
+    }
+    return std::move(failures).finish();
 }
 
 // A field read from a whole attribute has no keyword for an alias to stand beside.

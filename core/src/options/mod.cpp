@@ -2,7 +2,6 @@
 #include "options/mod.hpp"
 
 #include "base/abandon.hpp"
-#include "error/accumulator.hpp"
 #include "base/string.hpp"
 
 namespace quorbet::options {
@@ -11,14 +10,28 @@ bool is_quorbet_attribute(const syntax::AttributeNode& attr) {
     return attr.path.is_ident("quorbet");
 }
 
+Failures::Failures() : errors_(faults_) {}
+
+Failures::~Failures() = default;
+
+void Failures::add(Result<Unit> result) {
+    if (!result.ok()) errors_.push(std::move(result).take_error());
+}
+
+void Failures::push(Error error) { errors_.push(std::move(error)); }
+
+Result<Unit> Failures::finish() && {
+    Result<Unit> result = std::move(errors_).finish();
+    faults_.raise();
+    return result;
+}
+
 Result<Unit> ParseAttribute::parse_attributes(const Vec<syntax::AttributeNode>& attrs) {
-    return error::accumulate([&](error::Accumulator& errors) {
-        for (const syntax::AttributeNode& attr : attrs) {
-            if (!is_quorbet_attribute(attr)) continue;
-            (void)errors.handle(parse_attr(attr, *this));
-        }
-        return Unit{};
-    });
+    Failures failures;
+    for (const syntax::AttributeNode& attr : attrs) {
+        if (is_quorbet_attribute(attr)) failures.add(parse_attr(attr, *this));
+    }
+    return std::move(failures).finish();
 }
 
 Result<Unit> parse_attr(const syntax::AttributeNode& attr, ParseAttribute& record) {
@@ -27,35 +40,35 @@ Result<Unit> parse_attr(const syntax::AttributeNode& attr, ParseAttribute& recor
     const syntax::MetaList* list = parsed.meta->as_list();
     if (list == nullptr) abandon("Wasn't able to parse: `" + parsed.meta->debug_string() + "`");
 
-    return error::accumulate([&](error::Accumulator& errors) {
-        for (const syntax::NestedNode& item : list->nested.items) {
-            const syntax::MetaNode* meta = item.meta();
-            if (meta == nullptr) abandon("Wasn't able to parse: `" + item.debug_string() + "`");
-            (void)errors.handle(record.parse_nested(*meta));
-        }
-        return Unit{};
-    });
+    Failures failures;
+    for (const syntax::NestedNode& item : list->nested.items) {
+        const syntax::MetaNode* meta = item.meta();
+        if (meta == nullptr) abandon("Wasn't able to parse: `" + item.debug_string() + "`");
+        failures.add(record.parse_nested(*meta));
+    }
+    return std::move(failures).finish();
 }
 
-Result<Unit> ParseData::parse_variant(const syntax::VariantNode& variant) {
+Result<Unit> read_input(ParseInput& record, const syntax::InputNode& input) {
+    Result<Unit> attrs = record.parse_attributes(input.attrs);
+    if (!attrs.ok()) return attrs;
+    return record.parse_body(input);
+}
+
+Result<Unit> ParseInput::parse_variant(const syntax::VariantNode& variant) {
     return Error::unsupported_format("enum variant").with_span(variant);
 }
 
-Result<Unit> ParseData::parse_body(const syntax::InputNode& input) {
-    return error::accumulate([&](error::Accumulator& errors) {
-        if (const syntax::DataStruct* body = input.data.as_struct()) {
-            for (const syntax::FieldNode& field : body->fields.fields()) {
-                (void)errors.handle(parse_field(field));
-            }
-        } else if (const syntax::DataEnum* body = input.data.as_enum()) {
-            for (const syntax::VariantNode& variant : body->variants.items) {
-                (void)errors.handle(parse_variant(variant));
-            }
-        } else {
-            abandon("internal error: entered unreachable code");
-        }
-        return Unit{};
-    });
+Result<Unit> ParseInput::parse_body(const syntax::InputNode& input) {
+    Failures failures;
+    if (const syntax::DataStruct* body = input.data.as_struct()) {
+        for (const syntax::FieldNode& field : body->fields.fields()) failures.add(parse_field(field));
+    } else if (const syntax::DataEnum* body = input.data.as_enum()) {
+        for (const syntax::VariantNode& variant : body->variants.items) failures.add(parse_variant(variant));
+    } else {
+        abandon("internal error: entered unreachable code");
+    }
+    return std::move(failures).finish();
 }
 
 }  // namespace quorbet::options

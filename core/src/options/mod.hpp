@@ -6,6 +6,7 @@
 
 #include "base/vec.hpp"
 
+#include "error/accumulator.hpp"
 #include "error/mod.hpp"
 #include "error/result.hpp"
 #include "from_meta.hpp"
@@ -22,12 +23,34 @@ using error::Unit;
 template <class T>
 using Result = error::Result<T>;
 
+// The failures of a walk over several items, gathered so that all of them are
+// reported: `error::accumulate`'s scope for the records' walks, compiled once rather
+// than as a gathering function and its instantiation per walk.
+class Failures {
+public:
+    Failures();
+    Failures(const Failures&) = delete;
+    Failures& operator=(const Failures&) = delete;
+    ~Failures();
+
+    // Keeps the error of a failed result.
+    void add(Result<Unit> result);
+    void push(Error error);
+    // Nothing when nothing was gathered, else the gathered errors as one error; an
+    // accumulator bound to the walk's faults that was dropped unfinished abandons.
+    [[nodiscard]] Result<Unit> finish() &&;
+
+private:
+    error::Faults faults_;
+    error::Accumulator errors_;
+};
+
 // A record that reads `#[quorbet(...)]` keywords. It is filled in place; on failure
-// the caller drops it.
+// the caller drops it. Records live on the stack and are never destroyed through a
+// base, so the bases' destructors are protected and not virtual: the records, which
+// only refer to what they fill, have no destructor bodies to compile.
 class ParseAttribute {
 public:
-    virtual ~ParseAttribute() = default;
-
     // Applies one keyword. A failure leaves the record as it was for that keyword.
     [[nodiscard]] virtual Result<Unit> parse_nested(const syntax::MetaNode& meta) = 0;
 
@@ -41,13 +64,14 @@ protected:
     ParseAttribute(ParseAttribute&&) = default;
     ParseAttribute& operator=(const ParseAttribute&) = default;
     ParseAttribute& operator=(ParseAttribute&&) = default;
+    ~ParseAttribute() = default;
 };
 
-// A record for a whole derive input, which reads the fields or variants of its body.
-class ParseData {
+// A record for a whole derive input: its keywords, and the fields or variants of its
+// body. One base rather than a second one beside `ParseAttribute`, so an override
+// needs no adjusting thunk.
+class ParseInput : public ParseAttribute {
 public:
-    virtual ~ParseData() = default;
-
     [[nodiscard]] virtual Result<Unit> parse_field(const syntax::FieldNode& field) = 0;
     // Rejects the variant with an "enum variant" unsupported-format error at its span.
     [[nodiscard]] virtual Result<Unit> parse_variant(const syntax::VariantNode& variant);
@@ -57,21 +81,17 @@ public:
     [[nodiscard]] Result<Unit> parse_body(const syntax::InputNode& input);
 
 protected:
-    ParseData() = default;
-    ParseData(const ParseData&) = default;
-    ParseData(ParseData&&) = default;
-    ParseData& operator=(const ParseData&) = default;
-    ParseData& operator=(ParseData&&) = default;
+    ParseInput() = default;
+    ParseInput(const ParseInput&) = default;
+    ParseInput(ParseInput&&) = default;
+    ParseInput& operator=(const ParseInput&) = default;
+    ParseInput& operator=(ParseInput&&) = default;
+    ~ParseInput() = default;
 };
 
 // Fills a started record from a whole input: the input's own attributes, then, only
 // if they had no error, its body.
-template <class Record>
-[[nodiscard]] Result<Unit> read_input(Record& record, const syntax::InputNode& input) {
-    Result<Unit> attrs = record.parse_attributes(input.attrs);
-    if (!attrs.ok()) return attrs;
-    return record.parse_body(input);
-}
+[[nodiscard]] Result<Unit> read_input(ParseInput& record, const syntax::InputNode& input);
 
 // Whether an attribute's path is exactly `quorbet`: no leading `::`, one segment, no
 // arguments.

@@ -85,14 +85,15 @@ Result<Unit> OuterFrom::parse_field(const syntax::FieldNode& field) {
 Result<Unit> OuterFrom::check_whole_attribute(const model::Field& field) const {
     if (!field.attribute) return Unit{};
     const String& name = field.attribute->name;
-    const auto conflict = [&](const char* where) {
-        return Error::custom("Attribute `" + name + "` is read whole by this field and also listed in `" + where +
+    const Maybe<model::ForwardAttrs>& forward = outer.forward_attrs;
+    const char* listed = lists(outer.attr_names, name)                          ? "attributes"
+                         : forward && !forward->all && lists(forward->paths, name) ? "forward_attrs"
+                                                                                   : nullptr;
+    if (listed != nullptr) {
+        return Error::custom("Attribute `" + name + "` is read whole by this field and also listed in `" + listed +
                              "(...)`")
             .with_span(field.attribute->item);
-    };
-    if (lists(outer.attr_names, name)) return conflict("attributes");
-    const Maybe<model::ForwardAttrs>& forward = outer.forward_attrs;
-    if (forward && !forward->all && lists(forward->paths, name)) return conflict("forward_attrs");
+    }
     const Vec<model::Field>& fields = outer.container.data.as_struct()->fields;
     for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
         const Maybe<model::WholeAttribute>& earlier = fields[i].attribute;

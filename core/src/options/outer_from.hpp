@@ -10,7 +10,7 @@
 
 namespace quorbet::options {
 
-class OuterFrom final : public ParseAttribute, public ParseData {
+class OuterFrom final : public ParseInput {
 public:
     // Fills `target`, which outlives the reader.
     explicit OuterFrom(model::NodeReader& target) : outer(target), container(target.container, true) {}

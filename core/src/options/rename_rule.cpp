@@ -236,7 +236,7 @@ constexpr RuleName kRuleNames[] = {
 
 }  // namespace
 
-// The literal's span is added by the default `from_value`.
+// The literal's span is added where the literal is routed.
 Result<options::RenameRule> FromMeta<options::RenameRule>::from_string(Str text) {
     for (const RuleName& entry : kRuleNames) {
         if (entry.name == text) return entry.rule;

@@ -1,7 +1,7 @@
 // Reading `supports(...)`.
 #include "options/shape.hpp"
 
-#include "error/accumulator.hpp"
+#include "options/mod.hpp"
 
 namespace quorbet::options {
 
@@ -67,21 +67,22 @@ Result<model::Shape> FromMeta<model::Shape>::from_list(const Vec<syntax::NestedN
 }
 
 Result<model::DataShape> FromMeta<model::DataShape>::from_list(const Vec<syntax::NestedNode>& items) {
-    return error::accumulate([&](error::Accumulator& errors) {
-        model::DataShape shape;
-        for (const syntax::NestedNode& item : items) {
-            const syntax::IdentNode* word = word_of(item);
-            if (word == nullptr) {
-                errors.push(Error::unsupported_format("non-word").with_span(item));
-                continue;
-            }
-            // Spanned at the word: the span the conversion adds afterwards would land on
-            // the combined error, which places its members at the call site.
-            error::Result<error::Unit> set = options::set_word(shape, word->text());
-            if (!set.ok()) errors.push(std::move(set).take_error().with_span(*word));
+    model::DataShape shape;
+    options::Failures failures;
+    for (const syntax::NestedNode& item : items) {
+        const syntax::IdentNode* word = word_of(item);
+        if (word == nullptr) {
+            failures.push(Error::unsupported_format("non-word").with_span(item));
+            continue;
         }
-        return shape;
-    });
+        // Spanned at the word: the span the conversion adds afterwards would land on
+        // the combined error, which places its members at the call site.
+        error::Result<error::Unit> set = options::set_word(shape, word->text());
+        if (!set.ok()) failures.push(std::move(set).take_error().with_span(*word));
+    }
+    Result<error::Unit> gathered = std::move(failures).finish();
+    if (!gathered.ok()) return std::move(gathered).take_error();
+    return shape;
 }
 
 }  // namespace quorbet::from_meta
