@@ -113,11 +113,10 @@ constexpr Accepts accepts_of{
 
 }  // namespace detail
 
-// Reads `T` from an attribute argument.
+// Reads `T` from an attribute argument: the conversion's own `from_meta`, named
+// rather than wrapped, so no forwarding body is compiled per type.
 template <class T>
-[[nodiscard]] Result<T> from_meta(const syntax::MetaNode& item) {
-    return FromMeta<T>::from_meta(item);
-}
+inline constexpr Result<T> (*from_meta)(const syntax::MetaNode& item) = &FromMeta<T>::from_meta;
 
 // Reads `T` from a literal, as a list item known to be one: by the conversion's
 // `from_value`, else by the literal's kind, an error spanned at the literal unless it

@@ -7,8 +7,6 @@
 
 namespace quorbet::from_meta {
 
-template struct FromMetaDefaults<util::Flag>;
-
 Result<util::Flag> FromMeta<util::Flag>::from_meta(const syntax::MetaNode& item) {
     Result<Maybe<error::Unit>> unit = from_meta::from_meta<Maybe<error::Unit>>(item);
     if (!unit.ok()) return std::move(unit).take_error();

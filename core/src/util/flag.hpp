@@ -35,6 +35,4 @@ struct FromMeta<util::Flag> : FromMetaDefaults<util::Flag> {
     [[nodiscard]] static Result<util::Flag> from_meta(const syntax::MetaNode& item);
 };
 
-extern template struct FromMetaDefaults<util::Flag>;
-
 }  // namespace quorbet::from_meta
