@@ -25,19 +25,31 @@ namespace {
 
 using syntax::TokenStream;
 
-// The impl, or the errors of the declaration and an impl with an unreachable body, so
-// that code using the type meets no follow-on error of its own.
+// The impl a generator writes for a declaration that failed: the same trait, with a
+// body that is never run.
+using UnreachableImpl = void (*)(const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
+                                 TokenStream& out);
+
+// The errors of the declaration and the impl with an unreachable body, so that code
+// using the type meets no follow-on error of its own.
+TokenStream failed(error::Error errors, const syntax::InputNode& input, UnreachableImpl unreachable) {
+    TokenStream out = std::move(errors).write_errors();
+    unreachable(input.ident, input.generics, out);
+    return out;
+}
+
+// Generators write into the output in place, past the checks of `quote`.
+void check_balanced(const TokenStream& out) {
+    if (!out.balanced()) invariant_failed("unbalanced generated code");
+}
+
+// The impl, or the declaration's errors beside an impl that is never run.
 template <class Generator, class Request>
 TokenStream emit(error::Result<Request> record, const syntax::InputNode& input) {
-    if (!record.ok()) {
-        TokenStream out = std::move(record).take_error().write_errors();
-        Generator::unreachable_impl(input.ident, input.generics, out);
-        return out;
-    }
+    if (!record.ok()) return failed(std::move(record).take_error(), input, &Generator::unreachable_impl);
     TokenStream out;
     Generator(record.value()).to_tokens(out);
-    // Generators write into the output in place, past the checks of `quote`.
-    if (!out.balanced()) invariant_failed("unbalanced generated code");
+    check_balanced(out);
     return out;
 }
 
