@@ -50,10 +50,12 @@ struct WholeAttribute {
     syntax::SpanRange item;
 };
 
-struct Field {
-    // The field's identifier; `__unnamed` at the call site for a tuple field.
+// What a field and a variant are matched by, so the checks of their keys are
+// compiled once for both.
+struct Keys {
+    // The member's identifier; `__unnamed` at the call site for a tuple field.
     syntax::IdentNode ident;
-    // The keyword the field is matched by: `rename`, else the item's rename rule
+    // The keyword the member is matched by: `rename`, else the item's rename rule
     // applied to the identifier's name (a raw identifier's without its `r#`).
     Maybe<String> attr_name;
     // Whether `attr_name` came from a raw identifier's name, not from `rename`.
@@ -61,6 +63,38 @@ struct Field {
     // More keys it is matched by: the written aliases in source order, then the raw
     // identifier's spelling (`r#type`), which is read but never suggested.
     Vec<Alias> aliases;
+
+    explicit Keys(syntax::IdentNode id);
+    Keys(const Keys& other) = delete;
+    Keys(Keys&& other) noexcept;
+    Keys& operator=(const Keys& other) = delete;
+    Keys& operator=(Keys&& other) = delete;
+    ~Keys();
+
+    // The keyword, set once the member is read.
+    [[nodiscard]] const String& name_in_attr() const { return *attr_name; }
+};
+
+// The members of one list (the fields of a struct or variant, the variants of an
+// enum) as their keys, read through the one accessor of the member type.
+struct KeysList {
+    Keys& (*at)(void* data, std::size_t index);
+    void* data;
+    std::size_t size;
+
+    template <class Member>
+    explicit KeysList(Vec<Member>& members) : at(&member_keys<Member>), data(members.data()), size(members.size()) {}
+
+    [[nodiscard]] Keys& operator[](std::size_t index) const { return at(data, index); }
+
+private:
+    template <class Member>
+    static Keys& member_keys(void* members, std::size_t index) {
+        return static_cast<Member*>(members)[index];
+    }
+};
+
+struct Field : Keys {
     syntax::TypeNode ty;
     Maybe<DefaultExpression> default_expr;
     Maybe<syntax::PathNode> with;  // absent: `::quorbet::FromMeta::from_meta`
@@ -81,8 +115,6 @@ struct Field {
     Field& operator=(Field&& other) = delete;
     ~Field();
 
-    // The keyword, set once the field is read.
-    [[nodiscard]] const String& name_in_attr() const { return *attr_name; }
     // The name the field is reported by: its attribute's, else its keyword.
     [[nodiscard]] const String& key() const { return attribute ? attribute->name : name_in_attr(); }
     [[nodiscard]] bool is_skipped() const { return skip.value_or(false); }
@@ -94,14 +126,7 @@ struct Field {
     [[nodiscard]] bool required() const { return !is_multiple() && !default_expr; }
 };
 
-struct Variant {
-    syntax::IdentNode ident;
-    // The name the variant is matched by: `rename`, else the enum's rename rule
-    // applied to the identifier's name (a raw identifier's without its `r#`).
-    Maybe<String> attr_name;
-    bool raw_keyword = false;
-    // As a field's: the written aliases, then the raw identifier's spelling.
-    Vec<Alias> aliases;
+struct Variant : Keys {
     ast::Fields<Field> data;
     Maybe<bool> skip;
     // Only inherited from the enum; a variant has no keyword for it.
@@ -115,18 +140,11 @@ struct Variant {
     Variant& operator=(Variant&& other) = delete;
     ~Variant();
 
-    [[nodiscard]] const String& name_in_attr() const { return *attr_name; }
     [[nodiscard]] bool is_skipped() const { return skip.value_or(false); }
     [[nodiscard]] bool allows_unknown_fields() const { return allow_unknown_fields.value_or(false); }
 };
 
 // The alias names of a field or variant, in order.
-template <class Member>
-[[nodiscard]] Vec<String> alias_names(const Member& member) {
-    Vec<String> names;
-    names.reserve(member.aliases.size());
-    for (const Alias& alias : member.aliases) names.push_back(alias.name);
-    return names;
-}
+[[nodiscard]] Vec<String> alias_names(const Keys& member);
 
 }  // namespace quorbet::model

@@ -3,11 +3,22 @@
 
 namespace quorbet::model {
 
-Field::Field(syntax::IdentNode id, syntax::TypeNode type) : ident(std::move(id)), ty(std::move(type)) {}
+Keys::Keys(syntax::IdentNode id) : ident(std::move(id)) {}
+Keys::Keys(Keys&& other) noexcept = default;
+Keys::~Keys() = default;
+
+Vec<String> alias_names(const Keys& member) {
+    Vec<String> names;
+    names.reserve(member.aliases.size());
+    for (const Alias& alias : member.aliases) names.push_back(alias.name);
+    return names;
+}
+
+Field::Field(syntax::IdentNode id, syntax::TypeNode type) : Keys(std::move(id)), ty(std::move(type)) {}
 Field::Field(Field&& other) noexcept = default;
 Field::~Field() = default;
 
-Variant::Variant(syntax::IdentNode id, ast::Fields<Field> fields) : ident(std::move(id)), data(std::move(fields)) {}
+Variant::Variant(syntax::IdentNode id, ast::Fields<Field> fields) : Keys(std::move(id)), data(std::move(fields)) {}
 Variant::Variant(Variant&& other) noexcept = default;
 Variant::~Variant() = default;
 

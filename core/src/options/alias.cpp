@@ -1,4 +1,4 @@
-// Reading an alias, and the error of one that is already taken.
+// Reading an alias, the error of one that is already taken, and the checks of a list's keys.
 #include "options/alias.hpp"
 
 #include "from_meta.hpp"
@@ -21,6 +21,54 @@ Result<Unit> add_alias(Vec<model::Alias>& aliases, const syntax::MetaNode& meta)
     }
     aliases.push_back(std::move(alias));
     return Unit{};
+}
+
+Result<Unit> check_keys(const model::KeysList& earlier, const model::Keys& added) {
+    Vec<Error> errors;
+    for (const model::Alias& alias : added.aliases) {
+        bool taken = alias.name == key_of(added.attr_name);
+        for (std::size_t i = 0; i < earlier.size; ++i) {
+            const model::Keys& other = earlier[i];
+            taken = taken || alias.name == key_of(other.attr_name);
+            for (const model::Alias& theirs : other.aliases) taken = taken || alias.name == theirs.name;
+        }
+        if (taken) errors.push_back(alias_taken(alias));
+    }
+    for (std::size_t i = 0; i < earlier.size; ++i) {
+        for (const model::Alias& theirs : earlier[i].aliases) {
+            if (theirs.name == key_of(added.attr_name)) errors.push_back(alias_taken(theirs));
+        }
+    }
+    if (errors.empty()) return Unit{};
+    if (errors.size() == 1) return std::move(errors.front());
+    return Error::multiple(std::move(errors));
+}
+
+namespace {
+
+Maybe<String> raw_spelling(const model::KeysList& siblings, const model::Keys& member) {
+    if (!member.raw_keyword || !member.attr_name) return nothing;
+    String spelling = String("r#") + *member.attr_name;
+    for (std::size_t i = 0; i < siblings.size; ++i) {
+        const model::Keys& other = siblings[i];
+        if (other.attr_name && *other.attr_name == spelling) return nothing;
+        for (const model::Alias& alias : other.aliases) {
+            if (alias.name == spelling) return nothing;
+        }
+    }
+    return spelling;
+}
+
+}  // namespace
+
+void add_raw_spellings(const model::KeysList& members) {
+    Vec<Maybe<String>> spellings;
+    spellings.reserve(members.size);
+    for (std::size_t i = 0; i < members.size; ++i) spellings.push_back(raw_spelling(members, members[i]));
+    for (std::size_t i = 0; i < members.size; ++i) {
+        model::Keys& member = members[i];
+        if (spellings[i]) member.aliases.push_back(model::Alias{std::move(*spellings[i]), member.ident.span_range()});
+    }
 }
 
 }  // namespace quorbet::options

@@ -54,7 +54,7 @@ Result<Unit> Core::parse_field(const syntax::FieldNode& field) {
     ast::Fields<model::Field>* fields = item.data.as_struct();
     if (fields == nullptr) abandon("Core::parse_field should never be called for an enum");
     if (fields->is_unit()) abandon("Core::parse_field should not be called on unit");
-    Result<Unit> keys = check_keys(fields->fields, record.value());
+    Result<Unit> keys = check_keys(model::KeysList(fields->fields), record.value());
     if (!keys.ok()) return std::move(keys).take_error();
     fields->fields.push_back(std::move(record).take_value());
     return Unit{};
@@ -65,7 +65,7 @@ Result<Unit> Core::parse_variant(const syntax::VariantNode& variant) {
     if (!record.ok()) return std::move(record).take_error();
     Vec<model::Variant>* variants = item.data.as_enum();
     if (variants == nullptr) abandon("Core::parse_variant should never be called for a struct");
-    Result<Unit> keys = check_keys(*variants, record.value());
+    Result<Unit> keys = check_keys(model::KeysList(*variants), record.value());
     if (!keys.ok()) return std::move(keys).take_error();
     variants->push_back(std::move(record).take_value());
     return Unit{};
@@ -80,9 +80,9 @@ Result<Unit> read_item(ParseInput& record, Core& item, const syntax::InputNode& 
 
 void Core::finish() {
     if (ast::Fields<model::Field>* fields = item.data.as_struct()) {
-        add_raw_spellings(fields->fields);
+        add_raw_spellings(model::KeysList(fields->fields));
     } else {
-        add_raw_spellings(*item.data.as_enum());
+        add_raw_spellings(model::KeysList(*item.data.as_enum()));
     }
 }
 

@@ -17,11 +17,11 @@ Result<model::Variant> InputVariant::from_variant(const syntax::VariantNode& nod
     for (const syntax::FieldNode& field : node.fields.fields()) {
         Result<model::Field> built = InputField::from_field(field, parent);
         if (!built.ok()) return std::move(built).take_error();
-        Result<Unit> keys = check_keys(variant.data.fields, built.value());
+        Result<Unit> keys = check_keys(model::KeysList(variant.data.fields), built.value());
         if (!keys.ok()) return std::move(keys).take_error();
         variant.data.fields.push_back(std::move(built).take_value());
     }
-    add_raw_spellings(variant.data.fields);
+    add_raw_spellings(model::KeysList(variant.data.fields));
     record.inherit(parent);
     return variant;
 }
