@@ -23,12 +23,6 @@ void default_tokens(const model::DefaultExpression& expression, const model::Fie
     syntax::quote_spanned_into(out, at, {"::quorbet::export::Default::default ( )"});
 }
 
-syntax::TokenStream default_tokens(const model::DefaultExpression& expression, const model::Field* field) {
-    syntax::TokenStream out;
-    default_tokens(expression, field, out);
-    return out;
-}
-
 void default_declaration(const model::DefaultExpression& expression, syntax::TokenStream& out) {
     syntax::quote_into(out, {"let __default : Self ="});
     default_tokens(expression, nullptr, out);

@@ -11,8 +11,6 @@ namespace quorbet::codegen {
 // `::quorbet::export::Default::default ( )`, placed at the field's type (where rustc
 // reports a type without `Default`), at the call site for the item.
 void default_tokens(const model::DefaultExpression& expression, const model::Field* field, syntax::TokenStream& out);
-[[nodiscard]] syntax::TokenStream default_tokens(const model::DefaultExpression& expression,
-                                                 const model::Field* field);
 
 // `let __default : Self = «default» ;` for the item's default.
 void default_declaration(const model::DefaultExpression& expression, syntax::TokenStream& out);

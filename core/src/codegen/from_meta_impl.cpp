@@ -44,17 +44,23 @@ void named_body(const model::Container& b, TokenStream& out) {
 
 // Room for a named struct's two impls, so the output never grows by copying itself.
 // Per field: the tokens that a plain field's declaration, arm, missing check,
-// initializer and keys take (measured on the generated code, rounded up), and the
-// tokens the field's code copies from the declaration, once each.
+// initializer and keys take (measured on the generated code, rounded up), the tokens
+// the field's code copies from the declaration, once each, and those of its default
+// and transform, counted without writing them.
 std::size_t estimated_tokens(const ast::Fields<model::Field>& fields) {
     constexpr std::size_t kPerField = 204;
     constexpr std::size_t kFixed = 400;
+    // `::quorbet::export::Default::default ( )`, the longest default.
+    constexpr std::size_t kDefault = 14;
+    // `. map ( ... )` around the function's path.
+    constexpr std::size_t kTransform = 4;
+    const auto path_tokens = [](const syntax::PathNode& path) { return path.segments.size() + path.colons.size(); };
     std::size_t n = kFixed;
     for (const model::Field& f : fields.fields) {
-        n += kPerField + tokens_of(f.ty).size();
-        if (f.default_expr) n += default_tokens(*f.default_expr, &f).size();
-        if (f.with) n += tokens_of(*f.with).size();
-        if (f.post_transform) n += postfix_tokens(*f.post_transform).size();
+        n += kPerField + f.ty.tokens.size();
+        if (f.default_expr) n += kDefault + path_tokens(f.default_expr->path);
+        if (f.with) n += path_tokens(*f.with);
+        if (f.post_transform) n += kTransform + path_tokens(f.post_transform->function);
     }
     return n;
 }

@@ -7,17 +7,9 @@
 namespace quorbet::codegen {
 
 void postfix_tokens(const model::PostfixTransform& transform, syntax::TokenStream& out) {
-    syntax::TokenStream transformer;
-    syntax::to_tokens(transform.transformer, transformer);
-    syntax::TokenStream function;
-    syntax::to_tokens(transform.function, function);
-    out.append(syntax::quote({".", transformer, "(", function, ")"}));
-}
-
-syntax::TokenStream postfix_tokens(const model::PostfixTransform& transform) {
-    syntax::TokenStream out;
-    postfix_tokens(transform, out);
-    return out;
+    syntax::quote_into(out, {".", transform.transformer.token, "("});
+    syntax::to_tokens(transform.function, out);
+    syntax::quote_into(out, {")"});
 }
 
 }  // namespace quorbet::codegen

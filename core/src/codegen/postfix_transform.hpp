@@ -8,6 +8,5 @@ namespace quorbet::codegen {
 
 // `. map ( f )`: the dot and parentheses at the call site, the two parts with theirs.
 void postfix_tokens(const model::PostfixTransform& transform, syntax::TokenStream& out);
-[[nodiscard]] syntax::TokenStream postfix_tokens(const model::PostfixTransform& transform);
 
 }  // namespace quorbet::codegen

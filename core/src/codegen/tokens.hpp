@@ -1,5 +1,5 @@
-// Small pieces of generated code that several generators emit: the tokens of any node
-// or code piece, string literals made from names, and the unknown-keyword error.
+// Small pieces of generated code that several generators emit: string literals made
+// from names, and the unknown-keyword error.
 #pragma once
 
 #include "base/str.hpp"
@@ -8,13 +8,6 @@
 #include "base/vec.hpp"
 
 namespace quorbet::codegen {
-
-template <class Node>
-[[nodiscard]] syntax::TokenStream tokens_of(const Node& node) {
-    syntax::TokenStream out;
-    to_tokens(node, out);
-    return out;
-}
 
 // `"text"` at the call site.
 [[nodiscard]] syntax::TokenStream string_literal(Str text);
