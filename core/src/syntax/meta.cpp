@@ -64,22 +64,6 @@ LitNode parse_lit_value(Cursor& c) {
     return lit;
 }
 
-// Any identifier may be a segment of a meta path, keywords included (`crate = "x"`).
-PathNode parse_meta_path(Cursor& c) {
-    PathNode path;
-    if (peek_op(c, "::")) {
-        path.leading_colon = true;
-        detail::take_colons(c, path);
-    }
-    for (;;) {
-        if (!c.check_any_ident()) c.fail();
-        path.segments.push(PathSegment{IdentNode{c.peek()}});
-        c.bump();
-        if (!c.check_op("::")) return path;
-        detail::take_colons(c, path);
-    }
-}
-
 // A literal, a meta item, or either inside the invisible group of a `$l:literal`
 // or `$m:meta` fragment; a group followed by `=` or `(` holds a `$p:path`.
 NestedNode parse_nested(Cursor& c) {
@@ -140,11 +124,11 @@ MetaNode parse_meta(Cursor& c) {
     if (!c.at_end() && c.peek().is_open(Delimiter::None)) {
         path_group = c.peek();
         Cursor inside = c.enter();
-        path = meta_impl::parse_meta_path(inside);
+        detail::parse_path_segments(inside, path, true);
         if (!inside.at_end()) inside.fail();
         c.bump();
     } else {
-        path = meta_impl::parse_meta_path(c);
+        detail::parse_path_segments(c, path, true);
     }
     MetaNode meta = meta_impl::parse_meta_after_path(c, std::move(path));
     meta.path_group = std::move(path_group);
