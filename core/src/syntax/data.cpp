@@ -49,37 +49,26 @@ VisibilityNode parse_pub(Cursor& c) {
     return vis;
 }
 
-// Reads `item (, item)* ,?` up to the end of the cursor.
-template <class T, class ParseItem>
-Punctuated<T> parse_terminated(Cursor& c, ParseItem parse_item) {
-    Punctuated<T> list;
-    while (!c.at_end()) {
-        list.push(parse_item(c));
-        if (c.at_end()) break;
-        if (!c.check_punct(',')) c.fail();
-        list.push_separator(c.peek());
-        c.bump();
-    }
-    return list;
-}
-
-FieldNode parse_named_field(Cursor& c) {
+// A field of a brace (`named`) or a parenthesis body.
+FieldNode parse_field(Cursor& c, bool named) {
     FieldNode field;
     field.attrs = parse_outer_attrs(c);
     field.vis = parse_visibility(c);
     // `_: T`, a field without a name, is read as syn reads it. rustc refuses it itself
     // and still hands the item to derives, which add no error of their own.
-    const bool unnamed = !c.at_end() && c.peek().is_ident("_");
-    if (unnamed) {
+    const bool underscore = named && !c.at_end() && c.peek().is_ident("_");
+    if (underscore) {
         field.ident = IdentNode{c.peek()};
         c.bump();
-    } else {
+    } else if (named) {
         field.ident = parse_ident(c);
     }
-    if (!c.check_punct(':')) c.fail();
-    field.colon = c.peek();
-    c.bump();
-    if (unnamed && (c.peek_ident("struct") || c.peek_ident("union"))) {
+    if (named) {
+        if (!c.check_punct(':')) c.fail();
+        field.colon = c.peek();
+        c.bump();
+    }
+    if (underscore && (c.peek_ident("struct") || c.peek_ident("union"))) {
         c.fail_reported_by_rustc("anonymous structs and unions are not supported");
     }
     field.ty = parse_type(c);
@@ -87,20 +76,9 @@ FieldNode parse_named_field(Cursor& c) {
         field.eq = c.peek();
         c.bump();
         field.default_value = parse_expr(c);
-    }
-    return field;
-}
-
-FieldNode parse_unnamed_field(Cursor& c) {
-    FieldNode field;
-    field.attrs = parse_outer_attrs(c);
-    field.vis = parse_visibility(c);
-    field.ty = parse_type(c);
-    if (c.peek_punct('=')) {
-        c.bump();
-        const ExprNode value = parse_expr(c);
-        throw ParseFailure(ParseError{"field default value is only supported in structs with named fields",
-                                      value.span_range()});
+        if (!named)
+            throw ParseFailure(ParseError{"field default value is only supported in structs with named fields",
+                                          field.default_value.span_range()});
     }
     return field;
 }
@@ -136,25 +114,22 @@ VisibilityNode parse_visibility(Cursor& c) {
     return VisibilityNode{};
 }
 
-FieldsNode parse_fields_named(Cursor& c) {
-    if (!c.check_group(Delimiter::Brace)) c.fail();
+// The list is read up to the group's end: `field (, field)* ,?`.
+FieldsNode parse_fields(Cursor& c, FieldsNode::Kind kind) {
+    const bool named = kind == FieldsNode::Kind::Named;
+    if (!c.check_group(named ? Delimiter::Brace : Delimiter::Parenthesis)) c.fail();
     FieldsNode fields;
-    fields.kind = FieldsNode::Kind::Named;
+    fields.kind = kind;
     fields.delimiter = c.peek();
     Cursor inside = c.enter();
     c.bump();
-    fields.list = data_impl::parse_terminated<FieldNode>(inside, data_impl::parse_named_field);
-    return fields;
-}
-
-FieldsNode parse_fields_unnamed(Cursor& c) {
-    if (!c.check_group(Delimiter::Parenthesis)) c.fail();
-    FieldsNode fields;
-    fields.kind = FieldsNode::Kind::Unnamed;
-    fields.delimiter = c.peek();
-    Cursor inside = c.enter();
-    c.bump();
-    fields.list = data_impl::parse_terminated<FieldNode>(inside, data_impl::parse_unnamed_field);
+    while (!inside.at_end()) {
+        fields.list.push(data_impl::parse_field(inside, named));
+        if (inside.at_end()) break;
+        if (!inside.check_punct(',')) inside.fail();
+        fields.list.push_separator(inside.peek());
+        inside.bump();
+    }
     return fields;
 }
 
@@ -164,9 +139,9 @@ VariantNode parse_variant(Cursor& c) {
     variant.vis = parse_visibility(c);
     variant.ident = parse_ident(c);
     if (c.check_group(Delimiter::Brace)) {
-        variant.fields = parse_fields_named(c);
+        variant.fields = parse_fields(c, FieldsNode::Kind::Named);
     } else if (c.check_group(Delimiter::Parenthesis)) {
-        variant.fields = parse_fields_unnamed(c);
+        variant.fields = parse_fields(c, FieldsNode::Kind::Unnamed);
     }
     if (c.check_punct('=')) {
         variant.eq = c.peek();
@@ -177,7 +152,15 @@ VariantNode parse_variant(Cursor& c) {
 }
 
 Punctuated<VariantNode> parse_variants(Cursor& c) {
-    return data_impl::parse_terminated<VariantNode>(c, parse_variant);
+    Punctuated<VariantNode> list;
+    while (!c.at_end()) {
+        list.push(parse_variant(c));
+        if (c.at_end()) break;
+        if (!c.check_punct(',')) c.fail();
+        list.push_separator(c.peek());
+        c.bump();
+    }
+    return list;
 }
 
 SpanRange FieldNode::span_range() const {

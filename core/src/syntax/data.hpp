@@ -120,8 +120,8 @@ struct InputNode {
 };
 
 [[nodiscard]] VisibilityNode parse_visibility(Cursor& c);
-[[nodiscard]] FieldsNode parse_fields_named(Cursor& c);    // at the brace group
-[[nodiscard]] FieldsNode parse_fields_unnamed(Cursor& c);  // at the paren group
+// At the brace group of a Named body or the parenthesis group of an Unnamed one.
+[[nodiscard]] FieldsNode parse_fields(Cursor& c, FieldsNode::Kind kind);
 [[nodiscard]] VariantNode parse_variant(Cursor& c);
 [[nodiscard]] Punctuated<VariantNode> parse_variants(Cursor& c);  // the inside of an enum's braces
 // The item, from its attributes to its last token; the cursor must then be at its end.

@@ -21,11 +21,11 @@ void parse_struct_body(Cursor& c, DataNode& data, GenericsNode& generics) {
     const bool where_first = c.check_ident("where");
     if (where_first) parse_where(c, generics);
     if (!where_first && c.check_group(Delimiter::Parenthesis)) {
-        data.fields = parse_fields_unnamed(c);
+        data.fields = parse_fields(c, FieldsNode::Kind::Unnamed);
         if (c.check_ident("where")) parse_where(c, generics);
         if (!c.check_punct(';')) c.fail();
     } else if (c.check_group(Delimiter::Brace)) {
-        data.fields = parse_fields_named(c);
+        data.fields = parse_fields(c, FieldsNode::Kind::Named);
         return;
     } else if (!c.check_punct(';')) {
         c.fail();
@@ -45,7 +45,7 @@ void parse_enum_body(Cursor& c, DataNode& data, GenericsNode& generics) {
 
 void parse_union_body(Cursor& c, DataNode& data, GenericsNode& generics) {
     if (c.check_ident("where")) parse_where(c, generics);
-    data.fields = parse_fields_named(c);
+    data.fields = parse_fields(c, FieldsNode::Kind::Named);
 }
 
 bool named_underscore(const FieldsNode& fields) {
