@@ -15,36 +15,8 @@ namespace {
 using detail::peek_op;
 using detail::take;
 
-void parse_type_param(Cursor& c, GenericParam& p) {
-    p.ident = IdentNode{take(c)};
-    if (c.peek_punct(':')) {
-        p.colon = take(c);
-        p.bounds = parse_bounds(c);
-    }
-    if (c.peek_punct('=')) {
-        p.eq = take(c);
-        p.default_value = std::move(parse_type(c).tokens);
-    }
-}
-
-void parse_const_param(Cursor& c, GenericParam& p) {
-    p.kind = GenericParam::Kind::Const;
-    p.const_token = take(c);
-    if (c.at_end() || !detail::is_plain_ident(c.peek())) {
-        if (!c.at_end() && c.peek().kind == TokenKind::Ident)
-            c.fail_here("expected identifier, found keyword `" + c.peek().text + "`");
-        if (!c.check_any_ident()) c.fail();
-    }
-    p.ident = IdentNode{take(c)};
-    if (!c.check_punct(':')) c.fail();
-    p.colon = take(c);
-    p.ty = parse_type(c);
-    if (c.peek_punct('=')) {
-        p.eq = take(c);
-        p.default_value = std::move(detail::parse_const_argument(c, true).tokens);
-    }
-}
-
+// A lifetime with its bounds, a type parameter `T: Bound = Default`, or a const
+// parameter `const N: usize = 1`.
 GenericParam parse_generic_param(Cursor& c) {
     GenericParam p;
     p.attrs = detail::parse_outer_attrs(c);
@@ -52,12 +24,30 @@ GenericParam parse_generic_param(Cursor& c) {
         p.kind = GenericParam::Kind::Lifetime;
         p.lifetime = parse_lifetime(c);
         detail::parse_lifetime_bounds(c, p.bounds);
-    } else if (!c.at_end() && (detail::is_plain_ident(c.peek()) || c.peek().is_ident("_"))) {
-        parse_type_param(c, p);
-    } else if (c.peek_ident("const")) {
-        parse_const_param(c, p);
-    } else {
-        detail::fail_expected(c, "lifetime, identifier, or `const`");
+        return p;
+    }
+    const bool is_type = !c.at_end() && (detail::is_plain_ident(c.peek()) || c.peek().is_ident("_"));
+    if (!is_type && !c.peek_ident("const")) detail::fail_expected(c, "lifetime, identifier, or `const`");
+    if (!is_type) {
+        p.kind = GenericParam::Kind::Const;
+        p.const_token = take(c);
+        if (c.at_end() || !detail::is_plain_ident(c.peek())) {
+            if (!c.at_end() && c.peek().kind == TokenKind::Ident)
+                c.fail_here("expected identifier, found keyword `" + c.peek().text + "`");
+            if (!c.check_any_ident()) c.fail();
+        }
+    }
+    p.ident = IdentNode{take(c)};
+    if (!is_type && !c.check_punct(':')) c.fail();
+    if (c.peek_punct(':')) {
+        p.colon = take(c);
+        if (is_type) p.bounds = parse_bounds(c);
+        else p.ty = parse_type(c);
+    }
+    if (c.peek_punct('=')) {
+        p.eq = take(c);
+        p.default_value = is_type ? std::move(parse_type(c).tokens)
+                                  : std::move(detail::parse_const_argument(c, true).tokens);
     }
     return p;
 }

@@ -22,23 +22,14 @@ MetaNode meta_of(MetaNode::Form form, PathNode path, const Token& punct) {
 
 bool is_bool_word(const Token& t) { return t.is_ident("true") || t.is_ident("false"); }
 
-bool is_number(const Token& t) {
-    if (t.kind != TokenKind::Literal) return false;
-    const LitKind kind = classify_literal(t.text);
-    return kind == LitKind::Int || kind == LitKind::Float;
-}
-
 // A literal starts here: a literal token, `true`/`false`, or `-` and a number.
 bool peek_lit(const Cursor& c) {
     if (c.at_end()) return false;
     const Token& t = c.peek();
     if (t.kind == TokenKind::Literal || is_bool_word(t)) return true;
     const Token* next = c.peek_nth(1);
-    return t.is_punct('-') && next != nullptr && is_number(*next);
+    return t.is_punct('-') && next != nullptr && detail::is_number(*next);
 }
-
-// The token trees the cursor moved over since `start`.
-TokenStream tokens_since(const Cursor& c, std::size_t start) { return copy_trees(c.stream(), start, c.pos()); }
 
 // One literal, looking through the invisible group of a `$l:literal` fragment.
 LitNode parse_lit_value(Cursor& c) {
@@ -76,7 +67,7 @@ NestedNode parse_nested(Cursor& c) {
     if (peek_lit(c) && !bool_key) {
         const std::size_t start = c.pos();
         nested.item.lit = parse_lit_value(c);
-        nested.item.lit_tokens = tokens_since(c, start);
+        nested.item.lit_tokens = copy_trees(c.stream(), start, c.pos());
         nested.is_lit = true;
     } else if (group && !path_group) {
         const Token open = c.peek();
@@ -109,7 +100,7 @@ MetaNode parse_meta_after_path(Cursor& c, PathNode path) {
         c.bump();
         const std::size_t start = c.pos();
         nv.lit = parse_lit_value(c);
-        nv.lit_tokens = tokens_since(c, start);
+        nv.lit_tokens = copy_trees(c.stream(), start, c.pos());
         return nv;
     }
     return meta_of(MetaNode::Form::Path, std::move(path), Token{});
@@ -150,7 +141,7 @@ Punctuated<NestedNode> parse_nested_list(Cursor& c) {
 namespace meta_impl {
 namespace {
 
-MetaNode meta_form_of_args(const AttributeNode& attr) {
+MetaNode meta_of_args(const AttributeNode& attr) {
     if (attr.form == AttrForm::Delimited) {
         Cursor outer(attr.args);
         if (attr.args[0].delimiter != Delimiter::Parenthesis) {
@@ -173,12 +164,6 @@ MetaNode meta_form_of_args(const AttributeNode& attr) {
     return meta_of(MetaNode::Form::Path, attr.path, Token{});
 }
 
-MetaNode meta_of_args(const AttributeNode& attr) {
-    MetaNode meta = meta_form_of_args(attr);
-    meta.path_group = attr.path_group;
-    return meta;
-}
-
 }  // namespace
 }  // namespace meta_impl
 
@@ -186,6 +171,7 @@ MetaResult parse_meta_from_attribute(const AttributeNode& attr) {
     MetaResult result;
     try {
         result.meta = meta_impl::meta_of_args(attr);
+        result.meta->path_group = attr.path_group;
     } catch (const ParseFailure& failure) {
         result.error = failure.error();
     }

@@ -226,12 +226,6 @@ std::size_t skip_invisible(const TokenStream& s, std::size_t i, std::size_t end,
     return i;
 }
 
-bool is_number(const Token& t) {
-    if (t.kind != TokenKind::Literal) return false;
-    const LitKind kind = classify_literal(t.text);
-    return kind == LitKind::Int || kind == LitKind::Float;
-}
-
 // Whether the groups the literal was read through end with it (`⟦1⟧`, `-⟦1⟧`), not
 // `⟦1 + 2⟧`: only then is the literal the whole argument.
 bool groups_end_with(const Cursor& c, const detail::GroupedLit& lit) {
@@ -254,8 +248,13 @@ ExprNode take_grouped_lit(Cursor& c, const detail::GroupedLit& lit) {
 }  // namespace
 }  // namespace path_impl
 
+bool detail::is_number(const Token& t) {
+    if (t.kind != TokenKind::Literal) return false;
+    const LitKind kind = classify_literal(t.text);
+    return kind == LitKind::Int || kind == LitKind::Float;
+}
+
 Maybe<detail::GroupedLit> detail::lit_through_groups(const Cursor& c) {
-    using path_impl::is_number;
     using path_impl::skip_invisible;
     const TokenStream& s = c.stream();
     const std::size_t begin = skip_invisible(s, c.pos(), c.end(), false);

@@ -146,6 +146,8 @@ struct GroupedLit {
     std::size_t after;
 };
 [[nodiscard]] Maybe<GroupedLit> lit_through_groups(const Cursor& c);
+// An integer or float literal token, as the number of a negative literal must be.
+[[nodiscard]] bool is_number(const Token& t);
 // A const generic argument (`ident` false) or a const parameter's default (`ident`
 // true): a token run up to `,` or `>`.
 [[nodiscard]] ExprNode parse_const_argument(Cursor& c, bool ident);
