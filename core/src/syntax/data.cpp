@@ -27,7 +27,7 @@ VisibilityNode parse_pub(Cursor& c) {
     if (c.at_end() || !c.peek().is_open(Delimiter::Parenthesis)) return vis;
     Cursor inside = c.enter();
     Cursor word = inside;
-    const Token paren = c.peek();
+    const Token& paren = c.peek();
     const bool grouped_word = inside.invisible_holding(is_restriction_word, word) && inside.peek_nth(1) == nullptr;
     if (grouped_word || is_restriction_word(inside)) {
         vis.tokens.push(paren);

@@ -70,7 +70,7 @@ NestedNode parse_nested(Cursor& c) {
         nested.item.lit_tokens = copy_trees(c.stream(), start, c.pos());
         nested.is_lit = true;
     } else if (group && !path_group) {
-        const Token open = c.peek();
+        const Token& open = c.peek();
         Cursor inside = c.enter();
         nested = parse_nested(inside);
         if (!inside.at_end()) inside.fail();
