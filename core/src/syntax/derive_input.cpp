@@ -14,15 +14,27 @@ namespace quorbet::syntax {
 namespace derive_input_impl {
 namespace {
 
-void parse_where(Cursor& c, GenericsNode& generics) { generics.where_clause = parse_where_clause(c); }
-
-// `where ... (fields)` is not a tuple struct: its where clause follows the fields.
-void parse_struct_body(Cursor& c, DataNode& data, GenericsNode& generics) {
+// The struct, enum or union body after the generics, and the where clause where each
+// kind puts it: `where ... (fields)` is not a tuple struct, a tuple struct's where
+// clause follows its fields.
+void parse_body(Cursor& c, DataNode& data, GenericsNode& generics) {
     const bool where_first = c.check_ident("where");
-    if (where_first) parse_where(c, generics);
+    if (where_first) generics.where_clause = parse_where_clause(c);
+    if (data.kind == DataNode::Kind::Union) {
+        data.fields = parse_fields(c, FieldsNode::Kind::Named);
+        return;
+    }
+    if (data.kind == DataNode::Kind::Enum) {
+        if (!c.check_group(Delimiter::Brace)) c.fail();
+        data.brace = c.peek();
+        Cursor inside = c.enter();
+        c.bump();
+        data.variants = parse_variants(inside);
+        return;
+    }
     if (!where_first && c.check_group(Delimiter::Parenthesis)) {
         data.fields = parse_fields(c, FieldsNode::Kind::Unnamed);
-        if (c.check_ident("where")) parse_where(c, generics);
+        if (c.check_ident("where")) generics.where_clause = parse_where_clause(c);
         if (!c.check_punct(';')) c.fail();
     } else if (c.check_group(Delimiter::Brace)) {
         data.fields = parse_fields(c, FieldsNode::Kind::Named);
@@ -32,20 +44,6 @@ void parse_struct_body(Cursor& c, DataNode& data, GenericsNode& generics) {
     }
     data.semi = c.peek();
     c.bump();
-}
-
-void parse_enum_body(Cursor& c, DataNode& data, GenericsNode& generics) {
-    if (c.check_ident("where")) parse_where(c, generics);
-    if (!c.check_group(Delimiter::Brace)) c.fail();
-    data.brace = c.peek();
-    Cursor inside = c.enter();
-    c.bump();
-    data.variants = parse_variants(inside);
-}
-
-void parse_union_body(Cursor& c, DataNode& data, GenericsNode& generics) {
-    if (c.check_ident("where")) parse_where(c, generics);
-    data.fields = parse_fields(c, FieldsNode::Kind::Named);
 }
 
 bool named_underscore(const FieldsNode& fields) {
@@ -97,13 +95,7 @@ InputNode parse_input(Cursor& c) {
     c.bump();
     node.ident = parse_ident(c);
     node.generics = parse_generics(c);
-    if (is_struct) {
-        derive_input_impl::parse_struct_body(c, node.data, node.generics);
-    } else if (is_enum) {
-        derive_input_impl::parse_enum_body(c, node.data, node.generics);
-    } else {
-        derive_input_impl::parse_union_body(c, node.data, node.generics);
-    }
+    derive_input_impl::parse_body(c, node.data, node.generics);
     return node;
 }
 

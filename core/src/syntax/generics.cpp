@@ -72,17 +72,6 @@ bool ends_where_clause(const Cursor& c) {
            (c.peek_punct(':') && !peek_op(c, "::")) || c.peek_punct('=');
 }
 
-// `'a: 'b + 'c`
-void predicate_lifetime(Cursor& c, TokenStream& out) {
-    to_tokens(parse_lifetime(c), out);
-    out.push(take(c));
-    while (!ends_where_clause(c)) {
-        to_tokens(parse_lifetime(c), out);
-        if (!c.peek_punct('+')) break;
-        out.push(take(c));
-    }
-}
-
 // A bounded type that came as a fragment starting with `for` (`$t:ty` holding
 // `for<'a> fn(&'a u8)`): syn takes the `for<...>` from inside the group for the
 // predicate and the rest for the type, and the group is gone.
@@ -105,14 +94,6 @@ void for_and_type(Cursor& c, TokenStream& out) {
     }
     if (c.peek_ident("for")) detail::parse_bound_lifetimes(c, out);
     to_tokens(parse_type(c), out);
-}
-
-// `T: Bound`, `for<'a> F: Fn(&'a u8)`
-void predicate_type(Cursor& c, TokenStream& out) {
-    for_and_type(c, out);
-    if (!c.check_punct(':')) c.fail();
-    out.push(take(c));
-    out.append(parse_bounds(c));
 }
 
 }  // namespace
@@ -140,10 +121,22 @@ WherePredicateNode parse_where_predicate(Cursor& c) {
     using namespace generics_impl;
     WherePredicateNode p;
     p.tokens = detail::parse_outer_attrs(c);
-    if (peek_lifetime(c) && detail::is_punct_at(c, 1, ':'))
-        predicate_lifetime(c, p.tokens);
-    else
-        predicate_type(c, p.tokens);
+    if (peek_lifetime(c) && detail::is_punct_at(c, 1, ':')) {
+        // `'a: 'b + 'c`
+        to_tokens(parse_lifetime(c), p.tokens);
+        p.tokens.push(take(c));
+        while (!ends_where_clause(c)) {
+            to_tokens(parse_lifetime(c), p.tokens);
+            if (!c.peek_punct('+')) break;
+            p.tokens.push(take(c));
+        }
+        return p;
+    }
+    // `T: Bound`, `for<'a> F: Fn(&'a u8)`
+    for_and_type(c, p.tokens);
+    if (!c.check_punct(':')) c.fail();
+    p.tokens.push(take(c));
+    p.tokens.append(parse_bounds(c));
     return p;
 }
 
