@@ -12,14 +12,6 @@ namespace {
 using detail::copy_trees;
 using detail::peek_op;
 
-MetaNode meta_of(MetaNode::Form form, PathNode path, const Token& punct) {
-    MetaNode meta;
-    meta.form = form;
-    meta.name = std::move(path);
-    meta.punct = punct;
-    return meta;
-}
-
 bool is_bool_word(const Token& t) { return t.is_ident("true") || t.is_ident("false"); }
 
 // A literal starts here: a literal token, `true`/`false`, or `-` and a number.
@@ -44,14 +36,10 @@ LitNode parse_lit_value(Cursor& c) {
         return lit;
     }
     if (!peek_lit(c)) c.fail_here("expected literal");
-    if (t.is_punct('-')) {
-        LitNode lit = LitNode::negative(t, *c.peek_nth(1));
-        c.bump();
-        c.bump();
-        return lit;
-    }
-    LitNode lit = LitNode::from_token(t);
+    const bool negative = t.is_punct('-');
+    LitNode lit = negative ? LitNode::negative(t, *c.peek_nth(1)) : LitNode::from_token(t);
     c.bump();
+    if (negative) c.bump();
     return lit;
 }
 
@@ -86,43 +74,36 @@ NestedNode parse_nested(Cursor& c) {
     return nested;
 }
 
-// After a meta item's path: a list, `= lit`, or nothing.
-MetaNode parse_meta_after_path(Cursor& c, PathNode path) {
-    if (c.check_group(Delimiter::Parenthesis)) {
-        MetaNode list = meta_of(MetaNode::Form::List, std::move(path), c.peek());
-        Cursor inside = c.enter();
-        c.bump();
-        list.nested = parse_nested_list(inside);
-        return list;
-    }
-    if (c.check_punct('=')) {
-        MetaNode nv = meta_of(MetaNode::Form::NameValue, std::move(path), c.peek());
-        c.bump();
-        const std::size_t start = c.pos();
-        nv.lit = parse_lit_value(c);
-        nv.lit_tokens = copy_trees(c.stream(), start, c.pos());
-        return nv;
-    }
-    return meta_of(MetaNode::Form::Path, std::move(path), Token{});
-}
-
 }  // namespace
 }  // namespace meta_impl
 
+// The path, possibly in the invisible group of a `$p:path` fragment, then a list,
+// `= lit`, or nothing.
 MetaNode parse_meta(Cursor& c) {
-    Maybe<Token> path_group;
-    PathNode path;
+    MetaNode meta;
     if (!c.at_end() && c.peek().is_open(Delimiter::None)) {
-        path_group = c.peek();
+        meta.path_group = c.peek();
         Cursor inside = c.enter();
-        detail::parse_path_segments(inside, path, true);
+        detail::parse_path_segments(inside, meta.name, true);
         if (!inside.at_end()) inside.fail();
         c.bump();
     } else {
-        detail::parse_path_segments(c, path, true);
+        detail::parse_path_segments(c, meta.name, true);
     }
-    MetaNode meta = meta_impl::parse_meta_after_path(c, std::move(path));
-    meta.path_group = std::move(path_group);
+    if (c.check_group(Delimiter::Parenthesis)) {
+        meta.form = MetaNode::Form::List;
+        meta.punct = c.peek();
+        Cursor inside = c.enter();
+        c.bump();
+        meta.nested = parse_nested_list(inside);
+    } else if (c.check_punct('=')) {
+        meta.form = MetaNode::Form::NameValue;
+        meta.punct = c.peek();
+        c.bump();
+        const std::size_t start = c.pos();
+        meta.lit = meta_impl::parse_lit_value(c);
+        meta.lit_tokens = detail::copy_trees(c.stream(), start, c.pos());
+    }
     return meta;
 }
 
@@ -142,26 +123,28 @@ namespace meta_impl {
 namespace {
 
 MetaNode meta_of_args(const AttributeNode& attr) {
+    MetaNode meta;
+    meta.name = attr.path;
+    meta.path_group = attr.path_group;
     if (attr.form == AttrForm::Delimited) {
         Cursor outer(attr.args);
         if (attr.args[0].delimiter != Delimiter::Parenthesis) {
             (void)outer.check_group(Delimiter::Parenthesis);
             outer.fail();
         }
-        MetaNode list = meta_of(MetaNode::Form::List, attr.path, attr.args[0]);
+        meta.form = MetaNode::Form::List;
+        meta.punct = attr.args[0];
         Cursor inside = outer.enter();
-        list.nested = parse_nested_list(inside);
-        return list;
-    }
-    if (attr.form == AttrForm::NameValue) {
+        meta.nested = parse_nested_list(inside);
+    } else if (attr.form == AttrForm::NameValue) {
         Cursor value(attr.args, attr.bracket.span);
-        MetaNode meta = meta_of(MetaNode::Form::NameValue, attr.path, attr.eq);
+        meta.form = MetaNode::Form::NameValue;
+        meta.punct = attr.eq;
         meta.lit = meta_impl::parse_lit_value(value);
         if (!value.at_end()) value.fail();
         meta.lit_tokens = attr.args;
-        return meta;
     }
-    return meta_of(MetaNode::Form::Path, attr.path, Token{});
+    return meta;
 }
 
 }  // namespace
@@ -171,7 +154,6 @@ MetaResult parse_meta_from_attribute(const AttributeNode& attr) {
     MetaResult result;
     try {
         result.meta = meta_impl::meta_of_args(attr);
-        result.meta->path_group = attr.path_group;
     } catch (const ParseFailure& failure) {
         result.error = failure.error();
     }
