@@ -43,11 +43,12 @@ LitNode parse_lit_value(Cursor& c) {
     return lit;
 }
 
+void read_meta(Cursor& c, MetaNode& meta);
+
 // A literal, a meta item, or either inside the invisible group of a `$l:literal`
 // or `$m:meta` fragment; a group followed by `=` or `(` holds a `$p:path`.
-NestedNode parse_nested(Cursor& c) {
+void read_nested(Cursor& c, NestedNode& nested) {
     Cursor::DepthGuard guard(c);
-    NestedNode nested;
     const Token* next = c.peek_nth(1);
     const bool bool_key = !c.at_end() && is_bool_word(c.peek()) && next != nullptr && next->is_punct('=');
     const bool group = !c.at_end() && c.peek().is_open(Delimiter::None);
@@ -60,27 +61,34 @@ NestedNode parse_nested(Cursor& c) {
     } else if (group && !path_group) {
         const Token& open = c.peek();
         Cursor inside = c.enter();
-        nested = parse_nested(inside);
+        read_nested(inside, nested);
         if (!inside.at_end()) inside.fail();
         if (nested.group) c.fail_here("unexpected nested invisible group");
         c.bump();
         nested.group = open;
     } else if (group || peek_op(c, "::") || (!c.at_end() && c.peek().kind == TokenKind::Ident)) {
-        nested.item = parse_meta(c);
+        read_meta(c, nested.item);
     } else {
         c.fail_here(c.at_end() ? "unexpected end of input, expected identifier or literal"
                                : "expected identifier or literal");
     }
-    return nested;
 }
 
-}  // namespace
-}  // namespace meta_impl
+// The comma-separated elements up to the cursor's end, each read in place.
+void read_nested_list(Cursor& c, Punctuated<NestedNode>& list) {
+    while (!c.at_end()) {
+        list.push(NestedNode{});
+        read_nested(c, list.items.back());
+        if (c.at_end()) break;
+        if (!c.check_punct(',')) c.fail();
+        list.push_separator(c.peek());
+        c.bump();
+    }
+}
 
 // The path, possibly in the invisible group of a `$p:path` fragment, then a list,
-// `= lit`, or nothing.
-MetaNode parse_meta(Cursor& c) {
-    MetaNode meta;
+// `= lit`, or nothing, read into `meta`.
+void read_meta(Cursor& c, MetaNode& meta) {
     if (!c.at_end() && c.peek().is_open(Delimiter::None)) {
         meta.path_group = c.peek();
         Cursor inside = c.enter();
@@ -95,27 +103,29 @@ MetaNode parse_meta(Cursor& c) {
         meta.punct = c.peek();
         Cursor inside = c.enter();
         c.bump();
-        meta.nested = parse_nested_list(inside);
+        read_nested_list(inside, meta.nested);
     } else if (c.check_punct('=')) {
         meta.form = MetaNode::Form::NameValue;
         meta.punct = c.peek();
         c.bump();
         const std::size_t start = c.pos();
-        meta.lit = meta_impl::parse_lit_value(c);
+        meta.lit = parse_lit_value(c);
         meta.lit_tokens = detail::copy_trees(c.stream(), start, c.pos());
     }
+}
+
+}  // namespace
+}  // namespace meta_impl
+
+MetaNode parse_meta(Cursor& c) {
+    MetaNode meta;
+    meta_impl::read_meta(c, meta);
     return meta;
 }
 
 Punctuated<NestedNode> parse_nested_list(Cursor& c) {
     Punctuated<NestedNode> list;
-    while (!c.at_end()) {
-        list.push(meta_impl::parse_nested(c));
-        if (c.at_end()) break;
-        if (!c.check_punct(',')) c.fail();
-        list.push_separator(c.peek());
-        c.bump();
-    }
+    meta_impl::read_nested_list(c, list);
     return list;
 }
 
@@ -135,7 +145,7 @@ MetaNode meta_of_args(const AttributeNode& attr) {
         meta.form = MetaNode::Form::List;
         meta.punct = attr.args[0];
         Cursor inside = outer.enter();
-        meta.nested = parse_nested_list(inside);
+        read_nested_list(inside, meta.nested);
     } else if (attr.form == AttrForm::NameValue) {
         Cursor value(attr.args, attr.bracket.span);
         meta.form = MetaNode::Form::NameValue;
