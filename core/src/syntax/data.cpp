@@ -115,10 +115,9 @@ VisibilityNode parse_visibility(Cursor& c) {
 }
 
 // The list is read up to the group's end: `field (, field)* ,?`.
-FieldsNode parse_fields(Cursor& c, FieldsNode::Kind kind) {
+void parse_fields(Cursor& c, FieldsNode::Kind kind, FieldsNode& fields) {
     const bool named = kind == FieldsNode::Kind::Named;
     if (!c.check_group(named ? Delimiter::Brace : Delimiter::Parenthesis)) c.fail();
-    FieldsNode fields;
     fields.kind = kind;
     fields.delimiter = c.peek();
     Cursor inside = c.enter();
@@ -130,7 +129,6 @@ FieldsNode parse_fields(Cursor& c, FieldsNode::Kind kind) {
         fields.list.push_separator(inside.peek());
         inside.bump();
     }
-    return fields;
 }
 
 VariantNode parse_variant(Cursor& c) {
@@ -139,9 +137,9 @@ VariantNode parse_variant(Cursor& c) {
     variant.vis = parse_visibility(c);
     variant.ident = parse_ident(c);
     if (c.check_group(Delimiter::Brace)) {
-        variant.fields = parse_fields(c, FieldsNode::Kind::Named);
+        parse_fields(c, FieldsNode::Kind::Named, variant.fields);
     } else if (c.check_group(Delimiter::Parenthesis)) {
-        variant.fields = parse_fields(c, FieldsNode::Kind::Unnamed);
+        parse_fields(c, FieldsNode::Kind::Unnamed, variant.fields);
     }
     if (c.check_punct('=')) {
         variant.eq = c.peek();
@@ -151,8 +149,7 @@ VariantNode parse_variant(Cursor& c) {
     return variant;
 }
 
-Punctuated<VariantNode> parse_variants(Cursor& c) {
-    Punctuated<VariantNode> list;
+void parse_variants(Cursor& c, Punctuated<VariantNode>& list) {
     while (!c.at_end()) {
         list.push(parse_variant(c));
         if (c.at_end()) break;
@@ -160,7 +157,6 @@ Punctuated<VariantNode> parse_variants(Cursor& c) {
         list.push_separator(c.peek());
         c.bump();
     }
-    return list;
 }
 
 SpanRange FieldNode::span_range() const {

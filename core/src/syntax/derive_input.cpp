@@ -21,7 +21,7 @@ void parse_body(Cursor& c, DataNode& data, GenericsNode& generics) {
     const bool where_first = c.check_ident("where");
     if (where_first) generics.where_clause = parse_where_clause(c);
     if (data.kind == DataNode::Kind::Union) {
-        data.fields = parse_fields(c, FieldsNode::Kind::Named);
+        parse_fields(c, FieldsNode::Kind::Named, data.fields);
         return;
     }
     if (data.kind == DataNode::Kind::Enum) {
@@ -29,15 +29,15 @@ void parse_body(Cursor& c, DataNode& data, GenericsNode& generics) {
         data.brace = c.peek();
         Cursor inside = c.enter();
         c.bump();
-        data.variants = parse_variants(inside);
+        parse_variants(inside, data.variants);
         return;
     }
     if (!where_first && c.check_group(Delimiter::Parenthesis)) {
-        data.fields = parse_fields(c, FieldsNode::Kind::Unnamed);
+        parse_fields(c, FieldsNode::Kind::Unnamed, data.fields);
         if (c.check_ident("where")) generics.where_clause = parse_where_clause(c);
         if (!c.check_punct(';')) c.fail();
     } else if (c.check_group(Delimiter::Brace)) {
-        data.fields = parse_fields(c, FieldsNode::Kind::Named);
+        parse_fields(c, FieldsNode::Kind::Named, data.fields);
         return;
     } else if (!c.check_punct(';')) {
         c.fail();
