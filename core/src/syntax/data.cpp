@@ -49,9 +49,8 @@ VisibilityNode parse_pub(Cursor& c) {
     return vis;
 }
 
-// A field of a brace (`named`) or a parenthesis body.
-FieldNode parse_field(Cursor& c, bool named) {
-    FieldNode field;
+// A field of a brace (`named`) or a parenthesis body, read into an empty `field`.
+void parse_field(Cursor& c, bool named, FieldNode& field) {
     field.attrs = parse_outer_attrs(c);
     field.vis = parse_visibility(c);
     // `_: T`, a field without a name, is read as syn reads it. rustc refuses it itself
@@ -80,7 +79,6 @@ FieldNode parse_field(Cursor& c, bool named) {
             throw ParseFailure(ParseError{"field default value is only supported in structs with named fields",
                                           field.default_value.span_range()});
     }
-    return field;
 }
 
 // The first token of a node that starts with attributes and a visibility.
@@ -123,7 +121,8 @@ void parse_fields(Cursor& c, FieldsNode::Kind kind, FieldsNode& fields) {
     Cursor inside = c.enter();
     c.bump();
     while (!inside.at_end()) {
-        fields.list.push(data_impl::parse_field(inside, named));
+        fields.list.push(FieldNode{});
+        data_impl::parse_field(inside, named, fields.list.items.back());
         if (inside.at_end()) break;
         if (!inside.check_punct(',')) inside.fail();
         fields.list.push_separator(inside.peek());
@@ -131,8 +130,7 @@ void parse_fields(Cursor& c, FieldsNode::Kind kind, FieldsNode& fields) {
     }
 }
 
-VariantNode parse_variant(Cursor& c) {
-    VariantNode variant;
+void parse_variant(Cursor& c, VariantNode& variant) {
     variant.attrs = parse_outer_attrs(c);
     variant.vis = parse_visibility(c);
     variant.ident = parse_ident(c);
@@ -146,12 +144,12 @@ VariantNode parse_variant(Cursor& c) {
         c.bump();
         variant.discriminant = parse_expr(c);
     }
-    return variant;
 }
 
 void parse_variants(Cursor& c, Punctuated<VariantNode>& list) {
     while (!c.at_end()) {
-        list.push(parse_variant(c));
+        list.push(VariantNode{});
+        parse_variant(c, list.items.back());
         if (c.at_end()) break;
         if (!c.check_punct(',')) c.fail();
         list.push_separator(c.peek());

@@ -123,7 +123,7 @@ struct InputNode {
 // At the brace group of a Named body or the parenthesis group of an Unnamed one,
 // read into an empty `fields`.
 void parse_fields(Cursor& c, FieldsNode::Kind kind, FieldsNode& fields);
-[[nodiscard]] VariantNode parse_variant(Cursor& c);
+void parse_variant(Cursor& c, VariantNode& variant);  // into an empty `variant`
 void parse_variants(Cursor& c, Punctuated<VariantNode>& list);  // the inside of an enum's braces
 // The item, from its attributes to its last token; the cursor must then be at its end.
 [[nodiscard]] InputNode parse_input(Cursor& c);
