@@ -94,7 +94,7 @@ InputNode parse_input(Cursor& c) {
     node.data.keyword_token = c.peek();
     c.bump();
     node.ident = parse_ident(c);
-    node.generics = parse_generics(c);
+    parse_generics(c, node.generics);
     derive_input_impl::parse_body(c, node.data, node.generics);
     return node;
 }

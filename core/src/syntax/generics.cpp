@@ -16,15 +16,14 @@ using detail::peek_op;
 using detail::take;
 
 // A lifetime with its bounds, a type parameter `T: Bound = Default`, or a const
-// parameter `const N: usize = 1`.
-GenericParam parse_generic_param(Cursor& c) {
-    GenericParam p;
+// parameter `const N: usize = 1`, read into an empty `p`.
+void parse_generic_param(Cursor& c, GenericParam& p) {
     p.attrs = detail::parse_outer_attrs(c);
     if (peek_lifetime(c)) {
         p.kind = GenericParam::Kind::Lifetime;
         p.lifetime = parse_lifetime(c);
         detail::parse_lifetime_bounds(c, p.bounds);
-        return p;
+        return;
     }
     const bool is_type = !c.at_end() && (detail::is_plain_ident(c.peek()) || c.peek().is_ident("_"));
     if (!is_type && !c.peek_ident("const")) detail::fail_expected(c, "lifetime, identifier, or `const`");
@@ -49,7 +48,6 @@ GenericParam parse_generic_param(Cursor& c) {
         p.default_value = is_type ? std::move(parse_type(c).tokens)
                                   : std::move(detail::parse_const_argument(c, true).tokens);
     }
-    return p;
 }
 
 // `where <...>` begins generics of the clause itself, which Rust reserves; it is told
@@ -99,13 +97,13 @@ void for_and_type(Cursor& c, TokenStream& out) {
 }  // namespace
 }  // namespace generics_impl
 
-GenericsNode parse_generics(Cursor& c) {
+void parse_generics(Cursor& c, GenericsNode& g) {
     using namespace generics_impl;
-    GenericsNode g;
-    if (!c.peek_punct('<')) return g;
+    if (!c.peek_punct('<')) return;
     g.lt = take(c);
     while (!c.peek_punct('>')) {
-        g.params.push(parse_generic_param(c));
+        g.params.push(GenericParam{});
+        parse_generic_param(c, g.params.items.back());
         if (c.peek_punct('>')) break;
         if (!c.check_punct(',')) {
             (void)c.check_punct('>');
@@ -114,7 +112,6 @@ GenericsNode parse_generics(Cursor& c) {
         g.params.push_separator(take(c));
     }
     g.gt = take(c);
-    return g;
 }
 
 WherePredicateNode parse_where_predicate(Cursor& c) {
