@@ -123,20 +123,15 @@ Result<syntax::WhereClauseNode> FromMeta<syntax::WhereClauseNode>::from_value(
     return std::move(*parsed.value);
 }
 
-// "where " is put in front of the contents, in a new string literal at the given
-// literal's span, so a failure shows the text as it was parsed.
+// A failure names the text as it was parsed, "where " in front of the contents.
 Result<Vec<syntax::WherePredicateNode>>
 FromMeta<Vec<syntax::WherePredicateNode>>::from_value(const syntax::LitNode& lit) {
     if (lit.kind != syntax::LitKind::Str) return Error::unexpected_lit_type(lit);
+    syntax::ParsedStr<Vec<syntax::WherePredicateNode>> parsed = syntax::parse_where_predicates_str(lit);
+    if (parsed.ok()) return std::move(*parsed.value);
     const Maybe<String> text = lit.string_value();
     if (!text) return Error::unknown_lit_str_value(lit);
-    syntax::LitNode clause_lit;
-    clause_lit.kind = syntax::LitKind::Str;
-    clause_lit.text = syntax::Token::string_literal("where " + *text, lit.span.first).text;
-    clause_lit.span = lit.span;
-    Result<syntax::WhereClauseNode> clause = FromMeta<syntax::WhereClauseNode>::from_value(clause_lit);
-    if (!clause.ok()) return std::move(clause).take_error();
-    return std::move(std::move(clause).take_value().predicates.items);
+    return Error::unknown_value("where " + *text).with_span(lit.span);
 }
 
 }  // namespace quorbet::from_meta

@@ -20,7 +20,8 @@ using namespace quorbet::syntax::type_testing;
 // Generics and a where clause from one text, as an item has them.
 GenericsNode generics_of(const TokenStream& tokens) {
     Cursor c(tokens);
-    GenericsNode g = parse_generics(c);
+    GenericsNode g;
+    parse_generics(c, g);
     g.where_clause = parse_where_clause(c);
     if (!c.at_end()) c.fail_here("unexpected token");
     return g;

@@ -14,11 +14,14 @@ Style style_of(const syntax::FieldsNode& fields) {
 
 namespace detail {
 
-error::Result<Maybe<Style>> empty_shape(const syntax::DataNode& body) {
-    if (const syntax::DataStruct* s = body.as_struct()) return Maybe<Style>(style_of(s->fields));
-    if (body.as_enum() != nullptr) return Maybe<Style>();
-    return error::Error::custom("Unions are not supported");
+Maybe<Style> empty_shape(const syntax::DataNode& body, bool& enum_body) {
+    enum_body = body.as_enum() != nullptr;
+    if (const syntax::DataStruct* s = body.as_struct()) return style_of(s->fields);
+    if (enum_body) return Style::Unit;
+    return nothing;
 }
+
+error::Error unions_unsupported() { return error::Error::custom("Unions are not supported"); }
 
 }  // namespace detail
 }  // namespace quorbet::ast

@@ -76,9 +76,11 @@ private:
 };
 
 namespace detail {
-// The shape of an empty body: `nothing` for an enum, else the struct's style.
-// A union is an error.
-[[nodiscard]] error::Result<Maybe<Style>> empty_shape(const syntax::DataNode& body);
+// The shape of an empty body: `Unit` stands for an enum (`enum_body` set), else the
+// struct's style. A union is an error, and leaves the style unset.
+[[nodiscard]] Maybe<Style> empty_shape(const syntax::DataNode& body, bool& enum_body);
+// "Unions are not supported", without a span.
+[[nodiscard]] error::Error unions_unsupported();
 }  // namespace detail
 
 // The body of an item: its variants (`Enum`) or its field list (`Struct`, which also
@@ -105,10 +107,10 @@ struct Data {
     // An empty body of the node's shape, whatever it declares; a union fails with
     // "Unions are not supported", without a span.
     [[nodiscard]] static error::Result<Data> try_empty_from(const syntax::DataNode& body) {
-        error::Result<Maybe<Style>> shape = detail::empty_shape(body);
-        if (!shape.ok()) return std::move(shape).take_error();
-        const Maybe<Style> style = shape.value();
-        if (!style) return make_enum({});
+        bool enum_body = false;
+        const Maybe<Style> style = detail::empty_shape(body, enum_body);
+        if (!style) return detail::unions_unsupported();
+        if (enum_body) return make_enum({});
         return make_struct(Fields<F>(*style, {}));
     }
 

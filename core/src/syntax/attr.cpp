@@ -54,8 +54,7 @@ bool is_unsafe_word(const Cursor& contents) {
 // reads the path, and the `unsafe` of `#[unsafe(...)]`, through a fragment's group.
 void parse_attr_contents(Cursor& c, AttributeNode& attr) {
     const std::size_t begin = c.pos();
-    const bool grouped = c.at_invisible_group();
-    const Token open = grouped ? c.peek() : Token{};
+    const Token* open = c.at_invisible_group() ? &c.peek() : nullptr;
     Cursor word = c;
     if (c.peek_ident("unsafe") || c.invisible_holding(is_unsafe_word, word)) {
         // `#[unsafe(no_mangle)]`: the one keyword an attribute's path may be.
@@ -66,7 +65,7 @@ void parse_attr_contents(Cursor& c, AttributeNode& attr) {
         (void)c.check_op("::");  // so that an error after the path lists it
     }
     // The group around the path alone, as `#[$p(...)]` gives it.
-    if (grouped && c.pos() == c.stream().next_tree(begin)) attr.path_group = open;
+    if (open != nullptr && c.pos() == c.stream().next_tree(begin)) attr.path_group = *open;
     if (c.at_end()) return;
     const bool paren = c.check_group(Delimiter::Parenthesis);
     const bool bracket = c.check_group(Delimiter::Bracket);
@@ -205,10 +204,6 @@ void to_tokens(const AttributeNode& attr, TokenStream& out) {
         out.append(attr.view);
     }
     out.close();
-}
-
-void to_tokens(const Vec<AttributeNode>& attrs, TokenStream& out) {
-    for (const AttributeNode& attr : attrs) to_tokens(attr, out);
 }
 
 String AttributeNode::debug_string() const {

@@ -58,6 +58,7 @@ struct AttributeNode {
 [[nodiscard]] IdentNode parse_ident(Cursor& c);
 
 void to_tokens(const AttributeNode& attr, TokenStream& out);
+// Defined with the item printers (debug_items.cpp), out of users' builds.
 void to_tokens(const Vec<AttributeNode>& attrs, TokenStream& out);
 
 // Compact source text of tokens for messages: no space inside delimiters, before

@@ -27,7 +27,7 @@ VisibilityNode parse_pub(Cursor& c) {
     if (c.at_end() || !c.peek().is_open(Delimiter::Parenthesis)) return vis;
     Cursor inside = c.enter();
     Cursor word = inside;
-    const Token paren = c.peek();
+    const Token& paren = c.peek();
     const bool grouped_word = inside.invisible_holding(is_restriction_word, word) && inside.peek_nth(1) == nullptr;
     if (grouped_word || is_restriction_word(inside)) {
         vis.tokens.push(paren);
@@ -49,37 +49,25 @@ VisibilityNode parse_pub(Cursor& c) {
     return vis;
 }
 
-// Reads `item (, item)* ,?` up to the end of the cursor.
-template <class T, class ParseItem>
-Punctuated<T> parse_terminated(Cursor& c, ParseItem parse_item) {
-    Punctuated<T> list;
-    while (!c.at_end()) {
-        list.push(parse_item(c));
-        if (c.at_end()) break;
-        if (!c.check_punct(',')) c.fail();
-        list.push_separator(c.peek());
-        c.bump();
-    }
-    return list;
-}
-
-FieldNode parse_named_field(Cursor& c) {
-    FieldNode field;
+// A field of a brace (`named`) or a parenthesis body, read into an empty `field`.
+void parse_field(Cursor& c, bool named, FieldNode& field) {
     field.attrs = parse_outer_attrs(c);
     field.vis = parse_visibility(c);
     // `_: T`, a field without a name, is read as syn reads it. rustc refuses it itself
     // and still hands the item to derives, which add no error of their own.
-    const bool unnamed = !c.at_end() && c.peek().is_ident("_");
-    if (unnamed) {
+    const bool underscore = named && !c.at_end() && c.peek().is_ident("_");
+    if (underscore) {
         field.ident = IdentNode{c.peek()};
         c.bump();
-    } else {
+    } else if (named) {
         field.ident = parse_ident(c);
     }
-    if (!c.check_punct(':')) c.fail();
-    field.colon = c.peek();
-    c.bump();
-    if (unnamed && (c.peek_ident("struct") || c.peek_ident("union"))) {
+    if (named) {
+        if (!c.check_punct(':')) c.fail();
+        field.colon = c.peek();
+        c.bump();
+    }
+    if (underscore && (c.peek_ident("struct") || c.peek_ident("union"))) {
         c.fail_reported_by_rustc("anonymous structs and unions are not supported");
     }
     field.ty = parse_type(c);
@@ -87,22 +75,10 @@ FieldNode parse_named_field(Cursor& c) {
         field.eq = c.peek();
         c.bump();
         field.default_value = parse_expr(c);
+        if (!named)
+            throw ParseFailure(ParseError{"field default value is only supported in structs with named fields",
+                                          field.default_value.span_range()});
     }
-    return field;
-}
-
-FieldNode parse_unnamed_field(Cursor& c) {
-    FieldNode field;
-    field.attrs = parse_outer_attrs(c);
-    field.vis = parse_visibility(c);
-    field.ty = parse_type(c);
-    if (c.peek_punct('=')) {
-        c.bump();
-        const ExprNode value = parse_expr(c);
-        throw ParseFailure(ParseError{"field default value is only supported in structs with named fields",
-                                      value.span_range()});
-    }
-    return field;
 }
 
 // The first token of a node that starts with attributes and a visibility.
@@ -136,48 +112,49 @@ VisibilityNode parse_visibility(Cursor& c) {
     return VisibilityNode{};
 }
 
-FieldsNode parse_fields_named(Cursor& c) {
-    if (!c.check_group(Delimiter::Brace)) c.fail();
-    FieldsNode fields;
-    fields.kind = FieldsNode::Kind::Named;
+// The list is read up to the group's end: `field (, field)* ,?`.
+void parse_fields(Cursor& c, FieldsNode::Kind kind, FieldsNode& fields) {
+    const bool named = kind == FieldsNode::Kind::Named;
+    if (!c.check_group(named ? Delimiter::Brace : Delimiter::Parenthesis)) c.fail();
+    fields.kind = kind;
     fields.delimiter = c.peek();
     Cursor inside = c.enter();
     c.bump();
-    fields.list = data_impl::parse_terminated<FieldNode>(inside, data_impl::parse_named_field);
-    return fields;
+    while (!inside.at_end()) {
+        fields.list.push(FieldNode{});
+        data_impl::parse_field(inside, named, fields.list.items.back());
+        if (inside.at_end()) break;
+        if (!inside.check_punct(',')) inside.fail();
+        fields.list.push_separator(inside.peek());
+        inside.bump();
+    }
 }
 
-FieldsNode parse_fields_unnamed(Cursor& c) {
-    if (!c.check_group(Delimiter::Parenthesis)) c.fail();
-    FieldsNode fields;
-    fields.kind = FieldsNode::Kind::Unnamed;
-    fields.delimiter = c.peek();
-    Cursor inside = c.enter();
-    c.bump();
-    fields.list = data_impl::parse_terminated<FieldNode>(inside, data_impl::parse_unnamed_field);
-    return fields;
-}
-
-VariantNode parse_variant(Cursor& c) {
-    VariantNode variant;
+void parse_variant(Cursor& c, VariantNode& variant) {
     variant.attrs = parse_outer_attrs(c);
     variant.vis = parse_visibility(c);
     variant.ident = parse_ident(c);
     if (c.check_group(Delimiter::Brace)) {
-        variant.fields = parse_fields_named(c);
+        parse_fields(c, FieldsNode::Kind::Named, variant.fields);
     } else if (c.check_group(Delimiter::Parenthesis)) {
-        variant.fields = parse_fields_unnamed(c);
+        parse_fields(c, FieldsNode::Kind::Unnamed, variant.fields);
     }
     if (c.check_punct('=')) {
         variant.eq = c.peek();
         c.bump();
         variant.discriminant = parse_expr(c);
     }
-    return variant;
 }
 
-Punctuated<VariantNode> parse_variants(Cursor& c) {
-    return data_impl::parse_terminated<VariantNode>(c, parse_variant);
+void parse_variants(Cursor& c, Punctuated<VariantNode>& list) {
+    while (!c.at_end()) {
+        list.push(VariantNode{});
+        parse_variant(c, list.items.back());
+        if (c.at_end()) break;
+        if (!c.check_punct(',')) c.fail();
+        list.push_separator(c.peek());
+        c.bump();
+    }
 }
 
 SpanRange FieldNode::span_range() const {

@@ -120,10 +120,11 @@ struct InputNode {
 };
 
 [[nodiscard]] VisibilityNode parse_visibility(Cursor& c);
-[[nodiscard]] FieldsNode parse_fields_named(Cursor& c);    // at the brace group
-[[nodiscard]] FieldsNode parse_fields_unnamed(Cursor& c);  // at the paren group
-[[nodiscard]] VariantNode parse_variant(Cursor& c);
-[[nodiscard]] Punctuated<VariantNode> parse_variants(Cursor& c);  // the inside of an enum's braces
+// At the brace group of a Named body or the parenthesis group of an Unnamed one,
+// read into an empty `fields`.
+void parse_fields(Cursor& c, FieldsNode::Kind kind, FieldsNode& fields);
+void parse_variant(Cursor& c, VariantNode& variant);  // into an empty `variant`
+void parse_variants(Cursor& c, Punctuated<VariantNode>& list);  // the inside of an enum's braces
 // The item, from its attributes to its last token; the cursor must then be at its end.
 [[nodiscard]] InputNode parse_input(Cursor& c);
 

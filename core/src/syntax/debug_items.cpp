@@ -1,6 +1,7 @@
-// Printers of the item nodes: the engine never emits a field, a variant or a whole
-// item (generated code copies their types and names), so these serve the
-// differential dump and the tests alone and stay out of users' builds.
+// Printers of the item nodes and of attribute lists: the engine never emits a
+// field, a variant or a whole item (generated code copies their types and names),
+// so these serve the differential dump and the tests alone and stay out of users'
+// builds.
 #include "syntax/data.hpp"
 
 #include <cstddef>
@@ -43,6 +44,10 @@ void struct_to_tokens(const DataStruct& data, const GenericsNode& generics, Toke
 }  // namespace debug_items_impl
 
 // Without the group of a `$v:vis` fragment, as syn prints it.
+void to_tokens(const Vec<AttributeNode>& attrs, TokenStream& out) {
+    for (const AttributeNode& attr : attrs) to_tokens(attr, out);
+}
+
 void to_tokens(const VisibilityNode& vis, TokenStream& out) { out.append(vis.tokens); }
 
 void to_tokens(const FieldNode& field, TokenStream& out) {

@@ -14,38 +14,36 @@ namespace quorbet::syntax {
 namespace derive_input_impl {
 namespace {
 
-void parse_where(Cursor& c, GenericsNode& generics) { generics.where_clause = parse_where_clause(c); }
-
-// `where ... (fields)` is not a tuple struct: its where clause follows the fields.
-void parse_struct_body(Cursor& c, DataNode& data, GenericsNode& generics) {
+// The struct, enum or union body after the generics, and the where clause where each
+// kind puts it: `where ... (fields)` is not a tuple struct, a tuple struct's where
+// clause follows its fields.
+void parse_body(Cursor& c, DataNode& data, GenericsNode& generics) {
     const bool where_first = c.check_ident("where");
-    if (where_first) parse_where(c, generics);
+    if (where_first) generics.where_clause = parse_where_clause(c);
+    if (data.kind == DataNode::Kind::Union) {
+        parse_fields(c, FieldsNode::Kind::Named, data.fields);
+        return;
+    }
+    if (data.kind == DataNode::Kind::Enum) {
+        if (!c.check_group(Delimiter::Brace)) c.fail();
+        data.brace = c.peek();
+        Cursor inside = c.enter();
+        c.bump();
+        parse_variants(inside, data.variants);
+        return;
+    }
     if (!where_first && c.check_group(Delimiter::Parenthesis)) {
-        data.fields = parse_fields_unnamed(c);
-        if (c.check_ident("where")) parse_where(c, generics);
+        parse_fields(c, FieldsNode::Kind::Unnamed, data.fields);
+        if (c.check_ident("where")) generics.where_clause = parse_where_clause(c);
         if (!c.check_punct(';')) c.fail();
     } else if (c.check_group(Delimiter::Brace)) {
-        data.fields = parse_fields_named(c);
+        parse_fields(c, FieldsNode::Kind::Named, data.fields);
         return;
     } else if (!c.check_punct(';')) {
         c.fail();
     }
     data.semi = c.peek();
     c.bump();
-}
-
-void parse_enum_body(Cursor& c, DataNode& data, GenericsNode& generics) {
-    if (c.check_ident("where")) parse_where(c, generics);
-    if (!c.check_group(Delimiter::Brace)) c.fail();
-    data.brace = c.peek();
-    Cursor inside = c.enter();
-    c.bump();
-    data.variants = parse_variants(inside);
-}
-
-void parse_union_body(Cursor& c, DataNode& data, GenericsNode& generics) {
-    if (c.check_ident("where")) parse_where(c, generics);
-    data.fields = parse_fields_named(c);
 }
 
 bool named_underscore(const FieldsNode& fields) {
@@ -96,14 +94,8 @@ InputNode parse_input(Cursor& c) {
     node.data.keyword_token = c.peek();
     c.bump();
     node.ident = parse_ident(c);
-    node.generics = parse_generics(c);
-    if (is_struct) {
-        derive_input_impl::parse_struct_body(c, node.data, node.generics);
-    } else if (is_enum) {
-        derive_input_impl::parse_enum_body(c, node.data, node.generics);
-    } else {
-        derive_input_impl::parse_union_body(c, node.data, node.generics);
-    }
+    parse_generics(c, node.generics);
+    derive_input_impl::parse_body(c, node.data, node.generics);
     return node;
 }
 

@@ -15,51 +15,39 @@ namespace {
 using detail::peek_op;
 using detail::take;
 
-void parse_type_param(Cursor& c, GenericParam& p) {
-    p.ident = IdentNode{take(c)};
-    if (c.peek_punct(':')) {
-        p.colon = take(c);
-        p.bounds = parse_bounds(c);
-    }
-    if (c.peek_punct('=')) {
-        p.eq = take(c);
-        p.default_value = std::move(parse_type(c).tokens);
-    }
-}
-
-void parse_const_param(Cursor& c, GenericParam& p) {
-    p.kind = GenericParam::Kind::Const;
-    p.const_token = take(c);
-    if (c.at_end() || !detail::is_plain_ident(c.peek())) {
-        if (!c.at_end() && c.peek().kind == TokenKind::Ident)
-            c.fail_here("expected identifier, found keyword `" + c.peek().text + "`");
-        if (!c.check_any_ident()) c.fail();
-    }
-    p.ident = IdentNode{take(c)};
-    if (!c.check_punct(':')) c.fail();
-    p.colon = take(c);
-    p.ty = parse_type(c);
-    if (c.peek_punct('=')) {
-        p.eq = take(c);
-        p.default_value = std::move(detail::parse_const_argument(c, true).tokens);
-    }
-}
-
-GenericParam parse_generic_param(Cursor& c) {
-    GenericParam p;
+// A lifetime with its bounds, a type parameter `T: Bound = Default`, or a const
+// parameter `const N: usize = 1`, read into an empty `p`.
+void parse_generic_param(Cursor& c, GenericParam& p) {
     p.attrs = detail::parse_outer_attrs(c);
     if (peek_lifetime(c)) {
         p.kind = GenericParam::Kind::Lifetime;
         p.lifetime = parse_lifetime(c);
         detail::parse_lifetime_bounds(c, p.bounds);
-    } else if (!c.at_end() && (detail::is_plain_ident(c.peek()) || c.peek().is_ident("_"))) {
-        parse_type_param(c, p);
-    } else if (c.peek_ident("const")) {
-        parse_const_param(c, p);
-    } else {
-        detail::fail_expected(c, "lifetime, identifier, or `const`");
+        return;
     }
-    return p;
+    const bool is_type = !c.at_end() && (detail::is_plain_ident(c.peek()) || c.peek().is_ident("_"));
+    if (!is_type && !c.peek_ident("const")) detail::fail_expected(c, "lifetime, identifier, or `const`");
+    if (!is_type) {
+        p.kind = GenericParam::Kind::Const;
+        p.const_token = take(c);
+        if (c.at_end() || !detail::is_plain_ident(c.peek())) {
+            if (!c.at_end() && c.peek().kind == TokenKind::Ident)
+                c.fail_here("expected identifier, found keyword `" + c.peek().text + "`");
+            if (!c.check_any_ident()) c.fail();
+        }
+    }
+    p.ident = IdentNode{take(c)};
+    if (!is_type && !c.check_punct(':')) c.fail();
+    if (c.peek_punct(':')) {
+        p.colon = take(c);
+        if (is_type) p.bounds = parse_bounds(c);
+        else p.ty = parse_type(c);
+    }
+    if (c.peek_punct('=')) {
+        p.eq = take(c);
+        p.default_value = is_type ? std::move(parse_type(c).tokens)
+                                  : std::move(detail::parse_const_argument(c, true).tokens);
+    }
 }
 
 // `where <...>` begins generics of the clause itself, which Rust reserves; it is told
@@ -80,17 +68,6 @@ bool generics_after_where(const Cursor& c) {
 bool ends_where_clause(const Cursor& c) {
     return c.at_end() || c.peek().is_open(Delimiter::Brace) || c.peek_punct(',') || c.peek_punct(';') ||
            (c.peek_punct(':') && !peek_op(c, "::")) || c.peek_punct('=');
-}
-
-// `'a: 'b + 'c`
-void predicate_lifetime(Cursor& c, TokenStream& out) {
-    to_tokens(parse_lifetime(c), out);
-    out.push(take(c));
-    while (!ends_where_clause(c)) {
-        to_tokens(parse_lifetime(c), out);
-        if (!c.peek_punct('+')) break;
-        out.push(take(c));
-    }
 }
 
 // A bounded type that came as a fragment starting with `for` (`$t:ty` holding
@@ -117,24 +94,16 @@ void for_and_type(Cursor& c, TokenStream& out) {
     to_tokens(parse_type(c), out);
 }
 
-// `T: Bound`, `for<'a> F: Fn(&'a u8)`
-void predicate_type(Cursor& c, TokenStream& out) {
-    for_and_type(c, out);
-    if (!c.check_punct(':')) c.fail();
-    out.push(take(c));
-    out.append(parse_bounds(c));
-}
-
 }  // namespace
 }  // namespace generics_impl
 
-GenericsNode parse_generics(Cursor& c) {
+void parse_generics(Cursor& c, GenericsNode& g) {
     using namespace generics_impl;
-    GenericsNode g;
-    if (!c.peek_punct('<')) return g;
+    if (!c.peek_punct('<')) return;
     g.lt = take(c);
     while (!c.peek_punct('>')) {
-        g.params.push(parse_generic_param(c));
+        g.params.push(GenericParam{});
+        parse_generic_param(c, g.params.items.back());
         if (c.peek_punct('>')) break;
         if (!c.check_punct(',')) {
             (void)c.check_punct('>');
@@ -143,17 +112,28 @@ GenericsNode parse_generics(Cursor& c) {
         g.params.push_separator(take(c));
     }
     g.gt = take(c);
-    return g;
 }
 
 WherePredicateNode parse_where_predicate(Cursor& c) {
     using namespace generics_impl;
     WherePredicateNode p;
     p.tokens = detail::parse_outer_attrs(c);
-    if (peek_lifetime(c) && detail::is_punct_at(c, 1, ':'))
-        predicate_lifetime(c, p.tokens);
-    else
-        predicate_type(c, p.tokens);
+    if (peek_lifetime(c) && detail::is_punct_at(c, 1, ':')) {
+        // `'a: 'b + 'c`
+        to_tokens(parse_lifetime(c), p.tokens);
+        p.tokens.push(take(c));
+        while (!ends_where_clause(c)) {
+            to_tokens(parse_lifetime(c), p.tokens);
+            if (!c.peek_punct('+')) break;
+            p.tokens.push(take(c));
+        }
+        return p;
+    }
+    // `T: Bound`, `for<'a> F: Fn(&'a u8)`
+    for_and_type(c, p.tokens);
+    if (!c.check_punct(':')) c.fail();
+    p.tokens.push(take(c));
+    p.tokens.append(parse_bounds(c));
     return p;
 }
 

@@ -78,9 +78,9 @@ struct GenericsNode {
 // made `:` when it has none): the impl bounds of generated code.
 void add_trait_bound(TypeParamNode& param, const PathNode& bound);
 
-// `<...>` after an item's name (an empty node if absent); the where clause is read
+// `<...>` after an item's name (`g` left empty if absent); the where clause is read
 // separately, where the item puts it, and stored by the caller in `where_clause`.
-[[nodiscard]] GenericsNode parse_generics(Cursor& c);
+void parse_generics(Cursor& c, GenericsNode& g);  // into an empty `g`
 // `where ...` up to a `{`, `;`, or the end (an unwritten clause if the cursor is not
 // at `where`).
 [[nodiscard]] WhereClauseNode parse_where_clause(Cursor& c);

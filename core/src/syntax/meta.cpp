@@ -12,21 +12,7 @@ namespace {
 using detail::copy_trees;
 using detail::peek_op;
 
-MetaNode meta_of(MetaNode::Form form, PathNode path, const Token& punct) {
-    MetaNode meta;
-    meta.form = form;
-    meta.name = std::move(path);
-    meta.punct = punct;
-    return meta;
-}
-
 bool is_bool_word(const Token& t) { return t.is_ident("true") || t.is_ident("false"); }
-
-bool is_number(const Token& t) {
-    if (t.kind != TokenKind::Literal) return false;
-    const LitKind kind = classify_literal(t.text);
-    return kind == LitKind::Int || kind == LitKind::Float;
-}
 
 // A literal starts here: a literal token, `true`/`false`, or `-` and a number.
 bool peek_lit(const Cursor& c) {
@@ -34,11 +20,8 @@ bool peek_lit(const Cursor& c) {
     const Token& t = c.peek();
     if (t.kind == TokenKind::Literal || is_bool_word(t)) return true;
     const Token* next = c.peek_nth(1);
-    return t.is_punct('-') && next != nullptr && is_number(*next);
+    return t.is_punct('-') && next != nullptr && detail::is_number(*next);
 }
-
-// The token trees the cursor moved over since `start`.
-TokenStream tokens_since(const Cursor& c, std::size_t start) { return copy_trees(c.stream(), start, c.pos()); }
 
 // One literal, looking through the invisible group of a `$l:literal` fragment.
 LitNode parse_lit_value(Cursor& c) {
@@ -53,38 +36,19 @@ LitNode parse_lit_value(Cursor& c) {
         return lit;
     }
     if (!peek_lit(c)) c.fail_here("expected literal");
-    if (t.is_punct('-')) {
-        LitNode lit = LitNode::negative(t, *c.peek_nth(1));
-        c.bump();
-        c.bump();
-        return lit;
-    }
-    LitNode lit = LitNode::from_token(t);
+    const bool negative = t.is_punct('-');
+    LitNode lit = negative ? LitNode::negative(t, *c.peek_nth(1)) : LitNode::from_token(t);
     c.bump();
+    if (negative) c.bump();
     return lit;
 }
 
-// Any identifier may be a segment of a meta path, keywords included (`crate = "x"`).
-PathNode parse_meta_path(Cursor& c) {
-    PathNode path;
-    if (peek_op(c, "::")) {
-        path.leading_colon = true;
-        detail::take_colons(c, path);
-    }
-    for (;;) {
-        if (!c.check_any_ident()) c.fail();
-        path.segments.push(PathSegment{IdentNode{c.peek()}});
-        c.bump();
-        if (!c.check_op("::")) return path;
-        detail::take_colons(c, path);
-    }
-}
+void read_meta(Cursor& c, MetaNode& meta);
 
 // A literal, a meta item, or either inside the invisible group of a `$l:literal`
 // or `$m:meta` fragment; a group followed by `=` or `(` holds a `$p:path`.
-NestedNode parse_nested(Cursor& c) {
+void read_nested(Cursor& c, NestedNode& nested) {
     Cursor::DepthGuard guard(c);
-    NestedNode nested;
     const Token* next = c.peek_nth(1);
     const bool bool_key = !c.at_end() && is_bool_word(c.peek()) && next != nullptr && next->is_punct('=');
     const bool group = !c.at_end() && c.peek().is_open(Delimiter::None);
@@ -92,106 +56,104 @@ NestedNode parse_nested(Cursor& c) {
     if (peek_lit(c) && !bool_key) {
         const std::size_t start = c.pos();
         nested.item.lit = parse_lit_value(c);
-        nested.item.lit_tokens = tokens_since(c, start);
+        nested.item.lit_tokens = copy_trees(c.stream(), start, c.pos());
         nested.is_lit = true;
     } else if (group && !path_group) {
-        const Token open = c.peek();
+        const Token& open = c.peek();
         Cursor inside = c.enter();
-        nested = parse_nested(inside);
+        read_nested(inside, nested);
         if (!inside.at_end()) inside.fail();
         if (nested.group) c.fail_here("unexpected nested invisible group");
         c.bump();
         nested.group = open;
     } else if (group || peek_op(c, "::") || (!c.at_end() && c.peek().kind == TokenKind::Ident)) {
-        nested.item = parse_meta(c);
+        read_meta(c, nested.item);
     } else {
         c.fail_here(c.at_end() ? "unexpected end of input, expected identifier or literal"
                                : "expected identifier or literal");
     }
-    return nested;
 }
 
-// After a meta item's path: a list, `= lit`, or nothing.
-MetaNode parse_meta_after_path(Cursor& c, PathNode path) {
+// The comma-separated elements up to the cursor's end, each read in place.
+void read_nested_list(Cursor& c, Punctuated<NestedNode>& list) {
+    while (!c.at_end()) {
+        list.push(NestedNode{});
+        read_nested(c, list.items.back());
+        if (c.at_end()) break;
+        if (!c.check_punct(',')) c.fail();
+        list.push_separator(c.peek());
+        c.bump();
+    }
+}
+
+// The path, possibly in the invisible group of a `$p:path` fragment, then a list,
+// `= lit`, or nothing, read into `meta`.
+void read_meta(Cursor& c, MetaNode& meta) {
+    if (!c.at_end() && c.peek().is_open(Delimiter::None)) {
+        meta.path_group = c.peek();
+        Cursor inside = c.enter();
+        detail::parse_path_segments(inside, meta.name, true);
+        if (!inside.at_end()) inside.fail();
+        c.bump();
+    } else {
+        detail::parse_path_segments(c, meta.name, true);
+    }
     if (c.check_group(Delimiter::Parenthesis)) {
-        MetaNode list = meta_of(MetaNode::Form::List, std::move(path), c.peek());
+        meta.form = MetaNode::Form::List;
+        meta.punct = c.peek();
         Cursor inside = c.enter();
         c.bump();
-        list.nested = parse_nested_list(inside);
-        return list;
-    }
-    if (c.check_punct('=')) {
-        MetaNode nv = meta_of(MetaNode::Form::NameValue, std::move(path), c.peek());
+        read_nested_list(inside, meta.nested);
+    } else if (c.check_punct('=')) {
+        meta.form = MetaNode::Form::NameValue;
+        meta.punct = c.peek();
         c.bump();
         const std::size_t start = c.pos();
-        nv.lit = parse_lit_value(c);
-        nv.lit_tokens = tokens_since(c, start);
-        return nv;
+        meta.lit = parse_lit_value(c);
+        meta.lit_tokens = detail::copy_trees(c.stream(), start, c.pos());
     }
-    return meta_of(MetaNode::Form::Path, std::move(path), Token{});
 }
 
 }  // namespace
 }  // namespace meta_impl
 
 MetaNode parse_meta(Cursor& c) {
-    Maybe<Token> path_group;
-    PathNode path;
-    if (!c.at_end() && c.peek().is_open(Delimiter::None)) {
-        path_group = c.peek();
-        Cursor inside = c.enter();
-        path = meta_impl::parse_meta_path(inside);
-        if (!inside.at_end()) inside.fail();
-        c.bump();
-    } else {
-        path = meta_impl::parse_meta_path(c);
-    }
-    MetaNode meta = meta_impl::parse_meta_after_path(c, std::move(path));
-    meta.path_group = std::move(path_group);
+    MetaNode meta;
+    meta_impl::read_meta(c, meta);
     return meta;
 }
 
 Punctuated<NestedNode> parse_nested_list(Cursor& c) {
     Punctuated<NestedNode> list;
-    while (!c.at_end()) {
-        list.push(meta_impl::parse_nested(c));
-        if (c.at_end()) break;
-        if (!c.check_punct(',')) c.fail();
-        list.push_separator(c.peek());
-        c.bump();
-    }
+    meta_impl::read_nested_list(c, list);
     return list;
 }
 
 namespace meta_impl {
 namespace {
 
-MetaNode meta_form_of_args(const AttributeNode& attr) {
+MetaNode meta_of_args(const AttributeNode& attr) {
+    MetaNode meta;
+    meta.name = attr.path;
+    meta.path_group = attr.path_group;
     if (attr.form == AttrForm::Delimited) {
         Cursor outer(attr.args);
         if (attr.args[0].delimiter != Delimiter::Parenthesis) {
             (void)outer.check_group(Delimiter::Parenthesis);
             outer.fail();
         }
-        MetaNode list = meta_of(MetaNode::Form::List, attr.path, attr.args[0]);
+        meta.form = MetaNode::Form::List;
+        meta.punct = attr.args[0];
         Cursor inside = outer.enter();
-        list.nested = parse_nested_list(inside);
-        return list;
-    }
-    if (attr.form == AttrForm::NameValue) {
+        read_nested_list(inside, meta.nested);
+    } else if (attr.form == AttrForm::NameValue) {
         Cursor value(attr.args, attr.bracket.span);
-        MetaNode meta = meta_of(MetaNode::Form::NameValue, attr.path, attr.eq);
+        meta.form = MetaNode::Form::NameValue;
+        meta.punct = attr.eq;
         meta.lit = meta_impl::parse_lit_value(value);
         if (!value.at_end()) value.fail();
         meta.lit_tokens = attr.args;
-        return meta;
     }
-    return meta_of(MetaNode::Form::Path, attr.path, Token{});
-}
-
-MetaNode meta_of_args(const AttributeNode& attr) {
-    MetaNode meta = meta_form_of_args(attr);
-    meta.path_group = attr.path_group;
     return meta;
 }
 

@@ -14,35 +14,36 @@ namespace quorbet::syntax {
 namespace parse_str_impl {
 namespace {
 
-template <class T>
-ParsedStr<T> failed(String message, SpanRange span) {
-    ParsedStr<T> r;
-    r.error = ParseError{std::move(message), span};
-    return r;
-}
-
-// Lexes `text` and runs `parse` over all of it; `parse` returns the node.
-template <class T, class Parse>
-ParsedStr<T> parse_text(Str text, SpanRange span, Parse parse) {
+// Lexes `text` (unless the literal was not a string) with every token at `span` and
+// parses all of it as a path, or, when `clause` is set, as a where clause into it;
+// false with `error` set otherwise. One body for every node type.
+bool parse_text(bool is_string, Str text, SpanRange span, PathNode* path, WhereClauseNode* clause, ParseError& error) {
+    error.span = span;
+    if (!is_string) {
+        error.message = "expected a string literal";
+        return false;
+    }
     LexOptions options;
     options.span = span.first;
     LexOutput lexed = lex(text, options);
-    if (lexed.error) return failed<T>(lexed.error->message, span);
+    if (lexed.error) {
+        error.message = std::move(lexed.error->message);
+        return false;
+    }
     Cursor c(lexed.tokens, span.first);
     try {
-        T node = parse(c);
+        if (clause != nullptr) {
+            if (!c.check_ident("where")) c.fail();
+            *clause = parse_where_clause(c);
+        } else {
+            *path = parse_path(c);
+        }
         if (!c.at_end()) c.fail_here("unexpected token");
-        ParsedStr<T> r;
-        r.value = std::move(node);
-        return r;
+        return true;
     } catch (const ParseFailure& f) {
-        return failed<T>(f.error().message, span);
+        error.message = f.error().message;
+        return false;
     }
-}
-
-WhereClauseNode parse_whole_where_clause(Cursor& c) {
-    if (!c.check_ident("where")) c.fail();
-    return parse_where_clause(c);
 }
 
 }  // namespace
@@ -50,32 +51,40 @@ WhereClauseNode parse_whole_where_clause(Cursor& c) {
 
 ParsedStr<PathNode> parse_path_str(const LitNode& lit) {
     using namespace parse_str_impl;
+    ParsedStr<PathNode> r;
     const Maybe<String> text = lit.string_value();
-    if (!text) return failed<PathNode>("expected a string literal", lit.span);
-    return parse_text<PathNode>(*text, lit.span, [](Cursor& c) { return parse_path(c); });
+    PathNode path;
+    if (parse_text(text.has_value(), text ? Str(*text) : Str(), lit.span, &path, nullptr, r.error))
+        r.value = std::move(path);
+    return r;
 }
 
 ParsedStr<WhereClauseNode> parse_where_clause_str(Str text, SpanRange span) {
     using namespace parse_str_impl;
-    return parse_text<WhereClauseNode>(text, span, parse_whole_where_clause);
+    ParsedStr<WhereClauseNode> r;
+    WhereClauseNode clause;
+    if (parse_text(true, text, span, nullptr, &clause, r.error)) r.value = std::move(clause);
+    return r;
 }
 
 ParsedStr<WhereClauseNode> parse_where_clause_str(const LitNode& lit) {
     using namespace parse_str_impl;
+    ParsedStr<WhereClauseNode> r;
     const Maybe<String> text = lit.string_value();
-    if (!text) return failed<WhereClauseNode>("expected a string literal", lit.span);
-    return parse_where_clause_str(*text, lit.span);
+    WhereClauseNode clause;
+    if (parse_text(text.has_value(), text ? Str(*text) : Str(), lit.span, nullptr, &clause, r.error))
+        r.value = std::move(clause);
+    return r;
 }
 
 ParsedStr<Vec<WherePredicateNode>> parse_where_predicates_str(const LitNode& lit) {
     using namespace parse_str_impl;
-    using Predicates = Vec<WherePredicateNode>;
+    ParsedStr<Vec<WherePredicateNode>> r;
     const Maybe<String> text = lit.string_value();
-    if (!text) return failed<Predicates>("expected a string literal", lit.span);
-    ParsedStr<WhereClauseNode> clause = parse_where_clause_str("where " + *text, lit.span);
-    if (!clause.ok()) return failed<Predicates>(std::move(clause.error.message), lit.span);
-    ParsedStr<Predicates> r;
-    r.value = std::move(clause.value->predicates.items);
+    const String clause_text = text ? "where " + *text : String();
+    WhereClauseNode clause;
+    if (parse_text(text.has_value(), clause_text, lit.span, nullptr, &clause, r.error))
+        r.value = std::move(clause.predicates.items);
     return r;
 }
 

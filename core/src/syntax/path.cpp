@@ -138,13 +138,14 @@ using detail::take;
 
 namespace {
 
-IdentNode parse_segment_ident(Cursor& c) {
-    if (!c.at_end() && c.peek().kind == TokenKind::Ident) {
+// Besides plain identifiers a mod-style segment may be `self`, `super`, `crate` or
+// `Self`; with `keywords` (a meta item's path) any identifier is one.
+IdentNode parse_segment_ident(Cursor& c, bool keywords) {
+    if (!keywords && !c.at_end() && c.peek().kind == TokenKind::Ident) {
         const Token& t = c.peek();
-        if (detail::is_plain_ident(t) || t.is_ident("Self") || t.is_ident("self") || t.is_ident("super") ||
-            t.is_ident("crate"))
-            return IdentNode{detail::take(c)};
-        c.fail_here("expected identifier, found keyword `" + t.text + "`");
+        if (!(detail::is_plain_ident(t) || t.is_ident("Self") || t.is_ident("self") || t.is_ident("super") ||
+              t.is_ident("crate")))
+            c.fail_here("expected identifier, found keyword `" + t.text + "`");
     }
     if (!c.check_any_ident()) c.fail();
     return IdentNode{detail::take(c)};
@@ -152,6 +153,19 @@ IdentNode parse_segment_ident(Cursor& c) {
 
 }  // namespace
 }  // namespace path_impl
+
+void detail::parse_path_segments(Cursor& c, PathNode& path, bool keywords) {
+    if (path.segments.empty() && peek_op(c, "::")) {
+        path.leading_colon = true;
+        take_colons(c, path);
+    }
+    for (;;) {
+        path.segments.push(PathSegment{path_impl::parse_segment_ident(c, keywords)});
+        // A meta item's caller lists `::` among what an error after the path expected.
+        if (!(keywords ? c.check_op("::") : peek_op(c, "::"))) return;
+        take_colons(c, path);
+    }
+}
 
 // A `$p:path` fragment is read through its group (`pub(in ⟦a::b⟧)`, `#[⟦a::b⟧]`), which
 // the path then prints without, as syn does; more segments may follow the group.
@@ -166,15 +180,8 @@ PathNode parse_mod_style_path(Cursor& c) {
         c.bump();
         if (!peek_op(c, "::")) return path;
         detail::take_colons(c, path);
-    } else if (peek_op(c, "::")) {
-        path.leading_colon = true;
-        detail::take_colons(c, path);
     }
-    for (;;) {
-        path.segments.push(PathSegment{parse_segment_ident(c)});
-        if (!peek_op(c, "::")) break;
-        detail::take_colons(c, path);
-    }
+    detail::parse_path_segments(c, path, false);
     return path;
 }
 
@@ -219,12 +226,6 @@ std::size_t skip_invisible(const TokenStream& s, std::size_t i, std::size_t end,
     return i;
 }
 
-bool is_number(const Token& t) {
-    if (t.kind != TokenKind::Literal) return false;
-    const LitKind kind = classify_literal(t.text);
-    return kind == LitKind::Int || kind == LitKind::Float;
-}
-
 // Whether the groups the literal was read through end with it (`⟦1⟧`, `-⟦1⟧`), not
 // `⟦1 + 2⟧`: only then is the literal the whole argument.
 bool groups_end_with(const Cursor& c, const detail::GroupedLit& lit) {
@@ -247,8 +248,13 @@ ExprNode take_grouped_lit(Cursor& c, const detail::GroupedLit& lit) {
 }  // namespace
 }  // namespace path_impl
 
+bool detail::is_number(const Token& t) {
+    if (t.kind != TokenKind::Literal) return false;
+    const LitKind kind = classify_literal(t.text);
+    return kind == LitKind::Int || kind == LitKind::Float;
+}
+
 Maybe<detail::GroupedLit> detail::lit_through_groups(const Cursor& c) {
-    using path_impl::is_number;
     using path_impl::skip_invisible;
     const TokenStream& s = c.stream();
     const std::size_t begin = skip_invisible(s, c.pos(), c.end(), false);

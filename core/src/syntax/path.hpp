@@ -118,6 +118,10 @@ void skip_empty_groups(Cursor& c);
 [[nodiscard]] Token take(Cursor& c);
 // The `::` at the cursor, appended to the path's separators.
 void take_colons(Cursor& c, PathNode& path);
+// Appends `::`-separated segments at the cursor to `path`, a leading `::` first when
+// the path has no segment yet; `keywords` allows any identifier as a segment, as a
+// meta item's path does, and an error after such a path lists `::` as expected.
+void parse_path_segments(Cursor& c, PathNode& path, bool keywords);
 // The tokens of the trees in [begin, end) of the cursor's stream.
 [[nodiscard]] TokenStream copy_trees(const TokenStream& s, std::size_t begin, std::size_t end);
 // Appends the Close token that ends the group opened by `open`.
@@ -142,6 +146,8 @@ struct GroupedLit {
     std::size_t after;
 };
 [[nodiscard]] Maybe<GroupedLit> lit_through_groups(const Cursor& c);
+// An integer or float literal token, as the number of a negative literal must be.
+[[nodiscard]] bool is_number(const Token& t);
 // A const generic argument (`ident` false) or a const parameter's default (`ident`
 // true): a token run up to `,` or `>`.
 [[nodiscard]] ExprNode parse_const_argument(Cursor& c, bool ident);
