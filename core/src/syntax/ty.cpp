@@ -33,11 +33,13 @@ struct Rec {
     Vec<std::uint32_t>* starts = nullptr;
     bool in_qself = false;
     // (begin, end, flags) of each argument of the `<...>` lists being read, innermost
-    // last: what moving their lifetimes first needs.
-    Vec<std::uint32_t> args;
+    // last: what moving their lifetimes first needs. Shared by the records of one
+    // parse, so a record owns nothing; set whenever `out` is.
+    Vec<std::uint32_t>* args = nullptr;
 
     [[nodiscard]] std::size_t mark() const;
     [[nodiscard]] std::size_t starts_mark() const;
+    [[nodiscard]] std::size_t args_mark() const;
     void push(const Token& t);
     // The leaf at the cursor, written and passed.
     void take(Cursor& c);
@@ -59,6 +61,7 @@ struct Rec {
 
 std::size_t Rec::mark() const { return out != nullptr ? out->size() : 0; }
 std::size_t Rec::starts_mark() const { return starts != nullptr ? starts->size() : 0; }
+std::size_t Rec::args_mark() const { return out != nullptr ? args->size() : 0; }
 void Rec::push(const Token& t) {
     if (out != nullptr) out->push(t);
 }
@@ -132,15 +135,15 @@ struct PathSink {
     PathNode* node = nullptr;
 };
 
-[[noreturn]] void fail_at(const Token& t, String message) {
-    throw ParseFailure(ParseError{std::move(message), SpanRange::of(t.span)});
+[[noreturn]] void fail_at(const Token& t, Str message) {
+    throw ParseFailure(ParseError{String(message), SpanRange::of(t.span)});
 }
 
 // Fails over the tokens from stream index `begin` to the last one taken.
-[[noreturn]] void fail_range(const Cursor& c, std::size_t begin, String message) {
+[[noreturn]] void fail_range(const Cursor& c, std::size_t begin, Str message) {
     const TokenStream& s = c.stream();
     const Span last = c.pos() > begin ? s[c.pos() - 1].span : s[begin].span;
-    throw ParseFailure(ParseError{std::move(message), SpanRange{s[begin].span, last}});
+    throw ParseFailure(ParseError{String(message), SpanRange{s[begin].span, last}});
 }
 
 [[nodiscard]] inline bool at_ident(const Cursor& c, Str kw) { return c.peek_ident(kw); }
@@ -235,7 +238,8 @@ bool generic_argument(Cursor& c, Rec& r) {
 // which is where its first argument starts in the run.
 void lifetimes_first(Rec& r, std::size_t base, std::size_t starts_mark) {
     TokenStream& out = *r.out;
-    const std::size_t begin = r.args[base];
+    const Vec<std::uint32_t>& args = *r.args;
+    const std::size_t begin = args[base];
     const std::size_t end = out.size();
     const TokenStream moved = detail::copy_trees(out, begin, end);
     out.truncate(begin);
@@ -247,10 +251,10 @@ void lifetimes_first(Rec& r, std::size_t base, std::size_t starts_mark) {
     }
     bool trailing_or_empty = true;
     for (int pass = 0; pass < 2; ++pass) {
-        for (std::size_t i = base; i < r.args.size(); i += 3) {
-            const std::size_t from = r.args[i];
-            const std::size_t to = r.args[i + 1];
-            const bool lifetime = (r.args[i + 2] & 1u) != 0;
+        for (std::size_t i = base; i < args.size(); i += 3) {
+            const std::size_t from = args[i];
+            const std::size_t to = args[i + 1];
+            const bool lifetime = (args[i + 2] & 1u) != 0;
             if (lifetime != (pass == 0)) continue;
             if (!trailing_or_empty) out.push_punct(',', Spacing::Alone, Span::call_site());
             const std::size_t at = out.size();
@@ -260,7 +264,7 @@ void lifetimes_first(Rec& r, std::size_t base, std::size_t starts_mark) {
                     r.starts->push_back(static_cast<std::uint32_t>(index - from + at) | (s & kInQualifiedSelf));
             }
             for (std::size_t k = from - begin; k < to - begin; k = moved.next_tree(k)) out.append_tree(moved, k);
-            trailing_or_empty = (r.args[i + 2] & 2u) != 0;
+            trailing_or_empty = (args[i + 2] & 2u) != 0;
         }
     }
 }
@@ -269,16 +273,17 @@ void lifetimes_first(Rec& r, std::size_t base, std::size_t starts_mark) {
 // `lifetimes_first`; `last` when no separator follows it.
 void note_argument(Rec& r, std::uint32_t begin, bool lifetime, bool last) {
     if (r.out == nullptr) return;
-    r.args.push_back(begin);
-    r.args.push_back(static_cast<std::uint32_t>(r.mark()));
-    r.args.push_back((lifetime ? 1u : 0u) | (last ? 0u : 2u));
+    r.args->push_back(begin);
+    r.args->push_back(static_cast<std::uint32_t>(r.mark()));
+    r.args->push_back((lifetime ? 1u : 0u) | (last ? 0u : 2u));
 }
 
 // After the arguments of a list: syn's order where a lifetime followed another
 // argument, and the list's notes dropped.
 void end_list(Rec& r, std::size_t base, std::size_t starts_mark, bool reorder) {
-    if (reorder && r.out != nullptr) lifetimes_first(r, base, starts_mark);
-    while (r.args.size() > base) r.args.pop_back();
+    if (r.out == nullptr) return;
+    if (reorder) lifetimes_first(r, base, starts_mark);
+    while (r.args->size() > base) r.args->pop_back();
 }
 
 // The `,` between arguments, or nothing before the closing `>`; true at the `>`.
@@ -298,7 +303,7 @@ std::size_t angle_args(Cursor& c, Rec& r) {
     if (peek_op(c, "::")) r.take_pair(c);
     if (!c.check_punct('<')) c.fail();
     r.take(c);
-    const std::size_t base = r.args.size();
+    const std::size_t base = r.args_mark();
     const std::size_t starts_mark = r.starts_mark();
     std::size_t count = 0;
     bool other = false;
@@ -334,7 +339,7 @@ void paren_args(Cursor& c, Rec& r) {
         c.bump();
         c.bump();
     }
-    const Token paren = c.peek();
+    const Token& paren = c.peek();
     Cursor inner = c.enter();
     c.bump();
     r.push(paren);
@@ -363,6 +368,7 @@ bool segment(Cursor& c, PathSink& p, bool first) {
     if (p.node != nullptr) {
         seg = &p.node->segments.items.emplace_back(IdentNode{ident});
         node_args.out = &seg->arguments;
+        node_args.args = p.r.args;
     } else if (first && !s.leading_colon) {
         p.r.path_start(ident);
     } else {
@@ -434,7 +440,7 @@ void precise_capture(Cursor& c, Rec& r) {
     r.take(c);
     if (!c.check_punct('<')) c.fail();
     r.take(c);
-    const std::size_t base = r.args.size();
+    const std::size_t base = r.args_mark();
     bool ident = false;
     bool reorder = false;
     while (!c.peek_punct('>')) {
@@ -519,7 +525,7 @@ void trait_bound(Cursor& c, Rec& r, bool allow_const, bool& is_const) {
 
 // `(Trait)`
 void paren_bound(Cursor& c, Rec& r, bool allow_const, bool& is_const) {
-    const Token paren = c.peek();
+    const Token& paren = c.peek();
     Cursor inner = c.enter();
     r.push(paren);
     trait_bound(inner, r, allow_const, is_const);
@@ -716,7 +722,7 @@ void drop_inner_parens(Rec& r, std::size_t open) {
 }
 
 Shape paren_type(Cursor& c, Rec& r, bool allow_plus) {
-    const Token paren = c.peek();
+    const Token& paren = c.peek();
     const std::size_t open = r.mark();
     Cursor inner = c.enter();
     c.bump();
@@ -771,11 +777,12 @@ Shape paren_type(Cursor& c, Rec& r, bool allow_plus) {
 // type, the angle brackets made with the group's span), and `⟦Vec⟧<u8>` gives the
 // group's last segment its arguments, as syn does; otherwise the group stays.
 Shape group_type(Cursor& c, Rec& r, bool allow_group_generic) {
-    const Token open = c.peek();
+    const Token& open = c.peek();
     Cursor inner = c.enter();
     TokenStream tokens;
     Vec<std::uint32_t> starts;
     Rec sub;
+    sub.args = r.args;
     if (r.out != nullptr) sub.out = &tokens;
     if (r.starts != nullptr) sub.starts = &starts;
     sub.in_qself = r.in_qself;
@@ -947,7 +954,7 @@ Shape bare_fn(Cursor& c, Rec& r) {
     if (!c.check_ident("fn")) c.fail();
     r.take(c);
     if (!c.check_group(Delimiter::Parenthesis)) c.fail();
-    const Token paren = c.peek();
+    const Token& paren = c.peek();
     Cursor inner = c.enter();
     c.bump();
     r.push(paren);
@@ -961,7 +968,7 @@ Shape bare_fn(Cursor& c, Rec& r) {
 }
 
 Shape array_or_slice(Cursor& c, Rec& r) {
-    const Token bracket = c.peek();
+    const Token& bracket = c.peek();
     Cursor inner = c.enter();
     c.bump();
     r.push(bracket);
@@ -1106,9 +1113,11 @@ Shape ambig_ty(Cursor& c, Rec& r, bool allow_plus, bool allow_group_generic) {
 
 TypeNode parse_type(Cursor& c, AllowPlus plus) {
     TypeNode node;
+    Vec<std::uint32_t> args;
     ty_impl::Rec r;
     r.out = &node.tokens;
     r.starts = &node.path_starts;
+    r.args = &args;
     (void)ty_impl::ambig_ty(c, r, plus == AllowPlus::Yes, true);
     return node;
 }
@@ -1120,7 +1129,9 @@ void skip_type(Cursor& c, AllowPlus plus) {
 
 PathNode parse_path(Cursor& c) {
     PathNode path;
+    Vec<std::uint32_t> args;
     ty_impl::Rec r;
+    r.args = &args;
     ty_impl::Shape shape;
     ty_impl::PathSink sink{r, shape, &path};
     ty_impl::path_into(c, sink);
@@ -1129,15 +1140,19 @@ PathNode parse_path(Cursor& c) {
 
 TokenStream parse_bounds(Cursor& c) {
     TokenStream out;
+    Vec<std::uint32_t> args;
     ty_impl::Rec r;
     r.out = &out;
+    r.args = &args;
     ty_impl::bounds_into(c, r);
     return out;
 }
 
 void detail::parse_bound_lifetimes(Cursor& c, TokenStream& out) {
+    Vec<std::uint32_t> args;
     ty_impl::Rec r;
     r.out = &out;
+    r.args = &args;
     ty_impl::bound_lifetimes(c, r);
 }
 
