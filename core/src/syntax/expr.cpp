@@ -57,8 +57,7 @@ void skip_closure_params(Cursor& c) {
 // that are operands themselves are not among them.
 bool keyword_before_operand(const Token& t) {
     if (!detail::is_keyword(t)) return false;
-    return !(t.is_ident("self") || t.is_ident("Self") || t.is_ident("super") || t.is_ident("crate") ||
-             t.is_ident("true") || t.is_ident("false") || t.is_ident("_"));
+    return !detail::ident_in(t, " self Self super crate true false _ ");
 }
 
 bool ends_expr(const Token& t, ExprEnd end) {

@@ -148,6 +148,8 @@ struct PathSink {
 
 [[nodiscard]] inline bool at_ident(const Cursor& c, Str kw) { return c.peek_ident(kw); }
 
+using detail::ident_in;
+
 Shape ambig_ty(Cursor& c, Rec& r, bool allow_plus, bool allow_group_generic);
 BoundKind single_bound(Cursor& c, Rec& r, bool allow_const, bool allow_capture);
 void bounds_into(Cursor& c, Rec& r);
@@ -165,29 +167,6 @@ void lifetime_into(Cursor& c, Rec& r) {
 
 // ---- paths ----
 
-bool peek_lt_args(const Cursor& c) {
-    return (c.peek_punct('<') && !peek_op(c, "<=") && !peek_op(c, "<<=")) ||
-           (peek_op(c, "::") && detail::is_punct_at(c, 2, '<'));
-}
-
-bool peek_paren_args(const Cursor& c) {
-    if (detail::peek_group(c, Delimiter::Parenthesis)) return true;
-    const Token* third = look(c, 2);
-    return peek_op(c, "::") && third != nullptr && third->is_open(Delimiter::Parenthesis);
-}
-
-// `try` is a segment of type paths (`try::x` from edition 2015 code), not of
-// mod-style ones, as in syn. The identifier is left at the cursor.
-void check_segment_ident(Cursor& c, bool allow_try) {
-    if (!c.at_end() && c.peek().kind == TokenKind::Ident) {
-        const Token& t = c.peek();
-        if (is_plain_ident(t) || t.is_ident("Self") || t.is_ident("self") || t.is_ident("super") ||
-            t.is_ident("crate") || (allow_try && t.is_ident("try")))
-            return;
-        c.fail_here("expected identifier, found keyword `" + t.text + "`");
-    }
-    if (!c.check_any_ident()) c.fail();
-}
 
 // A const argument starts with a literal, `true`/`false`, `-` and a number, or a
 // block; invisible groups are looked through, as syn does.
@@ -199,36 +178,33 @@ bool starts_const_argument(const Cursor& c) {
     return i < c.end() && s[i].is_open(Delimiter::Brace);
 }
 
-// `Item = T`, `N = 3`, `Item: Bound` begin with a plain segment: no leading `::`,
-// one segment, no `Fn()` arguments.
-bool is_assoc_head(const Shape& s) {
-    return s.kind == Shape::Kind::Path && !s.qself && !s.leading_colon && s.segments == 1 &&
-           s.last != SegmentArgs::Paren;
-}
-
 // One argument of `<...>`; true for a lifetime.
 bool generic_argument(Cursor& c, Rec& r) {
     if (peek_lifetime(c) && !detail::is_punct_at(c, 1, '+')) {
         lifetime_into(c, r);
         return true;
     }
-    if (starts_const_argument(c)) {
-        r.append(detail::parse_const_argument(c, false).tokens);
-        return false;
-    }
     const std::size_t starts_mark = r.starts_mark();
-    const Shape head = parse_type_into(c, r);
-    if (!is_assoc_head(head) || !(c.peek_punct('=') || c.peek_punct(':'))) return false;
-    // The associated name and its own arguments name nothing the type uses.
-    r.drop_starts(starts_mark);
-    if (c.peek_punct('=')) {
+    // `Item = T`, `N = 3`, `Item: Bound` begin with a plain segment: no leading `::`,
+    // one segment, no `Fn()` arguments.
+    if (!starts_const_argument(c)) {
+        const Shape head = parse_type_into(c, r);
+        const bool assoc_head = head.kind == Shape::Kind::Path && !head.qself && !head.leading_colon && head.segments == 1 &&
+                     head.last != SegmentArgs::Paren;
+        if (!assoc_head || !(c.peek_punct('=') || c.peek_punct(':'))) return false;
+        // The associated name and its own arguments name nothing the type uses.
+        r.drop_starts(starts_mark);
         r.take(c);
-        if (starts_const_argument(c)) r.append(detail::parse_const_argument(c, false).tokens);
-        else (void)parse_type_into(c, r);
-        return false;
+        if (c.stream()[c.pos() - 1].is_punct(':')) {
+            bounds_into(c, r);
+            return false;
+        }
+        if (!starts_const_argument(c)) {
+            (void)parse_type_into(c, r);
+            return false;
+        }
     }
-    r.take(c);
-    bounds_into(c, r);
+    r.append(detail::parse_const_argument(c, false).tokens);
     return false;
 }
 
@@ -354,9 +330,17 @@ void paren_args(Cursor& c, Rec& r) {
 // One segment of a type-position path; true when it took `Fn()` arguments, after
 // which the path ends. `first` tells the path's first segment.
 bool segment(Cursor& c, PathSink& p, bool first) {
-    const bool keyword_segment = !c.at_end() && (c.peek().is_ident("self") || c.peek().is_ident("super") ||
-                                                 c.peek().is_ident("crate") || c.peek().is_ident("try"));
-    check_segment_ident(c, true);
+    // `try` is a segment of type paths (`try::x` from edition 2015 code), not of
+    // mod-style ones, as in syn.
+    bool keyword_segment = false;
+    if (!c.at_end() && c.peek().kind == TokenKind::Ident) {
+        const Token& t = c.peek();
+        keyword_segment = ident_in(t, " self super crate try ");
+        if (!keyword_segment && !is_plain_ident(t) && !t.is_ident("Self"))
+            c.fail_here("expected identifier, found keyword `" + t.text + "`");
+    } else if (!c.check_any_ident()) {
+        c.fail();
+    }
     const Token& ident = c.peek();
     c.bump();
     Shape& s = p.shape;
@@ -378,12 +362,15 @@ bool segment(Cursor& c, PathSink& p, bool first) {
     Rec& r = p.node != nullptr ? node_args : p.r;
     const std::size_t mark = r.mark();
     std::size_t count = 0;
-    if (peek_lt_args(c)) {
+    const bool turbofish = peek_op(c, "::");
+    const Token* after = look(c, turbofish ? 2 : 0);
+    if (after != nullptr && after->is_punct('<') && (turbofish || (!peek_op(c, "<=") && !peek_op(c, "<<=")))) {
         count = angle_args(c, r);
         s.last = SegmentArgs::Angle;
+        after = look(c, peek_op(c, "::") ? 2 : 0);
     }
     // `Fn<>()` takes the parenthesised arguments in place of the empty `<>`, as syn does.
-    if ((s.last == SegmentArgs::None || count == 0) && peek_paren_args(c)) {
+    if ((s.last == SegmentArgs::None || count == 0) && after != nullptr && after->is_open(Delimiter::Parenthesis)) {
         r.back_to(mark, r.starts_mark());
         paren_args(c, r);
         s.last = SegmentArgs::Paren;
@@ -659,27 +646,6 @@ Shape qself_path(Cursor& c, Rec& r) {
     return shape;
 }
 
-bool is_closure_trait(const Token& name) {
-    for (Str trait : {"Fn", "FnMut", "FnOnce", "AsyncFn", "AsyncFnMut", "AsyncFnOnce"}) {
-        if (name.is_ident(trait)) return true;
-    }
-    return false;
-}
-
-// `Trait + Send` or `for<'a> Trait`: a bare trait object whose first bound is the
-// path just read.
-Shape path_trait_object(Cursor& c, Rec& r, bool allow_plus) {
-    Shape shape;
-    shape.kind = Shape::Kind::BareObject;
-    shape.one_bound = true;
-    while (allow_plus && c.peek_punct('+')) {
-        r.take(c);
-        shape.one_bound = false;
-        if (!continues_bound(c, false)) break;
-        (void)single_bound(c, r, false, false);
-    }
-    return shape;
-}
 
 Shape path_type(Cursor& c, Rec& r, bool lifetimes, bool allow_plus) {
     if (c.peek_punct('<')) return qself_path(c, r);
@@ -690,7 +656,8 @@ Shape path_type(Cursor& c, Rec& r, bool lifetimes, bool allow_plus) {
     // Parenthesized arguments name a closure trait: `Fn(u8) + Send` is a bare trait
     // object (edition 2015 code), read although syn refuses it. On anything else
     // (`Foo(u8)`) rustc refuses them itself (E0214) and still runs derives.
-    if (shape.last == SegmentArgs::Paren && !is_closure_trait(*shape.last_ident))
+    if (shape.last == SegmentArgs::Paren &&
+        !ident_in(*shape.last_ident, " Fn FnMut FnOnce AsyncFn AsyncFnMut AsyncFnOnce "))
         c.fail_reported_by_rustc("parenthesized type parameters may only be used with a `Fn` trait");
     if (c.peek_punct('!') && !peek_op(c, "!=") && !shape.any_args) {
         r.drop_starts(starts_mark);  // a macro's path names no type
@@ -701,7 +668,18 @@ Shape path_type(Cursor& c, Rec& r, bool lifetimes, bool allow_plus) {
         return Shape{};
     }
     if (!lifetimes && !(allow_plus && c.peek_punct('+'))) return shape;
-    return path_trait_object(c, r, allow_plus);
+    // `Trait + Send` or `for<'a> Trait`: a bare trait object whose first bound is the
+    // path just read.
+    Shape object;
+    object.kind = Shape::Kind::BareObject;
+    object.one_bound = true;
+    while (allow_plus && c.peek_punct('+')) {
+        r.take(c);
+        object.one_bound = false;
+        if (!continues_bound(c, false)) break;
+        (void)single_bound(c, r, false, false);
+    }
+    return object;
 }
 
 // `((?Sized)) + Send`: the inner parentheses give way to the outer ones, as syn
@@ -1058,13 +1036,10 @@ Shape builtin(Cursor& c, Rec& r) {
 
 bool starts_path(const Cursor& c) {
     const Token& t = c.peek();
-    return is_plain_ident(t) || t.is_ident("super") || t.is_ident("self") || t.is_ident("Self") ||
-           t.is_ident("crate") || peek_op(c, "::") || t.is_punct('<');
+    return is_plain_ident(t) || ident_in(t, " super self Self crate ") || peek_op(c, "::") || t.is_punct('<');
 }
 
-bool starts_bare_fn(const Token& t) {
-    return t.is_ident("fn") || t.is_ident("unsafe") || t.is_ident("extern");
-}
+bool starts_bare_fn(const Token& t) { return ident_in(t, " fn unsafe extern "); }
 
 // After `for<...>` only a fn pointer or a trait path may follow.
 Shape after_for(Cursor& c, Rec& r, bool allow_plus) {
@@ -1146,6 +1121,18 @@ TokenStream parse_bounds(Cursor& c) {
     r.args = &args;
     ty_impl::bounds_into(c, r);
     return out;
+}
+
+bool detail::ident_in(const Token& t, const char* words) {
+    if (t.kind != TokenKind::Ident || t.raw) return false;
+    const Str name = t.text;
+    for (const char* w = words; *w != '\0';) {
+        const char* end = w + 1;
+        while (*end != ' ') ++end;
+        if (w + 1 < end && Str(w + 1, static_cast<std::size_t>(end - w - 1)) == name) return true;
+        w = end[1] == '\0' ? end + 1 : end;
+    }
+    return false;
 }
 
 void detail::parse_bound_lifetimes(Cursor& c, TokenStream& out) {
