@@ -222,7 +222,7 @@ void lifetimes_first(Rec& r, std::size_t base, std::size_t starts_mark) {
     // Old positions of the path starts, remapped as their arguments are written.
     Vec<std::uint32_t> old_starts;
     if (r.starts != nullptr) {
-        for (std::size_t i = starts_mark; i < r.starts->size(); ++i) old_starts.push_back((*r.starts)[i]);
+        for (std::size_t i = starts_mark; i < r.starts->size(); ++i) old_starts.push_back(std::uint32_t{(*r.starts)[i]});
         r.drop_starts(starts_mark);
     }
     bool trailing_or_empty = true;
@@ -249,7 +249,7 @@ void lifetimes_first(Rec& r, std::size_t base, std::size_t starts_mark) {
 // `lifetimes_first`; `last` when no separator follows it.
 void note_argument(Rec& r, std::uint32_t begin, bool lifetime, bool last) {
     if (r.out == nullptr) return;
-    r.args->push_back(begin);
+    r.args->push_back(std::uint32_t{begin});
     r.args->push_back(static_cast<std::uint32_t>(r.mark()));
     r.args->push_back((lifetime ? 1u : 0u) | (last ? 0u : 2u));
 }
@@ -350,7 +350,8 @@ bool segment(Cursor& c, PathSink& p, bool first) {
     PathSegment* seg = nullptr;
     Rec node_args;
     if (p.node != nullptr) {
-        seg = &p.node->segments.items.emplace_back(IdentNode{ident});
+        p.node->segments.push(PathSegment{IdentNode{ident}});
+        seg = &p.node->segments.items.back();
         node_args.out = &seg->arguments;
         node_args.args = p.r.args;
     } else if (first && !s.leading_colon) {
