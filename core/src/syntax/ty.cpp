@@ -34,7 +34,7 @@ struct Rec {
     bool in_qself = false;
     // (begin, end, flags) of each argument of the `<...>` lists being read, innermost
     // last: what moving their lifetimes first needs. Shared by the records of one
-    // parse, so a record owns nothing; set whenever `out` is.
+    // parse, so a record owns nothing; set with `out` wherever such lists are read.
     Vec<std::uint32_t>* args = nullptr;
 
     [[nodiscard]] std::size_t mark() const;
@@ -451,6 +451,19 @@ void precise_capture(Cursor& c, Rec& r) {
     r.take(c);
 }
 
+// The `: 'b + 'c` after a lifetime parameter's name; a `:` without bounds is dropped.
+void lifetime_bounds(Cursor& c, Rec& r) {
+    if (!c.peek_punct(':')) return;
+    const std::size_t colon = c.pos();
+    c.bump();
+    while (!c.at_end() && !c.peek_punct(',') && !c.peek_punct('>')) {
+        if (colon + 1 == c.pos()) r.push(c.stream()[colon]);
+        lifetime_into(c, r);
+        if (!c.peek_punct('+')) break;
+        r.take(c);
+    }
+}
+
 // `for<...>`; the cursor must be at `for`.
 void bound_lifetimes(Cursor& c, Rec& r) {
     if (!c.check_ident("for")) c.fail();
@@ -460,11 +473,7 @@ void bound_lifetimes(Cursor& c, Rec& r) {
     while (!c.peek_punct('>')) {
         r.append(detail::parse_outer_attrs(c));
         lifetime_into(c, r);
-        if (r.out != nullptr) detail::parse_lifetime_bounds(c, *r.out);
-        else {
-            TokenStream ignored;
-            detail::parse_lifetime_bounds(c, ignored);
-        }
+        lifetime_bounds(c, r);
         if (c.peek_punct('>')) break;
         if (!c.check_punct(',')) {
             (void)c.check_punct('>');
@@ -1145,16 +1154,9 @@ void detail::parse_bound_lifetimes(Cursor& c, TokenStream& out) {
 }
 
 void detail::parse_lifetime_bounds(Cursor& c, TokenStream& out) {
-    if (!c.peek_punct(':')) return;
-    const Token colon = detail::take(c);
-    bool first = true;
-    while (!c.at_end() && !c.peek_punct(',') && !c.peek_punct('>')) {
-        if (first) out.push(colon);
-        first = false;
-        to_tokens(parse_lifetime(c), out);
-        if (!c.peek_punct('+')) break;
-        out.push(detail::take(c));
-    }
+    ty_impl::Rec r;
+    r.out = &out;
+    ty_impl::lifetime_bounds(c, r);
 }
 
 SpanRange TypeNode::span_range() const {
