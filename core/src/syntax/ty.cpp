@@ -153,7 +153,7 @@ using detail::ident_in;
 Shape ambig_ty(Cursor& c, Rec& r, bool allow_plus, bool allow_group_generic);
 BoundKind single_bound(Cursor& c, Rec& r, bool allow_const, bool allow_capture);
 void bounds_into(Cursor& c, Rec& r);
-std::size_t angle_args(Cursor& c, Rec& r);
+std::size_t angle_args(Cursor& c, Rec& r, bool capture = false);
 bool segment(Cursor& c, PathSink& p, bool first);
 void path_into(Cursor& c, PathSink& p);
 
@@ -166,7 +166,6 @@ void lifetime_into(Cursor& c, Rec& r) {
 }
 
 // ---- paths ----
-
 
 // A const argument starts with a literal, `true`/`false`, `-` and a number, or a
 // block; invisible groups are looked through, as syn does.
@@ -245,38 +244,12 @@ void lifetimes_first(Rec& r, std::size_t base, std::size_t starts_mark) {
     }
 }
 
-// Notes where the argument that began at `begin` ends, separator included, for
-// `lifetimes_first`; `last` when no separator follows it.
-void note_argument(Rec& r, std::uint32_t begin, bool lifetime, bool last) {
-    if (r.out == nullptr) return;
-    r.args->push_back(std::uint32_t{begin});
-    r.args->push_back(static_cast<std::uint32_t>(r.mark()));
-    r.args->push_back((lifetime ? 1u : 0u) | (last ? 0u : 2u));
-}
-
-// After the arguments of a list: syn's order where a lifetime followed another
-// argument, and the list's notes dropped.
-void end_list(Rec& r, std::size_t base, std::size_t starts_mark, bool reorder) {
-    if (r.out == nullptr) return;
-    if (reorder) lifetimes_first(r, base, starts_mark);
-    while (r.args->size() > base) r.args->pop_back();
-}
-
-// The `,` between arguments, or nothing before the closing `>`; true at the `>`.
-bool list_separator(Cursor& c, Rec& r) {
-    if (c.peek_punct('>')) return true;
-    if (!c.peek_punct(',')) {
-        (void)c.check_punct(',');
-        (void)c.check_punct('>');
-        c.fail();
-    }
-    r.take(c);
-    return false;
-}
-
-// `<A, B>`, maybe after a turbofish `::`; the number of arguments.
-std::size_t angle_args(Cursor& c, Rec& r) {
-    if (peek_op(c, "::")) r.take_pair(c);
+// `<A, B>`, maybe after a turbofish `::`, or with `capture` the `<'a, T, Self>` of
+// `use<...>` (the cursor past `use`); the number of arguments. Each argument's extent
+// is noted, so that `lifetimes_first` can move the lifetimes that follow another
+// argument, and the notes are dropped at the end.
+std::size_t angle_args(Cursor& c, Rec& r, bool capture) {
+    if (!capture && peek_op(c, "::")) r.take_pair(c);
     if (!c.check_punct('<')) c.fail();
     r.take(c);
     const std::size_t base = r.args_mark();
@@ -286,15 +259,41 @@ std::size_t angle_args(Cursor& c, Rec& r) {
     bool reorder = false;
     while (!c.peek_punct('>')) {
         const auto begin = static_cast<std::uint32_t>(r.mark());
-        const bool lifetime = generic_argument(c, r);
+        bool lifetime = false;
+        if (!capture) {
+            lifetime = generic_argument(c, r);
+        } else if (peek_lifetime(c)) {
+            lifetime_into(c, r);
+            lifetime = true;
+        } else if (!c.at_end() && (is_plain_ident(c.peek()) || ident_in(c.peek(), " Self "))) {
+            r.take(c);
+        } else {
+            fail_expected(c, "lifetime, identifier, or `>`");
+        }
         ++count;
         reorder = reorder || (lifetime && other);
         other = other || !lifetime;
-        const bool last = list_separator(c, r);
-        note_argument(r, begin, lifetime, last);
+        // The `,` between arguments, or nothing before the closing `>`.
+        const bool last = c.peek_punct('>');
+        if (!last) {
+            if (!c.peek_punct(',')) {
+                (void)c.check_punct(',');
+                (void)c.check_punct('>');
+                c.fail();
+            }
+            r.take(c);
+        }
+        if (r.out != nullptr) {
+            r.args->push_back(std::uint32_t{begin});
+            r.args->push_back(static_cast<std::uint32_t>(r.mark()));
+            r.args->push_back((lifetime ? 1u : 0u) | (last ? 0u : 2u));
+        }
         if (last) break;
     }
-    end_list(r, base, starts_mark, reorder);
+    if (r.out != nullptr) {
+        if (reorder) lifetimes_first(r, base, starts_mark);
+        while (r.args->size() > base) r.args->pop_back();
+    }
     r.take(c);
     return count;
 }
@@ -423,33 +422,6 @@ void path_into(Cursor& c, PathSink& p) {
 
 // ---- bounds ----
 
-// `use<'a, T, Self>`, in the order syn prints it: lifetimes first, as in `<...>`.
-void precise_capture(Cursor& c, Rec& r) {
-    r.take(c);
-    if (!c.check_punct('<')) c.fail();
-    r.take(c);
-    const std::size_t base = r.args_mark();
-    bool ident = false;
-    bool reorder = false;
-    while (!c.peek_punct('>')) {
-        const auto begin = static_cast<std::uint32_t>(r.mark());
-        const bool lifetime = peek_lifetime(c);
-        if (lifetime) {
-            lifetime_into(c, r);
-        } else if (!c.at_end() && (is_plain_ident(c.peek()) || c.peek().is_ident("Self"))) {
-            r.take(c);
-        } else {
-            fail_expected(c, "lifetime, identifier, or `>`");
-        }
-        reorder = reorder || (lifetime && ident);
-        ident = ident || !lifetime;
-        const bool last = list_separator(c, r);
-        note_argument(r, begin, lifetime, last);
-        if (last) break;
-    }
-    end_list(r, base, r.starts_mark(), reorder);
-    r.take(c);
-}
 
 // The `: 'b + 'c` after a lifetime parameter's name; a `:` without bounds is dropped.
 void lifetime_bounds(Cursor& c, Rec& r) {
@@ -538,7 +510,8 @@ BoundKind single_bound(Cursor& c, Rec& r, bool allow_const, bool allow_capture) 
     }
     const std::size_t begin = c.pos();
     if (at_ident(c, "use")) {
-        precise_capture(c, r);
+        r.take(c);
+        (void)angle_args(c, r, true);
         if (!allow_capture) fail_range(c, begin, "`use<...>` precise capturing syntax is not allowed here");
         return BoundKind::Capture;
     }
