@@ -218,12 +218,9 @@ void lifetimes_first(Rec& r, std::size_t base, std::size_t starts_mark) {
     const std::size_t end = out.size();
     const TokenStream moved = detail::copy_trees(out, begin, end);
     out.truncate(begin);
-    // Old positions of the path starts, remapped as their arguments are written.
-    Vec<std::uint32_t> old_starts;
-    if (r.starts != nullptr) {
-        for (std::size_t i = starts_mark; i < r.starts->size(); ++i) old_starts.push_back(std::uint32_t{(*r.starts)[i]});
-        r.drop_starts(starts_mark);
-    }
+    // The path starts, remapped in place as their arguments are written: a lifetime
+    // holds none, so the others keep their order and so do the starts.
+    std::size_t next = starts_mark;
     bool trailing_or_empty = true;
     for (int pass = 0; pass < 2; ++pass) {
         for (std::size_t i = base; i < args.size(); i += 3) {
@@ -233,10 +230,11 @@ void lifetimes_first(Rec& r, std::size_t base, std::size_t starts_mark) {
             if (lifetime != (pass == 0)) continue;
             if (!trailing_or_empty) out.push_punct(',', Spacing::Alone, Span::call_site());
             const std::size_t at = out.size();
-            for (const std::uint32_t s : old_starts) {
+            for (; !lifetime && r.starts != nullptr && next < r.starts->size(); ++next) {
+                std::uint32_t& s = (*r.starts)[next];
                 const std::size_t index = s & ~kInQualifiedSelf;
-                if (index >= from && index < to)
-                    r.starts->push_back(static_cast<std::uint32_t>(index - from + at) | (s & kInQualifiedSelf));
+                if (index >= to) break;
+                s = static_cast<std::uint32_t>(index - from + at) | (s & kInQualifiedSelf);
             }
             for (std::size_t k = from - begin; k < to - begin; k = moved.next_tree(k)) out.append_tree(moved, k);
             trailing_or_empty = (args[i + 2] & 2u) != 0;
