@@ -904,7 +904,7 @@ bool is_str_literal(const Token& t) {
 }
 
 // `unsafe extern "C" fn(a: A, ...) -> R`, after any `for<...>`.
-Shape bare_fn(Cursor& c, Rec& r) {
+void bare_fn(Cursor& c, Rec& r) {
     if (at_ident(c, "unsafe")) r.take(c);
     if (at_ident(c, "extern")) {
         r.take(c);
@@ -923,10 +923,9 @@ Shape bare_fn(Cursor& c, Rec& r) {
         r.take_pair(c);
         (void)ambig_ty(c, r, false, true);
     }
-    return Shape{};
 }
 
-Shape array_or_slice(Cursor& c, Rec& r) {
+void array_or_slice(Cursor& c, Rec& r) {
     const Token& bracket = c.peek();
     Cursor inner = c.enter();
     c.bump();
@@ -938,35 +937,17 @@ Shape array_or_slice(Cursor& c, Rec& r) {
     }
     detail::expect_end(inner);
     r.close(bracket);
-    return Shape{};
 }
 
-Shape ptr(Cursor& c, Rec& r) {
-    r.take(c);
-    if (!c.check_ident("const") && !c.check_ident("mut")) c.fail();
-    r.take(c);
-    (void)ambig_ty(c, r, false, true);
-    return Shape{};
-}
-
-Shape reference(Cursor& c, Rec& r) {
-    r.take(c);
-    if (peek_lifetime(c)) lifetime_into(c, r);
-    if (at_ident(c, "mut")) r.take(c);
-    (void)ambig_ty(c, r, false, true);
-    return Shape{};
-}
-
-Shape impl_trait(Cursor& c, Rec& r, bool allow_plus) {
+void impl_trait(Cursor& c, Rec& r, bool allow_plus) {
     const std::size_t begin = c.pos();
     r.take(c);
     const BoundList list = multiple_bounds(c, r, allow_plus, true, true);
     if (!list.trait && !list.constant) fail_range(c, begin, "at least one trait must be specified");
-    return Shape{};
 }
 
 // `dyn Trait`; `dyn* Trait` is kept verbatim.
-Shape dyn_trait(Cursor& c, Rec& r, bool allow_plus) {
+void dyn_trait(Cursor& c, Rec& r, bool allow_plus) {
     const std::size_t begin = c.pos();
     const std::size_t mark = r.mark();
     const std::size_t starts_mark = r.starts_mark();
@@ -978,11 +959,10 @@ Shape dyn_trait(Cursor& c, Rec& r, bool allow_plus) {
         r.back_to(mark, starts_mark);
         r.verbatim(c.stream(), begin, c.pos());
     }
-    return Shape{};
 }
 
 // `unsafe<'a> T`, kept verbatim.
-Shape unsafe_binder(Cursor& c, Rec& r, bool allow_plus, bool allow_group_generic) {
+void unsafe_binder(Cursor& c, Rec& r, bool allow_plus, bool allow_group_generic) {
     const std::size_t begin = c.pos();
     c.bump();
     c.bump();
@@ -999,20 +979,6 @@ Shape unsafe_binder(Cursor& c, Rec& r, bool allow_plus, bool allow_group_generic
     Rec skip;
     (void)ambig_ty(c, skip, allow_plus, allow_group_generic);
     r.verbatim(c.stream(), begin, c.pos());
-    return Shape{};
-}
-
-// `builtin # name(...)`, kept verbatim.
-Shape builtin(Cursor& c, Rec& r) {
-    const std::size_t begin = c.pos();
-    c.bump();
-    c.bump();
-    if (!c.check_any_ident()) c.fail();
-    c.bump();
-    if (!c.check_group(Delimiter::Parenthesis)) c.fail();
-    c.bump();
-    r.verbatim(c.stream(), begin, c.pos());
-    return Shape{};
 }
 
 bool starts_path(const Cursor& c) {
@@ -1025,7 +991,10 @@ bool starts_bare_fn(const Token& t) { return ident_in(t, " fn unsafe extern "); 
 // After `for<...>` only a fn pointer or a trait path may follow.
 Shape after_for(Cursor& c, Rec& r, bool allow_plus) {
     bound_lifetimes(c, r);
-    if (!c.at_end() && starts_bare_fn(c.peek())) return bare_fn(c, r);
+    if (!c.at_end() && starts_bare_fn(c.peek())) {
+        bare_fn(c, r);
+        return Shape{};
+    }
     // A trait path may come as a `$p:path` fragment, which syn reads through.
     const bool path =
         !c.at_end() && ((starts_path(c) && !c.peek_punct('<') && !peek_op(c, "::")) || c.at_invisible_group());
@@ -1042,27 +1011,51 @@ Shape ambig_ty(Cursor& c, Rec& r, bool allow_plus, bool allow_group_generic) {
     if (t.is_open(Delimiter::None)) return group_type(c, r, allow_group_generic);
     if (t.is_ident("for")) return after_for(c, r, allow_plus);
     if (t.is_open(Delimiter::Parenthesis)) return paren_type(c, r, allow_plus);
-    if (t.is_ident("unsafe") && detail::is_punct_at(c, 1, '<'))
-        return unsafe_binder(c, r, allow_plus, allow_group_generic);
-    if (starts_bare_fn(t)) return bare_fn(c, r);
-    if (t.is_ident("builtin") && detail::is_punct_at(c, 1, '#')) return builtin(c, r);
-    if (starts_path(c)) return path_type(c, r, false, allow_plus);
-    if (t.is_ident("dyn")) return dyn_trait(c, r, allow_plus);
-    if (t.is_open(Delimiter::Bracket)) return array_or_slice(c, r);
-    if (t.is_punct('*')) return ptr(c, r);
-    if (t.is_punct('&')) return reference(c, r);
-    if (t.is_punct('!') || t.is_ident("_")) {
+    if (t.is_ident("unsafe") && detail::is_punct_at(c, 1, '<')) {
+        unsafe_binder(c, r, allow_plus, allow_group_generic);
+    } else if (starts_bare_fn(t)) {
+        bare_fn(c, r);
+    } else if (t.is_ident("builtin") && detail::is_punct_at(c, 1, '#')) {
+        // `builtin # name(...)`, kept verbatim.
+        const std::size_t begin = c.pos();
+        c.bump();
+        c.bump();
+        if (!c.check_any_ident()) c.fail();
+        c.bump();
+        if (!c.check_group(Delimiter::Parenthesis)) c.fail();
+        c.bump();
+        r.verbatim(c.stream(), begin, c.pos());
+    } else if (starts_path(c)) {
+        return path_type(c, r, false, allow_plus);
+    } else if (t.is_ident("dyn")) {
+        dyn_trait(c, r, allow_plus);
+    } else if (t.is_open(Delimiter::Bracket)) {
+        array_or_slice(c, r);
+    } else if (t.is_punct('*') || t.is_punct('&')) {
+        // `*const T`, `*mut T`, `&'a mut T`
+        const bool pointer = t.is_punct('*');
         r.take(c);
-        return Shape{};
-    }
-    if (t.is_ident("impl")) return impl_trait(c, r, allow_plus);
-    if (peek_lifetime(c)) {
+        if (pointer) {
+            if (!c.check_ident("const") && !c.check_ident("mut")) c.fail();
+            r.take(c);
+        } else {
+            if (peek_lifetime(c)) lifetime_into(c, r);
+            if (at_ident(c, "mut")) r.take(c);
+        }
+        (void)ambig_ty(c, r, false, true);
+    } else if (t.is_punct('!') || t.is_ident("_")) {
+        r.take(c);
+    } else if (t.is_ident("impl")) {
+        impl_trait(c, r, allow_plus);
+    } else if (peek_lifetime(c)) {
         Shape shape;
         shape.kind = Shape::Kind::BareObject;
         shape.one_bound = !object_bounds(c, r, c.pos(), true).more;
         return shape;
+    } else {
+        fail_expected(c, "type");
     }
-    fail_expected(c, "type");
+    return Shape{};
 }
 
 }  // namespace ty_impl
