@@ -150,6 +150,12 @@ struct PathSink {
 
 using detail::ident_in;
 
+// Keyword sets, each ended by an empty view.
+constexpr Str kKeywordSegments[] = {"self"_s, "super"_s, "crate"_s, "try"_s, Str()};
+constexpr Str kPathKeywords[] = {"super"_s, "self"_s, "Self"_s, "crate"_s, Str()};
+constexpr Str kBareFnStarts[] = {"fn"_s, "unsafe"_s, "extern"_s, Str()};
+constexpr Str kClosureTraits[] = {"Fn"_s, "FnMut"_s, "FnOnce"_s, "AsyncFn"_s, "AsyncFnMut"_s, "AsyncFnOnce"_s, Str()};
+
 Shape ambig_ty(Cursor& c, Rec& r, bool allow_plus, bool allow_group_generic);
 BoundKind single_bound(Cursor& c, Rec& r, bool allow_const, bool allow_capture);
 void bounds_into(Cursor& c, Rec& r);
@@ -263,7 +269,7 @@ std::size_t angle_args(Cursor& c, Rec& r, bool capture) {
         } else if (peek_lifetime(c)) {
             lifetime_into(c, r);
             lifetime = true;
-        } else if (!c.at_end() && (is_plain_ident(c.peek()) || ident_in(c.peek(), " Self "))) {
+        } else if (!c.at_end() && (is_plain_ident(c.peek()) || c.peek().is_ident("Self"))) {
             r.take(c);
         } else {
             fail_expected(c, "lifetime, identifier, or `>`");
@@ -332,7 +338,7 @@ bool segment(Cursor& c, PathSink& p, bool first) {
     bool keyword_segment = false;
     if (!c.at_end() && c.peek().kind == TokenKind::Ident) {
         const Token& t = c.peek();
-        keyword_segment = ident_in(t, " self super crate try ");
+        keyword_segment = ident_in(t, kKeywordSegments);
         if (!keyword_segment && !is_plain_ident(t) && !t.is_ident("Self"))
             c.fail_here("expected identifier, found keyword `" + t.text + "`");
     } else if (!c.check_any_ident()) {
@@ -638,7 +644,7 @@ Shape path_type(Cursor& c, Rec& r, bool lifetimes, bool allow_plus) {
     // object (edition 2015 code), read although syn refuses it. On anything else
     // (`Foo(u8)`) rustc refuses them itself (E0214) and still runs derives.
     if (shape.last == SegmentArgs::Paren &&
-        !ident_in(*shape.last_ident, " Fn FnMut FnOnce AsyncFn AsyncFnMut AsyncFnOnce "))
+        !ident_in(*shape.last_ident, kClosureTraits))
         c.fail_reported_by_rustc("parenthesized type parameters may only be used with a `Fn` trait");
     if (c.peek_punct('!') && !peek_op(c, "!=") && !shape.any_args) {
         r.drop_starts(starts_mark);  // a macro's path names no type
@@ -983,10 +989,10 @@ void unsafe_binder(Cursor& c, Rec& r, bool allow_plus, bool allow_group_generic)
 
 bool starts_path(const Cursor& c) {
     const Token& t = c.peek();
-    return is_plain_ident(t) || ident_in(t, " super self Self crate ") || peek_op(c, "::") || t.is_punct('<');
+    return is_plain_ident(t) || ident_in(t, kPathKeywords) || peek_op(c, "::") || t.is_punct('<');
 }
 
-bool starts_bare_fn(const Token& t) { return ident_in(t, " fn unsafe extern "); }
+bool starts_bare_fn(const Token& t) { return ident_in(t, kBareFnStarts); }
 
 // After `for<...>` only a fn pointer or a trait path may follow.
 Shape after_for(Cursor& c, Rec& r, bool allow_plus) {
@@ -1097,15 +1103,11 @@ TokenStream parse_bounds(Cursor& c) {
     return out;
 }
 
-bool detail::ident_in(const Token& t, const char* words) {
+bool detail::ident_in(const Token& t, const Str* words) {
     if (t.kind != TokenKind::Ident || t.raw) return false;
     const Str name = t.text;
-    for (const char* w = words; *w != '\0';) {
-        const char* end = w + 1;
-        while (*end != ' ') ++end;
-        if (w + 1 < end && Str(w + 1, static_cast<std::size_t>(end - w - 1)) == name) return true;
-        w = end[1] == '\0' ? end + 1 : end;
-    }
+    for (; !words->empty(); ++words)
+        if (*words == name) return true;
     return false;
 }
 

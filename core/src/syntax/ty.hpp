@@ -65,9 +65,9 @@ void to_tokens(const TypeNode& node, TokenStream& out);
 
 namespace detail {
 
-// Whether `t` is a plain (not raw) identifier among `words`, which are written between
-// single spaces with one around them: " self super ".
-[[nodiscard]] bool ident_in(const Token& t, const char* words);
+// Whether `t` is a plain (not raw) identifier among `words`, a list ended by an
+// empty view.
+[[nodiscard]] bool ident_in(const Token& t, const Str* words);
 
 // `for<'a, 'b: 'a>` as syn prints it; the cursor must be at `for`.
 void parse_bound_lifetimes(Cursor& c, TokenStream& out);
