@@ -57,8 +57,8 @@ void skip_closure_params(Cursor& c) {
 // that are operands themselves are not among them.
 bool keyword_before_operand(const Token& t) {
     if (!detail::is_keyword(t)) return false;
-    return !(t.is_ident("self") || t.is_ident("Self") || t.is_ident("super") || t.is_ident("crate") ||
-             t.is_ident("true") || t.is_ident("false") || t.is_ident("_"));
+    static constexpr Str kOperands[] = {"self"_s, "Self"_s, "super"_s, "crate"_s, "true"_s, "false"_s, "_"_s, Str()};
+    return !detail::ident_in(t, kOperands);
 }
 
 bool ends_expr(const Token& t, ExprEnd end) {

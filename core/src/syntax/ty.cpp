@@ -33,11 +33,13 @@ struct Rec {
     Vec<std::uint32_t>* starts = nullptr;
     bool in_qself = false;
     // (begin, end, flags) of each argument of the `<...>` lists being read, innermost
-    // last: what moving their lifetimes first needs.
-    Vec<std::uint32_t> args;
+    // last: what moving their lifetimes first needs. Shared by the records of one
+    // parse, so a record owns nothing; set with `out` wherever such lists are read.
+    Vec<std::uint32_t>* args = nullptr;
 
     [[nodiscard]] std::size_t mark() const;
     [[nodiscard]] std::size_t starts_mark() const;
+    [[nodiscard]] std::size_t args_mark() const;
     void push(const Token& t);
     // The leaf at the cursor, written and passed.
     void take(Cursor& c);
@@ -59,6 +61,7 @@ struct Rec {
 
 std::size_t Rec::mark() const { return out != nullptr ? out->size() : 0; }
 std::size_t Rec::starts_mark() const { return starts != nullptr ? starts->size() : 0; }
+std::size_t Rec::args_mark() const { return out != nullptr ? args->size() : 0; }
 void Rec::push(const Token& t) {
     if (out != nullptr) out->push(t);
 }
@@ -132,23 +135,31 @@ struct PathSink {
     PathNode* node = nullptr;
 };
 
-[[noreturn]] void fail_at(const Token& t, String message) {
-    throw ParseFailure(ParseError{std::move(message), SpanRange::of(t.span)});
+[[noreturn]] void fail_at(const Token& t, Str message) {
+    throw ParseFailure(ParseError{String(message), SpanRange::of(t.span)});
 }
 
 // Fails over the tokens from stream index `begin` to the last one taken.
-[[noreturn]] void fail_range(const Cursor& c, std::size_t begin, String message) {
+[[noreturn]] void fail_range(const Cursor& c, std::size_t begin, Str message) {
     const TokenStream& s = c.stream();
     const Span last = c.pos() > begin ? s[c.pos() - 1].span : s[begin].span;
-    throw ParseFailure(ParseError{std::move(message), SpanRange{s[begin].span, last}});
+    throw ParseFailure(ParseError{String(message), SpanRange{s[begin].span, last}});
 }
 
 [[nodiscard]] inline bool at_ident(const Cursor& c, Str kw) { return c.peek_ident(kw); }
 
+using detail::ident_in;
+
+// Keyword sets, each ended by an empty view.
+constexpr Str kKeywordSegments[] = {"self"_s, "super"_s, "crate"_s, "try"_s, Str()};
+constexpr Str kPathKeywords[] = {"super"_s, "self"_s, "Self"_s, "crate"_s, Str()};
+constexpr Str kBareFnStarts[] = {"fn"_s, "unsafe"_s, "extern"_s, Str()};
+constexpr Str kClosureTraits[] = {"Fn"_s, "FnMut"_s, "FnOnce"_s, "AsyncFn"_s, "AsyncFnMut"_s, "AsyncFnOnce"_s, Str()};
+
 Shape ambig_ty(Cursor& c, Rec& r, bool allow_plus, bool allow_group_generic);
 BoundKind single_bound(Cursor& c, Rec& r, bool allow_const, bool allow_capture);
 void bounds_into(Cursor& c, Rec& r);
-std::size_t angle_args(Cursor& c, Rec& r);
+std::size_t angle_args(Cursor& c, Rec& r, bool capture = false);
 bool segment(Cursor& c, PathSink& p, bool first);
 void path_into(Cursor& c, PathSink& p);
 
@@ -162,30 +173,6 @@ void lifetime_into(Cursor& c, Rec& r) {
 
 // ---- paths ----
 
-bool peek_lt_args(const Cursor& c) {
-    return (c.peek_punct('<') && !peek_op(c, "<=") && !peek_op(c, "<<=")) ||
-           (peek_op(c, "::") && detail::is_punct_at(c, 2, '<'));
-}
-
-bool peek_paren_args(const Cursor& c) {
-    if (detail::peek_group(c, Delimiter::Parenthesis)) return true;
-    const Token* third = look(c, 2);
-    return peek_op(c, "::") && third != nullptr && third->is_open(Delimiter::Parenthesis);
-}
-
-// `try` is a segment of type paths (`try::x` from edition 2015 code), not of
-// mod-style ones, as in syn. The identifier is left at the cursor.
-void check_segment_ident(Cursor& c, bool allow_try) {
-    if (!c.at_end() && c.peek().kind == TokenKind::Ident) {
-        const Token& t = c.peek();
-        if (is_plain_ident(t) || t.is_ident("Self") || t.is_ident("self") || t.is_ident("super") ||
-            t.is_ident("crate") || (allow_try && t.is_ident("try")))
-            return;
-        c.fail_here("expected identifier, found keyword `" + t.text + "`");
-    }
-    if (!c.check_any_ident()) c.fail();
-}
-
 // A const argument starts with a literal, `true`/`false`, `-` and a number, or a
 // block; invisible groups are looked through, as syn does.
 bool starts_const_argument(const Cursor& c) {
@@ -196,36 +183,33 @@ bool starts_const_argument(const Cursor& c) {
     return i < c.end() && s[i].is_open(Delimiter::Brace);
 }
 
-// `Item = T`, `N = 3`, `Item: Bound` begin with a plain segment: no leading `::`,
-// one segment, no `Fn()` arguments.
-bool is_assoc_head(const Shape& s) {
-    return s.kind == Shape::Kind::Path && !s.qself && !s.leading_colon && s.segments == 1 &&
-           s.last != SegmentArgs::Paren;
-}
-
 // One argument of `<...>`; true for a lifetime.
 bool generic_argument(Cursor& c, Rec& r) {
     if (peek_lifetime(c) && !detail::is_punct_at(c, 1, '+')) {
         lifetime_into(c, r);
         return true;
     }
-    if (starts_const_argument(c)) {
-        r.append(detail::parse_const_argument(c, false).tokens);
-        return false;
-    }
     const std::size_t starts_mark = r.starts_mark();
-    const Shape head = parse_type_into(c, r);
-    if (!is_assoc_head(head) || !(c.peek_punct('=') || c.peek_punct(':'))) return false;
-    // The associated name and its own arguments name nothing the type uses.
-    r.drop_starts(starts_mark);
-    if (c.peek_punct('=')) {
+    // `Item = T`, `N = 3`, `Item: Bound` begin with a plain segment: no leading `::`,
+    // one segment, no `Fn()` arguments.
+    if (!starts_const_argument(c)) {
+        const Shape head = parse_type_into(c, r);
+        const bool assoc_head = head.kind == Shape::Kind::Path && !head.qself && !head.leading_colon && head.segments == 1 &&
+                     head.last != SegmentArgs::Paren;
+        if (!assoc_head || !(c.peek_punct('=') || c.peek_punct(':'))) return false;
+        // The associated name and its own arguments name nothing the type uses.
+        r.drop_starts(starts_mark);
         r.take(c);
-        if (starts_const_argument(c)) r.append(detail::parse_const_argument(c, false).tokens);
-        else (void)parse_type_into(c, r);
-        return false;
+        if (c.stream()[c.pos() - 1].is_punct(':')) {
+            bounds_into(c, r);
+            return false;
+        }
+        if (!starts_const_argument(c)) {
+            (void)parse_type_into(c, r);
+            return false;
+        }
     }
-    r.take(c);
-    bounds_into(c, r);
+    r.append(detail::parse_const_argument(c, false).tokens);
     return false;
 }
 
@@ -235,85 +219,85 @@ bool generic_argument(Cursor& c, Rec& r) {
 // which is where its first argument starts in the run.
 void lifetimes_first(Rec& r, std::size_t base, std::size_t starts_mark) {
     TokenStream& out = *r.out;
-    const std::size_t begin = r.args[base];
+    const Vec<std::uint32_t>& args = *r.args;
+    const std::size_t begin = args[base];
     const std::size_t end = out.size();
     const TokenStream moved = detail::copy_trees(out, begin, end);
     out.truncate(begin);
-    // Old positions of the path starts, remapped as their arguments are written.
-    Vec<std::uint32_t> old_starts;
-    if (r.starts != nullptr) {
-        for (std::size_t i = starts_mark; i < r.starts->size(); ++i) old_starts.push_back((*r.starts)[i]);
-        r.drop_starts(starts_mark);
-    }
+    // The path starts, remapped in place as their arguments are written: a lifetime
+    // holds none, so the others keep their order and so do the starts.
+    std::size_t next = starts_mark;
     bool trailing_or_empty = true;
     for (int pass = 0; pass < 2; ++pass) {
-        for (std::size_t i = base; i < r.args.size(); i += 3) {
-            const std::size_t from = r.args[i];
-            const std::size_t to = r.args[i + 1];
-            const bool lifetime = (r.args[i + 2] & 1u) != 0;
+        for (std::size_t i = base; i < args.size(); i += 3) {
+            const std::size_t from = args[i];
+            const std::size_t to = args[i + 1];
+            const bool lifetime = (args[i + 2] & 1u) != 0;
             if (lifetime != (pass == 0)) continue;
             if (!trailing_or_empty) out.push_punct(',', Spacing::Alone, Span::call_site());
             const std::size_t at = out.size();
-            for (const std::uint32_t s : old_starts) {
+            for (; !lifetime && r.starts != nullptr && next < r.starts->size(); ++next) {
+                std::uint32_t& s = (*r.starts)[next];
                 const std::size_t index = s & ~kInQualifiedSelf;
-                if (index >= from && index < to)
-                    r.starts->push_back(static_cast<std::uint32_t>(index - from + at) | (s & kInQualifiedSelf));
+                if (index >= to) break;
+                s = static_cast<std::uint32_t>(index - from + at) | (s & kInQualifiedSelf);
             }
             for (std::size_t k = from - begin; k < to - begin; k = moved.next_tree(k)) out.append_tree(moved, k);
-            trailing_or_empty = (r.args[i + 2] & 2u) != 0;
+            trailing_or_empty = (args[i + 2] & 2u) != 0;
         }
     }
 }
 
-// Notes where the argument that began at `begin` ends, separator included, for
-// `lifetimes_first`; `last` when no separator follows it.
-void note_argument(Rec& r, std::uint32_t begin, bool lifetime, bool last) {
-    if (r.out == nullptr) return;
-    r.args.push_back(begin);
-    r.args.push_back(static_cast<std::uint32_t>(r.mark()));
-    r.args.push_back((lifetime ? 1u : 0u) | (last ? 0u : 2u));
-}
-
-// After the arguments of a list: syn's order where a lifetime followed another
-// argument, and the list's notes dropped.
-void end_list(Rec& r, std::size_t base, std::size_t starts_mark, bool reorder) {
-    if (reorder && r.out != nullptr) lifetimes_first(r, base, starts_mark);
-    while (r.args.size() > base) r.args.pop_back();
-}
-
-// The `,` between arguments, or nothing before the closing `>`; true at the `>`.
-bool list_separator(Cursor& c, Rec& r) {
-    if (c.peek_punct('>')) return true;
-    if (!c.peek_punct(',')) {
-        (void)c.check_punct(',');
-        (void)c.check_punct('>');
-        c.fail();
-    }
-    r.take(c);
-    return false;
-}
-
-// `<A, B>`, maybe after a turbofish `::`; the number of arguments.
-std::size_t angle_args(Cursor& c, Rec& r) {
-    if (peek_op(c, "::")) r.take_pair(c);
+// `<A, B>`, maybe after a turbofish `::`, or with `capture` the `<'a, T, Self>` of
+// `use<...>` (the cursor past `use`); the number of arguments. Each argument's extent
+// is noted, so that `lifetimes_first` can move the lifetimes that follow another
+// argument, and the notes are dropped at the end.
+std::size_t angle_args(Cursor& c, Rec& r, bool capture) {
+    if (!capture && peek_op(c, "::")) r.take_pair(c);
     if (!c.check_punct('<')) c.fail();
     r.take(c);
-    const std::size_t base = r.args.size();
+    const std::size_t base = r.args_mark();
     const std::size_t starts_mark = r.starts_mark();
     std::size_t count = 0;
     bool other = false;
     bool reorder = false;
     while (!c.peek_punct('>')) {
         const auto begin = static_cast<std::uint32_t>(r.mark());
-        const bool lifetime = generic_argument(c, r);
+        bool lifetime = false;
+        if (!capture) {
+            lifetime = generic_argument(c, r);
+        } else if (peek_lifetime(c)) {
+            lifetime_into(c, r);
+            lifetime = true;
+        } else if (!c.at_end() && (is_plain_ident(c.peek()) || c.peek().is_ident("Self"))) {
+            r.take(c);
+        } else {
+            fail_expected(c, "lifetime, identifier, or `>`");
+        }
         ++count;
         reorder = reorder || (lifetime && other);
         other = other || !lifetime;
-        const bool last = list_separator(c, r);
-        note_argument(r, begin, lifetime, last);
+        // The `,` between arguments, or nothing before the closing `>`.
+        const bool last = c.peek_punct('>');
+        if (!last) {
+            if (!c.peek_punct(',')) {
+                (void)c.check_punct(',');
+                (void)c.check_punct('>');
+                c.fail();
+            }
+            r.take(c);
+        }
+        if (r.out != nullptr) {
+            r.args->push_back(std::uint32_t{begin});
+            r.args->push_back(static_cast<std::uint32_t>(r.mark()));
+            r.args->push_back((lifetime ? 1u : 0u) | (last ? 0u : 2u));
+        }
         if (last) break;
     }
-    end_list(r, base, starts_mark, reorder);
+    if (r.out != nullptr) {
+        if (reorder) lifetimes_first(r, base, starts_mark);
+        while (r.args->size() > base) r.args->pop_back();
+    }
     r.take(c);
     return count;
 }
@@ -334,7 +318,7 @@ void paren_args(Cursor& c, Rec& r) {
         c.bump();
         c.bump();
     }
-    const Token paren = c.peek();
+    const Token& paren = c.peek();
     Cursor inner = c.enter();
     c.bump();
     r.push(paren);
@@ -349,9 +333,17 @@ void paren_args(Cursor& c, Rec& r) {
 // One segment of a type-position path; true when it took `Fn()` arguments, after
 // which the path ends. `first` tells the path's first segment.
 bool segment(Cursor& c, PathSink& p, bool first) {
-    const bool keyword_segment = !c.at_end() && (c.peek().is_ident("self") || c.peek().is_ident("super") ||
-                                                 c.peek().is_ident("crate") || c.peek().is_ident("try"));
-    check_segment_ident(c, true);
+    // `try` is a segment of type paths (`try::x` from edition 2015 code), not of
+    // mod-style ones, as in syn.
+    bool keyword_segment = false;
+    if (!c.at_end() && c.peek().kind == TokenKind::Ident) {
+        const Token& t = c.peek();
+        keyword_segment = ident_in(t, kKeywordSegments);
+        if (!keyword_segment && !is_plain_ident(t) && !t.is_ident("Self"))
+            c.fail_here("expected identifier, found keyword `" + t.text + "`");
+    } else if (!c.check_any_ident()) {
+        c.fail();
+    }
     const Token& ident = c.peek();
     c.bump();
     Shape& s = p.shape;
@@ -361,8 +353,10 @@ bool segment(Cursor& c, PathSink& p, bool first) {
     PathSegment* seg = nullptr;
     Rec node_args;
     if (p.node != nullptr) {
-        seg = &p.node->segments.items.emplace_back(IdentNode{ident});
+        p.node->segments.push(PathSegment{IdentNode{ident}});
+        seg = &p.node->segments.items.back();
         node_args.out = &seg->arguments;
+        node_args.args = p.r.args;
     } else if (first && !s.leading_colon) {
         p.r.path_start(ident);
     } else {
@@ -372,12 +366,15 @@ bool segment(Cursor& c, PathSink& p, bool first) {
     Rec& r = p.node != nullptr ? node_args : p.r;
     const std::size_t mark = r.mark();
     std::size_t count = 0;
-    if (peek_lt_args(c)) {
+    const bool turbofish = peek_op(c, "::");
+    const Token* after = look(c, turbofish ? 2 : 0);
+    if (after != nullptr && after->is_punct('<') && (turbofish || (!peek_op(c, "<=") && !peek_op(c, "<<=")))) {
         count = angle_args(c, r);
         s.last = SegmentArgs::Angle;
+        after = look(c, peek_op(c, "::") ? 2 : 0);
     }
     // `Fn<>()` takes the parenthesised arguments in place of the empty `<>`, as syn does.
-    if ((s.last == SegmentArgs::None || count == 0) && peek_paren_args(c)) {
+    if ((s.last == SegmentArgs::None || count == 0) && after != nullptr && after->is_open(Delimiter::Parenthesis)) {
         r.back_to(mark, r.starts_mark());
         paren_args(c, r);
         s.last = SegmentArgs::Paren;
@@ -429,32 +426,18 @@ void path_into(Cursor& c, PathSink& p) {
 
 // ---- bounds ----
 
-// `use<'a, T, Self>`, in the order syn prints it: lifetimes first, as in `<...>`.
-void precise_capture(Cursor& c, Rec& r) {
-    r.take(c);
-    if (!c.check_punct('<')) c.fail();
-    r.take(c);
-    const std::size_t base = r.args.size();
-    bool ident = false;
-    bool reorder = false;
-    while (!c.peek_punct('>')) {
-        const auto begin = static_cast<std::uint32_t>(r.mark());
-        const bool lifetime = peek_lifetime(c);
-        if (lifetime) {
-            lifetime_into(c, r);
-        } else if (!c.at_end() && (is_plain_ident(c.peek()) || c.peek().is_ident("Self"))) {
-            r.take(c);
-        } else {
-            fail_expected(c, "lifetime, identifier, or `>`");
-        }
-        reorder = reorder || (lifetime && ident);
-        ident = ident || !lifetime;
-        const bool last = list_separator(c, r);
-        note_argument(r, begin, lifetime, last);
-        if (last) break;
+
+// The `: 'b + 'c` after a lifetime parameter's name; a `:` without bounds is dropped.
+void lifetime_bounds(Cursor& c, Rec& r) {
+    if (!c.peek_punct(':')) return;
+    const std::size_t colon = c.pos();
+    c.bump();
+    while (!c.at_end() && !c.peek_punct(',') && !c.peek_punct('>')) {
+        if (colon + 1 == c.pos()) r.push(c.stream()[colon]);
+        lifetime_into(c, r);
+        if (!c.peek_punct('+')) break;
+        r.take(c);
     }
-    end_list(r, base, r.starts_mark(), reorder);
-    r.take(c);
 }
 
 // `for<...>`; the cursor must be at `for`.
@@ -466,11 +449,7 @@ void bound_lifetimes(Cursor& c, Rec& r) {
     while (!c.peek_punct('>')) {
         r.append(detail::parse_outer_attrs(c));
         lifetime_into(c, r);
-        if (r.out != nullptr) detail::parse_lifetime_bounds(c, *r.out);
-        else {
-            TokenStream ignored;
-            detail::parse_lifetime_bounds(c, ignored);
-        }
+        lifetime_bounds(c, r);
         if (c.peek_punct('>')) break;
         if (!c.check_punct(',')) {
             (void)c.check_punct('>');
@@ -519,7 +498,7 @@ void trait_bound(Cursor& c, Rec& r, bool allow_const, bool& is_const) {
 
 // `(Trait)`
 void paren_bound(Cursor& c, Rec& r, bool allow_const, bool& is_const) {
-    const Token paren = c.peek();
+    const Token& paren = c.peek();
     Cursor inner = c.enter();
     r.push(paren);
     trait_bound(inner, r, allow_const, is_const);
@@ -535,7 +514,8 @@ BoundKind single_bound(Cursor& c, Rec& r, bool allow_const, bool allow_capture) 
     }
     const std::size_t begin = c.pos();
     if (at_ident(c, "use")) {
-        precise_capture(c, r);
+        r.take(c);
+        (void)angle_args(c, r, true);
         if (!allow_capture) fail_range(c, begin, "`use<...>` precise capturing syntax is not allowed here");
         return BoundKind::Capture;
     }
@@ -653,27 +633,6 @@ Shape qself_path(Cursor& c, Rec& r) {
     return shape;
 }
 
-bool is_closure_trait(const Token& name) {
-    for (Str trait : {"Fn", "FnMut", "FnOnce", "AsyncFn", "AsyncFnMut", "AsyncFnOnce"}) {
-        if (name.is_ident(trait)) return true;
-    }
-    return false;
-}
-
-// `Trait + Send` or `for<'a> Trait`: a bare trait object whose first bound is the
-// path just read.
-Shape path_trait_object(Cursor& c, Rec& r, bool allow_plus) {
-    Shape shape;
-    shape.kind = Shape::Kind::BareObject;
-    shape.one_bound = true;
-    while (allow_plus && c.peek_punct('+')) {
-        r.take(c);
-        shape.one_bound = false;
-        if (!continues_bound(c, false)) break;
-        (void)single_bound(c, r, false, false);
-    }
-    return shape;
-}
 
 Shape path_type(Cursor& c, Rec& r, bool lifetimes, bool allow_plus) {
     if (c.peek_punct('<')) return qself_path(c, r);
@@ -684,7 +643,8 @@ Shape path_type(Cursor& c, Rec& r, bool lifetimes, bool allow_plus) {
     // Parenthesized arguments name a closure trait: `Fn(u8) + Send` is a bare trait
     // object (edition 2015 code), read although syn refuses it. On anything else
     // (`Foo(u8)`) rustc refuses them itself (E0214) and still runs derives.
-    if (shape.last == SegmentArgs::Paren && !is_closure_trait(*shape.last_ident))
+    if (shape.last == SegmentArgs::Paren &&
+        !ident_in(*shape.last_ident, kClosureTraits))
         c.fail_reported_by_rustc("parenthesized type parameters may only be used with a `Fn` trait");
     if (c.peek_punct('!') && !peek_op(c, "!=") && !shape.any_args) {
         r.drop_starts(starts_mark);  // a macro's path names no type
@@ -695,7 +655,18 @@ Shape path_type(Cursor& c, Rec& r, bool lifetimes, bool allow_plus) {
         return Shape{};
     }
     if (!lifetimes && !(allow_plus && c.peek_punct('+'))) return shape;
-    return path_trait_object(c, r, allow_plus);
+    // `Trait + Send` or `for<'a> Trait`: a bare trait object whose first bound is the
+    // path just read.
+    Shape object;
+    object.kind = Shape::Kind::BareObject;
+    object.one_bound = true;
+    while (allow_plus && c.peek_punct('+')) {
+        r.take(c);
+        object.one_bound = false;
+        if (!continues_bound(c, false)) break;
+        (void)single_bound(c, r, false, false);
+    }
+    return object;
 }
 
 // `((?Sized)) + Send`: the inner parentheses give way to the outer ones, as syn
@@ -716,7 +687,7 @@ void drop_inner_parens(Rec& r, std::size_t open) {
 }
 
 Shape paren_type(Cursor& c, Rec& r, bool allow_plus) {
-    const Token paren = c.peek();
+    const Token& paren = c.peek();
     const std::size_t open = r.mark();
     Cursor inner = c.enter();
     c.bump();
@@ -771,11 +742,12 @@ Shape paren_type(Cursor& c, Rec& r, bool allow_plus) {
 // type, the angle brackets made with the group's span), and `⟦Vec⟧<u8>` gives the
 // group's last segment its arguments, as syn does; otherwise the group stays.
 Shape group_type(Cursor& c, Rec& r, bool allow_group_generic) {
-    const Token open = c.peek();
+    const Token& open = c.peek();
     Cursor inner = c.enter();
     TokenStream tokens;
     Vec<std::uint32_t> starts;
     Rec sub;
+    sub.args = r.args;
     if (r.out != nullptr) sub.out = &tokens;
     if (r.starts != nullptr) sub.starts = &starts;
     sub.in_qself = r.in_qself;
@@ -938,7 +910,7 @@ bool is_str_literal(const Token& t) {
 }
 
 // `unsafe extern "C" fn(a: A, ...) -> R`, after any `for<...>`.
-Shape bare_fn(Cursor& c, Rec& r) {
+void bare_fn(Cursor& c, Rec& r) {
     if (at_ident(c, "unsafe")) r.take(c);
     if (at_ident(c, "extern")) {
         r.take(c);
@@ -947,7 +919,7 @@ Shape bare_fn(Cursor& c, Rec& r) {
     if (!c.check_ident("fn")) c.fail();
     r.take(c);
     if (!c.check_group(Delimiter::Parenthesis)) c.fail();
-    const Token paren = c.peek();
+    const Token& paren = c.peek();
     Cursor inner = c.enter();
     c.bump();
     r.push(paren);
@@ -957,11 +929,10 @@ Shape bare_fn(Cursor& c, Rec& r) {
         r.take_pair(c);
         (void)ambig_ty(c, r, false, true);
     }
-    return Shape{};
 }
 
-Shape array_or_slice(Cursor& c, Rec& r) {
-    const Token bracket = c.peek();
+void array_or_slice(Cursor& c, Rec& r) {
+    const Token& bracket = c.peek();
     Cursor inner = c.enter();
     c.bump();
     r.push(bracket);
@@ -972,35 +943,17 @@ Shape array_or_slice(Cursor& c, Rec& r) {
     }
     detail::expect_end(inner);
     r.close(bracket);
-    return Shape{};
 }
 
-Shape ptr(Cursor& c, Rec& r) {
-    r.take(c);
-    if (!c.check_ident("const") && !c.check_ident("mut")) c.fail();
-    r.take(c);
-    (void)ambig_ty(c, r, false, true);
-    return Shape{};
-}
-
-Shape reference(Cursor& c, Rec& r) {
-    r.take(c);
-    if (peek_lifetime(c)) lifetime_into(c, r);
-    if (at_ident(c, "mut")) r.take(c);
-    (void)ambig_ty(c, r, false, true);
-    return Shape{};
-}
-
-Shape impl_trait(Cursor& c, Rec& r, bool allow_plus) {
+void impl_trait(Cursor& c, Rec& r, bool allow_plus) {
     const std::size_t begin = c.pos();
     r.take(c);
     const BoundList list = multiple_bounds(c, r, allow_plus, true, true);
     if (!list.trait && !list.constant) fail_range(c, begin, "at least one trait must be specified");
-    return Shape{};
 }
 
 // `dyn Trait`; `dyn* Trait` is kept verbatim.
-Shape dyn_trait(Cursor& c, Rec& r, bool allow_plus) {
+void dyn_trait(Cursor& c, Rec& r, bool allow_plus) {
     const std::size_t begin = c.pos();
     const std::size_t mark = r.mark();
     const std::size_t starts_mark = r.starts_mark();
@@ -1012,11 +965,10 @@ Shape dyn_trait(Cursor& c, Rec& r, bool allow_plus) {
         r.back_to(mark, starts_mark);
         r.verbatim(c.stream(), begin, c.pos());
     }
-    return Shape{};
 }
 
 // `unsafe<'a> T`, kept verbatim.
-Shape unsafe_binder(Cursor& c, Rec& r, bool allow_plus, bool allow_group_generic) {
+void unsafe_binder(Cursor& c, Rec& r, bool allow_plus, bool allow_group_generic) {
     const std::size_t begin = c.pos();
     c.bump();
     c.bump();
@@ -1033,36 +985,22 @@ Shape unsafe_binder(Cursor& c, Rec& r, bool allow_plus, bool allow_group_generic
     Rec skip;
     (void)ambig_ty(c, skip, allow_plus, allow_group_generic);
     r.verbatim(c.stream(), begin, c.pos());
-    return Shape{};
-}
-
-// `builtin # name(...)`, kept verbatim.
-Shape builtin(Cursor& c, Rec& r) {
-    const std::size_t begin = c.pos();
-    c.bump();
-    c.bump();
-    if (!c.check_any_ident()) c.fail();
-    c.bump();
-    if (!c.check_group(Delimiter::Parenthesis)) c.fail();
-    c.bump();
-    r.verbatim(c.stream(), begin, c.pos());
-    return Shape{};
 }
 
 bool starts_path(const Cursor& c) {
     const Token& t = c.peek();
-    return is_plain_ident(t) || t.is_ident("super") || t.is_ident("self") || t.is_ident("Self") ||
-           t.is_ident("crate") || peek_op(c, "::") || t.is_punct('<');
+    return is_plain_ident(t) || ident_in(t, kPathKeywords) || peek_op(c, "::") || t.is_punct('<');
 }
 
-bool starts_bare_fn(const Token& t) {
-    return t.is_ident("fn") || t.is_ident("unsafe") || t.is_ident("extern");
-}
+bool starts_bare_fn(const Token& t) { return ident_in(t, kBareFnStarts); }
 
 // After `for<...>` only a fn pointer or a trait path may follow.
 Shape after_for(Cursor& c, Rec& r, bool allow_plus) {
     bound_lifetimes(c, r);
-    if (!c.at_end() && starts_bare_fn(c.peek())) return bare_fn(c, r);
+    if (!c.at_end() && starts_bare_fn(c.peek())) {
+        bare_fn(c, r);
+        return Shape{};
+    }
     // A trait path may come as a `$p:path` fragment, which syn reads through.
     const bool path =
         !c.at_end() && ((starts_path(c) && !c.peek_punct('<') && !peek_op(c, "::")) || c.at_invisible_group());
@@ -1079,36 +1017,62 @@ Shape ambig_ty(Cursor& c, Rec& r, bool allow_plus, bool allow_group_generic) {
     if (t.is_open(Delimiter::None)) return group_type(c, r, allow_group_generic);
     if (t.is_ident("for")) return after_for(c, r, allow_plus);
     if (t.is_open(Delimiter::Parenthesis)) return paren_type(c, r, allow_plus);
-    if (t.is_ident("unsafe") && detail::is_punct_at(c, 1, '<'))
-        return unsafe_binder(c, r, allow_plus, allow_group_generic);
-    if (starts_bare_fn(t)) return bare_fn(c, r);
-    if (t.is_ident("builtin") && detail::is_punct_at(c, 1, '#')) return builtin(c, r);
-    if (starts_path(c)) return path_type(c, r, false, allow_plus);
-    if (t.is_ident("dyn")) return dyn_trait(c, r, allow_plus);
-    if (t.is_open(Delimiter::Bracket)) return array_or_slice(c, r);
-    if (t.is_punct('*')) return ptr(c, r);
-    if (t.is_punct('&')) return reference(c, r);
-    if (t.is_punct('!') || t.is_ident("_")) {
+    if (t.is_ident("unsafe") && detail::is_punct_at(c, 1, '<')) {
+        unsafe_binder(c, r, allow_plus, allow_group_generic);
+    } else if (starts_bare_fn(t)) {
+        bare_fn(c, r);
+    } else if (t.is_ident("builtin") && detail::is_punct_at(c, 1, '#')) {
+        // `builtin # name(...)`, kept verbatim.
+        const std::size_t begin = c.pos();
+        c.bump();
+        c.bump();
+        if (!c.check_any_ident()) c.fail();
+        c.bump();
+        if (!c.check_group(Delimiter::Parenthesis)) c.fail();
+        c.bump();
+        r.verbatim(c.stream(), begin, c.pos());
+    } else if (starts_path(c)) {
+        return path_type(c, r, false, allow_plus);
+    } else if (t.is_ident("dyn")) {
+        dyn_trait(c, r, allow_plus);
+    } else if (t.is_open(Delimiter::Bracket)) {
+        array_or_slice(c, r);
+    } else if (t.is_punct('*') || t.is_punct('&')) {
+        // `*const T`, `*mut T`, `&'a mut T`
+        const bool pointer = t.is_punct('*');
         r.take(c);
-        return Shape{};
-    }
-    if (t.is_ident("impl")) return impl_trait(c, r, allow_plus);
-    if (peek_lifetime(c)) {
+        if (pointer) {
+            if (!c.check_ident("const") && !c.check_ident("mut")) c.fail();
+            r.take(c);
+        } else {
+            if (peek_lifetime(c)) lifetime_into(c, r);
+            if (at_ident(c, "mut")) r.take(c);
+        }
+        (void)ambig_ty(c, r, false, true);
+    } else if (t.is_punct('!') || t.is_ident("_")) {
+        r.take(c);
+    } else if (t.is_ident("impl")) {
+        impl_trait(c, r, allow_plus);
+    } else if (peek_lifetime(c)) {
         Shape shape;
         shape.kind = Shape::Kind::BareObject;
         shape.one_bound = !object_bounds(c, r, c.pos(), true).more;
         return shape;
+    } else {
+        fail_expected(c, "type");
     }
-    fail_expected(c, "type");
+    return Shape{};
 }
 
 }  // namespace ty_impl
 
 TypeNode parse_type(Cursor& c, AllowPlus plus) {
     TypeNode node;
+    Vec<std::uint32_t> args;
     ty_impl::Rec r;
     r.out = &node.tokens;
     r.starts = &node.path_starts;
+    r.args = &args;
     (void)ty_impl::ambig_ty(c, r, plus == AllowPlus::Yes, true);
     return node;
 }
@@ -1120,7 +1084,9 @@ void skip_type(Cursor& c, AllowPlus plus) {
 
 PathNode parse_path(Cursor& c) {
     PathNode path;
+    Vec<std::uint32_t> args;
     ty_impl::Rec r;
+    r.args = &args;
     ty_impl::Shape shape;
     ty_impl::PathSink sink{r, shape, &path};
     ty_impl::path_into(c, sink);
@@ -1129,29 +1095,34 @@ PathNode parse_path(Cursor& c) {
 
 TokenStream parse_bounds(Cursor& c) {
     TokenStream out;
+    Vec<std::uint32_t> args;
     ty_impl::Rec r;
     r.out = &out;
+    r.args = &args;
     ty_impl::bounds_into(c, r);
     return out;
 }
 
+bool detail::ident_in(const Token& t, const Str* words) {
+    if (t.kind != TokenKind::Ident || t.raw) return false;
+    const Str name = t.text;
+    for (; !words->empty(); ++words)
+        if (*words == name) return true;
+    return false;
+}
+
 void detail::parse_bound_lifetimes(Cursor& c, TokenStream& out) {
+    Vec<std::uint32_t> args;
     ty_impl::Rec r;
     r.out = &out;
+    r.args = &args;
     ty_impl::bound_lifetimes(c, r);
 }
 
 void detail::parse_lifetime_bounds(Cursor& c, TokenStream& out) {
-    if (!c.peek_punct(':')) return;
-    const Token colon = detail::take(c);
-    bool first = true;
-    while (!c.at_end() && !c.peek_punct(',') && !c.peek_punct('>')) {
-        if (first) out.push(colon);
-        first = false;
-        to_tokens(parse_lifetime(c), out);
-        if (!c.peek_punct('+')) break;
-        out.push(detail::take(c));
-    }
+    ty_impl::Rec r;
+    r.out = &out;
+    ty_impl::lifetime_bounds(c, r);
 }
 
 SpanRange TypeNode::span_range() const {

@@ -65,6 +65,10 @@ void to_tokens(const TypeNode& node, TokenStream& out);
 
 namespace detail {
 
+// Whether `t` is a plain (not raw) identifier among `words`, a list ended by an
+// empty view.
+[[nodiscard]] bool ident_in(const Token& t, const Str* words);
+
 // `for<'a, 'b: 'a>` as syn prints it; the cursor must be at `for`.
 void parse_bound_lifetimes(Cursor& c, TokenStream& out);
 // The `: 'b + 'c` after a lifetime parameter's name, as syn prints it: a `:` without
