@@ -40,10 +40,10 @@ Result<Unit> Core::parse_nested(const syntax::MetaNode& meta) {
     }
     if (is_keyword(meta, "allow_unknown_fields")) {
         if (item.allow_unknown_fields) return Error::duplicate_field("allow_unknown_fields").with_span(meta);
-        Result<util::Flag> flag = from_meta::from_meta<util::Flag>(meta);
-        if (!flag.ok()) return std::move(flag).take_error();
-        item.allow_unknown_fields = flag.value();
-        return Unit{};
+        // Read as a `util::Flag` is, as the unit value of the bare word.
+        Result<Unit> word = from_meta::from_meta<Unit>(meta);
+        if (word.ok()) item.allow_unknown_fields = util::Flag::present();
+        return word;
     }
     return util::unknown_field_path(meta.path()).with_span(meta);
 }
