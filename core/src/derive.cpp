@@ -43,42 +43,65 @@ void check_balanced(const TokenStream& out) {
     if (!out.balanced()) invariant_failed("unbalanced generated code");
 }
 
-// The impl, or the declaration's errors beside an impl that is never run.
-template <class Generator, class Request>
-TokenStream emit(error::Result<Request> record, const syntax::InputNode& input) {
-    if (!record.ok()) return failed(std::move(record).take_error(), input, &Generator::unreachable_impl);
-    TokenStream out;
-    Generator(record.value()).to_tokens(out);
-    check_balanced(out);
-    return out;
-}
+// Each driver below writes the impl, or the declaration's errors beside an impl that
+// is never run, in its own body rather than through a template copied per derive.
 
 }  // namespace
 
 TokenStream from_meta(const syntax::InputNode& input) {
     error::Result<model::Container> record = options::FromMetaOptions::new_from(input);
-    const bool failed = !record.ok();
-    TokenStream out = emit<codegen::FromMetaImpl>(std::move(record), input);
-    const syntax::DataStruct* body = input.data.as_struct();
-    if (failed && body != nullptr && body->fields.is_named()) {
-        codegen::FromMetaImpl::unreachable_flatten_impl(input.ident, input.generics, out);
+    if (!record.ok()) {
+        TokenStream out = failed(std::move(record).take_error(), input, &codegen::FromMetaImpl::unreachable_impl);
+        const syntax::DataStruct* body = input.data.as_struct();
+        if (body != nullptr && body->fields.is_named()) {
+            codegen::FromMetaImpl::unreachable_flatten_impl(input.ident, input.generics, out);
+        }
+        return out;
     }
+    TokenStream out;
+    codegen::FromMetaImpl(record.value()).to_tokens(out);
+    check_balanced(out);
     return out;
 }
 TokenStream from_derive_input(const syntax::InputNode& input) {
-    return emit<codegen::FromDeriveInputImpl>(options::FdiOptions::new_from(input), input);
+    error::Result<model::FromDeriveInput> record = options::FdiOptions::new_from(input);
+    if (!record.ok()) return failed(std::move(record).take_error(), input, &codegen::FromDeriveInputImpl::unreachable_impl);
+    TokenStream out;
+    codegen::FromDeriveInputImpl(record.value()).to_tokens(out);
+    check_balanced(out);
+    return out;
 }
 TokenStream from_field(const syntax::InputNode& input) {
-    return emit<codegen::FromFieldImpl>(options::FromFieldOptions::new_from(input), input);
+    error::Result<model::FromField> record = options::FromFieldOptions::new_from(input);
+    if (!record.ok()) return failed(std::move(record).take_error(), input, &codegen::FromFieldImpl::unreachable_impl);
+    TokenStream out;
+    codegen::FromFieldImpl(record.value()).to_tokens(out);
+    check_balanced(out);
+    return out;
 }
 TokenStream from_type_param(const syntax::InputNode& input) {
-    return emit<codegen::FromTypeParamImpl>(options::FromTypeParamOptions::new_from(input), input);
+    error::Result<model::FromTypeParam> record = options::FromTypeParamOptions::new_from(input);
+    if (!record.ok()) return failed(std::move(record).take_error(), input, &codegen::FromTypeParamImpl::unreachable_impl);
+    TokenStream out;
+    codegen::FromTypeParamImpl(record.value()).to_tokens(out);
+    check_balanced(out);
+    return out;
 }
 TokenStream from_variant(const syntax::InputNode& input) {
-    return emit<codegen::FromVariantImpl>(options::FromVariantOptions::new_from(input), input);
+    error::Result<model::FromVariant> record = options::FromVariantOptions::new_from(input);
+    if (!record.ok()) return failed(std::move(record).take_error(), input, &codegen::FromVariantImpl::unreachable_impl);
+    TokenStream out;
+    codegen::FromVariantImpl(record.value()).to_tokens(out);
+    check_balanced(out);
+    return out;
 }
 TokenStream from_attributes(const syntax::InputNode& input) {
-    return emit<codegen::FromAttributesImpl>(options::FromAttributesOptions::new_from(input), input);
+    error::Result<model::NodeReader> record = options::FromAttributesOptions::new_from(input);
+    if (!record.ok()) return failed(std::move(record).take_error(), input, &codegen::FromAttributesImpl::unreachable_impl);
+    TokenStream out;
+    codegen::FromAttributesImpl(record.value()).to_tokens(out);
+    check_balanced(out);
+    return out;
 }
 
 }  // namespace quorbet::derive

@@ -40,35 +40,25 @@ Result<Unit> Core::parse_nested(const syntax::MetaNode& meta) {
     }
     if (is_keyword(meta, "allow_unknown_fields")) {
         if (item.allow_unknown_fields) return Error::duplicate_field("allow_unknown_fields").with_span(meta);
-        Result<util::Flag> flag = from_meta::from_meta<util::Flag>(meta);
-        if (!flag.ok()) return std::move(flag).take_error();
-        item.allow_unknown_fields = flag.value();
-        return Unit{};
+        // Read as a `util::Flag` is, as the unit value of the bare word.
+        Result<Unit> word = from_meta::from_meta<Unit>(meta);
+        if (word.ok()) item.allow_unknown_fields = util::Flag::present();
+        return word;
     }
     return util::unknown_field_path(meta.path()).with_span(meta);
 }
 
 Result<Unit> Core::parse_field(const syntax::FieldNode& field) {
-    Result<model::Field> record = InputField::from_field(field, *this);
-    if (!record.ok()) return std::move(record).take_error();
     ast::Fields<model::Field>* fields = item.data.as_struct();
     if (fields == nullptr) abandon("Core::parse_field should never be called for an enum");
     if (fields->is_unit()) abandon("Core::parse_field should not be called on unit");
-    Result<Unit> keys = check_keys(model::KeysList(fields->fields), record.value());
-    if (!keys.ok()) return std::move(keys).take_error();
-    fields->fields.push_back(std::move(record).take_value());
-    return Unit{};
+    return InputField::read_into(fields->fields, field, *this);
 }
 
 Result<Unit> Core::parse_variant(const syntax::VariantNode& variant) {
-    Result<model::Variant> record = InputVariant::from_variant(variant, *this);
-    if (!record.ok()) return std::move(record).take_error();
     Vec<model::Variant>* variants = item.data.as_enum();
     if (variants == nullptr) abandon("Core::parse_variant should never be called for a struct");
-    Result<Unit> keys = check_keys(model::KeysList(*variants), record.value());
-    if (!keys.ok()) return std::move(keys).take_error();
-    variants->push_back(std::move(record).take_value());
-    return Unit{};
+    return InputVariant::read_into(*variants, variant, *this);
 }
 
 Result<Unit> read_item(ParseInput& record, Core& item, const syntax::InputNode& input) {

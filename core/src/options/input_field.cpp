@@ -7,19 +7,22 @@
 
 namespace quorbet::options {
 
-Result<model::Field> InputField::from_field(const syntax::FieldNode& node, const Core& parent) {
-    syntax::IdentNode id =
-        node.ident ? *node.ident : syntax::IdentNode{syntax::Token::ident("__unnamed", syntax::Span::call_site())};
-    model::Field field(std::move(id), node.ty);
+Result<Unit> InputField::read_into(Vec<model::Field>& fields, const syntax::FieldNode& node, const Core& parent) {
+    model::Field& field = fields.emplace_back(
+        node.ident ? *node.ident : syntax::IdentNode{syntax::Token::ident("__unnamed", syntax::Span::call_site())},
+        node.ty);
+    model::KeysList earlier(fields);
+    earlier.size -= 1;
     InputField record(field, parent.reads_node);
-    Result<Unit> own = record.parse_attributes(node.attrs);
-    if (!own.ok()) return std::move(own).take_error();
-    Result<Unit> flatten = record.check_flatten(node);
-    if (!flatten.ok()) return std::move(flatten).take_error();
-    Result<Unit> attribute = record.check_attribute();
-    if (!attribute.ok()) return std::move(attribute).take_error();
-    record.inherit(parent);
-    return field;
+    Result<Unit> read = record.parse_attributes(node.attrs);
+    if (read.ok()) read = record.check_flatten(node);
+    if (read.ok()) read = record.check_attribute();
+    if (read.ok()) {
+        record.inherit(parent);
+        read = check_keys(earlier, field);
+    }
+    if (!read.ok()) fields.pop_back();
+    return read;
 }
 
 Result<Unit> InputField::parse_nested(const syntax::MetaNode& meta) {

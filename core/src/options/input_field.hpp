@@ -15,8 +15,11 @@ public:
     // a node, whose attributes `attribute` can name.
     InputField(model::Field& field, bool reads_node) : field_(field), reads_node_(reads_node) {}
 
-    // The field's own options, then what it left open taken from `parent`.
-    [[nodiscard]] static Result<model::Field> from_field(const syntax::FieldNode& field, const Core& parent);
+    // Appends the field's record to `fields` and fills it there: its own options, then
+    // what it left open taken from `parent`, then its keys checked against the earlier
+    // fields'. A record that fails is dropped again.
+    [[nodiscard]] static Result<Unit> read_into(Vec<model::Field>& fields, const syntax::FieldNode& node,
+                                                const Core& parent);
 
     [[nodiscard]] Result<Unit> parse_nested(const syntax::MetaNode& meta) override;
     // `attribute = "name"`: only where the derive reads a node.

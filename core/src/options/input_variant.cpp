@@ -8,22 +8,25 @@
 
 namespace quorbet::options {
 
-Result<model::Variant> InputVariant::from_variant(const syntax::VariantNode& node, const Core& parent) {
-    model::Variant variant(node.ident, ast::Fields<model::Field>::empty_from(node.fields));
+Result<Unit> InputVariant::read_into(Vec<model::Variant>& variants, const syntax::VariantNode& node,
+                                     const Core& parent) {
+    model::Variant& variant = variants.emplace_back(node.ident, ast::Fields<model::Field>::empty_from(node.fields));
+    model::KeysList earlier(variants);
+    earlier.size -= 1;
     InputVariant record(variant);
-    Result<Unit> own = record.parse_attributes(node.attrs);
-    if (!own.ok()) return std::move(own).take_error();
+    Result<Unit> read = record.parse_attributes(node.attrs);
     // Unlike a struct's fields, a variant's stop at the first failing one.
     for (const syntax::FieldNode& field : node.fields.fields()) {
-        Result<model::Field> built = InputField::from_field(field, parent);
-        if (!built.ok()) return std::move(built).take_error();
-        Result<Unit> keys = check_keys(model::KeysList(variant.data.fields), built.value());
-        if (!keys.ok()) return std::move(keys).take_error();
-        variant.data.fields.push_back(std::move(built).take_value());
+        if (!read.ok()) break;
+        read = InputField::read_into(variant.data.fields, field, parent);
     }
-    add_raw_spellings(model::KeysList(variant.data.fields));
-    record.inherit(parent);
-    return variant;
+    if (read.ok()) {
+        add_raw_spellings(model::KeysList(variant.data.fields));
+        record.inherit(parent);
+        read = check_keys(earlier, variant);
+    }
+    if (!read.ok()) variants.pop_back();
+    return read;
 }
 
 Result<Unit> InputVariant::parse_nested(const syntax::MetaNode& meta) {

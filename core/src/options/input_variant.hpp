@@ -14,10 +14,12 @@ public:
     // Fills `variant`, which outlives the reader.
     explicit InputVariant(model::Variant& variant) : variant_(variant) {}
 
-    // The variant's own options, then its fields (stopping at the first that fails,
-    // a key or alias taken twice among them included), then what it left open taken
-    // from `parent`.
-    [[nodiscard]] static Result<model::Variant> from_variant(const syntax::VariantNode& node, const Core& parent);
+    // Appends the variant's record to `variants` and fills it there: its own options,
+    // then its fields (stopping at the first that fails, a key or alias taken twice
+    // among them included), then what it left open taken from `parent`, then its keys
+    // checked against the earlier variants'. A record that fails is dropped again.
+    [[nodiscard]] static Result<Unit> read_into(Vec<model::Variant>& variants, const syntax::VariantNode& node,
+                                                const Core& parent);
 
     [[nodiscard]] Result<Unit> parse_nested(const syntax::MetaNode& meta) override;
 

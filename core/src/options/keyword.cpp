@@ -16,10 +16,10 @@ Error mutually_exclusive(Str keyword, Str other) {
 
 Result<Unit> set_flag_span(Maybe<syntax::SpanRange>& slot, const syntax::MetaNode& meta) {
     if (slot) return util::duplicate_field_path(meta.path()).with_span(meta);
-    Result<util::Flag> flag = from_meta::from_meta<util::Flag>(meta);
-    if (!flag.ok()) return std::move(flag).take_error();
-    slot = syntax::SpanRange(meta.span_range());
-    return Unit{};
+    // Read as a `util::Flag` is, as the unit value of the bare word.
+    Result<Unit> word = from_meta::from_meta<Unit>(meta);
+    if (word.ok()) slot = syntax::SpanRange(meta.span_range());
+    return word;
 }
 
 Result<Unit> set_post_transform(Maybe<model::PostfixTransform>& slot,

@@ -8,9 +8,9 @@
 namespace quorbet::from_meta {
 
 Result<util::Flag> FromMeta<util::Flag>::from_meta(const syntax::MetaNode& item) {
-    Result<Maybe<error::Unit>> unit = from_meta::from_meta<Maybe<error::Unit>>(item);
-    if (!unit.ok()) return std::move(unit).take_error();
-    return util::Flag(unit.value());
+    Result<error::Unit> word = FromMeta<error::Unit>::from_meta(item);
+    if (!word.ok()) return std::move(word).take_error();
+    return util::Flag::present();
 }
 
 }  // namespace quorbet::from_meta
