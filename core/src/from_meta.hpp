@@ -89,6 +89,8 @@ struct FromMetaDefaults : detail::Refusals {
     // `from_value(lit)`, which reads a name-value's literal whatever its kind; without
     // it a literal is read by its kind (`from_meta::from_value`).
 
+    // The result of the operation a route leads to, not spanned yet.
+    [[nodiscard]] static Result<T> follow(detail::Route& route);
 };
 
 namespace detail {
@@ -109,14 +111,42 @@ constexpr Accepts accepts_of{
     HasFromValue<F>::value,
 };
 
-// The result of the operation a route leads to, not spanned yet. Only the operations
-// `T` overrides are called here; the route refuses the others. Always inlined, so a
-// conversion compiles one body for its dispatch rather than two.
+}  // namespace detail
+
+// Reads `T` from an attribute argument: the conversion's own `from_meta`, named
+// rather than wrapped, so no forwarding body is compiled per type.
 template <class T>
-[[gnu::always_inline]] inline Result<T> follow(Route& route) {
+inline constexpr Result<T> (*from_meta)(const syntax::MetaNode& item) = &FromMeta<T>::from_meta;
+
+// Reads `T` from a literal, as a list item known to be one: by the conversion's
+// `from_value`, else by the literal's kind, an error spanned at the literal unless it
+// already has a span.
+template <class T>
+[[nodiscard]] Result<T> from_value(const syntax::LitNode& lit) {
+    if constexpr (detail::accepts_of<T>.value) {
+        return FromMeta<T>::from_value(lit);
+    } else {
+        detail::Route route = detail::route_lit(lit, detail::accepts_of<T>);
+        Result<T> result = FromMeta<T>::follow(route);
+        result.span_error(route.span);
+        return result;
+    }
+}
+
+template <class T>
+Result<T> FromMetaDefaults<T>::from_meta(const syntax::MetaNode& item) {
+    detail::Route route = detail::route_meta(item, detail::accepts_of<T>);
+    Result<T> result = follow(route);
+    result.span_error(route.span);
+    return result;
+}
+
+// Only the operations `T` overrides are called here; the route refuses the others.
+template <class T>
+Result<T> FromMetaDefaults<T>::follow(detail::Route& route) {
     using F = FromMeta<T>;
-    using Op = Route::Op;
-    constexpr Accepts accepts = accepts_of<T>;
+    using Op = detail::Route::Op;
+    constexpr detail::Accepts accepts = detail::accepts_of<T>;
     switch (route.op) {
         case Op::Word:
             if constexpr (accepts.word) return F::from_word();
@@ -139,36 +169,6 @@ template <class T>
         case Op::Refused: break;
     }
     return std::move(*route.refusal);
-}
-
-}  // namespace detail
-
-// Reads `T` from an attribute argument: the conversion's own `from_meta`, named
-// rather than wrapped, so no forwarding body is compiled per type.
-template <class T>
-inline constexpr Result<T> (*from_meta)(const syntax::MetaNode& item) = &FromMeta<T>::from_meta;
-
-// Reads `T` from a literal, as a list item known to be one: by the conversion's
-// `from_value`, else by the literal's kind, an error spanned at the literal unless it
-// already has a span.
-template <class T>
-[[nodiscard]] Result<T> from_value(const syntax::LitNode& lit) {
-    if constexpr (detail::accepts_of<T>.value) {
-        return FromMeta<T>::from_value(lit);
-    } else {
-        detail::Route route = detail::route_lit(lit, detail::accepts_of<T>);
-        Result<T> result = detail::follow<T>(route);
-        result.span_error(route.span);
-        return result;
-    }
-}
-
-template <class T>
-Result<T> FromMetaDefaults<T>::from_meta(const syntax::MetaNode& item) {
-    detail::Route route = detail::route_meta(item, detail::accepts_of<T>);
-    Result<T> result = detail::follow<T>(route);
-    result.span_error(route.span);
-    return result;
 }
 
 // Built-ins. Their bodies, and the defaults they keep, are compiled once in from_meta.cpp.
