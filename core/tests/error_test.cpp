@@ -320,7 +320,7 @@ TEST(ErrorResult, WrongSideAbandons) {
 }
 
 // The value lives exactly while the result is ok, through every copy, move and
-// assignment between an ok result and an error.
+// move assignment between an ok result and an error.
 TEST(ErrorResult, ValueLivesExactlyWhileOk) {
     int live = 0;
     const auto make = [&live](bool ok, int v) {
@@ -332,7 +332,7 @@ TEST(ErrorResult, ValueLivesExactlyWhileOk) {
             {
                 Result<Tracked> target = make(to_ok, 1);
                 const Result<Tracked> source = make(from_ok, 2);
-                target = source;
+                target = Result<Tracked>(source);  // results are copied, then moved in
                 ASSERT_EQ(target.ok(), from_ok);
                 if (from_ok) {
                     EXPECT_EQ(target.value().value, 2);

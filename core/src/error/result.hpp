@@ -41,7 +41,7 @@ protected:
     // drops a result of any value type.
     ResultError(const ResultError& other);
     ResultError(ResultError&& other) noexcept;
-    ResultError& operator=(const ResultError& other);
+    ResultError& operator=(const ResultError& other) = delete;
     ResultError& operator=(ResultError&& other) noexcept;
     ~ResultError();
 
@@ -67,10 +67,8 @@ public:
     Result(Result&& other) noexcept : ResultError(std::move(other)) {
         if (ok()) ::new (slot(), quorbet::detail::place) T(std::move(other.value_));
     }
-    Result& operator=(const Result& other) {
-        if (this != &other) *this = Result(other);
-        return *this;
-    }
+    // Copied by construction only; nothing assigns one result over another by copy.
+    Result& operator=(const Result& other) = delete;
     Result& operator=(Result&& other) noexcept {
         if (this != &other) {
             if (ok()) value_.~T();
