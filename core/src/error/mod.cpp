@@ -28,7 +28,6 @@ void result_has_no(const char* side) {
 }
 
 ResultError::ResultError(Error&& error) : error_(std::move(error)) {}
-ResultError::ResultError(const ResultError& other) = default;
 ResultError::ResultError(ResultError&& other) noexcept = default;
 ResultError& ResultError::operator=(ResultError&& other) noexcept = default;
 ResultError::~ResultError() = default;
