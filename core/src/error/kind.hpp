@@ -86,7 +86,8 @@ public:
     // Out of line: `Error` is incomplete here, and the list of a `Multiple` holds it.
     ErrorKind(const ErrorKind& other);
     ErrorKind(ErrorKind&& other) noexcept;
-    ErrorKind& operator=(const ErrorKind& other);
+    // Copied by construction only, never assigned over by copy.
+    ErrorKind& operator=(const ErrorKind& other) = delete;
     ErrorKind& operator=(ErrorKind&& other) noexcept;
     ~ErrorKind();
 

@@ -160,7 +160,6 @@ Maybe<Error> IntoIterEnum::next() {
 Error::Error(const Error& other) = default;
 Error::Error(Error&& other) noexcept = default;
 Error& Error::operator=(Error&& other) noexcept = default;
-Error& Error::operator=(const Error& other) = default;
 Error::~Error() = default;
 
 }  // namespace quorbet::error

@@ -30,7 +30,8 @@ public:
     // Out of line, compiled once rather than in every source that copies or drops one.
     Error(const Error& other);
     Error(Error&& other) noexcept;
-    Error& operator=(const Error& other);
+    // Copied by construction only, never assigned over by copy.
+    Error& operator=(const Error& other) = delete;
     Error& operator=(Error&& other) noexcept;
     ~Error();
 
