@@ -33,7 +33,6 @@ ErrorKind::ErrorKind(Tag tag, String text) : tag_(tag), text_(std::move(text)) {
 ErrorKind::ErrorKind(Tag tag, std::size_t count) : tag_(tag), count_(count) {}
 ErrorKind::ErrorKind(const ErrorKind& other) = default;
 ErrorKind::ErrorKind(ErrorKind&& other) noexcept = default;
-ErrorKind& ErrorKind::operator=(ErrorKind&& other) noexcept = default;
 ErrorKind::~ErrorKind() = default;
 
 ErrorKind ErrorKind::unknown_field(ErrorUnknownField field) {

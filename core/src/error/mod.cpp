@@ -43,7 +43,7 @@ Error ResultError::take_error() && {
 }
 
 void ResultError::span_error(syntax::SpanRange span) {
-    if (error_) *error_ = std::move(*error_).with_span(span);
+    if (error_) error_ = std::move(*error_).with_span(span);
 }
 
 }  // namespace detail
@@ -159,7 +159,6 @@ Maybe<Error> IntoIterEnum::next() {
 
 Error::Error(const Error& other) = default;
 Error::Error(Error&& other) noexcept = default;
-Error& Error::operator=(Error&& other) noexcept = default;
 Error::~Error() = default;
 
 }  // namespace quorbet::error

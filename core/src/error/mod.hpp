@@ -30,9 +30,9 @@ public:
     // Out of line, compiled once rather than in every source that copies or drops one.
     Error(const Error& other);
     Error(Error&& other) noexcept;
-    // Copied by construction only, never assigned over by copy.
+    // Copied and moved by construction only, never assigned over.
     Error& operator=(const Error& other) = delete;
-    Error& operator=(Error&& other) noexcept;
+    Error& operator=(Error&& other) = delete;
     ~Error();
 
     // Inline over one shared constructor of the kinds that carry a text.
