@@ -37,7 +37,7 @@ ErrorKind::~ErrorKind() = default;
 
 ErrorKind ErrorKind::unknown_field(ErrorUnknownField field) {
     ErrorKind kind(Tag::UnknownField);
-    kind.unknown_field_ = std::move(field);
+    kind.unknown_field_.emplace(std::move(field));
     return kind;
 }
 
