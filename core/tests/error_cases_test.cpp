@@ -121,16 +121,19 @@ private:
         expect("(");
         Error error = ErrorTestAccess::make(kind(name));
         expect(")");
-        if (eat("@")) {
-            quorbet::Vec<String> locations;
-            do {
-                locations.push_back(String(to_str(take_while(is_loc_char))));
-                if (locations.back().empty()) fail("expected a location");
-            } while (eat("/"));
-            error = ErrorTestAccess::with_locations(std::move(error), std::move(locations));
-        }
-        if (peek('#')) error = std::move(error).with_span(SpanRange::of(span()));
-        return error;
+        Error located =
+            eat("@") ? ErrorTestAccess::with_locations(std::move(error), locations()) : std::move(error);
+        if (!peek('#')) return located;
+        return std::move(located).with_span(SpanRange::of(span()));
+    }
+
+    quorbet::Vec<String> locations() {
+        quorbet::Vec<String> locations;
+        do {
+            locations.push_back(String(to_str(take_while(is_loc_char))));
+            if (locations.back().empty()) fail("expected a location");
+        } while (eat("/"));
+        return locations;
     }
 };
 

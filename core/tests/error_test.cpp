@@ -319,7 +319,7 @@ TEST(ErrorResult, WrongSideAbandons) {
     EXPECT_ABANDON((void)error.value(), "quorbet internal error: Result has no value");
 }
 
-// The value lives exactly while the result is ok, through every copy, move and
+// The value lives exactly while the result is ok, through every move and move
 // assignment between an ok result and an error.
 TEST(ErrorResult, ValueLivesExactlyWhileOk) {
     int live = 0;
@@ -331,8 +331,8 @@ TEST(ErrorResult, ValueLivesExactlyWhileOk) {
             SCOPED_TRACE(testing::Message() << "from " << from_ok << " to " << to_ok);
             {
                 Result<Tracked> target = make(to_ok, 1);
-                const Result<Tracked> source = make(from_ok, 2);
-                target = source;
+                Result<Tracked> source = make(from_ok, 2);
+                target = std::move(source);
                 ASSERT_EQ(target.ok(), from_ok);
                 if (from_ok) {
                     EXPECT_EQ(target.value().value, 2);
@@ -344,8 +344,7 @@ TEST(ErrorResult, ValueLivesExactlyWhileOk) {
                 if (from_ok) {
                     EXPECT_EQ(moved_to.value().value, 2);
                 }
-                Result<Tracked> copy(moved_to);
-                Result<Tracked> move(std::move(copy));
+                Result<Tracked> move(std::move(moved_to));
                 EXPECT_EQ(move.ok(), from_ok);
                 if (!from_ok) {
                     EXPECT_EQ(move.error().to_string(), "e");

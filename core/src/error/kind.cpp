@@ -33,13 +33,11 @@ ErrorKind::ErrorKind(Tag tag, String text) : tag_(tag), text_(std::move(text)) {
 ErrorKind::ErrorKind(Tag tag, std::size_t count) : tag_(tag), count_(count) {}
 ErrorKind::ErrorKind(const ErrorKind& other) = default;
 ErrorKind::ErrorKind(ErrorKind&& other) noexcept = default;
-ErrorKind& ErrorKind::operator=(const ErrorKind& other) = default;
-ErrorKind& ErrorKind::operator=(ErrorKind&& other) noexcept = default;
 ErrorKind::~ErrorKind() = default;
 
 ErrorKind ErrorKind::unknown_field(ErrorUnknownField field) {
     ErrorKind kind(Tag::UnknownField);
-    kind.unknown_field_ = std::move(field);
+    kind.unknown_field_.emplace(std::move(field));
     return kind;
 }
 

@@ -86,8 +86,9 @@ public:
     // Out of line: `Error` is incomplete here, and the list of a `Multiple` holds it.
     ErrorKind(const ErrorKind& other);
     ErrorKind(ErrorKind&& other) noexcept;
-    ErrorKind& operator=(const ErrorKind& other);
-    ErrorKind& operator=(ErrorKind&& other) noexcept;
+    // Copied and moved by construction only, never assigned over.
+    ErrorKind& operator=(const ErrorKind& other) = delete;
+    ErrorKind& operator=(ErrorKind&& other) = delete;
     ~ErrorKind();
 
     [[nodiscard]] Tag tag() const { return tag_; }

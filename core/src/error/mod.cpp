@@ -28,9 +28,7 @@ void result_has_no(const char* side) {
 }
 
 ResultError::ResultError(Error&& error) : error_(std::move(error)) {}
-ResultError::ResultError(const ResultError& other) = default;
 ResultError::ResultError(ResultError&& other) noexcept = default;
-ResultError& ResultError::operator=(const ResultError& other) = default;
 ResultError& ResultError::operator=(ResultError&& other) noexcept = default;
 ResultError::~ResultError() = default;
 
@@ -45,7 +43,7 @@ Error ResultError::take_error() && {
 }
 
 void ResultError::span_error(syntax::SpanRange span) {
-    if (error_) *error_ = std::move(*error_).with_span(span);
+    if (error_) error_ = std::move(*error_).with_span(span);
 }
 
 }  // namespace detail
@@ -161,8 +159,6 @@ Maybe<Error> IntoIterEnum::next() {
 
 Error::Error(const Error& other) = default;
 Error::Error(Error&& other) noexcept = default;
-Error& Error::operator=(Error&& other) noexcept = default;
-Error& Error::operator=(const Error& other) = default;
 Error::~Error() = default;
 
 }  // namespace quorbet::error

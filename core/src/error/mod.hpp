@@ -30,8 +30,9 @@ public:
     // Out of line, compiled once rather than in every source that copies or drops one.
     Error(const Error& other);
     Error(Error&& other) noexcept;
-    Error& operator=(const Error& other);
-    Error& operator=(Error&& other) noexcept;
+    // Copied and moved by construction only, never assigned over.
+    Error& operator=(const Error& other) = delete;
+    Error& operator=(Error&& other) = delete;
     ~Error();
 
     // Inline over one shared constructor of the kinds that carry a text.

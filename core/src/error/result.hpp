@@ -20,7 +20,7 @@ struct Unit {};
 
 namespace detail {
 // The error side of every `Result`, whatever its value type: these members and the
-// copies and moves of the error are compiled once rather than once per value type.
+// moves of the error are compiled once rather than once per value type.
 // A result holds its error or its value, never neither, so it is ok without an error.
 class ResultError {
 public:
@@ -37,11 +37,11 @@ public:
 protected:
     ResultError() = default;
     explicit ResultError(Error&& error);
-    // Out of line, compiled once rather than in every source that builds, copies or
-    // drops a result of any value type.
-    ResultError(const ResultError& other);
+    // Out of line, compiled once rather than in every source that builds, moves or
+    // drops a result of any value type. A result is moved only, never copied.
+    ResultError(const ResultError& other) = delete;
     ResultError(ResultError&& other) noexcept;
-    ResultError& operator=(const ResultError& other);
+    ResultError& operator=(const ResultError& other) = delete;
     ResultError& operator=(ResultError&& other) noexcept;
     ~ResultError();
 
@@ -61,16 +61,12 @@ public:
     // it is: `return value;`, `return Error::custom(...);`.
     Result(T value) { ::new (slot(), quorbet::detail::place) T(std::move(value)); }
     Result(Error error) : ResultError(std::move(error)) {}
-    Result(const Result& other) : ResultError(other) {
-        if (ok()) ::new (slot(), quorbet::detail::place) T(other.value_);
-    }
+    // Moved only: a result is handed on, never copied.
+    Result(const Result& other) = delete;
     Result(Result&& other) noexcept : ResultError(std::move(other)) {
         if (ok()) ::new (slot(), quorbet::detail::place) T(std::move(other.value_));
     }
-    Result& operator=(const Result& other) {
-        if (this != &other) *this = Result(other);
-        return *this;
-    }
+    Result& operator=(const Result& other) = delete;
     Result& operator=(Result&& other) noexcept {
         if (this != &other) {
             if (ok()) value_.~T();

@@ -24,8 +24,6 @@ public:
 
     // Rust source text, lexed; its tokens are new and get this builder's span.
     Quote& add(Str rust);
-    Quote& add(const char* rust) { return add(Str(rust)); }
-    Quote& add(const String& rust) { return add(Str(rust)); }
     // Interpolated tokens, kept exactly (spans, and copies of input stay copies).
     Quote& add(const TokenStream& tokens);
     Quote& add(const Token& token);
