@@ -16,7 +16,10 @@
 // 2.40 / 2.45 / 2.28 times the hand-written one with 1 unit, 1.67 / 1.44 / 2.16 with
 // 2 and 1.37 / 1.46 / 2.46 with 3; measured side by side another day, 3 units took
 // 1.35 / 1.47 / 2.04 and 4 took 1.23 / 1.70 / 2.15 (at 4 jobs the fourth unit waits
-// for a token). So there are 3, which scripts/unity-units.py evens out.
+// for a token). Once the engine compiled in a third fewer instructions (11.2 G with
+// the passes below off, from 18.0 G), 2 units took 1.16 / 1.15 / 1.27 and 1.04 / 1.12 /
+// 1.35 where 3 took 1.00 / 1.23 / 1.39 and 1.08 / 1.06 / 1.47, with 0.3-0.5 CPU-s
+// less. So there are 2, which scripts/unity-units.py evens out.
 #![cfg_attr(target_env = "msvc", allow(dead_code))]
 use std::fs::File;
 #[cfg(unix)]

@@ -31,7 +31,7 @@ import tempfile
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SRC = ROOT / "core" / "src"
 OUT = ROOT / "core" / "unity-units.txt"
-UNITS = 3
+UNITS = 2
 # The passes core/build.rs turns off for a debug build with g++, read from its table.
 PASSES_OFF = re.findall(r'"(-fno-[a-z-]+)"', re.search(
     r"GNU_DEBUG_PASSES_OFF: &\[&str\] = &\[(.*?)\];", (ROOT / "core" / "build.rs").read_text(), re.S).group(1))
