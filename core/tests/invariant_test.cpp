@@ -7,7 +7,6 @@
 #include <string>
 #include <utility>
 
-#include "base/one_of.hpp"
 #include "base/string.hpp"
 #include "bridge/guard.hpp"
 #include "codegen/outer_from_impl.hpp"
@@ -65,7 +64,6 @@ TEST(Invariant, ReadsOfAbsentValuesAreReportedByTheGuard) {
     const std::string vec_index = "quorbet internal error: Vec index out of range";
     const std::string substr_past_end = "quorbet internal error: substr: position past the end";
     const std::string insert_past_end = "quorbet internal error: String::insert: position past the end";
-    const std::string other_form = "quorbet internal error: syntax node holds another form";
     const std::string bad_path = "quorbet internal error: bad fixed path `::a::`";
     const std::string lone_close = "quorbet internal error: unmatched closing delimiter";
     struct Case {
@@ -114,7 +112,6 @@ TEST(Invariant, ReadsOfAbsentValuesAreReportedByTheGuard) {
         {"Str::substr past the end", [] { (void)Str("ab").substr(3); }, substr_past_end},
         {"String::substr past the end", [] { (void)String("ab").substr(3); }, substr_past_end},
         {"String::insert past the end", [] { String("ab").insert(3, "x"); }, insert_past_end},
-        {"get of another form", [] { (void)get<String>(OneOf<int, String>(1)); }, other_form},
         {"engine-made path that does not parse whole", [] { (void)codegen::fixed_path("::a::"); }, bad_path},
         {"close without an open",
          [] {

@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "base/maybe.hpp"
-#include "base/one_of.hpp"
 #include "base/abandon.hpp"
 #include "base/string.hpp"
 #include "syntax/token.hpp"
@@ -55,8 +54,6 @@ static_assert(detail::moves_as_bytes_v<Vec<std::string>>);  // holds only a heap
 static_assert(!detail::moves_as_bytes_v<std::string>);
 static_assert(!detail::moves_as_bytes_v<Maybe<std::string>>);
 static_assert(detail::moves_as_bytes_v<Maybe<String>>);
-static_assert(!detail::moves_as_bytes_v<OneOf<String, std::string>>);
-static_assert(detail::moves_as_bytes_v<OneOf<String, int>>);
 static_assert(!detail::moves_as_bytes_v<SelfAware> && detail::moves_as_bytes_v<Number>);
 
 // Inserts and erases through every relocating member, on elements relocated as bytes
