@@ -330,21 +330,28 @@ fn opt_level(family: Family, debug_profile: bool, opt_level: &str) -> &'static s
 }
 
 /// The passes of g++'s -Og that a debug build of the engine leaves out: together a
-/// tenth of its compile time, while a derive expands no measurably slower (timed on a
-/// struct of 3,000 fields). They are optimisations of the code's speed only, and each
+/// seventh of its compile time, while a derive expands no measurably slower (timed on a
+/// struct of 3,000 fields, and on 500 derives). They are optimisations of the code's
+/// speed only; -fno-semantic-interposition lets calls within the engine bind to its own
+/// definitions, which an archive linked into one proc macro never interposes anyway. Each
 /// exists in every g++ that compiles C++17, so no probe is needed; the user's CXXFLAGS
 /// come after them and can turn any back on.
 const GNU_DEBUG_PASSES_OFF: &[&str] = &[
     "-fno-combine-stack-adjustments",
     "-fno-compare-elim",
     "-fno-cprop-registers",
+    "-fno-dce",
     "-fno-dse",
     "-fno-forward-propagate",
     "-fno-guess-branch-probability",
     "-fno-ipa-profile",
     "-fno-ipa-pure-const",
     "-fno-ipa-reference",
+    "-fno-lifetime-dse",
     "-fno-merge-constants",
+    "-fno-printf-return-value",
+    "-fno-reorder-blocks",
+    "-fno-semantic-interposition",
     "-fno-shrink-wrap",
     "-fno-split-wide-types",
     "-fno-tree-ccp",
