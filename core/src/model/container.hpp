@@ -13,6 +13,10 @@
 #include "util/flag.hpp"
 #include "util/path_list.hpp"
 
+namespace quorbet::syntax {
+struct InputNode;
+}  // namespace quorbet::syntax
+
 namespace quorbet::model {
 
 // The item: its name, generics and item-level options, and a struct's style and
@@ -26,10 +30,12 @@ struct Container {
     Maybe<Vec<syntax::WherePredicateNode>> bound;
     util::Flag allow_unknown_fields;
 
-    Container(syntax::IdentNode id, syntax::GenericsNode gen, ast::Data<Variant, Field> body);
-    // Moved, never copied or assigned, as `Field`.
+    // The input's name and generics, and its body's shape with no fields or variants
+    // yet: an enum's, or a struct's style (a union's is left a unit struct's). Built
+    // where it is used and filled there, never copied, moved or assigned.
+    explicit Container(const syntax::InputNode& input);
     Container(const Container& other) = delete;
-    Container(Container&& other) noexcept;
+    Container(Container&& other) = delete;
     Container& operator=(const Container& other) = delete;
     Container& operator=(Container&& other) = delete;
     ~Container();
@@ -86,9 +92,10 @@ struct NodeReader {
     Maybe<syntax::IdentNode> ident;  // the receiving struct's field `ident`
     Maybe<syntax::IdentNode> attrs;  // the receiving struct's field `attrs`
 
-    explicit NodeReader(Container item);
+    // As `Container`, built in place and never moved.
+    explicit NodeReader(const syntax::InputNode& input);
     NodeReader(const NodeReader& other) = delete;
-    NodeReader(NodeReader&& other) noexcept;
+    NodeReader(NodeReader&& other) = delete;
     NodeReader& operator=(const NodeReader& other) = delete;
     NodeReader& operator=(NodeReader&& other) = delete;
     ~NodeReader();
@@ -97,7 +104,7 @@ struct NodeReader {
 // Each node-reading derive's own magic fields (present where the receiving struct
 // has a field of that name) and options.
 struct FromDeriveInput {
-    explicit FromDeriveInput(NodeReader o) : outer(std::move(o)) {}
+    explicit FromDeriveInput(const syntax::InputNode& input) : outer(input) {}
 
     NodeReader outer;
     Maybe<syntax::IdentNode> vis;
@@ -107,7 +114,7 @@ struct FromDeriveInput {
 };
 
 struct FromField {
-    explicit FromField(NodeReader o) : outer(std::move(o)) {}
+    explicit FromField(const syntax::InputNode& input) : outer(input) {}
 
     NodeReader outer;
     Maybe<syntax::IdentNode> vis;
@@ -115,7 +122,7 @@ struct FromField {
 };
 
 struct FromTypeParam {
-    explicit FromTypeParam(NodeReader o) : outer(std::move(o)) {}
+    explicit FromTypeParam(const syntax::InputNode& input) : outer(input) {}
 
     NodeReader outer;
     Maybe<syntax::IdentNode> bounds;
@@ -123,7 +130,7 @@ struct FromTypeParam {
 };
 
 struct FromVariant {
-    explicit FromVariant(NodeReader o) : outer(std::move(o)) {}
+    explicit FromVariant(const syntax::InputNode& input) : outer(input) {}
 
     NodeReader outer;
     Maybe<syntax::IdentNode> fields;

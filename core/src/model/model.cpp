@@ -1,6 +1,8 @@
 // The model's special members, compiled once.
 #include "model/container.hpp"
 
+#include "syntax/derive_input.hpp"
+
 namespace quorbet::model {
 
 Keys::Keys(syntax::IdentNode id) : ident(std::move(id)) {}
@@ -22,13 +24,13 @@ Variant::Variant(syntax::IdentNode id, ast::Fields<Field> fields) : Keys(std::mo
 Variant::Variant(Variant&& other) noexcept = default;
 Variant::~Variant() = default;
 
-Container::Container(syntax::IdentNode id, syntax::GenericsNode gen, ast::Data<Variant, Field> body)
-    : ident(std::move(id)), generics(std::move(gen)), data(std::move(body)) {}
-Container::Container(Container&& other) noexcept = default;
+Container::Container(const syntax::InputNode& input) : ident(input.ident), generics(input.generics) {
+    data.enum_body = input.data.as_enum() != nullptr;
+    if (const syntax::DataStruct* body = input.data.as_struct()) data.fields.style = ast::style_of(body->fields);
+}
 Container::~Container() = default;
 
-NodeReader::NodeReader(Container item) : container(std::move(item)) {}
-NodeReader::NodeReader(NodeReader&& other) noexcept = default;
+NodeReader::NodeReader(const syntax::InputNode& input) : container(input) {}
 NodeReader::~NodeReader() = default;
 
 }  // namespace quorbet::model

@@ -13,13 +13,6 @@ Core::Core(model::Container& target, bool node) : item(target), reads_node(node)
     if (item.data.is_enum()) rename_rule = RenameRule::SnakeCase;
 }
 
-Result<model::Container> Core::start(const syntax::InputNode& input) {
-    Result<ast::Data<model::Variant, model::Field>> body =
-        ast::Data<model::Variant, model::Field>::try_empty_from(input.data);
-    if (!body.ok()) return std::move(body).take_error();
-    return model::Container(input.ident, input.generics, std::move(body).take_value());
-}
-
 Result<Unit> Core::parse_nested(const syntax::MetaNode& meta) {
     if (is_keyword(meta, "default")) return detail::set_once(item.default_expr, meta);
     if (is_keyword(meta, "rename_all")) {
@@ -62,10 +55,11 @@ Result<Unit> Core::parse_variant(const syntax::VariantNode& variant) {
 }
 
 Result<Unit> read_item(ParseInput& record, Core& item, const syntax::InputNode& input) {
-    Result<Unit> read = read_input(record, input);
-    if (!read.ok()) return read;
-    item.finish();
-    return Unit{};
+    if (input.data.is_union()) return ast::detail::unions_unsupported();
+    Result<Unit> read = record.parse_attributes(input.attrs);
+    if (read.ok()) read = record.parse_body(input);
+    if (read.ok()) item.finish();
+    return read;
 }
 
 void Core::finish() {

@@ -49,12 +49,6 @@ Result<Unit> parse_attr(const syntax::AttributeNode& attr, ParseAttribute& recor
     return std::move(failures).finish();
 }
 
-Result<Unit> read_input(ParseInput& record, const syntax::InputNode& input) {
-    Result<Unit> attrs = record.parse_attributes(input.attrs);
-    if (!attrs.ok()) return attrs;
-    return record.parse_body(input);
-}
-
 Result<Unit> ParseInput::parse_variant(const syntax::VariantNode& variant) {
     return Error::unsupported_format("enum variant").with_span(variant);
 }

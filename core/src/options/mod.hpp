@@ -89,10 +89,6 @@ protected:
     ~ParseInput() = default;
 };
 
-// Fills a started record from a whole input: the input's own attributes, then, only
-// if they had no error, its body.
-[[nodiscard]] Result<Unit> read_input(ParseInput& record, const syntax::InputNode& input);
-
 // Whether an attribute's path is exactly `quorbet`: no leading `::`, one segment, no
 // arguments.
 [[nodiscard]] bool is_quorbet_attribute(const syntax::AttributeNode& attr);

@@ -3,6 +3,7 @@
 
 #include "base/string.hpp"
 #include "options/forward_attrs.hpp"
+#include "options/shape.hpp"
 #include "syntax/meta.hpp"
 #include "util/path_to_string.hpp"
 
@@ -16,13 +17,14 @@ bool lists(const util::PathList& names, const String& name) {
     return false;
 }
 
-}  // namespace
-
+// The text of a named field's identifier, empty for a tuple field or a raw identifier.
 Str magic_name(const syntax::FieldNode& field) {
     if (!field.ident || field.ident->raw()) return {};
     return field.ident->text();
 }
 
+// Takes a magic field into its slot. Its options are not read, but `flatten` there is
+// an error at the keyword: the field is filled from the node, not from keys.
 Result<Unit> take_magic(Maybe<syntax::IdentNode>& slot, const syntax::FieldNode& field) {
     slot = *field.ident;
     for (const syntax::AttributeNode& attr : field.attrs) {
@@ -42,11 +44,7 @@ Result<Unit> take_magic(Maybe<syntax::IdentNode>& slot, const syntax::FieldNode&
     return Unit{};
 }
 
-Result<model::NodeReader> OuterFrom::start(const syntax::InputNode& input) {
-    Result<model::Container> item = Core::start(input);
-    if (!item.ok()) return std::move(item).take_error();
-    return model::NodeReader(std::move(item).take_value());
-}
+}  // namespace
 
 Result<Unit> OuterFrom::parse_nested(const syntax::MetaNode& meta) {
     if (is_keyword(meta, "attributes")) {
@@ -68,13 +66,27 @@ Result<Unit> OuterFrom::parse_nested(const syntax::MetaNode& meta) {
         outer.from_ident = true;
         return Unit{};
     }
+    if (input_shape != nullptr && is_keyword(meta, "supports")) {
+        Result<model::Shape> shape = from_meta::from_meta<model::Shape>(meta);
+        if (!shape.ok()) return std::move(shape).take_error();
+        *input_shape = std::move(shape).take_value();
+        return Unit{};
+    }
+    if (fields_shape != nullptr && is_keyword(meta, "supports")) {
+        Result<model::DataShape> shape = from_meta::from_meta<model::DataShape>(meta);
+        if (!shape.ok()) return std::move(shape).take_error();
+        *fields_shape = std::move(shape).take_value();
+        return Unit{};
+    }
     return container.parse_nested(meta);
 }
 
 Result<Unit> OuterFrom::parse_field(const syntax::FieldNode& field) {
+    if (magic_ == nullptr) return container.parse_field(field);
     const Str name = magic_name(field);
-    if (name == "ident") return take_magic(outer.ident, field);
-    if (name == "attrs") return take_magic(outer.attrs, field);
+    for (const MagicField* magic = magic_; !magic->name.empty(); ++magic) {
+        if (name == magic->name) return take_magic(*magic->slot, field);
+    }
     Result<Unit> read = container.parse_field(field);
     if (!read.ok()) return read;
     return check_whole_attribute(outer.container.data.as_struct()->fields.back());
