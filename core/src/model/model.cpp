@@ -1,12 +1,11 @@
-// The model's special members, compiled once.
+// The model's constructors from the syntax nodes and its destructors, compiled once.
 #include "model/container.hpp"
 
-#include "syntax/derive_input.hpp"
+#include "syntax/data.hpp"
 
 namespace quorbet::model {
 
 Keys::Keys(syntax::IdentNode id) : ident(std::move(id)) {}
-Keys::Keys(Keys&& other) noexcept = default;
 Keys::~Keys() = default;
 
 Vec<String> alias_names(const Keys& member) {
@@ -16,12 +15,12 @@ Vec<String> alias_names(const Keys& member) {
     return names;
 }
 
-Field::Field(syntax::IdentNode id, syntax::TypeNode type) : Keys(std::move(id)), ty(std::move(type)) {}
-Field::Field(Field&& other) noexcept = default;
+Field::Field(const syntax::FieldNode& node)
+    : Keys(node.ident ? *node.ident : syntax::IdentNode{syntax::Token::ident("__unnamed", syntax::Span::call_site())}),
+      ty(node.ty) {}
 Field::~Field() = default;
 
-Variant::Variant(syntax::IdentNode id, ast::Fields<Field> fields) : Keys(std::move(id)), data(std::move(fields)) {}
-Variant::Variant(Variant&& other) noexcept = default;
+Variant::Variant(const syntax::VariantNode& node) : Keys(node.ident) { data.style = ast::style_of(node.fields); }
 Variant::~Variant() = default;
 
 Container::Container(const syntax::InputNode& input) : ident(input.ident), generics(input.generics) {

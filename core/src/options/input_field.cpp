@@ -8,9 +8,7 @@
 namespace quorbet::options {
 
 Result<Unit> InputField::read_into(Vec<model::Field>& fields, const syntax::FieldNode& node, const Core& parent) {
-    model::Field& field = fields.emplace_back(
-        node.ident ? *node.ident : syntax::IdentNode{syntax::Token::ident("__unnamed", syntax::Span::call_site())},
-        node.ty);
+    model::Field& field = fields.emplace_back(node);
     model::KeysList earlier(fields);
     earlier.size -= 1;
     InputField record(field, parent.reads_node);

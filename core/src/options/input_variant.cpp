@@ -10,7 +10,7 @@ namespace quorbet::options {
 
 Result<Unit> InputVariant::read_into(Vec<model::Variant>& variants, const syntax::VariantNode& node,
                                      const Core& parent) {
-    model::Variant& variant = variants.emplace_back(node.ident, ast::Fields<model::Field>::empty_from(node.fields));
+    model::Variant& variant = variants.emplace_back(node);
     model::KeysList earlier(variants);
     earlier.size -= 1;
     InputVariant record(variant);
