@@ -8,7 +8,10 @@ namespace quorbet::options {
 Str key_of(const Maybe<String>& attr_name) { return attr_name ? Str(*attr_name) : Str(); }
 
 Error alias_taken(const model::Alias& alias) {
-    return Error::custom(String("Alias `") + alias.name + "` is already a key or an alias").with_span(alias.span);
+    String message("Alias `");
+    message += alias.name;
+    message += "` is already a key or an alias";
+    return Error::custom(message).with_span(alias.span);
 }
 
 Result<Unit> add_alias(Vec<model::Alias>& aliases, const syntax::MetaNode& meta) {

@@ -11,7 +11,12 @@ bool is_post_transform_keyword(const syntax::MetaNode& meta) {
 }
 
 Error mutually_exclusive(Str keyword, Str other) {
-    return Error::custom("Options `" + String(keyword) + "` and `" + String(other) + "` are mutually exclusive");
+    String message("Options `");
+    message += keyword;
+    message += "` and `";
+    message += other;
+    message += "` are mutually exclusive";
+    return Error::custom(message);
 }
 
 Result<Unit> set_flag_span(Maybe<syntax::SpanRange>& slot, const syntax::MetaNode& meta) {

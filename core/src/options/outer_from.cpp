@@ -35,13 +35,23 @@ Result<Unit> take_magic(Maybe<syntax::IdentNode>& slot, const syntax::FieldNode&
         for (const syntax::NestedNode& item : list->nested.items) {
             const syntax::MetaNode* meta = item.meta();
             if (meta != nullptr && is_keyword(*meta, "flatten")) {
-                return Error::custom("`flatten` cannot be used on the magic field `" + String(field.ident->text()) +
-                                     "`")
-                    .with_span(*meta);
+                String message("`flatten` cannot be used on the magic field `");
+                message += field.ident->text();
+                message += "`";
+                return Error::custom(message).with_span(*meta);
             }
         }
     }
     return Unit{};
+}
+
+// "Attribute `name`" and the rest of the message, at the option item of the field
+// that reads the attribute whole; built in one string.
+Error whole_attribute_error(const model::Field& field, std::initializer_list<Str> rest) {
+    String message("Attribute `");
+    message += field.attribute->name;
+    for (const Str part : rest) message += part;
+    return Error::custom(message).with_span(field.attribute->item);
 }
 
 }  // namespace
@@ -102,17 +112,14 @@ Result<Unit> OuterFrom::check_whole_attribute(const model::Field& field) const {
                          : forward && !forward->all && lists(forward->paths, name) ? "forward_attrs"
                                                                                    : nullptr;
     if (listed != nullptr) {
-        return Error::custom("Attribute `" + name + "` is read whole by this field and also listed in `" + listed +
-                             "(...)`")
-            .with_span(field.attribute->item);
+        return whole_attribute_error(field, {"` is read whole by this field and also listed in `", listed, "(...)`"});
     }
     const Vec<model::Field>& fields = outer.container.data.as_struct()->fields;
     for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
         const Maybe<model::WholeAttribute>& earlier = fields[i].attribute;
         if (earlier && earlier->name == name) {
-            return Error::custom("Attribute `" + name + "` is already read whole by field `" +
-                                 fields[i].ident.token.display_text() + "`")
-                .with_span(field.attribute->item);
+            const String other = fields[i].ident.token.display_text();
+            return whole_attribute_error(field, {"` is already read whole by field `", other, "`"});
         }
     }
     return Unit{};
