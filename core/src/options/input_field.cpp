@@ -13,8 +13,7 @@ Result<Unit> InputField::read_into(Vec<model::Field>& fields, const syntax::Fiel
     earlier.size -= 1;
     InputField record(field, parent.reads_node);
     Result<Unit> read = record.parse_attributes(node.attrs);
-    if (read.ok()) read = record.check_flatten(node);
-    if (read.ok()) read = record.check_attribute();
+    if (read.ok()) read = record.check_conflicts(node);
     if (read.ok()) {
         record.inherit(parent);
         read = check_keys(earlier, field);
@@ -37,9 +36,13 @@ Result<Unit> InputField::parse_nested(const syntax::MetaNode& meta) {
     return util::unknown_field_path(meta.path()).with_span(meta);
 }
 
-Result<Unit> InputField::check_flatten(const syntax::FieldNode& node) const {
+Result<Unit> InputField::check_conflicts(const syntax::FieldNode& node) const {
     const model::Field& f = field_;
-    if (!f.flatten) return Unit{};
+    if (!f.flatten) {
+        // A field read from a whole attribute has no keyword for an alias to stand beside.
+        if (!f.attribute || f.aliases.empty()) return Unit{};
+        return detail::mutually_exclusive("attribute", "alias").with_span(f.attribute->item);
+    }
     if (!node.ident) return Error::custom("`flatten` needs a named field").with_span(*f.flatten);
     const struct {
         bool given;
@@ -58,13 +61,6 @@ Result<Unit> InputField::check_flatten(const syntax::FieldNode& node) const {
         if (c.given) failures.push(detail::mutually_exclusive("flatten", c.keyword).with_span(*f.flatten));
     }
     return std::move(failures).finish();
-}
-
-// A field read from a whole attribute has no keyword for an alias to stand beside.
-Result<Unit> InputField::check_attribute() const {
-    const model::Field& f = field_;
-    if (!f.attribute || f.aliases.empty() || f.flatten) return Unit{};
-    return detail::mutually_exclusive("attribute", "alias").with_span(f.attribute->item);
 }
 
 Result<Unit> InputField::set_attribute(const syntax::MetaNode& meta) {
