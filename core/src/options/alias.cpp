@@ -43,7 +43,6 @@ Result<Unit> check_keys(const model::KeysList& earlier, const model::Keys& added
         }
     }
     if (errors.empty()) return Unit{};
-    if (errors.size() == 1) return std::move(errors.front());
     return Error::multiple(std::move(errors));
 }
 

@@ -51,16 +51,15 @@ Result<model::Shape> FromMeta<model::Shape>::from_list(const Vec<syntax::NestedN
         const syntax::IdentNode* word = word_of(item);
         if (word == nullptr) return Error::unsupported_format("non-word").with_span(item);
         const Str text = word->text();
-        error::Result<error::Unit> set = error::Unit{};
         if (text == "any") {
             shape.any = true;
-        } else if (text.substr(0, 5) == "enum_") {
-            set = options::set_word(shape.enum_values, text);
-        } else if (text.substr(0, 7) == "struct_") {
-            set = options::set_word(shape.struct_values, text);
-        } else {
-            set = Error::unknown_value(text);
+            continue;
         }
+        model::DataShape* values = text.substr(0, 5) == "enum_"     ? &shape.enum_values
+                                   : text.substr(0, 7) == "struct_" ? &shape.struct_values
+                                                                    : nullptr;
+        if (values == nullptr) return Error::unknown_value(text).with_span(*word);
+        error::Result<error::Unit> set = options::set_word(*values, text);
         if (!set.ok()) return std::move(set).take_error().with_span(*word);
     }
     return shape;
