@@ -5,6 +5,7 @@
 
 #include "ast/data.hpp"
 #include "base/maybe.hpp"
+#include "base/str.hpp"
 #include "base/string.hpp"
 #include "base/vec.hpp"
 #include "model/field.hpp"
@@ -43,7 +44,7 @@ struct Container {
 
 // `supports(...)` for one field list: the shapes a variant (or a struct) may have.
 struct DataShape {
-    String prefix;  // "enum_", "struct_" or empty
+    Str prefix;  // "enum_", "struct_" or empty: a literal, so the shape holds no string
     bool newtype = false;
     bool named = false;
     bool tuple = false;  // a tuple list of zero or several fields
@@ -52,9 +53,9 @@ struct DataShape {
     bool embedded = false;  // an expression inside `Shape`'s function, else a function of its own
 
     // The prefix given, no flag, embedded.
-    [[nodiscard]] static DataShape with_prefix(String p) {
+    [[nodiscard]] static DataShape with_prefix(Str p) {
         DataShape shape;
-        shape.prefix = std::move(p);
+        shape.prefix = p;
         shape.embedded = true;
         return shape;
     }
