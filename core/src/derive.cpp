@@ -32,8 +32,8 @@ using UnreachableImpl = void (*)(const syntax::IdentNode& ident, const syntax::G
 
 // The errors of the declaration and the impl with an unreachable body, so that code
 // using the type meets no follow-on error of its own.
-TokenStream failed(error::Error errors, const syntax::InputNode& input, UnreachableImpl unreachable) {
-    TokenStream out = std::move(errors).write_errors();
+TokenStream failed(error::Result<error::Unit>&& read, const syntax::InputNode& input, UnreachableImpl unreachable) {
+    TokenStream out = std::move(read).take_error().write_errors();
     unreachable(input.ident, input.generics, out);
     return out;
 }
@@ -52,7 +52,7 @@ TokenStream from_meta(const syntax::InputNode& input) {
     model::Container request(input);
     error::Result<error::Unit> read = options::read_request(request, input);
     if (!read.ok()) {
-        TokenStream out = failed(std::move(read).take_error(), input, &codegen::FromMetaImpl::unreachable_impl);
+        TokenStream out = failed(std::move(read), input, &codegen::FromMetaImpl::unreachable_impl);
         const syntax::DataStruct* body = input.data.as_struct();
         if (body != nullptr && body->fields.is_named()) {
             codegen::FromMetaImpl::unreachable_flatten_impl(input.ident, input.generics, out);
@@ -67,7 +67,7 @@ TokenStream from_meta(const syntax::InputNode& input) {
 TokenStream from_derive_input(const syntax::InputNode& input) {
     model::FromDeriveInput request(input);
     error::Result<error::Unit> read = options::read_request(request, input);
-    if (!read.ok()) return failed(std::move(read).take_error(), input, &codegen::FromDeriveInputImpl::unreachable_impl);
+    if (!read.ok()) return failed(std::move(read), input, &codegen::FromDeriveInputImpl::unreachable_impl);
     TokenStream out;
     codegen::FromDeriveInputImpl(request).to_tokens(out);
     check_balanced(out);
@@ -76,7 +76,7 @@ TokenStream from_derive_input(const syntax::InputNode& input) {
 TokenStream from_field(const syntax::InputNode& input) {
     model::FromField request(input);
     error::Result<error::Unit> read = options::read_request(request, input);
-    if (!read.ok()) return failed(std::move(read).take_error(), input, &codegen::FromFieldImpl::unreachable_impl);
+    if (!read.ok()) return failed(std::move(read), input, &codegen::FromFieldImpl::unreachable_impl);
     TokenStream out;
     codegen::FromFieldImpl(request).to_tokens(out);
     check_balanced(out);
@@ -85,7 +85,7 @@ TokenStream from_field(const syntax::InputNode& input) {
 TokenStream from_type_param(const syntax::InputNode& input) {
     model::FromTypeParam request(input);
     error::Result<error::Unit> read = options::read_request(request, input);
-    if (!read.ok()) return failed(std::move(read).take_error(), input, &codegen::FromTypeParamImpl::unreachable_impl);
+    if (!read.ok()) return failed(std::move(read), input, &codegen::FromTypeParamImpl::unreachable_impl);
     TokenStream out;
     codegen::FromTypeParamImpl(request).to_tokens(out);
     check_balanced(out);
@@ -94,7 +94,7 @@ TokenStream from_type_param(const syntax::InputNode& input) {
 TokenStream from_variant(const syntax::InputNode& input) {
     model::FromVariant request(input);
     error::Result<error::Unit> read = options::read_request(request, input);
-    if (!read.ok()) return failed(std::move(read).take_error(), input, &codegen::FromVariantImpl::unreachable_impl);
+    if (!read.ok()) return failed(std::move(read), input, &codegen::FromVariantImpl::unreachable_impl);
     TokenStream out;
     codegen::FromVariantImpl(request).to_tokens(out);
     check_balanced(out);
@@ -103,7 +103,7 @@ TokenStream from_variant(const syntax::InputNode& input) {
 TokenStream from_attributes(const syntax::InputNode& input) {
     model::NodeReader request(input);
     error::Result<error::Unit> read = options::read_request(request, input);
-    if (!read.ok()) return failed(std::move(read).take_error(), input, &codegen::FromAttributesImpl::unreachable_impl);
+    if (!read.ok()) return failed(std::move(read), input, &codegen::FromAttributesImpl::unreachable_impl);
     TokenStream out;
     codegen::FromAttributesImpl(request).to_tokens(out);
     check_balanced(out);
