@@ -10,20 +10,15 @@ bool is_quorbet_attribute(const syntax::AttributeNode& attr) {
     return attr.path.is_ident("quorbet");
 }
 
-Failures::Failures() : errors_(faults_) {}
-
-Failures::~Failures() = default;
-
 void Failures::add(Result<Unit> result) {
-    if (!result.ok()) errors_.push(std::move(result).take_error());
+    if (!result.ok()) errors_.push_back(std::move(result).take_error());
 }
 
-void Failures::push(Error error) { errors_.push(std::move(error)); }
+void Failures::push(Error error) { errors_.push_back(std::move(error)); }
 
 Result<Unit> Failures::finish() && {
-    Result<Unit> result = std::move(errors_).finish();
-    faults_.raise();
-    return result;
+    if (errors_.empty()) return Unit{};
+    return Error::multiple(std::move(errors_));
 }
 
 Result<Unit> ParseAttribute::parse_attributes(const Vec<syntax::AttributeNode>& attrs) {

@@ -6,7 +6,6 @@
 
 #include "base/vec.hpp"
 
-#include "error/accumulator.hpp"
 #include "error/mod.hpp"
 #include "error/result.hpp"
 #include "from_meta.hpp"
@@ -24,25 +23,18 @@ template <class T>
 using Result = error::Result<T>;
 
 // The failures of a walk over several items, gathered so that all of them are
-// reported: `error::accumulate`'s scope for the records' walks, compiled once rather
-// than as a gathering function and its instantiation per walk.
+// reported. A plain list: nothing else gathers into it, so there is no accumulator
+// that could be dropped unfinished.
 class Failures {
 public:
-    Failures();
-    Failures(const Failures&) = delete;
-    Failures& operator=(const Failures&) = delete;
-    ~Failures();
-
     // Keeps the error of a failed result.
     void add(Result<Unit> result);
     void push(Error error);
-    // Nothing when nothing was gathered, else the gathered errors as one error; an
-    // accumulator bound to the walk's faults that was dropped unfinished abandons.
+    // Nothing when nothing was gathered, else the gathered errors as one error.
     [[nodiscard]] Result<Unit> finish() &&;
 
 private:
-    error::Faults faults_;
-    error::Accumulator errors_;
+    Vec<Error> errors_;
 };
 
 // A record that reads `#[quorbet(...)]` keywords. It is filled in place; on failure
