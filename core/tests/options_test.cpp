@@ -58,6 +58,10 @@ TEST(OptionErrors, EveryProblemInSourceOrderAtItsItem) {
          {}},
         {"#[quorbet(bound = \"T:\")] struct S;", {}},
         {"#[quorbet(default(x))] struct S;", {"Unexpected meta-item format `list` @ default..("}},
+        {"#[quorbet(default = 1)] struct S { #[quorbet(default = \"a b\")] a: u8 }",
+         {"Unexpected literal type `int` @ 1..1"}},
+        {"struct S { #[quorbet(default = \"a b\")] a: u8, #[quorbet(default = 'c')] b: u8 }",
+         {"Unknown literal value `a b` @ \"a b\"..\"a b\"", "Unexpected literal type `char` @ 'c'..'c'"}},
         // Field keywords, two attributes counting as one list.
         {"struct S { #[quorbet(rename = \"a\")] #[quorbet(rename = \"b\")] a: u8 }",
          {"Duplicate field `rename` @ rename..\"b\""}},

@@ -14,7 +14,7 @@ Core::Core(model::Container& target, bool node) : item(target), reads_node(node)
 }
 
 Result<Unit> Core::parse_nested(const syntax::MetaNode& meta) {
-    if (is_keyword(meta, "default")) return detail::set_once(item.default_expr, meta);
+    if (is_keyword(meta, "default")) return detail::set_default(item.default_expr, meta);
     if (is_keyword(meta, "rename_all")) {
         // The later one wins.
         Result<RenameRule> rule = from_meta::from_meta<RenameRule>(meta);

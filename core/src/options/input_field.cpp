@@ -26,7 +26,7 @@ Result<Unit> InputField::parse_nested(const syntax::MetaNode& meta) {
     model::Field& f = field_;
     if (is_keyword(meta, "rename")) return detail::set_once(f.attr_name, meta);
     if (is_keyword(meta, "alias")) return add_alias(f.aliases, meta);
-    if (is_keyword(meta, "default")) return detail::set_once(f.default_expr, meta);
+    if (is_keyword(meta, "default")) return detail::set_default(f.default_expr, meta);
     if (is_keyword(meta, "with")) return detail::set_once(f.with, meta);
     if (is_keyword(meta, "skip")) return detail::set_once(f.skip, meta);
     if (detail::is_post_transform_keyword(meta)) return detail::set_post_transform(f.post_transform, meta);

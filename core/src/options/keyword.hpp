@@ -22,6 +22,10 @@ template <class T>
     return Unit{};
 }
 
+// `default` into an empty slot: the bare word gives the type's `Default`,
+// `default = "path"` calls that function. A duplicate as for `set_once`.
+[[nodiscard]] Result<Unit> set_default(Maybe<model::DefaultExpression>& slot, const syntax::MetaNode& meta);
+
 // `map = "f"` or `and_then = "f"` into the one slot both share: the same keyword
 // again is a duplicate, the other one is mutually exclusive with it.
 [[nodiscard]] Result<Unit> set_post_transform(Maybe<model::PostfixTransform>& slot,

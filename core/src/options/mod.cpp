@@ -61,20 +61,3 @@ Result<Unit> ParseInput::parse_body(const syntax::InputNode& input) {
 }
 
 }  // namespace quorbet::options
-
-namespace quorbet::from_meta {
-
-template struct FromMetaDefaults<model::DefaultExpression>;
-
-Result<model::DefaultExpression> FromMeta<model::DefaultExpression>::from_word() {
-    return model::DefaultExpression::trait();
-}
-
-Result<model::DefaultExpression> FromMeta<model::DefaultExpression>::from_value(
-    const syntax::LitNode& lit) {
-    Result<syntax::PathNode> path = FromMeta<syntax::PathNode>::from_value(lit);
-    if (!path.ok()) return std::move(path).take_error();
-    return model::DefaultExpression::explicit_path(std::move(path).take_value());
-}
-
-}  // namespace quorbet::from_meta

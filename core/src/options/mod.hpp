@@ -96,16 +96,3 @@ protected:
 }
 
 }  // namespace quorbet::options
-
-namespace quorbet::from_meta {
-
-// `default` gives the type's `Default`; `default = "path"` calls that function.
-template <>
-struct FromMeta<model::DefaultExpression> : FromMetaDefaults<model::DefaultExpression> {
-    [[nodiscard]] static Result<model::DefaultExpression> from_word();
-    [[nodiscard]] static Result<model::DefaultExpression> from_value(const syntax::LitNode& lit);
-};
-
-extern template struct FromMetaDefaults<model::DefaultExpression>;
-
-}  // namespace quorbet::from_meta
