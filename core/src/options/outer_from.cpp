@@ -63,12 +63,7 @@ Result<Unit> OuterFrom::parse_nested(const syntax::MetaNode& meta) {
         outer.attr_names = std::move(list).take_value();
         return Unit{};
     }
-    if (is_keyword(meta, "forward_attrs")) {
-        Result<model::ForwardAttrs> choice = from_meta::from_meta<model::ForwardAttrs>(meta);
-        if (!choice.ok()) return std::move(choice).take_error();
-        outer.forward_attrs = std::move(choice).take_value();
-        return Unit{};
-    }
+    if (is_keyword(meta, "forward_attrs")) return set_forward_attrs(outer.forward_attrs, meta);
     if (is_keyword(meta, "from_ident")) {
         // Any form; the value is not read. The item default is written directly,
         // without the duplicate check of `default`.
