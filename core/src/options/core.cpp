@@ -15,13 +15,8 @@ Core::Core(model::Container& target, bool node) : item(target), reads_node(node)
 
 Result<Unit> Core::parse_nested(const syntax::MetaNode& meta) {
     if (is_keyword(meta, "default")) return detail::set_default(item.default_expr, meta);
-    if (is_keyword(meta, "rename_all")) {
-        // The later one wins.
-        Result<RenameRule> rule = from_meta::from_meta<RenameRule>(meta);
-        if (!rule.ok()) return std::move(rule).take_error();
-        rename_rule = rule.value();
-        return Unit{};
-    }
+    // The later one wins.
+    if (is_keyword(meta, "rename_all")) return set_rename_rule(rename_rule, meta);
     if (detail::is_post_transform_keyword(meta)) return detail::set_post_transform(item.post_transform, meta);
     if (is_keyword(meta, "bound")) {
         // The later one wins.

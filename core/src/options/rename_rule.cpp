@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "from_meta.hpp"
+
 namespace quorbet::options {
 
 namespace {
@@ -212,36 +214,35 @@ String apply_to_variant(RenameRule rule, Str name) {
     return String(name);
 }
 
-}  // namespace quorbet::options
-
-namespace quorbet::from_meta {
-
-template struct FromMetaDefaults<options::RenameRule>;
-
 namespace {
 
 struct RuleName {
     Str name;
-    options::RenameRule rule;
+    RenameRule rule;
 };
 
 constexpr RuleName kRuleNames[] = {
-    {"lowercase"_s, options::RenameRule::Lowercase},
-    {"PascalCase"_s, options::RenameRule::PascalCase},
-    {"camelCase"_s, options::RenameRule::CamelCase},
-    {"snake_case"_s, options::RenameRule::SnakeCase},
-    {"SCREAMING_SNAKE_CASE"_s, options::RenameRule::ScreamingSnakeCase},
-    {"kebab-case"_s, options::RenameRule::KebabCase},
+    {"lowercase"_s, RenameRule::Lowercase},
+    {"PascalCase"_s, RenameRule::PascalCase},
+    {"camelCase"_s, RenameRule::CamelCase},
+    {"snake_case"_s, RenameRule::SnakeCase},
+    {"SCREAMING_SNAKE_CASE"_s, RenameRule::ScreamingSnakeCase},
+    {"kebab-case"_s, RenameRule::KebabCase},
 };
 
 }  // namespace
 
-// The literal's span is added where the literal is routed.
-Result<options::RenameRule> FromMeta<options::RenameRule>::from_string(Str text) {
+error::Result<error::Unit> set_rename_rule(RenameRule& rule, const syntax::MetaNode& meta) {
+    error::Result<String> name = from_meta::from_meta<String>(meta);
+    if (!name.ok()) return std::move(name).take_error();
     for (const RuleName& entry : kRuleNames) {
-        if (entry.name == text) return entry.rule;
+        if (entry.name == name.value()) {
+            rule = entry.rule;
+            return error::Unit{};
+        }
     }
-    return Error::unknown_value(text);
+    // A string was read, so the item is a name and its literal.
+    return error::Error::unknown_value(name.value()).with_span(meta.as_name_value()->lit);
 }
 
-}  // namespace quorbet::from_meta
+}  // namespace quorbet::options
