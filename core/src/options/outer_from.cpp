@@ -71,18 +71,8 @@ Result<Unit> OuterFrom::parse_nested(const syntax::MetaNode& meta) {
         outer.from_ident = true;
         return Unit{};
     }
-    if (input_shape != nullptr && is_keyword(meta, "supports")) {
-        Result<model::Shape> shape = from_meta::from_meta<model::Shape>(meta);
-        if (!shape.ok()) return std::move(shape).take_error();
-        *input_shape = std::move(shape).take_value();
-        return Unit{};
-    }
-    if (fields_shape != nullptr && is_keyword(meta, "supports")) {
-        Result<model::DataShape> shape = from_meta::from_meta<model::DataShape>(meta);
-        if (!shape.ok()) return std::move(shape).take_error();
-        *fields_shape = std::move(shape).take_value();
-        return Unit{};
-    }
+    if (input_shape != nullptr && is_keyword(meta, "supports")) return set_input_shape(*input_shape, meta);
+    if (fields_shape != nullptr && is_keyword(meta, "supports")) return set_fields_shape(*fields_shape, meta);
     return container.parse_nested(meta);
 }
 
