@@ -33,7 +33,7 @@ Result<Unit> Core::parse_nested(const syntax::MetaNode& meta) {
         if (word.ok()) item.allow_unknown_fields = util::Flag::present();
         return word;
     }
-    return util::unknown_field_path(meta.path()).with_span(meta);
+    return detail::unknown(meta);
 }
 
 Result<Unit> Core::parse_field(const syntax::FieldNode& field) {

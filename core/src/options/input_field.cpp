@@ -33,7 +33,7 @@ Result<Unit> InputField::parse_nested(const syntax::MetaNode& meta) {
     if (is_keyword(meta, "multiple")) return detail::set_once(f.multiple, meta);
     if (is_keyword(meta, "flatten")) return detail::set_flag_span(f.flatten, meta);
     if (is_keyword(meta, "attribute")) return set_attribute(meta);
-    return util::unknown_field_path(meta.path()).with_span(meta);
+    return detail::unknown(meta);
 }
 
 Result<Unit> InputField::check_conflicts(const syntax::FieldNode& node) const {

@@ -10,6 +10,10 @@ bool is_post_transform_keyword(const syntax::MetaNode& meta) {
     return is_keyword(meta, "map") || is_keyword(meta, "and_then");
 }
 
+Error duplicate(const syntax::MetaNode& meta) { return util::duplicate_field_path(meta.path()).with_span(meta); }
+
+Error unknown(const syntax::MetaNode& meta) { return util::unknown_field_path(meta.path()).with_span(meta); }
+
 Error mutually_exclusive(Str keyword, Str other) {
     String message("Options `");
     message += keyword;
@@ -20,7 +24,7 @@ Error mutually_exclusive(Str keyword, Str other) {
 }
 
 Result<Unit> set_flag_span(Maybe<syntax::SpanRange>& slot, const syntax::MetaNode& meta) {
-    if (slot) return util::duplicate_field_path(meta.path()).with_span(meta);
+    if (slot) return duplicate(meta);
     // Read as a `util::Flag` is, as the unit value of the bare word.
     Result<Unit> word = from_meta::from_meta<Unit>(meta);
     if (word.ok()) slot = syntax::SpanRange(meta.span_range());
@@ -28,7 +32,7 @@ Result<Unit> set_flag_span(Maybe<syntax::SpanRange>& slot, const syntax::MetaNod
 }
 
 Result<Unit> set_default(Maybe<model::DefaultExpression>& slot, const syntax::MetaNode& meta) {
-    if (slot) return util::duplicate_field_path(meta.path()).with_span(meta);
+    if (slot) return duplicate(meta);
     if (meta.as_path() != nullptr) {
         slot = model::DefaultExpression::trait();
         return Unit{};

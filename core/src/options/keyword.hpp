@@ -11,11 +11,17 @@
 
 namespace quorbet::options::detail {
 
+// "Duplicate field `key`" for an item whose slot is already set, at the whole item.
+[[nodiscard]] Error duplicate(const syntax::MetaNode& meta);
+
+// "Unknown field: `key`" for an item no keyword of its record matches, at the item.
+[[nodiscard]] Error unknown(const syntax::MetaNode& meta);
+
 // Converts the item's value into an empty slot. A slot already set is a duplicate,
 // reported at the whole item; a failed conversion leaves the slot empty.
 template <class T>
 [[nodiscard]] Result<Unit> set_once(Maybe<T>& slot, const syntax::MetaNode& meta) {
-    if (slot) return util::duplicate_field_path(meta.path()).with_span(meta);
+    if (slot) return duplicate(meta);
     Result<T> value = from_meta::from_meta<T>(meta);
     if (!value.ok()) return std::move(value).take_error();
     slot = std::move(value).take_value();
