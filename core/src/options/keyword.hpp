@@ -1,5 +1,5 @@
-// Keyword helpers shared by the option records: storing a value once, and the one
-// `map`/`and_then` slot.
+// Keyword helpers shared by the option records: storing a value once, `default`, the
+// one `map`/`and_then` slot, and the errors of an item taken twice or unknown.
 #pragma once
 
 

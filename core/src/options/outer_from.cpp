@@ -1,4 +1,5 @@
-// The outer keywords and the magic fields `ident` and `attrs`.
+// The outer keywords, `supports(...)` where the derive reads it, and the magic fields
+// of a derive's table.
 #include "options/outer_from.hpp"
 
 #include "base/string.hpp"
