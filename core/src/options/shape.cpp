@@ -43,49 +43,56 @@ Result<Unit> set_word(model::DataShape& shape, Str word) {
     return Unit{};
 }
 
-Result<Unit> set_input_shape(Maybe<model::Shape>& slot, const syntax::MetaNode& meta) {
-    const syntax::MetaList* list = meta.as_list();
-    if (list == nullptr) return not_a_list(meta);
-    model::Shape shape;
-    for (const syntax::NestedNode& item : list->nested.items) {
-        const syntax::IdentNode* word = word_of(item);
-        if (word == nullptr) return Error::unsupported_format("non-word").with_span(item);
-        const Str text = word->text();
-        if (text == "any") {
-            shape.any = true;
-            continue;
-        }
-        model::DataShape* values = text.substr(0, 5) == "enum_"     ? &shape.enum_values
-                                   : text.substr(0, 7) == "struct_" ? &shape.struct_values
-                                                                    : nullptr;
-        if (values == nullptr) return Error::unknown_value(text).with_span(*word);
-        Result<Unit> set = set_word(*values, text);
-        if (!set.ok()) return std::move(set).take_error().with_span(*word);
+namespace {
+
+// The flags one word sets: in a whole input's shapes, by the word's prefix; in a field
+// list's, directly.
+Result<Unit> set_shape_word(model::Shape* input, model::DataShape* fields, Str text) {
+    if (input == nullptr) return set_word(*fields, text);
+    if (text == "any") {
+        input->any = true;
+        return Unit{};
     }
-    slot = shape;
-    return Unit{};
+    if (text.substr(0, 5) == "enum_") return set_word(input->enum_values, text);
+    if (text.substr(0, 7) == "struct_") return set_word(input->struct_values, text);
+    return Error::unknown_value(text);
 }
 
-Result<Unit> set_fields_shape(Maybe<model::DataShape>& slot, const syntax::MetaNode& meta) {
+// The words of `supports(...)` into `input` or `fields`, each error at its word or
+// non-word item. A whole input's first failure ends the reading; a field list's are
+// all gathered, and the item's span lands on the combined error, which places its
+// members at the call site.
+Result<Unit> read_shape(const syntax::MetaNode& meta, model::Shape* input, model::DataShape* fields) {
     const syntax::MetaList* list = meta.as_list();
     if (list == nullptr) return not_a_list(meta);
-    model::DataShape shape;
     Failures failures;
     for (const syntax::NestedNode& item : list->nested.items) {
         const syntax::IdentNode* word = word_of(item);
-        if (word == nullptr) {
-            failures.push(Error::unsupported_format("non-word").with_span(item));
-            continue;
-        }
-        // Spanned at the word: the item's span, added to the gathered errors, lands
-        // on the combined error, which places its members at the call site.
-        Result<Unit> set = set_word(shape, word->text());
-        if (!set.ok()) failures.push(std::move(set).take_error().with_span(*word));
+        Result<Unit> set = word != nullptr ? set_shape_word(input, fields, word->text())
+                                           : Result<Unit>(Error::unsupported_format("non-word"));
+        if (set.ok()) continue;
+        failures.push(std::move(set).take_error().with_span(word != nullptr ? word->span_range() : item.span_range()));
+        if (input != nullptr) break;
     }
     Result<Unit> gathered = std::move(failures).finish();
     if (!gathered.ok()) return std::move(gathered).take_error().with_span(meta);
-    slot = shape;
     return Unit{};
+}
+
+}  // namespace
+
+Result<Unit> set_input_shape(Maybe<model::Shape>& slot, const syntax::MetaNode& meta) {
+    model::Shape shape;
+    Result<Unit> read = read_shape(meta, &shape, nullptr);
+    if (read.ok()) slot = shape;
+    return read;
+}
+
+Result<Unit> set_fields_shape(Maybe<model::DataShape>& slot, const syntax::MetaNode& meta) {
+    model::DataShape shape;
+    Result<Unit> read = read_shape(meta, nullptr, &shape);
+    if (read.ok()) slot = shape;
+    return read;
 }
 
 }  // namespace quorbet::options
