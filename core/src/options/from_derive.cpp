@@ -7,9 +7,10 @@ namespace quorbet::options {
 
 Result<Unit> read_request(model::FromDeriveInput& request, const syntax::InputNode& input) {
     const MagicField magic[] = {
-        {"ident", &request.outer.ident}, {"attrs", &request.outer.attrs},
-        {"vis", &request.vis},           {"data", &request.data},
-        {"generics", &request.generics}, {{}, nullptr},
+        {"vis", &request.vis},
+        {"data", &request.data},
+        {"generics", &request.generics},
+        {{}, nullptr},
     };
     OuterFrom record(request.outer, magic);
     record.input_shape = &request.supports;

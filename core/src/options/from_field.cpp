@@ -7,8 +7,8 @@ namespace quorbet::options {
 
 Result<Unit> read_request(model::FromField& request, const syntax::InputNode& input) {
     const MagicField magic[] = {
-        {"ident", &request.outer.ident}, {"attrs", &request.outer.attrs},
-        {"vis", &request.vis},           {"ty", &request.ty},
+        {"vis", &request.vis},
+        {"ty", &request.ty},
         {{}, nullptr},
     };
     OuterFrom record(request.outer, magic);

@@ -7,8 +7,8 @@ namespace quorbet::options {
 
 Result<Unit> read_request(model::FromTypeParam& request, const syntax::InputNode& input) {
     const MagicField magic[] = {
-        {"ident", &request.outer.ident}, {"attrs", &request.outer.attrs},
-        {"bounds", &request.bounds},     {"default", &request.default_type},
+        {"bounds", &request.bounds},
+        {"default", &request.default_type},
         {{}, nullptr},
     };
     OuterFrom record(request.outer, magic);

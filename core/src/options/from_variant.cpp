@@ -7,8 +7,8 @@ namespace quorbet::options {
 
 Result<Unit> read_request(model::FromVariant& request, const syntax::InputNode& input) {
     const MagicField magic[] = {
-        {"ident", &request.outer.ident},          {"attrs", &request.outer.attrs},
-        {"discriminant", &request.discriminant}, {"fields", &request.fields},
+        {"discriminant", &request.discriminant},
+        {"fields", &request.fields},
         {{}, nullptr},
     };
     OuterFrom record(request.outer, magic);

@@ -80,6 +80,8 @@ Result<Unit> OuterFrom::parse_nested(const syntax::MetaNode& meta) {
 Result<Unit> OuterFrom::parse_field(const syntax::FieldNode& field) {
     if (magic_ == nullptr) return container.parse_field(field);
     const Str name = magic_name(field);
+    if (name == "ident") return take_magic(outer.ident, field);
+    if (name == "attrs") return take_magic(outer.attrs, field);
     for (const MagicField* magic = magic_; !magic->name.empty(); ++magic) {
         if (name == magic->name) return take_magic(*magic->slot, field);
     }

@@ -20,9 +20,10 @@ struct MagicField {
 
 class OuterFrom final : public ParseInput {
 public:
-    // Fills `target`, which outlives the reader. `magic`: the derive's magic fields,
-    // ended by one without a name; or nullptr, where every field is an ordinary one
-    // and none is checked against the attributes the walk reads otherwise.
+    // Fills `target`, which outlives the reader. `magic`: the derive's own magic
+    // fields beside `ident` and `attrs`, ended by one without a name; or nullptr,
+    // where every field is an ordinary one (`ident` and `attrs` too) and none is
+    // checked against the attributes the walk reads otherwise.
     OuterFrom(model::NodeReader& target, const MagicField* magic)
         : outer(target), container(target.container, true), magic_(magic) {}
 
@@ -36,7 +37,8 @@ public:
     // `attributes`, `forward_attrs`, `from_ident`, `supports`, then the item keywords
     // of `Core`.
     [[nodiscard]] Result<Unit> parse_nested(const syntax::MetaNode& meta) override;
-    // The magic fields by name; every other field to `Core`.
+    // `ident`, `attrs` and the derive's magic fields by name; every other field to
+    // `Core`.
     [[nodiscard]] Result<Unit> parse_field(const syntax::FieldNode& field) override;
 
 private:
