@@ -32,10 +32,10 @@ using UnreachableImpl = void (*)(const syntax::IdentNode& ident, const syntax::G
 
 // The errors of the declaration and the impl with an unreachable body, so that code
 // using the type meets no follow-on error of its own.
-TokenStream failed(error::Error errors, const syntax::InputNode& input, UnreachableImpl unreachable) {
-    TokenStream out = std::move(errors).write_errors();
+void failed(error::Result<error::Unit>&& read, const syntax::InputNode& input, UnreachableImpl unreachable,
+            TokenStream& out) {
+    out = std::move(read).take_error().write_errors();
     unreachable(input.ident, input.generics, out);
-    return out;
 }
 
 // Generators write into the output in place, past the checks of `quote`.
@@ -49,58 +49,79 @@ void check_balanced(const TokenStream& out) {
 }  // namespace
 
 TokenStream from_meta(const syntax::InputNode& input) {
-    error::Result<model::Container> record = options::FromMetaOptions::new_from(input);
-    if (!record.ok()) {
-        TokenStream out = failed(std::move(record).take_error(), input, &codegen::FromMetaImpl::unreachable_impl);
+    model::Container request(input);
+    error::Result<error::Unit> read = options::read_request(request, input);
+    TokenStream out;
+    if (!read.ok()) {
+        failed(std::move(read), input, &codegen::FromMetaImpl::unreachable_impl, out);
         const syntax::DataStruct* body = input.data.as_struct();
         if (body != nullptr && body->fields.is_named()) {
             codegen::FromMetaImpl::unreachable_flatten_impl(input.ident, input.generics, out);
         }
-        return out;
+    } else {
+        codegen::FromMetaImpl(request).to_tokens(out);
+        check_balanced(out);
     }
-    TokenStream out;
-    codegen::FromMetaImpl(record.value()).to_tokens(out);
-    check_balanced(out);
     return out;
 }
 TokenStream from_derive_input(const syntax::InputNode& input) {
-    error::Result<model::FromDeriveInput> record = options::FdiOptions::new_from(input);
-    if (!record.ok()) return failed(std::move(record).take_error(), input, &codegen::FromDeriveInputImpl::unreachable_impl);
+    model::FromDeriveInput request(input);
+    error::Result<error::Unit> read = options::read_request(request, input);
     TokenStream out;
-    codegen::FromDeriveInputImpl(record.value()).to_tokens(out);
-    check_balanced(out);
+    if (!read.ok()) {
+        failed(std::move(read), input, &codegen::FromDeriveInputImpl::unreachable_impl, out);
+    } else {
+        codegen::FromDeriveInputImpl(request).to_tokens(out);
+        check_balanced(out);
+    }
     return out;
 }
 TokenStream from_field(const syntax::InputNode& input) {
-    error::Result<model::FromField> record = options::FromFieldOptions::new_from(input);
-    if (!record.ok()) return failed(std::move(record).take_error(), input, &codegen::FromFieldImpl::unreachable_impl);
+    model::FromField request(input);
+    error::Result<error::Unit> read = options::read_request(request, input);
     TokenStream out;
-    codegen::FromFieldImpl(record.value()).to_tokens(out);
-    check_balanced(out);
+    if (!read.ok()) {
+        failed(std::move(read), input, &codegen::FromFieldImpl::unreachable_impl, out);
+    } else {
+        codegen::FromFieldImpl(request).to_tokens(out);
+        check_balanced(out);
+    }
     return out;
 }
 TokenStream from_type_param(const syntax::InputNode& input) {
-    error::Result<model::FromTypeParam> record = options::FromTypeParamOptions::new_from(input);
-    if (!record.ok()) return failed(std::move(record).take_error(), input, &codegen::FromTypeParamImpl::unreachable_impl);
+    model::FromTypeParam request(input);
+    error::Result<error::Unit> read = options::read_request(request, input);
     TokenStream out;
-    codegen::FromTypeParamImpl(record.value()).to_tokens(out);
-    check_balanced(out);
+    if (!read.ok()) {
+        failed(std::move(read), input, &codegen::FromTypeParamImpl::unreachable_impl, out);
+    } else {
+        codegen::FromTypeParamImpl(request).to_tokens(out);
+        check_balanced(out);
+    }
     return out;
 }
 TokenStream from_variant(const syntax::InputNode& input) {
-    error::Result<model::FromVariant> record = options::FromVariantOptions::new_from(input);
-    if (!record.ok()) return failed(std::move(record).take_error(), input, &codegen::FromVariantImpl::unreachable_impl);
+    model::FromVariant request(input);
+    error::Result<error::Unit> read = options::read_request(request, input);
     TokenStream out;
-    codegen::FromVariantImpl(record.value()).to_tokens(out);
-    check_balanced(out);
+    if (!read.ok()) {
+        failed(std::move(read), input, &codegen::FromVariantImpl::unreachable_impl, out);
+    } else {
+        codegen::FromVariantImpl(request).to_tokens(out);
+        check_balanced(out);
+    }
     return out;
 }
 TokenStream from_attributes(const syntax::InputNode& input) {
-    error::Result<model::NodeReader> record = options::FromAttributesOptions::new_from(input);
-    if (!record.ok()) return failed(std::move(record).take_error(), input, &codegen::FromAttributesImpl::unreachable_impl);
+    model::NodeReader request(input);
+    error::Result<error::Unit> read = options::read_request(request, input);
     TokenStream out;
-    codegen::FromAttributesImpl(record.value()).to_tokens(out);
-    check_balanced(out);
+    if (!read.ok()) {
+        failed(std::move(read), input, &codegen::FromAttributesImpl::unreachable_impl, out);
+    } else {
+        codegen::FromAttributesImpl(request).to_tokens(out);
+        check_balanced(out);
+    }
     return out;
 }
 

@@ -14,6 +14,12 @@
 #include "error/mod.hpp"
 #include "error/result.hpp"
 #include "item_test_support.hpp"
+#include "options/from_attributes.hpp"
+#include "options/from_derive.hpp"
+#include "options/from_field.hpp"
+#include "options/from_meta_options.hpp"
+#include "options/from_type_param.hpp"
+#include "options/from_variant.hpp"
 #include "string_print.hpp"
 #include "syntax/derive_input.hpp"
 #include "base/vec.hpp"
@@ -52,25 +58,30 @@ struct Declaration {
     }
 };
 
-// The errors of reading `Record` from `src`, none when it reads.
-template <class Record>
+// The errors of reading a `Request` from `src`, none when it reads.
+template <class Request>
 Lines errors_of(std::string_view src) {
     Declaration decl(src);
-    auto record = Record::new_from(decl.input);
-    if (record.ok()) return {};
-    return decl.describe(std::move(record).take_error());
+    Request request(decl.input);
+    error::Result<error::Unit> read = read_request(request, decl.input);
+    if (read.ok()) return {};
+    return decl.describe(std::move(read).take_error());
 }
 
-// The request `Record` reads from `src`, which must build.
-template <class Record>
-auto built(std::string_view src) {
-    Declaration decl(src);
-    auto record = Record::new_from(decl.input);
-    if (!record.ok()) {
-        ADD_FAILURE() << src << ": " << record.error().to_string();
-        abandon("test declaration did not build");
+// The `Request` read from `src`, which must build.
+template <class Request>
+class Built : public Request {
+public:
+    explicit Built(std::string_view src) : Built(Declaration(src), src) {}
+
+private:
+    Built(const Declaration& decl, std::string_view src) : Request(decl.input) {
+        error::Result<error::Unit> read = read_request(static_cast<Request&>(*this), decl.input);
+        if (!read.ok()) {
+            ADD_FAILURE() << src << ": " << read.error().to_string();
+            abandon("test declaration did not build");
+        }
     }
-    return std::move(record).take_value();
-}
+};
 
 }  // namespace quorbet::options::option_testing

@@ -20,7 +20,7 @@ namespace {
 
 using option_testing::Declaration;
 
-model::Container built(std::string_view src) { return option_testing::built<FromMetaOptions>(src); }
+using Built = option_testing::Built<model::Container>;
 
 struct ErrorCase {
     const char* src;
@@ -58,6 +58,10 @@ TEST(OptionErrors, EveryProblemInSourceOrderAtItsItem) {
          {}},
         {"#[quorbet(bound = \"T:\")] struct S;", {}},
         {"#[quorbet(default(x))] struct S;", {"Unexpected meta-item format `list` @ default..("}},
+        {"#[quorbet(default = 1)] struct S { #[quorbet(default = \"a b\")] a: u8 }",
+         {"Unexpected literal type `int` @ 1..1"}},
+        {"struct S { #[quorbet(default = \"a b\")] a: u8, #[quorbet(default = 'c')] b: u8 }",
+         {"Unknown literal value `a b` @ \"a b\"..\"a b\"", "Unexpected literal type `char` @ 'c'..'c'"}},
         // Field keywords, two attributes counting as one list.
         {"struct S { #[quorbet(rename = \"a\")] #[quorbet(rename = \"b\")] a: u8 }",
          {"Duplicate field `rename` @ rename..\"b\""}},
@@ -134,7 +138,7 @@ TEST(OptionErrors, EveryProblemInSourceOrderAtItsItem) {
         {"union U { a: u8 }", {"Unions are not supported"}},
     };
     for (const ErrorCase& c : cases) {
-        EXPECT_EQ(option_testing::errors_of<FromMetaOptions>(c.src), c.errors) << c.src;
+        EXPECT_EQ(option_testing::errors_of<model::Container>(c.src), c.errors) << c.src;
     }
 }
 
@@ -151,7 +155,8 @@ TEST(OptionErrors, MalformedAttributesAbandon) {
     };
     for (const auto& [src, message] : cases) {
         Declaration decl(src);
-        EXPECT_ABANDON((void)FromMetaOptions::new_from(decl.input), message);
+        model::Container item(decl.input);
+        EXPECT_ABANDON((void)read_request(item, decl.input), message);
     }
 }
 
@@ -194,9 +199,9 @@ TEST(FieldRecords, NamesFromRenameAndTheRule) {
         {"#[quorbet(rename_all = \"kebab-case\")] struct S(u8);", {"--unnamed"}},
         {"struct S(u8);", {"__unnamed"}},
     };
-    for (const auto& [src, names] : cases) EXPECT_EQ(field_names(built(src)), names) << src;
+    for (const auto& [src, names] : cases) EXPECT_EQ(field_names(Built(src)), names) << src;
 
-    const model::Container tuple = built("struct S(u8);");
+    const Built tuple("struct S(u8);");
     EXPECT_EQ(tuple.data.as_struct()->fields[0].ident.token.span, syntax::Span::call_site());
 }
 
@@ -218,15 +223,15 @@ TEST(FieldRecords, RawIdentifiersLoseTheirPrefixBeforeTheRule) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
         const std::string rule = *c.rule ? std::string("#[quorbet(rename_all = \"") + c.rule + "\")] " : "";
-        const model::Container fields =
-            built(rule + "struct S { r#type_name: u8, #[quorbet(rename = \"r#Kind\")] r#kind: u8, plain: u8 }");
+        const Built fields(
+            rule + "struct S { r#type_name: u8, #[quorbet(rename = \"r#Kind\")] r#kind: u8, plain: u8 }");
         const quorbet::Vec<model::Field>& f = fields.data.as_struct()->fields;
         EXPECT_EQ(*f[0].attr_name, c.field);
         EXPECT_EQ(*f[1].attr_name, "r#Kind");
         EXPECT_TRUE(f[0].raw_keyword);
         EXPECT_FALSE(f[1].raw_keyword);
         EXPECT_FALSE(f[2].raw_keyword);
-        const model::Container variants = built(rule + "enum E { r#TypeName { r#type_name: u8 }, Plain }");
+        const Built variants(rule + "enum E { r#TypeName { r#type_name: u8 }, Plain }");
         const quorbet::Vec<model::Variant>& v = *variants.data.as_enum();
         EXPECT_EQ(*v[0].attr_name, c.variant);
         EXPECT_TRUE(v[0].raw_keyword);
@@ -262,12 +267,12 @@ TEST(FieldRecords, DefaultsFromTheFieldTheItemAndSkip) {
          {"-", "trait", "-", "trait"}},
         {"#[quorbet(default = \"a::b\")] struct S(u8);", {"inherit"}},
     };
-    for (const auto& [src, defaults] : cases) EXPECT_EQ(field_defaults(built(src)), defaults) << src;
+    for (const auto& [src, defaults] : cases) EXPECT_EQ(field_defaults(Built(src)), defaults) << src;
 }
 
 TEST(FieldRecords, KeywordValuesAreStored) {
-    const model::Container record =
-        built("struct S { #[quorbet(with = \"parse_it\", map = \"f\", multiple, skip = false)] a: u8, b: u8 }");
+    const Built record(
+        "struct S { #[quorbet(with = \"parse_it\", map = \"f\", multiple, skip = false)] a: u8, b: u8 }");
     const model::Field& a = record.data.as_struct()->fields[0];
     ASSERT_TRUE(a.with && a.post_transform && a.multiple && a.skip);
     EXPECT_EQ(util::path_to_string(*a.with), "parse_it");
@@ -280,7 +285,7 @@ TEST(FieldRecords, KeywordValuesAreStored) {
 }
 
 TEST(CoreRecord, ItemKeywords) {
-    const model::Container record = built(
+    const Built record(
         "#[quorbet(rename_all = \"camelCase\", and_then = \"check\", bound = \"T: A, U: B\", "
         "allow_unknown_fields)] #[quorbet(rename_all = \"kebab-case\", bound = \"V: C\", default = \"mk\")] "
         "struct S<T> { a_b: T }");
@@ -295,16 +300,16 @@ TEST(CoreRecord, ItemKeywords) {
     EXPECT_EQ(core.default_expr->kind, model::DefaultExpression::Kind::Explicit);
     EXPECT_TRUE(core.allow_unknown_fields.is_present());
 
-    const model::Container plain = built("struct S;");
+    const Built plain("struct S;");
     EXPECT_TRUE(plain.data.as_struct()->is_unit());
     EXPECT_FALSE(plain.allow_unknown_fields.is_present() || plain.default_expr || plain.bound);
     // An enum's variants start from snake_case, a struct's fields from their names.
-    EXPECT_EQ(*built("enum E { FooBar }").data.as_enum()->at(0).attr_name, "foo_bar");
-    EXPECT_EQ(*built("struct S { FooBar: u8 }").data.as_struct()->fields[0].attr_name, "FooBar");
+    EXPECT_EQ(*Built("enum E { FooBar }").data.as_enum()->at(0).attr_name, "foo_bar");
+    EXPECT_EQ(*Built("struct S { FooBar: u8 }").data.as_struct()->fields[0].attr_name, "FooBar");
 }
 
 TEST(VariantRecords, NamesFlagsAndFields) {
-    const model::Container record = built(
+    const Built record(
         "#[quorbet(allow_unknown_fields, default)] enum E { Alpha, #[quorbet(rename = \"b\")] BetaGamma(u8, u16), "
         "#[quorbet(skip = false)] IOError { foo_bar: u8, #[quorbet(skip)] s: u8 } }");
     const quorbet::Vec<model::Variant>& variants = *record.data.as_enum();
@@ -332,14 +337,14 @@ TEST(VariantRecords, NamesFlagsAndFields) {
     ASSERT_TRUE(named.fields[1].default_expr.has_value());
     EXPECT_EQ(named.fields[1].default_expr->kind, model::DefaultExpression::Kind::Trait);
 
-    const model::Container screaming =
-        built("#[quorbet(rename_all = \"SCREAMING_SNAKE_CASE\")] enum E { Alpha, BetaGamma { a_b: u8 } }");
+    const Built screaming(
+        "#[quorbet(rename_all = \"SCREAMING_SNAKE_CASE\")] enum E { Alpha, BetaGamma { a_b: u8 } }");
     const quorbet::Vec<model::Variant>& loud = *screaming.data.as_enum();
     EXPECT_EQ(*loud[0].attr_name, "ALPHA");
     EXPECT_EQ(*loud[1].attr_name, "BETA_GAMMA");
     EXPECT_EQ(*loud[1].data.fields[0].attr_name, "A_B");
     EXPECT_EQ(loud[0].allow_unknown_fields, Maybe<bool>(false));
-    EXPECT_EQ(*built("#[quorbet(rename_all = \"PascalCase\")] enum E { BetaGamma }").data.as_enum()->at(0).attr_name,
+    EXPECT_EQ(*Built("#[quorbet(rename_all = \"PascalCase\")] enum E { BetaGamma }").data.as_enum()->at(0).attr_name,
               "BetaGamma");
 }
 

@@ -138,23 +138,26 @@ TEST(RenameRuleFromMeta, ReadsEachRuleName) {
         {"rename_all = \"kebab-case\"", RenameRule::KebabCase},
     };
     for (const auto& c : cases) {
-        error::Result<RenameRule> result = from_meta::from_meta<RenameRule>(meta(c.source));
-        ASSERT_TRUE(result.ok()) << c.source;
-        EXPECT_EQ(result.value(), c.rule) << c.source;
+        RenameRule rule = RenameRule::None;
+        ASSERT_TRUE(set_rename_rule(rule, meta(c.source)).ok()) << c.source;
+        EXPECT_EQ(rule, c.rule) << c.source;
     }
 }
 
 TEST(RenameRuleFromMeta, OtherNamesAreUnknownValuesAtTheLiteral) {
     for (const char* name : {"Snake_Case", "none", "kebab_case", "lowercase "}) {
         const std::string source = "rename_all = \"" + std::string(name) + "\"";
-        const Error error = error_of(from_meta::from_meta<RenameRule>(meta(source)));
+        RenameRule rule = RenameRule::KebabCase;
+        const Error error = error_of(set_rename_rule(rule, meta(source)));
+        EXPECT_EQ(rule, RenameRule::KebabCase) << source;
         EXPECT_EQ(error.kind().to_string(), "Unknown literal value `" + std::string(name) + "`");
         EXPECT_EQ(error.span(), Maybe<SpanRange>(SpanRange{Span{3}, Span{3}})) << source;
     }
 }
 
 TEST(RenameRuleFromMeta, AWordIsRejectedByTheProtocol) {
-    const Error error = error_of(from_meta::from_meta<RenameRule>(meta("rename_all")));
+    RenameRule rule = RenameRule::None;
+    const Error error = error_of(set_rename_rule(rule, meta("rename_all")));
     EXPECT_EQ(error.kind().to_string(), "Unexpected meta-item format `word`");
     EXPECT_EQ(error.span(), Maybe<SpanRange>(SpanRange{Span{1}, Span{1}}));
 }

@@ -5,6 +5,7 @@
 
 #include "ast/data.hpp"
 #include "base/maybe.hpp"
+#include "base/str.hpp"
 #include "base/string.hpp"
 #include "base/vec.hpp"
 #include "model/field.hpp"
@@ -12,6 +13,10 @@
 #include "syntax/path.hpp"
 #include "util/flag.hpp"
 #include "util/path_list.hpp"
+
+namespace quorbet::syntax {
+struct InputNode;
+}  // namespace quorbet::syntax
 
 namespace quorbet::model {
 
@@ -26,10 +31,12 @@ struct Container {
     Maybe<Vec<syntax::WherePredicateNode>> bound;
     util::Flag allow_unknown_fields;
 
-    Container(syntax::IdentNode id, syntax::GenericsNode gen, ast::Data<Variant, Field> body);
-    // Moved, never copied or assigned, as `Field`.
+    // The input's name and generics, and its body's shape with no fields or variants
+    // yet: an enum's, or a struct's style (a union's is left a unit struct's). Built
+    // where it is used and filled there, never copied, moved or assigned.
+    explicit Container(const syntax::InputNode& input);
     Container(const Container& other) = delete;
-    Container(Container&& other) noexcept;
+    Container(Container&& other) = delete;
     Container& operator=(const Container& other) = delete;
     Container& operator=(Container&& other) = delete;
     ~Container();
@@ -37,7 +44,7 @@ struct Container {
 
 // `supports(...)` for one field list: the shapes a variant (or a struct) may have.
 struct DataShape {
-    String prefix;  // "enum_", "struct_" or empty
+    Str prefix;  // "enum_", "struct_" or empty: a literal, so the shape holds no string
     bool newtype = false;
     bool named = false;
     bool tuple = false;  // a tuple list of zero or several fields
@@ -46,9 +53,9 @@ struct DataShape {
     bool embedded = false;  // an expression inside `Shape`'s function, else a function of its own
 
     // The prefix given, no flag, embedded.
-    [[nodiscard]] static DataShape with_prefix(String p) {
+    [[nodiscard]] static DataShape with_prefix(Str p) {
         DataShape shape;
-        shape.prefix = std::move(p);
+        shape.prefix = p;
         shape.embedded = true;
         return shape;
     }
@@ -86,9 +93,10 @@ struct NodeReader {
     Maybe<syntax::IdentNode> ident;  // the receiving struct's field `ident`
     Maybe<syntax::IdentNode> attrs;  // the receiving struct's field `attrs`
 
-    explicit NodeReader(Container item);
+    // As `Container`, built in place and never moved.
+    explicit NodeReader(const syntax::InputNode& input);
     NodeReader(const NodeReader& other) = delete;
-    NodeReader(NodeReader&& other) noexcept;
+    NodeReader(NodeReader&& other) = delete;
     NodeReader& operator=(const NodeReader& other) = delete;
     NodeReader& operator=(NodeReader&& other) = delete;
     ~NodeReader();
@@ -97,7 +105,7 @@ struct NodeReader {
 // Each node-reading derive's own magic fields (present where the receiving struct
 // has a field of that name) and options.
 struct FromDeriveInput {
-    explicit FromDeriveInput(NodeReader o) : outer(std::move(o)) {}
+    explicit FromDeriveInput(const syntax::InputNode& input) : outer(input) {}
 
     NodeReader outer;
     Maybe<syntax::IdentNode> vis;
@@ -107,7 +115,7 @@ struct FromDeriveInput {
 };
 
 struct FromField {
-    explicit FromField(NodeReader o) : outer(std::move(o)) {}
+    explicit FromField(const syntax::InputNode& input) : outer(input) {}
 
     NodeReader outer;
     Maybe<syntax::IdentNode> vis;
@@ -115,7 +123,7 @@ struct FromField {
 };
 
 struct FromTypeParam {
-    explicit FromTypeParam(NodeReader o) : outer(std::move(o)) {}
+    explicit FromTypeParam(const syntax::InputNode& input) : outer(input) {}
 
     NodeReader outer;
     Maybe<syntax::IdentNode> bounds;
@@ -123,7 +131,7 @@ struct FromTypeParam {
 };
 
 struct FromVariant {
-    explicit FromVariant(NodeReader o) : outer(std::move(o)) {}
+    explicit FromVariant(const syntax::InputNode& input) : outer(input) {}
 
     NodeReader outer;
     Maybe<syntax::IdentNode> fields;

@@ -10,6 +10,11 @@
 #include "syntax/token.hpp"
 #include "syntax/ty.hpp"
 
+namespace quorbet::syntax {
+struct FieldNode;
+struct VariantNode;
+}  // namespace quorbet::syntax
+
 namespace quorbet::model {
 
 // How a member without a value of its own gets one.
@@ -66,7 +71,7 @@ struct Keys {
 
     explicit Keys(syntax::IdentNode id);
     Keys(const Keys& other) = delete;
-    Keys(Keys&& other) noexcept;
+    Keys(Keys&& other) = default;
     Keys& operator=(const Keys& other) = delete;
     Keys& operator=(Keys&& other) = delete;
     ~Keys();
@@ -106,11 +111,13 @@ struct Field : Keys {
     Maybe<syntax::SpanRange> flatten;
     Maybe<WholeAttribute> attribute;
 
-    Field(syntax::IdentNode id, syntax::TypeNode type);
-    // Moved, never copied or assigned: only the move and the destruction exist,
-    // compiled once rather than in every source that moves or drops one.
+    // The node's identifier and type, no option read yet.
+    explicit Field(const syntax::FieldNode& node);
+    // Never copied or assigned. A list of them grows by moving their bytes, so the
+    // move exists for the list's check that it cannot throw and is compiled only
+    // where a field is moved; the destruction is compiled once.
     Field(const Field& other) = delete;
-    Field(Field&& other) noexcept;
+    Field(Field&& other) = default;
     Field& operator=(const Field& other) = delete;
     Field& operator=(Field&& other) = delete;
     ~Field();
@@ -132,10 +139,11 @@ struct Variant : Keys {
     // Only inherited from the enum; a variant has no keyword for it.
     Maybe<bool> allow_unknown_fields;
 
-    Variant(syntax::IdentNode id, ast::Fields<Field> fields);
+    // The node's identifier and its fields' style, no field or option read yet.
+    explicit Variant(const syntax::VariantNode& node);
     // Moved, never copied or assigned, as `Field`.
     Variant(const Variant& other) = delete;
-    Variant(Variant&& other) noexcept;
+    Variant(Variant&& other) = default;
     Variant& operator=(const Variant& other) = delete;
     Variant& operator=(Variant&& other) = delete;
     ~Variant();

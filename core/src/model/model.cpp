@@ -1,10 +1,11 @@
-// The model's special members, compiled once.
+// The model's constructors from the syntax nodes and its destructors, compiled once.
 #include "model/container.hpp"
+
+#include "syntax/data.hpp"
 
 namespace quorbet::model {
 
 Keys::Keys(syntax::IdentNode id) : ident(std::move(id)) {}
-Keys::Keys(Keys&& other) noexcept = default;
 Keys::~Keys() = default;
 
 Vec<String> alias_names(const Keys& member) {
@@ -14,21 +15,21 @@ Vec<String> alias_names(const Keys& member) {
     return names;
 }
 
-Field::Field(syntax::IdentNode id, syntax::TypeNode type) : Keys(std::move(id)), ty(std::move(type)) {}
-Field::Field(Field&& other) noexcept = default;
+Field::Field(const syntax::FieldNode& node)
+    : Keys(node.ident ? *node.ident : syntax::IdentNode{syntax::Token::ident("__unnamed", syntax::Span::call_site())}),
+      ty(node.ty) {}
 Field::~Field() = default;
 
-Variant::Variant(syntax::IdentNode id, ast::Fields<Field> fields) : Keys(std::move(id)), data(std::move(fields)) {}
-Variant::Variant(Variant&& other) noexcept = default;
+Variant::Variant(const syntax::VariantNode& node) : Keys(node.ident) { data.style = ast::style_of(node.fields); }
 Variant::~Variant() = default;
 
-Container::Container(syntax::IdentNode id, syntax::GenericsNode gen, ast::Data<Variant, Field> body)
-    : ident(std::move(id)), generics(std::move(gen)), data(std::move(body)) {}
-Container::Container(Container&& other) noexcept = default;
+Container::Container(const syntax::InputNode& input) : ident(input.ident), generics(input.generics) {
+    data.enum_body = input.data.as_enum() != nullptr;
+    if (const syntax::DataStruct* body = input.data.as_struct()) data.fields.style = ast::style_of(body->fields);
+}
 Container::~Container() = default;
 
-NodeReader::NodeReader(Container item) : container(std::move(item)) {}
-NodeReader::NodeReader(NodeReader&& other) noexcept = default;
+NodeReader::NodeReader(const syntax::InputNode& input) : container(input) {}
 NodeReader::~NodeReader() = default;
 
 }  // namespace quorbet::model

@@ -8,7 +8,10 @@ namespace quorbet::options {
 Str key_of(const Maybe<String>& attr_name) { return attr_name ? Str(*attr_name) : Str(); }
 
 Error alias_taken(const model::Alias& alias) {
-    return Error::custom(String("Alias `") + alias.name + "` is already a key or an alias").with_span(alias.span);
+    String message("Alias `");
+    message += alias.name;
+    message += "` is already a key or an alias";
+    return Error::custom(message).with_span(alias.span);
 }
 
 Result<Unit> add_alias(Vec<model::Alias>& aliases, const syntax::MetaNode& meta) {
@@ -40,34 +43,43 @@ Result<Unit> check_keys(const model::KeysList& earlier, const model::Keys& added
         }
     }
     if (errors.empty()) return Unit{};
-    if (errors.size() == 1) return std::move(errors.front());
     return Error::multiple(std::move(errors));
 }
 
 namespace {
 
-Maybe<String> raw_spelling(const model::KeysList& siblings, const model::Keys& member) {
-    if (!member.raw_keyword || !member.attr_name) return nothing;
-    String spelling = String("r#") + *member.attr_name;
+// Whether `key` is the raw spelling of `keyword`: `r#` and the keyword.
+bool is_raw_spelling(Str key, Str keyword) {
+    return key.size() == keyword.size() + 2 && key.substr(0, 2) == "r#" && key.substr(2) == keyword;
+}
+
+// Whether the member's raw spelling joins its keys: its keyword came from a raw
+// identifier, and no key or alias of the list reads that text.
+bool takes_raw_spelling(const model::KeysList& siblings, const model::Keys& member) {
+    if (!member.raw_keyword || !member.attr_name) return false;
+    const Str keyword = *member.attr_name;
     for (std::size_t i = 0; i < siblings.size; ++i) {
         const model::Keys& other = siblings[i];
-        if (other.attr_name && *other.attr_name == spelling) return nothing;
+        if (other.attr_name && is_raw_spelling(*other.attr_name, keyword)) return false;
         for (const model::Alias& alias : other.aliases) {
-            if (alias.name == spelling) return nothing;
+            if (is_raw_spelling(alias.name, keyword)) return false;
         }
     }
-    return spelling;
+    return true;
 }
 
 }  // namespace
 
 void add_raw_spellings(const model::KeysList& members) {
-    Vec<Maybe<String>> spellings;
-    spellings.reserve(members.size);
-    for (std::size_t i = 0; i < members.size; ++i) spellings.push_back(raw_spelling(members, members[i]));
+    // Every member is looked at before a spelling is added, so that each is looked for
+    // among the written keys only.
+    Vec<std::size_t> taking;
     for (std::size_t i = 0; i < members.size; ++i) {
+        if (takes_raw_spelling(members, members[i])) taking.push_back(i);
+    }
+    for (const std::size_t i : taking) {
         model::Keys& member = members[i];
-        if (spellings[i]) member.aliases.push_back(model::Alias{std::move(*spellings[i]), member.ident.span_range()});
+        member.aliases.push_back(model::Alias{"r#" + *member.attr_name, member.ident.span_range()});
     }
 }
 

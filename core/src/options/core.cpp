@@ -13,22 +13,10 @@ Core::Core(model::Container& target, bool node) : item(target), reads_node(node)
     if (item.data.is_enum()) rename_rule = RenameRule::SnakeCase;
 }
 
-Result<model::Container> Core::start(const syntax::InputNode& input) {
-    Result<ast::Data<model::Variant, model::Field>> body =
-        ast::Data<model::Variant, model::Field>::try_empty_from(input.data);
-    if (!body.ok()) return std::move(body).take_error();
-    return model::Container(input.ident, input.generics, std::move(body).take_value());
-}
-
 Result<Unit> Core::parse_nested(const syntax::MetaNode& meta) {
-    if (is_keyword(meta, "default")) return detail::set_once(item.default_expr, meta);
-    if (is_keyword(meta, "rename_all")) {
-        // The later one wins.
-        Result<RenameRule> rule = from_meta::from_meta<RenameRule>(meta);
-        if (!rule.ok()) return std::move(rule).take_error();
-        rename_rule = rule.value();
-        return Unit{};
-    }
+    if (is_keyword(meta, "default")) return detail::set_default(item.default_expr, meta);
+    // The later one wins.
+    if (is_keyword(meta, "rename_all")) return set_rename_rule(rename_rule, meta);
     if (detail::is_post_transform_keyword(meta)) return detail::set_post_transform(item.post_transform, meta);
     if (is_keyword(meta, "bound")) {
         // The later one wins.
@@ -45,7 +33,7 @@ Result<Unit> Core::parse_nested(const syntax::MetaNode& meta) {
         if (word.ok()) item.allow_unknown_fields = util::Flag::present();
         return word;
     }
-    return util::unknown_field_path(meta.path()).with_span(meta);
+    return detail::unknown(meta);
 }
 
 Result<Unit> Core::parse_field(const syntax::FieldNode& field) {
@@ -62,10 +50,11 @@ Result<Unit> Core::parse_variant(const syntax::VariantNode& variant) {
 }
 
 Result<Unit> read_item(ParseInput& record, Core& item, const syntax::InputNode& input) {
-    Result<Unit> read = read_input(record, input);
-    if (!read.ok()) return read;
-    item.finish();
-    return Unit{};
+    if (input.data.is_union()) return ast::detail::unions_unsupported();
+    Result<Unit> read = record.parse_attributes(input.attrs);
+    if (read.ok()) read = record.parse_body(input);
+    if (read.ok()) item.finish();
+    return read;
 }
 
 void Core::finish() {

@@ -20,9 +20,6 @@ public:
     RenameRule rename_rule = RenameRule::None;
     bool reads_node;
 
-    // The empty item of an input; a union fails with "Unions are not supported".
-    [[nodiscard]] static Result<model::Container> start(const syntax::InputNode& input);
-
     [[nodiscard]] Result<Unit> parse_nested(const syntax::MetaNode& meta) override;
     [[nodiscard]] Result<Unit> parse_field(const syntax::FieldNode& field) override;
     [[nodiscard]] Result<Unit> parse_variant(const syntax::VariantNode& variant) override;
@@ -31,8 +28,9 @@ public:
     void finish();
 };
 
-// Fills `item` through `record` from a whole input (`read_input`), then finishes the
-// item's body.
+// Fills `item` through `record` from a whole input: a union fails with "Unions are not
+// supported"; else the input's own attributes, then, only if they had no error, its
+// body, and the item's body is finished.
 [[nodiscard]] Result<Unit> read_item(ParseInput& record, Core& item, const syntax::InputNode& input);
 
 }  // namespace quorbet::options

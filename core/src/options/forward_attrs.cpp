@@ -1,19 +1,19 @@
 // Reading `forward_attrs`.
 #include "options/forward_attrs.hpp"
 
-namespace quorbet::from_meta {
+#include "util/path_list.hpp"
 
-template struct FromMetaDefaults<model::ForwardAttrs>;
+namespace quorbet::options {
 
-Result<model::ForwardAttrs> FromMeta<model::ForwardAttrs>::from_word() {
-    return model::ForwardAttrs::make_all();
-}
-
-Result<model::ForwardAttrs> FromMeta<model::ForwardAttrs>::from_list(
-    const Vec<syntax::NestedNode>& items) {
-    Result<util::PathList> list = FromMeta<util::PathList>::from_list(items);
+Result<Unit> set_forward_attrs(Maybe<model::ForwardAttrs>& slot, const syntax::MetaNode& meta) {
+    if (meta.as_path() != nullptr) {
+        slot = model::ForwardAttrs::make_all();
+        return Unit{};
+    }
+    Result<util::PathList> list = from_meta::from_meta<util::PathList>(meta);
     if (!list.ok()) return std::move(list).take_error();
-    return model::ForwardAttrs::only(std::move(list).take_value());
+    slot = model::ForwardAttrs::only(std::move(list).take_value());
+    return Unit{};
 }
 
-}  // namespace quorbet::from_meta
+}  // namespace quorbet::options

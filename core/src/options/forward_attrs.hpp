@@ -1,17 +1,14 @@
 // Reading `forward_attrs`: the word forwards every attribute, a list only those named.
 #pragma once
 
-#include "from_meta.hpp"
+#include "base/maybe.hpp"
 #include "model/container.hpp"
+#include "options/mod.hpp"
 
-namespace quorbet::from_meta {
+namespace quorbet::options {
 
-template <>
-struct FromMeta<model::ForwardAttrs> : FromMetaDefaults<model::ForwardAttrs> {
-    [[nodiscard]] static Result<model::ForwardAttrs> from_word();
-    [[nodiscard]] static Result<model::ForwardAttrs> from_list(const Vec<syntax::NestedNode>& items);
-};
+// The later one wins. Every form but the word is read as the list of
+// `attributes(...)` is, with its errors.
+[[nodiscard]] Result<Unit> set_forward_attrs(Maybe<model::ForwardAttrs>& slot, const syntax::MetaNode& meta);
 
-extern template struct FromMetaDefaults<model::ForwardAttrs>;
-
-}  // namespace quorbet::from_meta
+}  // namespace quorbet::options

@@ -1,5 +1,7 @@
-// Reading the `FromAttributes` derive's options.
+// Reading the `FromAttributes` derive's request.
 #include "options/from_attributes.hpp"
+
+#include "options/outer_from.hpp"
 
 namespace quorbet::options {
 namespace {
@@ -17,17 +19,13 @@ bool collects_without_attributes(const model::Container& item) {
 
 }  // namespace
 
-Result<model::NodeReader> FromAttributesOptions::new_from(const syntax::InputNode& input) {
-    Result<model::NodeReader> outer = OuterFrom::start(input);
-    if (!outer.ok()) return std::move(outer).take_error();
-    model::NodeReader request = std::move(outer).take_value();
-    FromAttributesOptions record(request);
-    Result<Unit> read = read_item(record, record.base.container, input);
-    if (!read.ok()) return std::move(read).take_error();
-    if (request.attr_names.paths().empty() && !collects_without_attributes(request.container)) {
+Result<Unit> read_request(model::NodeReader& request, const syntax::InputNode& input) {
+    OuterFrom record(request, nullptr);
+    Result<Unit> read = read_item(record, record.container, input);
+    if (read.ok() && request.attr_names.paths().empty() && !collects_without_attributes(request.container)) {
         return Error::custom("FromAttributes without attributes collects nothing");
     }
-    return request;
+    return read;
 }
 
 }  // namespace quorbet::options

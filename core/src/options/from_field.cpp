@@ -1,17 +1,18 @@
-// Reading the `FromField` derive's options.
+// Reading the `FromField` derive's request.
 #include "options/from_field.hpp"
+
+#include "options/outer_from.hpp"
 
 namespace quorbet::options {
 
-Result<model::FromField> FromFieldOptions::new_from(const syntax::InputNode& input) {
-    return read_node_request<FromFieldOptions, model::FromField>(input);
-}
-
-Result<Unit> FromFieldOptions::parse_field(const syntax::FieldNode& field) {
-    const Str name = magic_name(field);
-    Maybe<syntax::IdentNode>* slot = name == "vis" ? &request.vis : name == "ty" ? &request.ty : nullptr;
-    if (slot == nullptr) return base.parse_field(field);
-    return take_magic(*slot, field);
+Result<Unit> read_request(model::FromField& request, const syntax::InputNode& input) {
+    const MagicField magic[] = {
+        {"vis", &request.vis},
+        {"ty", &request.ty},
+        {{}, nullptr},
+    };
+    OuterFrom record(request.outer, magic);
+    return read_item(record, record.container, input);
 }
 
 }  // namespace quorbet::options

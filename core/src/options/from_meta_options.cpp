@@ -1,16 +1,13 @@
-// Reading the `FromMeta` derive's options.
+// Reading the `FromMeta` derive's request.
 #include "options/from_meta_options.hpp"
+
+#include "options/core.hpp"
 
 namespace quorbet::options {
 
-Result<model::Container> FromMetaOptions::new_from(const syntax::InputNode& input) {
-    Result<model::Container> started = Core::start(input);
-    if (!started.ok()) return std::move(started).take_error();
-    model::Container item = std::move(started).take_value();
-    FromMetaOptions record(item);
-    Result<Unit> read = read_item(record, record.base, input);
-    if (!read.ok()) return std::move(read).take_error();
-    return item;
+Result<Unit> read_request(model::Container& item, const syntax::InputNode& input) {
+    Core record(item, false);
+    return read_item(record, record, input);
 }
 
 }  // namespace quorbet::options

@@ -1,18 +1,18 @@
-// Reading the `FromTypeParam` derive's options.
+// Reading the `FromTypeParam` derive's request.
 #include "options/from_type_param.hpp"
+
+#include "options/outer_from.hpp"
 
 namespace quorbet::options {
 
-Result<model::FromTypeParam> FromTypeParamOptions::new_from(const syntax::InputNode& input) {
-    return read_node_request<FromTypeParamOptions, model::FromTypeParam>(input);
-}
-
-Result<Unit> FromTypeParamOptions::parse_field(const syntax::FieldNode& field) {
-    const Str name = magic_name(field);
-    Maybe<syntax::IdentNode>* slot =
-        name == "bounds" ? &request.bounds : name == "default" ? &request.default_type : nullptr;
-    if (slot == nullptr) return base.parse_field(field);
-    return take_magic(*slot, field);
+Result<Unit> read_request(model::FromTypeParam& request, const syntax::InputNode& input) {
+    const MagicField magic[] = {
+        {"bounds", &request.bounds},
+        {"default", &request.default_type},
+        {{}, nullptr},
+    };
+    OuterFrom record(request.outer, magic);
+    return read_item(record, record.container, input);
 }
 
 }  // namespace quorbet::options

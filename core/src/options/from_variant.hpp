@@ -1,26 +1,13 @@
-// `FromVariantOptions`: the reader of the `FromVariant` derive's options.
+// Reading the `FromVariant` derive's request: the outer and item options with
+// `supports(...)` for one field list, and the magic fields `ident`, `attrs`,
+// `discriminant` and `fields`.
 #pragma once
 
 #include "model/container.hpp"
 #include "options/mod.hpp"
-#include "options/outer_from.hpp"
 
 namespace quorbet::options {
 
-class FromVariantOptions final : public ParseInput {
-public:
-    // Fills `target`, which outlives the reader.
-    explicit FromVariantOptions(model::FromVariant& target) : request(target), base(target.outer) {}
-
-    model::FromVariant& request;
-    OuterFrom base;
-
-    [[nodiscard]] static Result<model::FromVariant> new_from(const syntax::InputNode& input);
-
-    // `supports`, then the outer and item keywords.
-    [[nodiscard]] Result<Unit> parse_nested(const syntax::MetaNode& meta) override;
-    // `discriminant` and `fields` by name, then the outer magic fields and `Core`.
-    [[nodiscard]] Result<Unit> parse_field(const syntax::FieldNode& field) override;
-};
+[[nodiscard]] Result<Unit> read_request(model::FromVariant& request, const syntax::InputNode& input);
 
 }  // namespace quorbet::options

@@ -8,15 +8,12 @@
 namespace quorbet::options {
 
 Result<Unit> InputField::read_into(Vec<model::Field>& fields, const syntax::FieldNode& node, const Core& parent) {
-    model::Field& field = fields.emplace_back(
-        node.ident ? *node.ident : syntax::IdentNode{syntax::Token::ident("__unnamed", syntax::Span::call_site())},
-        node.ty);
+    model::Field& field = fields.emplace_back(node);
     model::KeysList earlier(fields);
     earlier.size -= 1;
     InputField record(field, parent.reads_node);
     Result<Unit> read = record.parse_attributes(node.attrs);
-    if (read.ok()) read = record.check_flatten(node);
-    if (read.ok()) read = record.check_attribute();
+    if (read.ok()) read = record.check_conflicts(node);
     if (read.ok()) {
         record.inherit(parent);
         read = check_keys(earlier, field);
@@ -29,19 +26,23 @@ Result<Unit> InputField::parse_nested(const syntax::MetaNode& meta) {
     model::Field& f = field_;
     if (is_keyword(meta, "rename")) return detail::set_once(f.attr_name, meta);
     if (is_keyword(meta, "alias")) return add_alias(f.aliases, meta);
-    if (is_keyword(meta, "default")) return detail::set_once(f.default_expr, meta);
+    if (is_keyword(meta, "default")) return detail::set_default(f.default_expr, meta);
     if (is_keyword(meta, "with")) return detail::set_once(f.with, meta);
     if (is_keyword(meta, "skip")) return detail::set_once(f.skip, meta);
     if (detail::is_post_transform_keyword(meta)) return detail::set_post_transform(f.post_transform, meta);
     if (is_keyword(meta, "multiple")) return detail::set_once(f.multiple, meta);
     if (is_keyword(meta, "flatten")) return detail::set_flag_span(f.flatten, meta);
     if (is_keyword(meta, "attribute")) return set_attribute(meta);
-    return util::unknown_field_path(meta.path()).with_span(meta);
+    return detail::unknown(meta);
 }
 
-Result<Unit> InputField::check_flatten(const syntax::FieldNode& node) const {
+Result<Unit> InputField::check_conflicts(const syntax::FieldNode& node) const {
     const model::Field& f = field_;
-    if (!f.flatten) return Unit{};
+    if (!f.flatten) {
+        // A field read from a whole attribute has no keyword for an alias to stand beside.
+        if (!f.attribute || f.aliases.empty()) return Unit{};
+        return detail::mutually_exclusive("attribute", "alias").with_span(f.attribute->item);
+    }
     if (!node.ident) return Error::custom("`flatten` needs a named field").with_span(*f.flatten);
     const struct {
         bool given;
@@ -60,13 +61,6 @@ Result<Unit> InputField::check_flatten(const syntax::FieldNode& node) const {
         if (c.given) failures.push(detail::mutually_exclusive("flatten", c.keyword).with_span(*f.flatten));
     }
     return std::move(failures).finish();
-}
-
-// A field read from a whole attribute has no keyword for an alias to stand beside.
-Result<Unit> InputField::check_attribute() const {
-    const model::Field& f = field_;
-    if (!f.attribute || f.aliases.empty() || f.flatten) return Unit{};
-    return detail::mutually_exclusive("attribute", "alias").with_span(f.attribute->item);
 }
 
 Result<Unit> InputField::set_attribute(const syntax::MetaNode& meta) {

@@ -25,11 +25,11 @@ public:
     // `attribute = "name"`: only where the derive reads a node.
     [[nodiscard]] Result<Unit> set_attribute(const syntax::MetaNode& meta);
 
-    // The options that cannot go with `flatten` on this field, each an error at the
-    // `flatten` keyword: a flattened field has no key, no conversion and no value of
-    // its own, and a tuple field has no keys to flatten into.
-    [[nodiscard]] Result<Unit> check_flatten(const syntax::FieldNode& node) const;
-    [[nodiscard]] Result<Unit> check_attribute() const;
+    // The options that cannot go together on this field. With `flatten`, each other
+    // one is an error at the `flatten` keyword: a flattened field has no key, no
+    // conversion and no value of its own, and a tuple field has no keys to flatten
+    // into. Without it, `attribute` and `alias` exclude each other.
+    [[nodiscard]] Result<Unit> check_conflicts(const syntax::FieldNode& node) const;
 
     // The name from the parent's rename rule unless renamed; the default resolved
     // from the field's own, the item's and `skip`, in that order.

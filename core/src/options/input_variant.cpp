@@ -10,7 +10,7 @@ namespace quorbet::options {
 
 Result<Unit> InputVariant::read_into(Vec<model::Variant>& variants, const syntax::VariantNode& node,
                                      const Core& parent) {
-    model::Variant& variant = variants.emplace_back(node.ident, ast::Fields<model::Field>::empty_from(node.fields));
+    model::Variant& variant = variants.emplace_back(node);
     model::KeysList earlier(variants);
     earlier.size -= 1;
     InputVariant record(variant);
@@ -33,7 +33,7 @@ Result<Unit> InputVariant::parse_nested(const syntax::MetaNode& meta) {
     if (is_keyword(meta, "rename")) return detail::set_once(variant_.attr_name, meta);
     if (is_keyword(meta, "alias")) return add_alias(variant_.aliases, meta);
     if (is_keyword(meta, "skip")) return detail::set_once(variant_.skip, meta);
-    return util::unknown_field_path(meta.path()).with_span(meta);
+    return detail::unknown(meta);
 }
 
 void InputVariant::inherit(const Core& parent) {

@@ -1,5 +1,5 @@
-// Keyword helpers shared by the option records: storing a value once, and the one
-// `map`/`and_then` slot.
+// Keyword helpers shared by the option records: storing a value once, `default`, the
+// one `map`/`and_then` slot, and the errors of an item taken twice or unknown.
 #pragma once
 
 
@@ -11,16 +11,26 @@
 
 namespace quorbet::options::detail {
 
+// "Duplicate field `key`" for an item whose slot is already set, at the whole item.
+[[nodiscard]] Error duplicate(const syntax::MetaNode& meta);
+
+// "Unknown field: `key`" for an item no keyword of its record matches, at the item.
+[[nodiscard]] Error unknown(const syntax::MetaNode& meta);
+
 // Converts the item's value into an empty slot. A slot already set is a duplicate,
 // reported at the whole item; a failed conversion leaves the slot empty.
 template <class T>
 [[nodiscard]] Result<Unit> set_once(Maybe<T>& slot, const syntax::MetaNode& meta) {
-    if (slot) return util::duplicate_field_path(meta.path()).with_span(meta);
+    if (slot) return duplicate(meta);
     Result<T> value = from_meta::from_meta<T>(meta);
     if (!value.ok()) return std::move(value).take_error();
     slot = std::move(value).take_value();
     return Unit{};
 }
+
+// `default` into an empty slot: the bare word gives the type's `Default`,
+// `default = "path"` calls that function. A duplicate as for `set_once`.
+[[nodiscard]] Result<Unit> set_default(Maybe<model::DefaultExpression>& slot, const syntax::MetaNode& meta);
 
 // `map = "f"` or `and_then = "f"` into the one slot both share: the same keyword
 // again is a duplicate, the other one is mutually exclusive with it.

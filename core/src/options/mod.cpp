@@ -10,20 +10,15 @@ bool is_quorbet_attribute(const syntax::AttributeNode& attr) {
     return attr.path.is_ident("quorbet");
 }
 
-Failures::Failures() : errors_(faults_) {}
-
-Failures::~Failures() = default;
-
 void Failures::add(Result<Unit> result) {
-    if (!result.ok()) errors_.push(std::move(result).take_error());
+    if (!result.ok()) errors_.push_back(std::move(result).take_error());
 }
 
-void Failures::push(Error error) { errors_.push(std::move(error)); }
+void Failures::push(Error error) { errors_.push_back(std::move(error)); }
 
 Result<Unit> Failures::finish() && {
-    Result<Unit> result = std::move(errors_).finish();
-    faults_.raise();
-    return result;
+    if (errors_.empty()) return Unit{};
+    return Error::multiple(std::move(errors_));
 }
 
 Result<Unit> ParseAttribute::parse_attributes(const Vec<syntax::AttributeNode>& attrs) {
@@ -49,12 +44,6 @@ Result<Unit> parse_attr(const syntax::AttributeNode& attr, ParseAttribute& recor
     return std::move(failures).finish();
 }
 
-Result<Unit> read_input(ParseInput& record, const syntax::InputNode& input) {
-    Result<Unit> attrs = record.parse_attributes(input.attrs);
-    if (!attrs.ok()) return attrs;
-    return record.parse_body(input);
-}
-
 Result<Unit> ParseInput::parse_variant(const syntax::VariantNode& variant) {
     return Error::unsupported_format("enum variant").with_span(variant);
 }
@@ -72,20 +61,3 @@ Result<Unit> ParseInput::parse_body(const syntax::InputNode& input) {
 }
 
 }  // namespace quorbet::options
-
-namespace quorbet::from_meta {
-
-template struct FromMetaDefaults<model::DefaultExpression>;
-
-Result<model::DefaultExpression> FromMeta<model::DefaultExpression>::from_word() {
-    return model::DefaultExpression::trait();
-}
-
-Result<model::DefaultExpression> FromMeta<model::DefaultExpression>::from_value(
-    const syntax::LitNode& lit) {
-    Result<syntax::PathNode> path = FromMeta<syntax::PathNode>::from_value(lit);
-    if (!path.ok()) return std::move(path).take_error();
-    return model::DefaultExpression::explicit_path(std::move(path).take_value());
-}
-
-}  // namespace quorbet::from_meta

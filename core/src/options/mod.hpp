@@ -6,7 +6,6 @@
 
 #include "base/vec.hpp"
 
-#include "error/accumulator.hpp"
 #include "error/mod.hpp"
 #include "error/result.hpp"
 #include "from_meta.hpp"
@@ -24,25 +23,18 @@ template <class T>
 using Result = error::Result<T>;
 
 // The failures of a walk over several items, gathered so that all of them are
-// reported: `error::accumulate`'s scope for the records' walks, compiled once rather
-// than as a gathering function and its instantiation per walk.
+// reported. A plain list: nothing else gathers into it, so there is no accumulator
+// that could be dropped unfinished.
 class Failures {
 public:
-    Failures();
-    Failures(const Failures&) = delete;
-    Failures& operator=(const Failures&) = delete;
-    ~Failures();
-
     // Keeps the error of a failed result.
     void add(Result<Unit> result);
     void push(Error error);
-    // Nothing when nothing was gathered, else the gathered errors as one error; an
-    // accumulator bound to the walk's faults that was dropped unfinished abandons.
+    // Nothing when nothing was gathered, else the gathered errors as one error.
     [[nodiscard]] Result<Unit> finish() &&;
 
 private:
-    error::Faults faults_;
-    error::Accumulator errors_;
+    Vec<Error> errors_;
 };
 
 // A record that reads `#[quorbet(...)]` keywords. It is filled in place; on failure
@@ -89,10 +81,6 @@ protected:
     ~ParseInput() = default;
 };
 
-// Fills a started record from a whole input: the input's own attributes, then, only
-// if they had no error, its body.
-[[nodiscard]] Result<Unit> read_input(ParseInput& record, const syntax::InputNode& input);
-
 // Whether an attribute's path is exactly `quorbet`: no leading `::`, one segment, no
 // arguments.
 [[nodiscard]] bool is_quorbet_attribute(const syntax::AttributeNode& attr);
@@ -108,16 +96,3 @@ protected:
 }
 
 }  // namespace quorbet::options
-
-namespace quorbet::from_meta {
-
-// `default` gives the type's `Default`; `default = "path"` calls that function.
-template <>
-struct FromMeta<model::DefaultExpression> : FromMetaDefaults<model::DefaultExpression> {
-    [[nodiscard]] static Result<model::DefaultExpression> from_word();
-    [[nodiscard]] static Result<model::DefaultExpression> from_value(const syntax::LitNode& lit);
-};
-
-extern template struct FromMetaDefaults<model::DefaultExpression>;
-
-}  // namespace quorbet::from_meta

@@ -1,8 +1,10 @@
-// The outer keywords and the magic fields `ident` and `attrs`.
+// The outer keywords, `supports(...)` where the derive reads it, and the magic fields
+// of a derive's table.
 #include "options/outer_from.hpp"
 
 #include "base/string.hpp"
 #include "options/forward_attrs.hpp"
+#include "options/shape.hpp"
 #include "syntax/meta.hpp"
 #include "util/path_to_string.hpp"
 
@@ -16,13 +18,14 @@ bool lists(const util::PathList& names, const String& name) {
     return false;
 }
 
-}  // namespace
-
+// The text of a named field's identifier, empty for a tuple field or a raw identifier.
 Str magic_name(const syntax::FieldNode& field) {
     if (!field.ident || field.ident->raw()) return {};
     return field.ident->text();
 }
 
+// Takes a magic field into its slot. Its options are not read, but `flatten` there is
+// an error at the keyword: the field is filled from the node, not from keys.
 Result<Unit> take_magic(Maybe<syntax::IdentNode>& slot, const syntax::FieldNode& field) {
     slot = *field.ident;
     for (const syntax::AttributeNode& attr : field.attrs) {
@@ -33,20 +36,26 @@ Result<Unit> take_magic(Maybe<syntax::IdentNode>& slot, const syntax::FieldNode&
         for (const syntax::NestedNode& item : list->nested.items) {
             const syntax::MetaNode* meta = item.meta();
             if (meta != nullptr && is_keyword(*meta, "flatten")) {
-                return Error::custom("`flatten` cannot be used on the magic field `" + String(field.ident->text()) +
-                                     "`")
-                    .with_span(*meta);
+                String message("`flatten` cannot be used on the magic field `");
+                message += field.ident->text();
+                message += "`";
+                return Error::custom(message).with_span(*meta);
             }
         }
     }
     return Unit{};
 }
 
-Result<model::NodeReader> OuterFrom::start(const syntax::InputNode& input) {
-    Result<model::Container> item = Core::start(input);
-    if (!item.ok()) return std::move(item).take_error();
-    return model::NodeReader(std::move(item).take_value());
+// "Attribute `name`" and the rest of the message, at the option item of the field
+// that reads the attribute whole; built in one string.
+Error whole_attribute_error(const model::Field& field, std::initializer_list<Str> rest) {
+    String message("Attribute `");
+    message += field.attribute->name;
+    for (const Str part : rest) message += part;
+    return Error::custom(message).with_span(field.attribute->item);
 }
+
+}  // namespace
 
 Result<Unit> OuterFrom::parse_nested(const syntax::MetaNode& meta) {
     if (is_keyword(meta, "attributes")) {
@@ -55,12 +64,7 @@ Result<Unit> OuterFrom::parse_nested(const syntax::MetaNode& meta) {
         outer.attr_names = std::move(list).take_value();
         return Unit{};
     }
-    if (is_keyword(meta, "forward_attrs")) {
-        Result<model::ForwardAttrs> choice = from_meta::from_meta<model::ForwardAttrs>(meta);
-        if (!choice.ok()) return std::move(choice).take_error();
-        outer.forward_attrs = std::move(choice).take_value();
-        return Unit{};
-    }
+    if (is_keyword(meta, "forward_attrs")) return set_forward_attrs(outer.forward_attrs, meta);
     if (is_keyword(meta, "from_ident")) {
         // Any form; the value is not read. The item default is written directly,
         // without the duplicate check of `default`.
@@ -68,13 +72,19 @@ Result<Unit> OuterFrom::parse_nested(const syntax::MetaNode& meta) {
         outer.from_ident = true;
         return Unit{};
     }
+    if (input_shape != nullptr && is_keyword(meta, "supports")) return set_input_shape(*input_shape, meta);
+    if (fields_shape != nullptr && is_keyword(meta, "supports")) return set_fields_shape(*fields_shape, meta);
     return container.parse_nested(meta);
 }
 
 Result<Unit> OuterFrom::parse_field(const syntax::FieldNode& field) {
+    if (magic_ == nullptr) return container.parse_field(field);
     const Str name = magic_name(field);
     if (name == "ident") return take_magic(outer.ident, field);
     if (name == "attrs") return take_magic(outer.attrs, field);
+    for (const MagicField* magic = magic_; !magic->name.empty(); ++magic) {
+        if (name == magic->name) return take_magic(*magic->slot, field);
+    }
     Result<Unit> read = container.parse_field(field);
     if (!read.ok()) return read;
     return check_whole_attribute(outer.container.data.as_struct()->fields.back());
@@ -90,17 +100,14 @@ Result<Unit> OuterFrom::check_whole_attribute(const model::Field& field) const {
                          : forward && !forward->all && lists(forward->paths, name) ? "forward_attrs"
                                                                                    : nullptr;
     if (listed != nullptr) {
-        return Error::custom("Attribute `" + name + "` is read whole by this field and also listed in `" + listed +
-                             "(...)`")
-            .with_span(field.attribute->item);
+        return whole_attribute_error(field, {"` is read whole by this field and also listed in `", listed, "(...)`"});
     }
     const Vec<model::Field>& fields = outer.container.data.as_struct()->fields;
     for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
         const Maybe<model::WholeAttribute>& earlier = fields[i].attribute;
         if (earlier && earlier->name == name) {
-            return Error::custom("Attribute `" + name + "` is already read whole by field `" +
-                                 fields[i].ident.token.display_text() + "`")
-                .with_span(field.attribute->item);
+            const String other = fields[i].ident.token.display_text();
+            return whole_attribute_error(field, {"` is already read whole by field `", other, "`"});
         }
     }
     return Unit{};

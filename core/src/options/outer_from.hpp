@@ -1,54 +1,51 @@
 // `OuterFrom`: the reader of the node-reading derives' options around their `Core`:
-// which attributes are parsed or forwarded, `from_ident`, and the magic fields
-// `ident` and `attrs`.
+// which attributes are parsed or forwarded, `from_ident`, `supports(...)` where the
+// derive has it, and the magic fields, from a table each derive gives.
 #pragma once
 
 #include "base/maybe.hpp"
+#include "base/str.hpp"
 #include "model/container.hpp"
 #include "options/core.hpp"
 #include "options/mod.hpp"
 
 namespace quorbet::options {
 
+// A magic field of a derive: a field of the receiving struct with this name is taken
+// into the slot and filled from the node, not read as an option field.
+struct MagicField {
+    Str name;
+    Maybe<syntax::IdentNode>* slot;
+};
+
 class OuterFrom final : public ParseInput {
 public:
-    // Fills `target`, which outlives the reader.
-    explicit OuterFrom(model::NodeReader& target) : outer(target), container(target.container, true) {}
+    // Fills `target`, which outlives the reader. `magic`: the derive's own magic
+    // fields beside `ident` and `attrs`, ended by one without a name; or nullptr,
+    // where every field is an ordinary one (`ident` and `attrs` too) and none is
+    // checked against the attributes the walk reads otherwise.
+    OuterFrom(model::NodeReader& target, const MagicField* magic)
+        : outer(target), container(target.container, true), magic_(magic) {}
 
     model::NodeReader& outer;
     Core container;
+    // Where `supports(...)` goes, if the derive reads it: as the shapes of a whole
+    // input, or as those of one field list. The later one wins.
+    Maybe<model::Shape>* input_shape = nullptr;
+    Maybe<model::DataShape>* fields_shape = nullptr;
 
-    // `Core::start`; a union fails there.
-    [[nodiscard]] static Result<model::NodeReader> start(const syntax::InputNode& input);
-
-    // `attributes`, `forward_attrs`, `from_ident`, then the item keywords of `Core`.
+    // `attributes`, `forward_attrs`, `from_ident`, `supports`, then the item keywords
+    // of `Core`.
     [[nodiscard]] Result<Unit> parse_nested(const syntax::MetaNode& meta) override;
-    // The magic fields `ident` and `attrs` by name; every other field to `Core`.
+    // `ident`, `attrs` and the derive's magic fields by name; every other field to
+    // `Core`.
     [[nodiscard]] Result<Unit> parse_field(const syntax::FieldNode& field) override;
 
 private:
     // A field that reads a whole attribute names one that nothing else reads.
     [[nodiscard]] Result<Unit> check_whole_attribute(const model::Field& field) const;
+
+    const MagicField* magic_;
 };
-
-// The text of a named field's identifier, empty for a tuple field or a raw identifier.
-[[nodiscard]] Str magic_name(const syntax::FieldNode& field);
-
-// Takes a magic field into its slot. Its options are not read, but `flatten` there is
-// an error at the keyword: the field is filled from the node, not from keys.
-[[nodiscard]] Result<Unit> take_magic(Maybe<syntax::IdentNode>& slot, const syntax::FieldNode& field);
-
-// The request of a node-reading derive, read by its record: the outer options
-// started, the record built over the request and filled from the whole input.
-template <class Record, class Request>
-[[nodiscard]] Result<Request> read_node_request(const syntax::InputNode& input) {
-    Result<model::NodeReader> outer = OuterFrom::start(input);
-    if (!outer.ok()) return std::move(outer).take_error();
-    Request request(std::move(outer).take_value());
-    Record record(request);
-    Result<Unit> read = read_item(record, record.base.container, input);
-    if (!read.ok()) return std::move(read).take_error();
-    return request;
-}
 
 }  // namespace quorbet::options

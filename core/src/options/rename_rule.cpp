@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "from_meta.hpp"
+
 namespace quorbet::options {
 
 namespace {
@@ -109,24 +111,16 @@ Decoded decode_at(Str text, std::size_t at) {
     return {cp, len, true};
 }
 
-// The bytes of a multi-byte character are never ASCII, so the byte-wise conversions
+constexpr char dash_for_underscore(char c) { return c == '_' ? '-' : c; }
+
+// The bytes of a multi-byte character are never ASCII, so the byte-wise changes
 // below change whole characters only.
-String map_ascii(Str name, char (*change)(char)) {
-    String out(name);
-    for (char& c : out) c = change(c);
-    return out;
+void map_ascii(String& text, char (*change)(char)) {
+    for (char& c : text) c = change(c);
 }
 
-String replace_underscores(String text) {
-    for (char& c : text) {
-        if (c == '_') c = '-';
-    }
-    return text;
-}
-
-String lower_first(String text) {
+void lower_first(String& text) {
     if (!text.empty()) text[0] = ascii_lower(text[0]);
-    return text;
 }
 
 // `_` is dropped and upper-cases whatever comes next.
@@ -186,62 +180,58 @@ bool is_uppercase(char32_t cp) {
 
 }  // namespace detail
 
+// Each rule splits or joins the words first, then changes the letters or separators of
+// the result in place. `None`, `lowercase` and `snake_case` keep a field's name.
 String apply_to_field(RenameRule rule, Str name) {
-    switch (rule) {
-        case RenameRule::None:
-        case RenameRule::Lowercase:
-        case RenameRule::SnakeCase: return String(name);
-        case RenameRule::PascalCase: return field_pascal(name);
-        case RenameRule::CamelCase: return lower_first(field_pascal(name));
-        case RenameRule::ScreamingSnakeCase: return map_ascii(name, ascii_upper);
-        case RenameRule::KebabCase: return replace_underscores(String(name));
-    }
-    return String(name);
+    const bool joined = rule == RenameRule::PascalCase || rule == RenameRule::CamelCase;
+    String out = joined ? field_pascal(name) : String(name);
+    if (rule == RenameRule::CamelCase) lower_first(out);
+    if (rule == RenameRule::ScreamingSnakeCase) map_ascii(out, ascii_upper);
+    if (rule == RenameRule::KebabCase) map_ascii(out, dash_for_underscore);
+    return out;
 }
 
+// `None` and `PascalCase` keep a variant's name.
 String apply_to_variant(RenameRule rule, Str name) {
-    switch (rule) {
-        case RenameRule::None:
-        case RenameRule::PascalCase: return String(name);
-        case RenameRule::Lowercase: return map_ascii(name, ascii_lower);
-        case RenameRule::CamelCase: return lower_first(String(name));
-        case RenameRule::SnakeCase: return variant_snake(name);
-        case RenameRule::ScreamingSnakeCase: return map_ascii(variant_snake(name), ascii_upper);
-        case RenameRule::KebabCase: return replace_underscores(variant_snake(name));
-    }
-    return String(name);
+    const bool split = rule == RenameRule::SnakeCase || rule == RenameRule::ScreamingSnakeCase ||
+                       rule == RenameRule::KebabCase;
+    String out = split ? variant_snake(name) : String(name);
+    if (rule == RenameRule::Lowercase) map_ascii(out, ascii_lower);
+    if (rule == RenameRule::CamelCase) lower_first(out);
+    if (rule == RenameRule::ScreamingSnakeCase) map_ascii(out, ascii_upper);
+    if (rule == RenameRule::KebabCase) map_ascii(out, dash_for_underscore);
+    return out;
 }
-
-}  // namespace quorbet::options
-
-namespace quorbet::from_meta {
-
-template struct FromMetaDefaults<options::RenameRule>;
 
 namespace {
 
 struct RuleName {
     Str name;
-    options::RenameRule rule;
+    RenameRule rule;
 };
 
 constexpr RuleName kRuleNames[] = {
-    {"lowercase"_s, options::RenameRule::Lowercase},
-    {"PascalCase"_s, options::RenameRule::PascalCase},
-    {"camelCase"_s, options::RenameRule::CamelCase},
-    {"snake_case"_s, options::RenameRule::SnakeCase},
-    {"SCREAMING_SNAKE_CASE"_s, options::RenameRule::ScreamingSnakeCase},
-    {"kebab-case"_s, options::RenameRule::KebabCase},
+    {"lowercase"_s, RenameRule::Lowercase},
+    {"PascalCase"_s, RenameRule::PascalCase},
+    {"camelCase"_s, RenameRule::CamelCase},
+    {"snake_case"_s, RenameRule::SnakeCase},
+    {"SCREAMING_SNAKE_CASE"_s, RenameRule::ScreamingSnakeCase},
+    {"kebab-case"_s, RenameRule::KebabCase},
 };
 
 }  // namespace
 
-// The literal's span is added where the literal is routed.
-Result<options::RenameRule> FromMeta<options::RenameRule>::from_string(Str text) {
+error::Result<error::Unit> set_rename_rule(RenameRule& rule, const syntax::MetaNode& meta) {
+    error::Result<String> name = from_meta::from_meta<String>(meta);
+    if (!name.ok()) return std::move(name).take_error();
     for (const RuleName& entry : kRuleNames) {
-        if (entry.name == text) return entry.rule;
+        if (entry.name == name.value()) {
+            rule = entry.rule;
+            return error::Unit{};
+        }
     }
-    return Error::unknown_value(text);
+    // A string was read, so the item is a name and its literal.
+    return error::Error::unknown_value(name.value()).with_span(meta.as_name_value()->lit);
 }
 
-}  // namespace quorbet::from_meta
+}  // namespace quorbet::options

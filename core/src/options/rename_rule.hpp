@@ -2,9 +2,10 @@
 // (written in snake case) and to variant names (written in PascalCase).
 #pragma once
 
-#include "from_meta.hpp"
 #include "base/str.hpp"
 #include "base/string.hpp"
+#include "error/result.hpp"
+#include "syntax/meta.hpp"
 
 namespace quorbet::options {
 
@@ -28,6 +29,11 @@ enum class RenameRule {
 // ASCII rules only.
 [[nodiscard]] String apply_to_variant(RenameRule rule, Str name);
 
+// `rename_all = "kebab-case"` and the other rule names, matched exactly, into
+// `rule`, which a failure leaves as it was. The value is read as a string is, with
+// its errors; another name is an unknown value at the literal.
+[[nodiscard]] error::Result<error::Unit> set_rename_rule(RenameRule& rule, const syntax::MetaNode& meta);
+
 namespace detail {
 
 // Unicode's Uppercase property, for any code point.
@@ -36,15 +42,3 @@ namespace detail {
 }  // namespace detail
 
 }  // namespace quorbet::options
-
-namespace quorbet::from_meta {
-
-// `rename_all = "kebab-case"` and the other rule names, matched exactly.
-template <>
-struct FromMeta<options::RenameRule> : FromMetaDefaults<options::RenameRule> {
-    [[nodiscard]] static Result<options::RenameRule> from_string(Str text);
-};
-
-extern template struct FromMetaDefaults<options::RenameRule>;
-
-}  // namespace quorbet::from_meta

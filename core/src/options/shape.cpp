@@ -1,13 +1,29 @@
 // Reading `supports(...)`.
 #include "options/shape.hpp"
 
+#include "from_meta.hpp"
 #include "options/mod.hpp"
+#include "util/path_list.hpp"
 
 namespace quorbet::options {
+namespace {
 
-using error::Error;
+// The refusal of an item that is not a list, as for `attributes(...)`, which is read
+// from a list only.
+Error not_a_list(const syntax::MetaNode& meta) {
+    return from_meta::from_meta<util::PathList>(meta).take_error();
+}
 
-error::Result<error::Unit> set_word(model::DataShape& shape, Str word) {
+// The first segment's identifier of a bare-path item, else nullptr.
+const syntax::IdentNode* word_of(const syntax::NestedNode& item) {
+    const syntax::MetaNode* meta = item.meta();
+    if (meta == nullptr || meta->as_path() == nullptr) return nullptr;
+    return &meta->path().segments.items.front().ident;
+}
+
+}  // namespace
+
+Result<Unit> set_word(model::DataShape& shape, Str word) {
     Str rest = word;
     const Str prefix = shape.prefix;
     while (!prefix.empty() && rest.substr(0, prefix.size()) == prefix) rest.remove_prefix(prefix.size());
@@ -24,65 +40,59 @@ error::Result<error::Unit> set_word(model::DataShape& shape, Str word) {
     } else {
         return Error::unknown_value(word);
     }
-    return error::Unit{};
+    return Unit{};
 }
-
-}  // namespace quorbet::options
-
-namespace quorbet::from_meta {
-
-template struct FromMetaDefaults<model::Shape>;
-template struct FromMetaDefaults<model::DataShape>;
 
 namespace {
 
-// The first segment's identifier of a bare-path item, else nullptr.
-const syntax::IdentNode* word_of(const syntax::NestedNode& item) {
-    const syntax::MetaNode* meta = item.meta();
-    if (meta == nullptr || meta->as_path() == nullptr) return nullptr;
-    return &meta->path().segments.items.front().ident;
+// The flags one word sets: in a whole input's shapes, by the word's prefix; in a field
+// list's, directly.
+Result<Unit> set_shape_word(model::Shape* input, model::DataShape* fields, Str text) {
+    if (input == nullptr) return set_word(*fields, text);
+    if (text == "any") {
+        input->any = true;
+        return Unit{};
+    }
+    if (text.substr(0, 5) == "enum_") return set_word(input->enum_values, text);
+    if (text.substr(0, 7) == "struct_") return set_word(input->struct_values, text);
+    return Error::unknown_value(text);
+}
+
+// The words of `supports(...)` into `input` or `fields`, each error at its word or
+// non-word item. A whole input's first failure ends the reading; a field list's are
+// all gathered, and the item's span lands on the combined error, which places its
+// members at the call site.
+Result<Unit> read_shape(const syntax::MetaNode& meta, model::Shape* input, model::DataShape* fields) {
+    const syntax::MetaList* list = meta.as_list();
+    if (list == nullptr) return not_a_list(meta);
+    Failures failures;
+    for (const syntax::NestedNode& item : list->nested.items) {
+        const syntax::IdentNode* word = word_of(item);
+        Result<Unit> set = word != nullptr ? set_shape_word(input, fields, word->text())
+                                           : Result<Unit>(Error::unsupported_format("non-word"));
+        if (set.ok()) continue;
+        failures.push(std::move(set).take_error().with_span(word != nullptr ? word->span_range() : item.span_range()));
+        if (input != nullptr) break;
+    }
+    Result<Unit> gathered = std::move(failures).finish();
+    if (!gathered.ok()) return std::move(gathered).take_error().with_span(meta);
+    return Unit{};
 }
 
 }  // namespace
 
-Result<model::Shape> FromMeta<model::Shape>::from_list(const Vec<syntax::NestedNode>& items) {
+Result<Unit> set_input_shape(Maybe<model::Shape>& slot, const syntax::MetaNode& meta) {
     model::Shape shape;
-    for (const syntax::NestedNode& item : items) {
-        const syntax::IdentNode* word = word_of(item);
-        if (word == nullptr) return Error::unsupported_format("non-word").with_span(item);
-        const Str text = word->text();
-        error::Result<error::Unit> set = error::Unit{};
-        if (text == "any") {
-            shape.any = true;
-        } else if (text.substr(0, 5) == "enum_") {
-            set = options::set_word(shape.enum_values, text);
-        } else if (text.substr(0, 7) == "struct_") {
-            set = options::set_word(shape.struct_values, text);
-        } else {
-            set = Error::unknown_value(text);
-        }
-        if (!set.ok()) return std::move(set).take_error().with_span(*word);
-    }
-    return shape;
+    Result<Unit> read = read_shape(meta, &shape, nullptr);
+    if (read.ok()) slot = shape;
+    return read;
 }
 
-Result<model::DataShape> FromMeta<model::DataShape>::from_list(const Vec<syntax::NestedNode>& items) {
+Result<Unit> set_fields_shape(Maybe<model::DataShape>& slot, const syntax::MetaNode& meta) {
     model::DataShape shape;
-    options::Failures failures;
-    for (const syntax::NestedNode& item : items) {
-        const syntax::IdentNode* word = word_of(item);
-        if (word == nullptr) {
-            failures.push(Error::unsupported_format("non-word").with_span(item));
-            continue;
-        }
-        // Spanned at the word: the span the conversion adds afterwards would land on
-        // the combined error, which places its members at the call site.
-        error::Result<error::Unit> set = options::set_word(shape, word->text());
-        if (!set.ok()) failures.push(std::move(set).take_error().with_span(*word));
-    }
-    Result<error::Unit> gathered = std::move(failures).finish();
-    if (!gathered.ok()) return std::move(gathered).take_error();
-    return shape;
+    Result<Unit> read = read_shape(meta, nullptr, &shape);
+    if (read.ok()) slot = shape;
+    return read;
 }
 
-}  // namespace quorbet::from_meta
+}  // namespace quorbet::options
