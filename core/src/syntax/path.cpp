@@ -101,6 +101,16 @@ Token take(Cursor& c) {
     return t;
 }
 
+}  // namespace detail
+
+PathSegment& PathSegments::push_ident(const Token& ident) {
+    PathSegment& segment = items.emplace_back();
+    segment.ident.token = ident;
+    return segment;
+}
+
+namespace detail {
+
 void take_colons(Cursor& c, PathNode& path) {
     path.colons.push(take(c));
     path.colons.push(take(c));
@@ -118,6 +128,10 @@ void push_close(TokenStream& out, const Token& open) {
     t.delimiter = open.delimiter;
     t.span = open.span;
     out.push(std::move(t));
+}
+
+void fail_keyword(const Cursor& c, const Token& t) {
+    c.fail_here("expected identifier, found keyword `" + t.text + "`");
 }
 
 void fail_expected(const Cursor& c, Str what) {
@@ -138,17 +152,19 @@ using detail::take;
 
 namespace {
 
+constexpr Str kModStyleKeywords[] = {"Self"_s, "self"_s, "super"_s, "crate"_s, Str()};
+
 // Besides plain identifiers a mod-style segment may be `self`, `super`, `crate` or
 // `Self`; with `keywords` (a meta item's path) any identifier is one.
-IdentNode parse_segment_ident(Cursor& c, bool keywords) {
+const Token& segment_ident(Cursor& c, bool keywords) {
     if (!keywords && !c.at_end() && c.peek().kind == TokenKind::Ident) {
         const Token& t = c.peek();
-        if (!(detail::is_plain_ident(t) || t.is_ident("Self") || t.is_ident("self") || t.is_ident("super") ||
-              t.is_ident("crate")))
-            c.fail_here("expected identifier, found keyword `" + t.text + "`");
+        if (!detail::is_plain_ident(t) && !detail::ident_in(t, kModStyleKeywords)) detail::fail_keyword(c, t);
     }
     if (!c.check_any_ident()) c.fail();
-    return IdentNode{detail::take(c)};
+    const Token& t = c.peek();
+    c.bump();
+    return t;
 }
 
 }  // namespace
@@ -160,7 +176,7 @@ void detail::parse_path_segments(Cursor& c, PathNode& path, bool keywords) {
         take_colons(c, path);
     }
     for (;;) {
-        path.segments.push(PathSegment{path_impl::parse_segment_ident(c, keywords)});
+        path.segments.push_ident(path_impl::segment_ident(c, keywords));
         // A meta item's caller lists `::` among what an error after the path expected.
         if (!(keywords ? c.check_op("::") : peek_op(c, "::"))) return;
         take_colons(c, path);

@@ -59,6 +59,8 @@ struct PathSegments {
     [[nodiscard]] bool empty() const { return items.empty(); }
     [[nodiscard]] std::size_t size() const { return items.size(); }
     void push(PathSegment segment) { items.push_back(std::move(segment)); }
+    // A segment of the identifier `ident`, without arguments, built in place.
+    PathSegment& push_ident(const Token& ident);
 };
 
 struct PathNode {
@@ -127,6 +129,8 @@ void parse_path_segments(Cursor& c, PathNode& path, bool keywords);
 // Appends the Close token that ends the group opened by `open`.
 void push_close(TokenStream& out, const Token& open);
 
+// "expected identifier, found keyword `KW`" at the cursor, `t` being its token.
+[[noreturn]] void fail_keyword(const Cursor& c, const Token& t);
 // "expected WHAT" at the cursor, or "unexpected end of input, expected WHAT".
 [[noreturn]] void fail_expected(const Cursor& c, Str what);
 // Fails unless the group cursor `inner` has nothing left.

@@ -135,16 +135,18 @@ struct PathSink {
     PathNode* node = nullptr;
 };
 
-[[noreturn]] void fail_at(const Token& t, Str message) {
-    throw ParseFailure(ParseError{String(message), SpanRange::of(t.span)});
-}
-
-// Fails over the tokens from stream index `begin` to the last one taken.
-[[noreturn]] void fail_range(const Cursor& c, std::size_t begin, Str message) {
+// Fails over the tokens from stream index `begin` to the last one taken, or over the
+// token at `begin` alone.
+[[noreturn]] void fail_range(const Cursor& c, std::size_t begin, Str message, bool one_token = false) {
     const TokenStream& s = c.stream();
-    const Span last = c.pos() > begin ? s[c.pos() - 1].span : s[begin].span;
+    const Span last = c.pos() > begin && !one_token ? s[c.pos() - 1].span : s[begin].span;
     throw ParseFailure(ParseError{String(message), SpanRange{s[begin].span, last}});
 }
+
+// The cursor's failures with a fixed message, which they take as an owned string:
+// built here once rather than at each call.
+[[noreturn]] void fail_here(const Cursor& c, Str message) { c.fail_here(String(message)); }
+[[noreturn]] void fail_by_rustc(const Cursor& c, Str message) { c.fail_reported_by_rustc(String(message)); }
 
 [[nodiscard]] inline bool at_ident(const Cursor& c, Str kw) { return c.peek_ident(kw); }
 
@@ -340,7 +342,7 @@ bool segment(Cursor& c, PathSink& p, bool first) {
         const Token& t = c.peek();
         keyword_segment = ident_in(t, kKeywordSegments);
         if (!keyword_segment && !is_plain_ident(t) && !t.is_ident("Self"))
-            c.fail_here("expected identifier, found keyword `" + t.text + "`");
+            detail::fail_keyword(c, t);
     } else if (!c.check_any_ident()) {
         c.fail();
     }
@@ -353,8 +355,7 @@ bool segment(Cursor& c, PathSink& p, bool first) {
     PathSegment* seg = nullptr;
     Rec node_args;
     if (p.node != nullptr) {
-        p.node->segments.push(PathSegment{IdentNode{ident}});
-        seg = &p.node->segments.items.back();
+        seg = &p.node->segments.push_ident(ident);
         node_args.out = &seg->arguments;
         node_args.args = p.r.args;
     } else if (first && !s.leading_colon) {
@@ -472,17 +473,16 @@ void trait_bound(Cursor& c, Rec& r, bool allow_const, bool& is_const) {
         Cursor inner = c.enter();
         if (!inner.eat_ident("const")) inner.fail();
         detail::expect_end(inner);
-        if (!allow_const) c.fail_here("`[const]` is not allowed here");
+        if (!allow_const) fail_here(c, "`[const]` is not allowed here");
         c.bump();
         is_const = true;
     } else if (at_ident(c, "const")) {
-        if (!allow_const) c.fail_here("`const` is not allowed here");
+        if (!allow_const) fail_here(c, "`const` is not allowed here");
         c.bump();
         is_const = true;
     }
-    const Token* maybe = nullptr;
-    if (c.peek_punct('?')) {
-        maybe = &c.peek();
+    const std::size_t maybe = c.peek_punct('?') ? c.pos() : c.end();
+    if (maybe != c.end()) {
         r.take(c);
         if (!lifetimes && at_ident(c, "for")) {
             bound_lifetimes(c, r);
@@ -492,8 +492,8 @@ void trait_bound(Cursor& c, Rec& r, bool allow_const, bool& is_const) {
     Shape shape;
     PathSink sink{r, shape};
     path_into(c, sink);
-    if (lifetimes && maybe != nullptr)
-        fail_at(*maybe, "`for<...>` binder not allowed with `?` trait polarity modifier");
+    if (lifetimes && maybe != c.end())
+        fail_range(c, maybe, "`for<...>` binder not allowed with `?` trait polarity modifier", true);
 }
 
 // `(Trait)`
@@ -645,7 +645,7 @@ Shape path_type(Cursor& c, Rec& r, bool lifetimes, bool allow_plus) {
     // (`Foo(u8)`) rustc refuses them itself (E0214) and still runs derives.
     if (shape.last == SegmentArgs::Paren &&
         !ident_in(*shape.last_ident, kClosureTraits))
-        c.fail_reported_by_rustc("parenthesized type parameters may only be used with a `Fn` trait");
+        fail_by_rustc(c, "parenthesized type parameters may only be used with a `Fn` trait");
     if (c.peek_punct('!') && !peek_op(c, "!=") && !shape.any_args) {
         r.drop_starts(starts_mark);  // a macro's path names no type
         r.take(c);
@@ -845,7 +845,7 @@ void fn_arg(Cursor& c, Rec& r, bool allow_self) {
     } else {
         has_self = false;
         if (!has_mut_self && at_pattern_argument(c))
-            c.fail_reported_by_rustc("patterns aren't allowed in function pointer types");
+            fail_by_rustc(c, "patterns aren't allowed in function pointer types");
     }
     bool typed = true;
     if (allow_self && !has_self && at_mut_self(c)) {
