@@ -212,17 +212,24 @@ bool is_one_lifetime(const Cursor& contents) {
 }  // namespace path_impl
 
 // A `$lt:lifetime` fragment is read through its group, which syn's tree does not keep.
-LifetimeNode parse_lifetime(Cursor& c) {
-    using namespace path_impl;
+std::size_t detail::skip_lifetime(Cursor& c) {
     Cursor grouped = c;
-    const bool in_group = c.invisible_holding(is_one_lifetime, grouped);
-    Cursor& from = in_group ? grouped : c;
-    if (!detail::is_lifetime_at(from, from.pos())) detail::fail_expected(c, "lifetime");
-    LifetimeNode lt;
-    lt.apostrophe = take(from);
-    lt.ident = IdentNode{take(from)};
+    const bool in_group = c.invisible_holding(path_impl::is_one_lifetime, grouped);
+    const Cursor& from = in_group ? grouped : c;
+    const std::size_t at = from.pos();
+    if (!detail::is_lifetime_at(from, at)) detail::fail_expected(c, "lifetime");
     if (in_group) c.bump();
-    return lt;
+    else {
+        c.bump();
+        c.bump();
+    }
+    return at;
+}
+
+LifetimeNode parse_lifetime(Cursor& c) {
+    const std::size_t at = detail::skip_lifetime(c);
+    const TokenStream& s = c.stream();
+    return LifetimeNode{s[at], IdentNode{s[at + 1]}};
 }
 
 bool peek_lifetime(const Cursor& c) {

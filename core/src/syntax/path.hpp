@@ -129,6 +129,8 @@ void parse_path_segments(Cursor& c, PathNode& path, bool keywords);
 // Appends the Close token that ends the group opened by `open`.
 void push_close(TokenStream& out, const Token& open);
 
+// Moves past a lifetime as parse_lifetime reads one; the stream index of its `'`.
+[[nodiscard]] std::size_t skip_lifetime(Cursor& c);
 // "expected identifier, found keyword `KW`" at the cursor, `t` being its token.
 [[noreturn]] void fail_keyword(const Cursor& c, const Token& t);
 // "expected WHAT" at the cursor, or "unexpected end of input, expected WHAT".

@@ -41,12 +41,15 @@ struct Rec {
     [[nodiscard]] std::size_t starts_mark() const;
     [[nodiscard]] std::size_t args_mark() const;
     void push(const Token& t);
+    // A lone punct made with `span`.
+    void punct(char ch, Span span);
     // The leaf at the cursor, written and passed.
     void take(Cursor& c);
     void take_pair(Cursor& c);
     // The whole token tree at the cursor, written as it is and passed.
     void tree(Cursor& c);
-    void close(const Token& open);
+    // Closes the group last opened in the run.
+    void close();
     void append(const TokenStream& tokens);
     // The trees [begin, end) of `s` as written: syntax that syn keeps verbatim.
     void verbatim(const TokenStream& s, std::size_t begin, std::size_t end);
@@ -65,6 +68,9 @@ std::size_t Rec::args_mark() const { return out != nullptr ? args->size() : 0; }
 void Rec::push(const Token& t) {
     if (out != nullptr) out->push(t);
 }
+void Rec::punct(char ch, Span span) {
+    if (out != nullptr) out->push_punct(ch, Spacing::Alone, span);
+}
 void Rec::take(Cursor& c) {
     push(c.peek());
     c.bump();
@@ -77,8 +83,8 @@ void Rec::tree(Cursor& c) {
     if (out != nullptr) out->append_tree(c.stream(), c.pos());
     c.bump();
 }
-void Rec::close(const Token& open) {
-    if (out != nullptr) detail::push_close(*out, open);
+void Rec::close() {
+    if (out != nullptr) out->close();
 }
 void Rec::append(const TokenStream& tokens) {
     if (out != nullptr) out->append(tokens);
@@ -168,9 +174,9 @@ void path_into(Cursor& c, PathSink& p);
 inline Shape parse_type_into(Cursor& c, Rec& r) { return ambig_ty(c, r, true, true); }
 
 void lifetime_into(Cursor& c, Rec& r) {
-    const LifetimeNode lt = parse_lifetime(c);
-    r.push(lt.apostrophe);
-    r.push(lt.ident.token);
+    const std::size_t at = detail::skip_lifetime(c);
+    r.push(c.stream()[at]);
+    r.push(c.stream()[at + 1]);
 }
 
 // ---- paths ----
@@ -325,7 +331,7 @@ void paren_args(Cursor& c, Rec& r) {
     c.bump();
     r.push(paren);
     types_to_end(inner, r);
-    r.close(paren);
+    r.close();
     if (peek_op(c, "->")) {
         r.take_pair(c);
         (void)ambig_ty(c, r, false, true);
@@ -503,7 +509,7 @@ void paren_bound(Cursor& c, Rec& r, bool allow_const, bool& is_const) {
     r.push(paren);
     trait_bound(inner, r, allow_const, is_const);
     detail::expect_end(inner);
-    r.close(paren);
+    r.close();
     c.bump();
 }
 
@@ -683,7 +689,7 @@ void drop_inner_parens(Rec& r, std::size_t open) {
             if ((s & ~kInQualifiedSelf) > open) s -= 1;
     out.push(paren);
     out.append(inner);
-    detail::push_close(out, paren);
+    out.close();
 }
 
 Shape paren_type(Cursor& c, Rec& r, bool allow_plus) {
@@ -693,20 +699,20 @@ Shape paren_type(Cursor& c, Rec& r, bool allow_plus) {
     c.bump();
     r.push(paren);
     if (inner.at_end()) {
-        r.close(paren);
+        r.close();
         return Shape{};
     }
     if (peek_lifetime(inner)) {  // `('a + Trait)`
         (void)object_bounds(inner, r, inner.pos(), true);
         detail::expect_end(inner);
-        r.close(paren);
+        r.close();
         return Shape{};
     }
     if (inner.peek_punct('?')) {  // `(?Sized) + Send`
         bool is_const = false;
         trait_bound(inner, r, false, is_const);
         detail::expect_end(inner);
-        r.close(paren);
+        r.close();
         Shape shape;
         shape.kind = Shape::Kind::BareObject;
         shape.one_bound = !more_bounds(c, r);
@@ -717,11 +723,11 @@ Shape paren_type(Cursor& c, Rec& r, bool allow_plus) {
     if (inner.check_punct(',')) {
         r.take(inner);
         types_to_end(inner, r);
-        r.close(paren);
+        r.close();
         return Shape{};
     }
     detail::expect_end(inner);
-    r.close(paren);
+    r.close();
     // `(T) + Send` makes `(T)` the first bound of a bare trait object when `T` is a
     // plain path or a one-bound bare trait object; otherwise the parentheses stay a type.
     if (allow_plus && c.peek_punct('+')) {
@@ -762,9 +768,9 @@ Shape group_type(Cursor& c, Rec& r, bool allow_group_generic) {
             path_rest(c, sink);
             return elem;
         }
-        r.push(Token::punct('<', Spacing::Alone, open.span));
+        r.punct('<', open.span);
         r.append_run(tokens, starts, kInQualifiedSelf);
-        r.push(Token::punct('>', Spacing::Alone, open.span));
+        r.punct('>', open.span);
         Shape shape;
         PathSink sink{r, shape};
         path_into(c, sink);
@@ -784,7 +790,7 @@ Shape group_type(Cursor& c, Rec& r, bool allow_group_generic) {
     }
     r.push(open);
     r.append_run(tokens, starts, 0);
-    r.close(open);
+    r.close();
     return Shape{};
 }
 
@@ -924,7 +930,7 @@ void bare_fn(Cursor& c, Rec& r) {
     c.bump();
     r.push(paren);
     fn_args(inner, r);
-    r.close(paren);
+    r.close();
     if (peek_op(c, "->")) {
         r.take_pair(c);
         (void)ambig_ty(c, r, false, true);
@@ -942,7 +948,7 @@ void array_or_slice(Cursor& c, Rec& r) {
         r.append(parse_expr(inner).tokens);
     }
     detail::expect_end(inner);
-    r.close(bracket);
+    r.close();
 }
 
 void impl_trait(Cursor& c, Rec& r, bool allow_plus) {
@@ -973,7 +979,7 @@ void unsafe_binder(Cursor& c, Rec& r, bool allow_plus, bool allow_group_generic)
     c.bump();
     c.bump();
     while (!c.peek_punct('>')) {
-        (void)parse_lifetime(c);
+        (void)detail::skip_lifetime(c);
         if (c.peek_punct('>')) break;
         if (!c.check_punct(',')) {
             (void)c.check_punct('>');
