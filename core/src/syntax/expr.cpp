@@ -168,7 +168,6 @@ ExprNode parse_expr(Cursor& c, ExprEnd end) {
     if (c.at_end() || ends_expr(c.peek(), end)) detail::fail_expected(c, "an expression");
     Vec<std::size_t> dropped;
     scan(c, end, dropped);
-    if (dropped.empty()) return ExprNode{detail::copy_trees(c.stream(), begin, c.pos())};
     return ExprNode{copy_without(c.stream(), begin, c.pos(), dropped)};
 }
 

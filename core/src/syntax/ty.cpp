@@ -814,19 +814,17 @@ const Token* fn_arg_name(const Cursor& c, bool allow_self) {
     return nullptr;
 }
 
-// `name :` at the cursor, `::` excluded.
-bool at_colon_after_one(const Cursor& c) { return detail::is_punct_at(c, 1, ':') && !detail::peek_op_nth(c, 1, "::"); }
+// A `:` `n` steps ahead, `::` excluded: `name :` for 1.
+bool colon_at(const Cursor& c, std::size_t n) { return detail::is_punct_at(c, n, ':') && !detail::peek_op_nth(c, n, "::"); }
 
 bool at_pattern_argument(const Cursor& c) {
     if (c.at_end()) return false;
-    if (c.at_invisible_group()) return at_colon_after_one(c);
+    if (c.at_invisible_group()) return colon_at(c, 1);
     const bool prefix = c.peek_ident("mut") || c.peek_punct('&');
     if (!prefix) return false;
     const std::size_t width = peek_op(c, "&&") ? 2 : 1;
     const Token* name = look(c, width);
-    const Token* colon = look(c, width + 1);
-    return name != nullptr && name->kind == TokenKind::Ident && !name->is_ident("self") && colon != nullptr &&
-           colon->is_punct(':') && !detail::op_at(c, detail::skip(c, c.pos(), width + 1), "::");
+    return name != nullptr && name->kind == TokenKind::Ident && !name->is_ident("self") && colon_at(c, width + 1);
 }
 
 // One argument; the first may be a receiver (`self: T`, `mut self`), which syn keeps
@@ -843,7 +841,7 @@ void fn_arg(Cursor& c, Rec& r, bool allow_self) {
     const Token* name = fn_arg_name(c, allow_self);
     bool has_self = name != nullptr && name->is_ident("self");
     bool named = false;
-    if (name != nullptr && at_colon_after_one(c)) {
+    if (name != nullptr && colon_at(c, 1)) {
         r.push(*name);
         c.bump();
         r.take(c);
