@@ -69,7 +69,7 @@ bool ends_expr(const Token& t, ExprEnd end) {
 void scan_punct(Cursor& c, bool& operand) {
     const Token& t = c.peek();
     const char ch = t.text[0];
-    if (peek_op(c, "::") && detail::is_punct_at(c, 2, '<')) {
+    if (detail::peek_colons(c) && detail::is_punct_at(c, 2, '<')) {
         c.bump();
         c.bump();
         skip_angle(c);

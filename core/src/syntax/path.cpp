@@ -86,6 +86,8 @@ bool op_at(const Cursor& c, std::size_t i, Str op) {
     return true;
 }
 
+bool peek_colons(const Cursor& c) { return peek_op(c, "::"); }
+
 bool is_punct_at(const Cursor& c, std::size_t n, char ch) {
     const Token* t = look(c, n);
     return t != nullptr && t->is_punct(ch);
@@ -171,14 +173,14 @@ const Token& segment_ident(Cursor& c, bool keywords) {
 }  // namespace path_impl
 
 void detail::parse_path_segments(Cursor& c, PathNode& path, bool keywords) {
-    if (path.segments.empty() && peek_op(c, "::")) {
+    if (path.segments.empty() && peek_colons(c)) {
         path.leading_colon = true;
         take_colons(c, path);
     }
     for (;;) {
         path.segments.push_ident(path_impl::segment_ident(c, keywords));
         // A meta item's caller lists `::` among what an error after the path expected.
-        if (!(keywords ? c.check_op("::") : peek_op(c, "::"))) return;
+        if (!(keywords ? c.check_op("::") : peek_colons(c))) return;
         take_colons(c, path);
     }
 }
@@ -194,7 +196,7 @@ PathNode parse_mod_style_path(Cursor& c) {
         path = parse_mod_style_path(inner);
         detail::expect_end(inner);
         c.bump();
-        if (!peek_op(c, "::")) return path;
+        if (!detail::peek_colons(c)) return path;
         detail::take_colons(c, path);
     }
     detail::parse_path_segments(c, path, false);

@@ -104,6 +104,8 @@ namespace detail {
 [[nodiscard]] inline bool peek_op(const Cursor& c, Str op) {
     return op_at(c, c.pos(), op);
 }
+// A `::` at the cursor: the parsers' most frequent lookahead, one call each.
+[[nodiscard]] bool peek_colons(const Cursor& c);
 [[nodiscard]] inline bool peek_op_nth(const Cursor& c, std::size_t n, Str op) {
     return op_at(c, skip(c, c.pos(), n), op);
 }

@@ -155,8 +155,6 @@ struct PathSink {
 [[noreturn]] void fail_by_rustc(const Cursor& c, Str message) { c.fail_reported_by_rustc(String(message)); }
 
 [[nodiscard]] inline bool at_ident(const Cursor& c, Str kw) { return c.peek_ident(kw); }
-// A `::` at the cursor: the recognizer's most frequent lookahead, one call each.
-[[nodiscard]] bool at_colons(const Cursor& c) { return peek_op(c, "::"); }
 
 using detail::ident_in;
 
@@ -263,7 +261,7 @@ void lifetimes_first(Rec& r, std::size_t base, std::size_t starts_mark) {
 // is noted, so that `lifetimes_first` can move the lifetimes that follow another
 // argument, and the notes are dropped at the end.
 std::size_t angle_args(Cursor& c, Rec& r, bool capture) {
-    if (!capture && at_colons(c)) r.take_pair(c);
+    if (!capture && detail::peek_colons(c)) r.take_pair(c);
     if (!c.check_punct('<')) c.fail();
     r.take(c);
     const std::size_t base = r.args_mark();
@@ -324,7 +322,7 @@ void types_to_end(Cursor& inner, Rec& r) {
 
 // `(A, B) -> R` in `Fn(A, B) -> R`.
 void paren_args(Cursor& c, Rec& r) {
-    if (at_colons(c)) {  // `Fn::()`: the `::` is dropped, as syn does
+    if (detail::peek_colons(c)) {  // `Fn::()`: the `::` is dropped, as syn does
         c.bump();
         c.bump();
     }
@@ -375,12 +373,12 @@ bool segment(Cursor& c, PathSink& p, bool first) {
     Rec& r = p.node != nullptr ? node_args : p.r;
     const std::size_t mark = r.mark();
     std::size_t count = 0;
-    const bool turbofish = at_colons(c);
+    const bool turbofish = detail::peek_colons(c);
     const Token* after = look(c, turbofish ? 2 : 0);
     if (after != nullptr && after->is_punct('<') && (turbofish || (!peek_op(c, "<=") && !peek_op(c, "<<=")))) {
         count = angle_args(c, r);
         s.last = SegmentArgs::Angle;
-        after = look(c, at_colons(c) ? 2 : 0);
+        after = look(c, detail::peek_colons(c) ? 2 : 0);
     }
     // `Fn<>()` takes the parenthesised arguments in place of the empty `<>`, as syn does.
     if ((s.last == SegmentArgs::None || count == 0) && after != nullptr && after->is_open(Delimiter::Parenthesis)) {
@@ -400,7 +398,7 @@ void separator(Cursor& c, PathSink& p) {
 
 // More `::segment`s after a path (stops before `::(`).
 void path_rest(Cursor& c, PathSink& p) {
-    while (at_colons(c)) {
+    while (detail::peek_colons(c)) {
         const Token* third = look(c, 2);
         if (third != nullptr && third->is_open(Delimiter::Parenthesis)) break;
         separator(c, p);
@@ -422,7 +420,7 @@ void grouped_path(Cursor& c, PathSink& p) {
 void path_into(Cursor& c, PathSink& p) {
     if (detail::peek_group(c, Delimiter::None)) return grouped_path(c, p);
     p.shape.kind = Shape::Kind::Path;
-    if (at_colons(c)) {
+    if (detail::peek_colons(c)) {
         p.shape.leading_colon = true;
         if (p.node != nullptr) {
             p.node->leading_colon = true;
@@ -552,7 +550,7 @@ BoundKind single_bound(Cursor& c, Rec& r, bool allow_const, bool allow_capture) 
 bool continues_bound(const Cursor& c, bool allow_const) {
     if (c.at_end()) return false;
     const Token& t = c.peek();
-    return t.kind == TokenKind::Ident || at_colons(c) || t.is_punct('?') || peek_lifetime(c) ||
+    return t.kind == TokenKind::Ident || detail::peek_colons(c) || t.is_punct('?') || peek_lifetime(c) ||
            t.is_open(Delimiter::Parenthesis) || t.is_open(Delimiter::None) ||
            (allow_const && t.is_open(Delimiter::Bracket));
 }
@@ -600,7 +598,7 @@ bool more_bounds(Cursor& c, Rec& r) {
 void bounds_into(Cursor& c, Rec& r) {
     for (;;) {
         if (c.at_end() || c.peek_punct(',') || c.peek_punct('>') || c.peek_punct('=') || c.peek_punct(';') ||
-            c.peek().is_open(Delimiter::Brace) || (c.peek_punct(':') && !at_colons(c)))
+            c.peek().is_open(Delimiter::Brace) || (c.peek_punct(':') && !detail::peek_colons(c)))
             break;
         (void)single_bound(c, r, true, false);
         if (!c.peek_punct('+')) break;
@@ -633,7 +631,7 @@ Shape qself_path(Cursor& c, Rec& r) {
     PathSink sink{r, shape};
     for (;;) {
         const bool paren = segment(c, sink, false);
-        if (paren || !at_colons(c)) break;
+        if (paren || !detail::peek_colons(c)) break;
         r.take_pair(c);
     }
     shape.kind = Shape::Kind::Path;
@@ -763,7 +761,7 @@ Shape group_type(Cursor& c, Rec& r, bool allow_group_generic) {
     detail::expect_end(inner);
     c.bump();
     const Token* third = look(c, 2);
-    if (at_colons(c) && third != nullptr && third->kind == TokenKind::Ident) {
+    if (detail::peek_colons(c) && third != nullptr && third->kind == TokenKind::Ident) {
         if (elem.kind == Shape::Kind::Path) {
             r.append_run(tokens, starts, 0);
             PathSink sink{r, elem};
@@ -780,7 +778,7 @@ Shape group_type(Cursor& c, Rec& r, bool allow_group_generic) {
         return shape;
     }
     const bool generic =
-        (c.peek_punct('<') && allow_group_generic) || (at_colons(c) && third != nullptr && third->is_punct('<'));
+        (c.peek_punct('<') && allow_group_generic) || (detail::peek_colons(c) && third != nullptr && third->is_punct('<'));
     if (generic && elem.kind == Shape::Kind::Path && elem.last == SegmentArgs::None) {
         r.append_run(tokens, starts, 0);
         (void)angle_args(c, r);
@@ -995,7 +993,7 @@ void unsafe_binder(Cursor& c, Rec& r, bool allow_plus, bool allow_group_generic)
 
 bool starts_path(const Cursor& c) {
     const Token& t = c.peek();
-    return is_plain_ident(t) || ident_in(t, kPathKeywords) || at_colons(c) || t.is_punct('<');
+    return is_plain_ident(t) || ident_in(t, kPathKeywords) || detail::peek_colons(c) || t.is_punct('<');
 }
 
 bool starts_bare_fn(const Token& t) { return ident_in(t, kBareFnStarts); }
@@ -1009,7 +1007,7 @@ Shape after_for(Cursor& c, Rec& r, bool allow_plus) {
     }
     // A trait path may come as a `$p:path` fragment, which syn reads through.
     const bool path =
-        !c.at_end() && ((starts_path(c) && !c.peek_punct('<') && !at_colons(c)) || c.at_invisible_group());
+        !c.at_end() && ((starts_path(c) && !c.peek_punct('<') && !detail::peek_colons(c)) || c.at_invisible_group());
     if (!path) fail_expected(c, "`fn`, `unsafe`, `extern`, or a trait path");
     return path_type(c, r, true, allow_plus);
 }
