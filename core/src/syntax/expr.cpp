@@ -44,7 +44,7 @@ void skip_angle(Cursor& c) {
 void skip_closure_params(Cursor& c) {
     c.bump();
     while (!c.at_end() && !c.peek_punct('|')) c.bump();
-    if (!c.check_punct('|')) c.fail();
+    detail::expect_punct(c, '|');
     c.bump();
     if (peek_op(c, "->")) {
         c.bump();

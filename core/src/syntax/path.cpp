@@ -141,6 +141,10 @@ void fail_expected(const Cursor& c, Str what) {
     c.fail_here(c.at_end() ? "unexpected end of input, expected " + w : "expected " + w);
 }
 
+void expect_punct(Cursor& c, char ch) {
+    if (!c.check_punct(ch)) c.fail();
+}
+
 void expect_end(Cursor& inner) {
     if (!inner.at_end()) inner.fail();
 }

@@ -137,6 +137,9 @@ void push_close(TokenStream& out, const Token& open);
 [[noreturn]] void fail_keyword(const Cursor& c, const Token& t);
 // "expected WHAT" at the cursor, or "unexpected end of input, expected WHAT".
 [[noreturn]] void fail_expected(const Cursor& c, Str what);
+// Fails, expecting `ch`, unless the cursor is at the punct `ch`, which it leaves to
+// be read.
+void expect_punct(Cursor& c, char ch);
 // Fails unless the group cursor `inner` has nothing left.
 void expect_end(Cursor& inner);
 // Outer attributes `#[...]` of generic parameters, where predicates and fn pointer

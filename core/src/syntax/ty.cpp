@@ -262,7 +262,7 @@ void lifetimes_first(Rec& r, std::size_t base, std::size_t starts_mark) {
 // argument, and the notes are dropped at the end.
 std::size_t angle_args(Cursor& c, Rec& r, bool capture) {
     if (!capture && detail::peek_colons(c)) r.take_pair(c);
-    if (!c.check_punct('<')) c.fail();
+    detail::expect_punct(c, '<');
     r.take(c);
     const std::size_t base = r.args_mark();
     const std::size_t starts_mark = r.starts_mark();
@@ -315,7 +315,7 @@ void types_to_end(Cursor& inner, Rec& r) {
     while (!inner.at_end()) {
         (void)parse_type_into(inner, r);
         if (inner.at_end()) break;
-        if (!inner.check_punct(',')) inner.fail();
+        detail::expect_punct(inner, ',');
         r.take(inner);
     }
 }
@@ -451,7 +451,7 @@ void lifetime_bounds(Cursor& c, Rec& r) {
 void bound_lifetimes(Cursor& c, Rec& r) {
     if (!c.check_ident("for")) c.fail();
     r.take(c);
-    if (!c.check_punct('<')) c.fail();
+    detail::expect_punct(c, '<');
     r.take(c);
     while (!c.peek_punct('>')) {
         r.append(detail::parse_outer_attrs(c));
@@ -623,7 +623,7 @@ Shape qself_path(Cursor& c, Rec& r) {
         path_into(c, sink);
         trait = true;
     }
-    if (!c.check_punct('>')) c.fail();
+    detail::expect_punct(c, '>');
     r.take(c);
     if (!c.check_op("::")) c.fail();
     r.take_pair(c);
@@ -879,7 +879,7 @@ void variadic(Cursor& c, Rec& r) {
     if (const Token* name = fn_arg_name(c, false)) {
         r.push(*name);
         c.bump();
-        if (!c.check_punct(':')) c.fail();
+        detail::expect_punct(c, ':');
         r.take(c);
     }
     if (!c.check_op("...")) c.fail();
@@ -900,7 +900,7 @@ void fn_args(Cursor& inner, Rec& r) {
         first = false;
         after_comma = false;
         if (inner.at_end()) break;
-        if (!inner.check_punct(',')) inner.fail();
+        detail::expect_punct(inner, ',');
         r.take(inner);
         after_comma = true;
     }
