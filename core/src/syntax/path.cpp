@@ -106,16 +106,17 @@ Token take(Cursor& c) {
 }  // namespace detail
 
 PathSegment& PathSegments::push_ident(const Token& ident) {
-    PathSegment& segment = items.emplace_back();
-    segment.ident.token = ident;
-    return segment;
+    push(PathSegment{IdentNode{ident}});
+    return items.back();
 }
 
 namespace detail {
 
 void take_colons(Cursor& c, PathNode& path) {
-    path.colons.push(take(c));
-    path.colons.push(take(c));
+    for (int i = 0; i < 2; ++i) {
+        path.colons.append_tree(c.stream(), c.pos());
+        c.bump();
+    }
 }
 
 TokenStream copy_trees(const TokenStream& s, std::size_t begin, std::size_t end) {
