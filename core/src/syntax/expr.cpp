@@ -140,18 +140,19 @@ void scan(Cursor& c, ExprEnd end, Vec<std::size_t>& dropped) {
     }
 }
 
-// The tokens of [begin, end) without the delimiters of the `dropped` groups.
+// The tokens of [begin, end) without the delimiters of the `dropped` groups. Such a
+// group holds a plain path, no group, so they follow each other without nesting.
 TokenStream copy_without(const TokenStream& s, std::size_t begin, std::size_t end,
                          const Vec<std::size_t>& dropped) {
     TokenStream out;
-    Vec<std::size_t> closes;
     std::size_t next = 0;
+    std::size_t close = end;  // the Close of the dropped group being copied
     for (std::size_t i = begin; i < end; ++i) {
         if (next < dropped.size() && dropped[next] == i) {
-            closes.push_back(i + s[i].match);
+            close = i + s[i].match;
             ++next;
-        } else if (!closes.empty() && closes.back() == i) {
-            closes.pop_back();
+        } else if (i == close) {
+            close = end;
         } else {
             out.push(s[i]);
         }
