@@ -72,7 +72,7 @@ void Rec::punct(char ch, Span span) {
     if (out != nullptr) out->push_punct(ch, Spacing::Alone, span);
 }
 void Rec::take(Cursor& c) {
-    push(c.peek());
+    if (out != nullptr) out->append_tree(c.stream(), c.pos());
     c.bump();
 }
 void Rec::take_pair(Cursor& c) {
