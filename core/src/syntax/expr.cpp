@@ -140,21 +140,18 @@ void scan(Cursor& c, ExprEnd end, Vec<std::size_t>& dropped) {
     }
 }
 
-// The tokens of [begin, end) without the delimiters of the `dropped` groups. Such a
-// group holds a plain path, no group, so they follow each other without nesting.
+// The trees of [begin, end) without the delimiters of the `dropped` groups, which
+// hold a plain path: leaves only.
 TokenStream copy_without(const TokenStream& s, std::size_t begin, std::size_t end,
                          const Vec<std::size_t>& dropped) {
     TokenStream out;
     std::size_t next = 0;
-    std::size_t close = end;  // the Close of the dropped group being copied
-    for (std::size_t i = begin; i < end; ++i) {
+    for (std::size_t i = begin; i < end; i = s.next_tree(i)) {
         if (next < dropped.size() && dropped[next] == i) {
-            close = i + s[i].match;
+            for (std::size_t k = i + 1; k < i + s[i].match; ++k) out.append_tree(s, k);
             ++next;
-        } else if (i == close) {
-            close = end;
         } else {
-            out.push(s[i]);
+            out.append_tree(s, i);
         }
     }
     return out;
