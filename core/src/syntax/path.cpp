@@ -269,8 +269,8 @@ bool groups_end_with(const Cursor& c, const detail::GroupedLit& lit) {
 ExprNode take_grouped_lit(Cursor& c, const detail::GroupedLit& lit) {
     const TokenStream& s = c.stream();
     ExprNode e;
-    if (lit.end - lit.begin > 1) e.tokens.push(s[lit.begin]);  // the `-` of `-⟦1⟧`
-    e.tokens.push(s[lit.end - 1]);
+    if (lit.end - lit.begin > 1) e.tokens.append_tree(s, lit.begin);  // the `-` of `-⟦1⟧`
+    e.tokens.append_tree(s, lit.end - 1);
     while (c.pos() < lit.after) c.bump();
     return e;
 }
