@@ -1115,11 +1115,10 @@ bool detail::ident_in(const Token& t, const Str* words) {
     return false;
 }
 
+// A binder holds no `<...>` argument list, so the writer needs no argument notes.
 void detail::parse_bound_lifetimes(Cursor& c, TokenStream& out) {
-    Vec<std::uint32_t> args;
     ty_impl::Rec r;
     r.out = &out;
-    r.args = &args;
     ty_impl::bound_lifetimes(c, r);
 }
 
