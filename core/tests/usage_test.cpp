@@ -108,6 +108,8 @@ TEST(UsageTypeParams, EachTypeFormUsesTheDeclaredParametersItMentions) {
         {"__G([T])::X", kQSelf, {"T"}},
         {"__G(T)::X", kBounds, {"T"}},
         {"dyn ?Sized + __G(T)", kBounds, {"T"}},
+        // A group's type is written apart; the starts before it stay where they are.
+        {"A<T, __G(((?Sized)) + U)>", kBounds, {"T", "U"}},
     };
     const IdentSet declared = declared_t_u();
     for (const Case& c : cases) {

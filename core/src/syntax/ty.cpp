@@ -58,8 +58,9 @@ struct Rec {
     void drop_starts(std::size_t starts_mark);
     // Back to an earlier mark: what was written since is dropped.
     void back_to(std::size_t mark, std::size_t starts_mark);
-    // A run written into a stream of its own, with `extra` on its path starts.
-    void append_run(const TokenStream& tokens, const Vec<std::uint32_t>& run_starts, std::uint32_t extra);
+    // A run written into a stream of its own, its path starts noted from `run_starts`
+    // on as indices into that stream: they are moved to where it lands, `extra` added.
+    void append_run(const TokenStream& tokens, std::size_t run_starts, std::uint32_t extra);
 };
 
 std::size_t Rec::mark() const { return out != nullptr ? out->size() : 0; }
@@ -106,12 +107,14 @@ void Rec::back_to(std::size_t mark, std::size_t starts_mark) {
     if (out != nullptr) out->truncate(mark);
     drop_starts(starts_mark);
 }
-void Rec::append_run(const TokenStream& tokens, const Vec<std::uint32_t>& run_starts, std::uint32_t extra) {
+void Rec::append_run(const TokenStream& tokens, std::size_t run_starts, std::uint32_t extra) {
     if (out == nullptr) return;
     if (starts != nullptr) {
         const auto base = static_cast<std::uint32_t>(out->size());
-        for (const std::uint32_t s : run_starts)
-            starts->push_back((((s & ~kInQualifiedSelf) + base) | (s & kInQualifiedSelf)) | extra);
+        for (std::size_t i = run_starts; i < starts->size(); ++i) {
+            std::uint32_t& s = (*starts)[i];
+            s = (((s & ~kInQualifiedSelf) + base) | (s & kInQualifiedSelf)) | extra;
+        }
     }
     out->append(tokens);
 }
@@ -677,16 +680,14 @@ Shape path_type(Cursor& c, Rec& r, bool lifetimes, bool allow_plus) {
 
 // `((?Sized)) + Send`: the inner parentheses give way to the outer ones, as syn
 // makes the bound's parentheses the outer group's. The run holds `( ( ... ) )` from
-// `open` on.
-void drop_inner_parens(Rec& r, std::size_t open) {
+// `open` on, its path starts noted from `starts_mark` on.
+void drop_inner_parens(Rec& r, std::size_t open, std::size_t starts_mark) {
     if (r.out == nullptr) return;
     TokenStream& out = *r.out;
     const TokenStream inner = detail::copy_trees(out, open + 2, out.size() - 2);
     const Token paren = out[open];
     out.truncate(open);
-    if (r.starts != nullptr)
-        for (std::uint32_t& s : *r.starts)
-            if ((s & ~kInQualifiedSelf) > open) s -= 1;
+    for (std::size_t i = starts_mark; i < r.starts_mark(); ++i) (*r.starts)[i] -= 1;
     out.push(paren);
     out.append(inner);
     out.close();
@@ -695,6 +696,7 @@ void drop_inner_parens(Rec& r, std::size_t open) {
 Shape paren_type(Cursor& c, Rec& r, bool allow_plus) {
     const Token& paren = c.peek();
     const std::size_t open = r.mark();
+    const std::size_t starts_mark = r.starts_mark();
     Cursor inner = c.enter();
     c.bump();
     r.push(paren);
@@ -734,7 +736,7 @@ Shape paren_type(Cursor& c, Rec& r, bool allow_plus) {
         const bool path = first.kind == Shape::Kind::Path && !first.qself;
         const bool object = first.kind == Shape::Kind::BareObject && first.one_bound;
         if (path || object) {
-            if (object && first.paren_bound) drop_inner_parens(r, open);
+            if (object && first.paren_bound) drop_inner_parens(r, open, starts_mark);
             (void)more_bounds(c, r);
             Shape shape;
             shape.kind = Shape::Kind::BareObject;
@@ -750,13 +752,11 @@ Shape paren_type(Cursor& c, Rec& r, bool allow_plus) {
 Shape group_type(Cursor& c, Rec& r, bool allow_group_generic) {
     const Token& open = c.peek();
     Cursor inner = c.enter();
+    // The group's type is written apart, its path starts noted after the run's.
     TokenStream tokens;
-    Vec<std::uint32_t> starts;
-    Rec sub;
-    sub.args = r.args;
+    const std::size_t starts = r.starts_mark();
+    Rec sub = r;
     if (r.out != nullptr) sub.out = &tokens;
-    if (r.starts != nullptr) sub.starts = &starts;
-    sub.in_qself = r.in_qself;
     Shape elem = ambig_ty(inner, sub, true, true);
     detail::expect_end(inner);
     c.bump();
