@@ -996,12 +996,10 @@ bool starts_path(const Cursor& c) {
     return is_plain_ident(t) || ident_in(t, kPathKeywords) || detail::peek_colons(c) || t.is_punct('<');
 }
 
-bool starts_bare_fn(const Token& t) { return ident_in(t, kBareFnStarts); }
-
 // After `for<...>` only a fn pointer or a trait path may follow.
 Shape after_for(Cursor& c, Rec& r, bool allow_plus) {
     bound_lifetimes(c, r);
-    if (!c.at_end() && starts_bare_fn(c.peek())) {
+    if (!c.at_end() && ident_in(c.peek(), kBareFnStarts)) {
         bare_fn(c, r);
         return Shape{};
     }
@@ -1023,7 +1021,7 @@ Shape ambig_ty(Cursor& c, Rec& r, bool allow_plus, bool allow_group_generic) {
     if (t.is_open(Delimiter::Parenthesis)) return paren_type(c, r, allow_plus);
     if (t.is_ident("unsafe") && detail::is_punct_at(c, 1, '<')) {
         unsafe_binder(c, r, allow_plus, allow_group_generic);
-    } else if (starts_bare_fn(t)) {
+    } else if (ident_in(t, kBareFnStarts)) {
         bare_fn(c, r);
     } else if (t.is_ident("builtin") && detail::is_punct_at(c, 1, '#')) {
         // `builtin # name(...)`, kept verbatim.
