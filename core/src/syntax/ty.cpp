@@ -43,11 +43,10 @@ struct Rec {
     void push(const Token& t);
     // A lone punct made with `span`.
     void punct(char ch, Span span);
-    // The leaf at the cursor, written and passed.
+    // The token tree at the cursor (a leaf, or a whole group), written as it is and
+    // passed.
     void take(Cursor& c);
     void take_pair(Cursor& c);
-    // The whole token tree at the cursor, written as it is and passed.
-    void tree(Cursor& c);
     // Closes the group last opened in the run.
     void close();
     void append(const TokenStream& tokens);
@@ -79,10 +78,6 @@ void Rec::take(Cursor& c) {
 void Rec::take_pair(Cursor& c) {
     take(c);
     take(c);
-}
-void Rec::tree(Cursor& c) {
-    if (out != nullptr) out->append_tree(c.stream(), c.pos());
-    c.bump();
 }
 void Rec::close() {
     if (out != nullptr) out->close();
@@ -660,7 +655,7 @@ Shape path_type(Cursor& c, Rec& r, bool lifetimes, bool allow_plus) {
         r.take(c);
         if (c.at_end() || c.peek().kind != TokenKind::Open || c.peek().delimiter == Delimiter::None)
             fail_expected(c, "delimiter");
-        r.tree(c);
+        r.take(c);
         return Shape{};
     }
     if (!lifetimes && !(allow_plus && c.peek_punct('+'))) return shape;
@@ -700,50 +695,45 @@ Shape paren_type(Cursor& c, Rec& r, bool allow_plus) {
     Cursor inner = c.enter();
     c.bump();
     r.push(paren);
+    // Nothing, bounds that start with a lifetime or a `?`, a tuple, or one type.
+    bool maybe = false;
+    bool one = false;
+    Shape first;
     if (inner.at_end()) {
-        r.close();
-        return Shape{};
-    }
-    if (peek_lifetime(inner)) {  // `('a + Trait)`
+    } else if (peek_lifetime(inner)) {  // `('a + Trait)`
         (void)object_bounds(inner, r, inner.pos(), true);
-        detail::expect_end(inner);
-        r.close();
-        return Shape{};
-    }
-    if (inner.peek_punct('?')) {  // `(?Sized) + Send`
+    } else if (inner.peek_punct('?')) {  // `(?Sized) + Send`
         bool is_const = false;
         trait_bound(inner, r, false, is_const);
-        detail::expect_end(inner);
-        r.close();
-        Shape shape;
+        maybe = true;
+    } else {
+        first = ambig_ty(inner, r, true, true);
+        one = !inner.check_punct(',');
+        if (!one) {
+            r.take(inner);
+            types_to_end(inner, r);
+        }
+    }
+    detail::expect_end(inner);
+    r.close();
+    Shape shape;
+    if (maybe) {
         shape.kind = Shape::Kind::BareObject;
         shape.one_bound = !more_bounds(c, r);
         shape.paren_bound = true;
         return shape;
     }
-    const Shape first = ambig_ty(inner, r, true, true);
-    if (inner.check_punct(',')) {
-        r.take(inner);
-        types_to_end(inner, r);
-        r.close();
-        return Shape{};
-    }
-    detail::expect_end(inner);
-    r.close();
     // `(T) + Send` makes `(T)` the first bound of a bare trait object when `T` is a
     // plain path or a one-bound bare trait object; otherwise the parentheses stay a type.
-    if (allow_plus && c.peek_punct('+')) {
-        const bool path = first.kind == Shape::Kind::Path && !first.qself;
-        const bool object = first.kind == Shape::Kind::BareObject && first.one_bound;
-        if (path || object) {
-            if (object && first.paren_bound) drop_inner_parens(r, open, starts_mark);
-            (void)more_bounds(c, r);
-            Shape shape;
-            shape.kind = Shape::Kind::BareObject;
-            return shape;
-        }
+    if (!one || !allow_plus || !c.peek_punct('+')) return shape;
+    const bool path = first.kind == Shape::Kind::Path && !first.qself;
+    const bool object = first.kind == Shape::Kind::BareObject && first.one_bound;
+    if (path || object) {
+        if (object && first.paren_bound) drop_inner_parens(r, open, starts_mark);
+        (void)more_bounds(c, r);
+        shape.kind = Shape::Kind::BareObject;
     }
-    return Shape{};
+    return shape;
 }
 
 // `⟦T⟧::Item` continues the path inside the group (or makes `<Q>::Item` of another
