@@ -103,15 +103,6 @@ Token take(Cursor& c) {
     return t;
 }
 
-}  // namespace detail
-
-PathSegment& PathSegments::push_ident(const Token& ident) {
-    push(PathSegment{IdentNode{ident}});
-    return items.back();
-}
-
-namespace detail {
-
 void take_colons(Cursor& c, PathNode& path) {
     for (int i = 0; i < 2; ++i) {
         path.colons.append_tree(c.stream(), c.pos());
@@ -153,10 +144,6 @@ void expect_end(Cursor& inner) {
 }  // namespace detail
 
 namespace path_impl {
-
-using detail::peek_op;
-using detail::take;
-
 namespace {
 
 constexpr Str kModStyleKeywords[] = {"Self"_s, "self"_s, "super"_s, "crate"_s, Str()};
@@ -176,6 +163,11 @@ const Token& segment_ident(Cursor& c, bool keywords) {
 
 }  // namespace
 }  // namespace path_impl
+
+PathSegment& PathSegments::push_ident(const Token& ident) {
+    push(PathSegment{IdentNode{ident}});
+    return items.back();
+}
 
 void detail::parse_path_segments(Cursor& c, PathNode& path, bool keywords) {
     if (path.segments.empty() && peek_colons(c)) {
@@ -225,11 +217,8 @@ std::size_t detail::skip_lifetime(Cursor& c) {
     const Cursor& from = in_group ? grouped : c;
     const std::size_t at = from.pos();
     if (!detail::is_lifetime_at(from, at)) detail::fail_expected(c, "lifetime");
-    if (in_group) c.bump();
-    else {
-        c.bump();
-        c.bump();
-    }
+    c.bump();
+    if (!in_group) c.bump();  // the `'` and the name, or the group holding them
     return at;
 }
 
