@@ -44,7 +44,7 @@ void skip_angle(Cursor& c) {
 void skip_closure_params(Cursor& c) {
     c.bump();
     while (!c.at_end() && !c.peek_punct('|')) c.bump();
-    if (!c.check_punct('|')) c.fail();
+    detail::expect_punct(c, '|');
     c.bump();
     if (peek_op(c, "->")) {
         c.bump();
@@ -69,7 +69,7 @@ bool ends_expr(const Token& t, ExprEnd end) {
 void scan_punct(Cursor& c, bool& operand) {
     const Token& t = c.peek();
     const char ch = t.text[0];
-    if (peek_op(c, "::") && detail::is_punct_at(c, 2, '<')) {
+    if (detail::peek_colons(c) && detail::is_punct_at(c, 2, '<')) {
         c.bump();
         c.bump();
         skip_angle(c);
@@ -140,20 +140,18 @@ void scan(Cursor& c, ExprEnd end, Vec<std::size_t>& dropped) {
     }
 }
 
-// The tokens of [begin, end) without the delimiters of the `dropped` groups.
+// The trees of [begin, end) without the delimiters of the `dropped` groups, which
+// hold a plain path: leaves only.
 TokenStream copy_without(const TokenStream& s, std::size_t begin, std::size_t end,
                          const Vec<std::size_t>& dropped) {
     TokenStream out;
-    Vec<std::size_t> closes;
     std::size_t next = 0;
-    for (std::size_t i = begin; i < end; ++i) {
+    for (std::size_t i = begin; i < end; i = s.next_tree(i)) {
         if (next < dropped.size() && dropped[next] == i) {
-            closes.push_back(i + s[i].match);
+            for (std::size_t k = i + 1; k < i + s[i].match; ++k) out.append_tree(s, k);
             ++next;
-        } else if (!closes.empty() && closes.back() == i) {
-            closes.pop_back();
         } else {
-            out.push(s[i]);
+            out.append_tree(s, i);
         }
     }
     return out;
@@ -168,7 +166,6 @@ ExprNode parse_expr(Cursor& c, ExprEnd end) {
     if (c.at_end() || ends_expr(c.peek(), end)) detail::fail_expected(c, "an expression");
     Vec<std::size_t> dropped;
     scan(c, end, dropped);
-    if (dropped.empty()) return ExprNode{detail::copy_trees(c.stream(), begin, c.pos())};
     return ExprNode{copy_without(c.stream(), begin, c.pos(), dropped)};
 }
 

@@ -86,6 +86,8 @@ bool op_at(const Cursor& c, std::size_t i, Str op) {
     return true;
 }
 
+bool peek_colons(const Cursor& c) { return peek_op(c, "::"); }
+
 bool is_punct_at(const Cursor& c, std::size_t n, char ch) {
     const Token* t = look(c, n);
     return t != nullptr && t->is_punct(ch);
@@ -102,8 +104,10 @@ Token take(Cursor& c) {
 }
 
 void take_colons(Cursor& c, PathNode& path) {
-    path.colons.push(take(c));
-    path.colons.push(take(c));
+    for (int i = 0; i < 2; ++i) {
+        path.colons.append_tree(c.stream(), c.pos());
+        c.bump();
+    }
 }
 
 TokenStream copy_trees(const TokenStream& s, std::size_t begin, std::size_t end) {
@@ -120,9 +124,17 @@ void push_close(TokenStream& out, const Token& open) {
     out.push(std::move(t));
 }
 
+void fail_keyword(const Cursor& c, const Token& t) {
+    c.fail_here("expected identifier, found keyword `" + t.text + "`");
+}
+
 void fail_expected(const Cursor& c, Str what) {
     const String w(what);
     c.fail_here(c.at_end() ? "unexpected end of input, expected " + w : "expected " + w);
+}
+
+void expect_punct(Cursor& c, char ch) {
+    if (!c.check_punct(ch)) c.fail();
 }
 
 void expect_end(Cursor& inner) {
@@ -132,37 +144,40 @@ void expect_end(Cursor& inner) {
 }  // namespace detail
 
 namespace path_impl {
-
-using detail::peek_op;
-using detail::take;
-
 namespace {
+
+constexpr Str kModStyleKeywords[] = {"Self"_s, "self"_s, "super"_s, "crate"_s, Str()};
 
 // Besides plain identifiers a mod-style segment may be `self`, `super`, `crate` or
 // `Self`; with `keywords` (a meta item's path) any identifier is one.
-IdentNode parse_segment_ident(Cursor& c, bool keywords) {
+const Token& segment_ident(Cursor& c, bool keywords) {
     if (!keywords && !c.at_end() && c.peek().kind == TokenKind::Ident) {
         const Token& t = c.peek();
-        if (!(detail::is_plain_ident(t) || t.is_ident("Self") || t.is_ident("self") || t.is_ident("super") ||
-              t.is_ident("crate")))
-            c.fail_here("expected identifier, found keyword `" + t.text + "`");
+        if (!detail::is_plain_ident(t) && !detail::ident_in(t, kModStyleKeywords)) detail::fail_keyword(c, t);
     }
     if (!c.check_any_ident()) c.fail();
-    return IdentNode{detail::take(c)};
+    const Token& t = c.peek();
+    c.bump();
+    return t;
 }
 
 }  // namespace
 }  // namespace path_impl
 
+PathSegment& PathSegments::push_ident(const Token& ident) {
+    push(PathSegment{IdentNode{ident}});
+    return items.back();
+}
+
 void detail::parse_path_segments(Cursor& c, PathNode& path, bool keywords) {
-    if (path.segments.empty() && peek_op(c, "::")) {
+    if (path.segments.empty() && peek_colons(c)) {
         path.leading_colon = true;
         take_colons(c, path);
     }
     for (;;) {
-        path.segments.push(PathSegment{path_impl::parse_segment_ident(c, keywords)});
+        path.segments.push_ident(path_impl::segment_ident(c, keywords));
         // A meta item's caller lists `::` among what an error after the path expected.
-        if (!(keywords ? c.check_op("::") : peek_op(c, "::"))) return;
+        if (!(keywords ? c.check_op("::") : peek_colons(c))) return;
         take_colons(c, path);
     }
 }
@@ -178,7 +193,7 @@ PathNode parse_mod_style_path(Cursor& c) {
         path = parse_mod_style_path(inner);
         detail::expect_end(inner);
         c.bump();
-        if (!peek_op(c, "::")) return path;
+        if (!detail::peek_colons(c)) return path;
         detail::take_colons(c, path);
     }
     detail::parse_path_segments(c, path, false);
@@ -196,17 +211,21 @@ bool is_one_lifetime(const Cursor& contents) {
 }  // namespace path_impl
 
 // A `$lt:lifetime` fragment is read through its group, which syn's tree does not keep.
-LifetimeNode parse_lifetime(Cursor& c) {
-    using namespace path_impl;
+std::size_t detail::skip_lifetime(Cursor& c) {
     Cursor grouped = c;
-    const bool in_group = c.invisible_holding(is_one_lifetime, grouped);
-    Cursor& from = in_group ? grouped : c;
-    if (!detail::is_lifetime_at(from, from.pos())) detail::fail_expected(c, "lifetime");
-    LifetimeNode lt;
-    lt.apostrophe = take(from);
-    lt.ident = IdentNode{take(from)};
-    if (in_group) c.bump();
-    return lt;
+    const bool in_group = c.invisible_holding(path_impl::is_one_lifetime, grouped);
+    const Cursor& from = in_group ? grouped : c;
+    const std::size_t at = from.pos();
+    if (!detail::is_lifetime_at(from, at)) detail::fail_expected(c, "lifetime");
+    c.bump();
+    if (!in_group) c.bump();  // the `'` and the name, or the group holding them
+    return at;
+}
+
+LifetimeNode parse_lifetime(Cursor& c) {
+    const std::size_t at = detail::skip_lifetime(c);
+    const TokenStream& s = c.stream();
+    return LifetimeNode{s[at], IdentNode{s[at + 1]}};
 }
 
 bool peek_lifetime(const Cursor& c) {
@@ -239,8 +258,8 @@ bool groups_end_with(const Cursor& c, const detail::GroupedLit& lit) {
 ExprNode take_grouped_lit(Cursor& c, const detail::GroupedLit& lit) {
     const TokenStream& s = c.stream();
     ExprNode e;
-    if (lit.end - lit.begin > 1) e.tokens.push(s[lit.begin]);  // the `-` of `-⟦1⟧`
-    e.tokens.push(s[lit.end - 1]);
+    if (lit.end - lit.begin > 1) e.tokens.append_tree(s, lit.begin);  // the `-` of `-⟦1⟧`
+    e.tokens.append_tree(s, lit.end - 1);
     while (c.pos() < lit.after) c.bump();
     return e;
 }

@@ -59,6 +59,8 @@ struct PathSegments {
     [[nodiscard]] bool empty() const { return items.empty(); }
     [[nodiscard]] std::size_t size() const { return items.size(); }
     void push(PathSegment segment) { items.push_back(std::move(segment)); }
+    // A segment of the identifier `ident`, without arguments, built in place.
+    PathSegment& push_ident(const Token& ident);
 };
 
 struct PathNode {
@@ -102,6 +104,8 @@ namespace detail {
 [[nodiscard]] inline bool peek_op(const Cursor& c, Str op) {
     return op_at(c, c.pos(), op);
 }
+// A `::` at the cursor: the parsers' most frequent lookahead, one call each.
+[[nodiscard]] bool peek_colons(const Cursor& c);
 [[nodiscard]] inline bool peek_op_nth(const Cursor& c, std::size_t n, Str op) {
     return op_at(c, skip(c, c.pos(), n), op);
 }
@@ -127,8 +131,15 @@ void parse_path_segments(Cursor& c, PathNode& path, bool keywords);
 // Appends the Close token that ends the group opened by `open`.
 void push_close(TokenStream& out, const Token& open);
 
+// Moves past a lifetime as parse_lifetime reads one; the stream index of its `'`.
+[[nodiscard]] std::size_t skip_lifetime(Cursor& c);
+// "expected identifier, found keyword `KW`" at the cursor, `t` being its token.
+[[noreturn]] void fail_keyword(const Cursor& c, const Token& t);
 // "expected WHAT" at the cursor, or "unexpected end of input, expected WHAT".
 [[noreturn]] void fail_expected(const Cursor& c, Str what);
+// Fails, expecting `ch`, unless the cursor is at the punct `ch`, which it leaves to
+// be read.
+void expect_punct(Cursor& c, char ch);
 // Fails unless the group cursor `inner` has nothing left.
 void expect_end(Cursor& inner);
 // Outer attributes `#[...]` of generic parameters, where predicates and fn pointer

@@ -18,19 +18,20 @@ void to_tokens(const PathSegment& node, TokenStream& out) {
     out.append(node.arguments);
 }
 
+// The `::` tokens are leaves, appended from the path's run without copies of their own.
 void to_tokens(const PathNode& node, TokenStream& out) {
     const TokenStream& colons = node.colons;
     std::size_t next = 0;
     if (node.leading_colon) {
-        out.push(colons[0]);
-        out.push(colons[1]);
+        out.append_tree(colons, 0);
+        out.append_tree(colons, 1);
         next = 2;
     }
     for (const PathSegment& segment : node.segments.items) {
         to_tokens(segment, out);
         if (next + 1 < colons.size()) {
-            out.push(colons[next]);
-            out.push(colons[next + 1]);
+            out.append_tree(colons, next);
+            out.append_tree(colons, next + 1);
             next += 2;
         }
     }

@@ -41,12 +41,14 @@ struct Rec {
     [[nodiscard]] std::size_t starts_mark() const;
     [[nodiscard]] std::size_t args_mark() const;
     void push(const Token& t);
-    // The leaf at the cursor, written and passed.
+    // A lone punct made with `span`.
+    void punct(char ch, Span span);
+    // The token tree at the cursor (a leaf, or a whole group), written as it is and
+    // passed.
     void take(Cursor& c);
     void take_pair(Cursor& c);
-    // The whole token tree at the cursor, written as it is and passed.
-    void tree(Cursor& c);
-    void close(const Token& open);
+    // Closes the group last opened in the run.
+    void close();
     void append(const TokenStream& tokens);
     // The trees [begin, end) of `s` as written: syntax that syn keeps verbatim.
     void verbatim(const TokenStream& s, std::size_t begin, std::size_t end);
@@ -55,8 +57,9 @@ struct Rec {
     void drop_starts(std::size_t starts_mark);
     // Back to an earlier mark: what was written since is dropped.
     void back_to(std::size_t mark, std::size_t starts_mark);
-    // A run written into a stream of its own, with `extra` on its path starts.
-    void append_run(const TokenStream& tokens, const Vec<std::uint32_t>& run_starts, std::uint32_t extra);
+    // A run written into a stream of its own, its path starts noted from `run_starts`
+    // on as indices into that stream: they are moved to where it lands, `extra` added.
+    void append_run(const TokenStream& tokens, std::size_t run_starts, std::uint32_t extra);
 };
 
 std::size_t Rec::mark() const { return out != nullptr ? out->size() : 0; }
@@ -65,20 +68,19 @@ std::size_t Rec::args_mark() const { return out != nullptr ? args->size() : 0; }
 void Rec::push(const Token& t) {
     if (out != nullptr) out->push(t);
 }
+void Rec::punct(char ch, Span span) {
+    if (out != nullptr) out->push_punct(ch, Spacing::Alone, span);
+}
 void Rec::take(Cursor& c) {
-    push(c.peek());
+    if (out != nullptr) out->append_tree(c.stream(), c.pos());
     c.bump();
 }
 void Rec::take_pair(Cursor& c) {
     take(c);
     take(c);
 }
-void Rec::tree(Cursor& c) {
-    if (out != nullptr) out->append_tree(c.stream(), c.pos());
-    c.bump();
-}
-void Rec::close(const Token& open) {
-    if (out != nullptr) detail::push_close(*out, open);
+void Rec::close() {
+    if (out != nullptr) out->close();
 }
 void Rec::append(const TokenStream& tokens) {
     if (out != nullptr) out->append(tokens);
@@ -100,12 +102,14 @@ void Rec::back_to(std::size_t mark, std::size_t starts_mark) {
     if (out != nullptr) out->truncate(mark);
     drop_starts(starts_mark);
 }
-void Rec::append_run(const TokenStream& tokens, const Vec<std::uint32_t>& run_starts, std::uint32_t extra) {
+void Rec::append_run(const TokenStream& tokens, std::size_t run_starts, std::uint32_t extra) {
     if (out == nullptr) return;
     if (starts != nullptr) {
         const auto base = static_cast<std::uint32_t>(out->size());
-        for (const std::uint32_t s : run_starts)
-            starts->push_back((((s & ~kInQualifiedSelf) + base) | (s & kInQualifiedSelf)) | extra);
+        for (std::size_t i = run_starts; i < starts->size(); ++i) {
+            std::uint32_t& s = (*starts)[i];
+            s = (((s & ~kInQualifiedSelf) + base) | (s & kInQualifiedSelf)) | extra;
+        }
     }
     out->append(tokens);
 }
@@ -135,16 +139,18 @@ struct PathSink {
     PathNode* node = nullptr;
 };
 
-[[noreturn]] void fail_at(const Token& t, Str message) {
-    throw ParseFailure(ParseError{String(message), SpanRange::of(t.span)});
-}
-
-// Fails over the tokens from stream index `begin` to the last one taken.
-[[noreturn]] void fail_range(const Cursor& c, std::size_t begin, Str message) {
+// Fails over the tokens from stream index `begin` to the last one taken, or over the
+// token at `begin` alone.
+[[noreturn]] void fail_range(const Cursor& c, std::size_t begin, Str message, bool one_token = false) {
     const TokenStream& s = c.stream();
-    const Span last = c.pos() > begin ? s[c.pos() - 1].span : s[begin].span;
+    const Span last = c.pos() > begin && !one_token ? s[c.pos() - 1].span : s[begin].span;
     throw ParseFailure(ParseError{String(message), SpanRange{s[begin].span, last}});
 }
+
+// The cursor's failures with a fixed message, which they take as an owned string:
+// built here once rather than at each call.
+[[noreturn]] void fail_here(const Cursor& c, Str message) { c.fail_here(String(message)); }
+[[noreturn]] void fail_by_rustc(const Cursor& c, Str message) { c.fail_reported_by_rustc(String(message)); }
 
 [[nodiscard]] inline bool at_ident(const Cursor& c, Str kw) { return c.peek_ident(kw); }
 
@@ -166,9 +172,9 @@ void path_into(Cursor& c, PathSink& p);
 inline Shape parse_type_into(Cursor& c, Rec& r) { return ambig_ty(c, r, true, true); }
 
 void lifetime_into(Cursor& c, Rec& r) {
-    const LifetimeNode lt = parse_lifetime(c);
-    r.push(lt.apostrophe);
-    r.push(lt.ident.token);
+    const std::size_t at = detail::skip_lifetime(c);
+    r.push(c.stream()[at]);
+    r.push(c.stream()[at + 1]);
 }
 
 // ---- paths ----
@@ -253,8 +259,8 @@ void lifetimes_first(Rec& r, std::size_t base, std::size_t starts_mark) {
 // is noted, so that `lifetimes_first` can move the lifetimes that follow another
 // argument, and the notes are dropped at the end.
 std::size_t angle_args(Cursor& c, Rec& r, bool capture) {
-    if (!capture && peek_op(c, "::")) r.take_pair(c);
-    if (!c.check_punct('<')) c.fail();
+    if (!capture && detail::peek_colons(c)) r.take_pair(c);
+    detail::expect_punct(c, '<');
     r.take(c);
     const std::size_t base = r.args_mark();
     const std::size_t starts_mark = r.starts_mark();
@@ -307,14 +313,14 @@ void types_to_end(Cursor& inner, Rec& r) {
     while (!inner.at_end()) {
         (void)parse_type_into(inner, r);
         if (inner.at_end()) break;
-        if (!inner.check_punct(',')) inner.fail();
+        detail::expect_punct(inner, ',');
         r.take(inner);
     }
 }
 
 // `(A, B) -> R` in `Fn(A, B) -> R`.
 void paren_args(Cursor& c, Rec& r) {
-    if (peek_op(c, "::")) {  // `Fn::()`: the `::` is dropped, as syn does
+    if (detail::peek_colons(c)) {  // `Fn::()`: the `::` is dropped, as syn does
         c.bump();
         c.bump();
     }
@@ -323,7 +329,7 @@ void paren_args(Cursor& c, Rec& r) {
     c.bump();
     r.push(paren);
     types_to_end(inner, r);
-    r.close(paren);
+    r.close();
     if (peek_op(c, "->")) {
         r.take_pair(c);
         (void)ambig_ty(c, r, false, true);
@@ -340,7 +346,7 @@ bool segment(Cursor& c, PathSink& p, bool first) {
         const Token& t = c.peek();
         keyword_segment = ident_in(t, kKeywordSegments);
         if (!keyword_segment && !is_plain_ident(t) && !t.is_ident("Self"))
-            c.fail_here("expected identifier, found keyword `" + t.text + "`");
+            detail::fail_keyword(c, t);
     } else if (!c.check_any_ident()) {
         c.fail();
     }
@@ -353,8 +359,7 @@ bool segment(Cursor& c, PathSink& p, bool first) {
     PathSegment* seg = nullptr;
     Rec node_args;
     if (p.node != nullptr) {
-        p.node->segments.push(PathSegment{IdentNode{ident}});
-        seg = &p.node->segments.items.back();
+        seg = &p.node->segments.push_ident(ident);
         node_args.out = &seg->arguments;
         node_args.args = p.r.args;
     } else if (first && !s.leading_colon) {
@@ -366,12 +371,12 @@ bool segment(Cursor& c, PathSink& p, bool first) {
     Rec& r = p.node != nullptr ? node_args : p.r;
     const std::size_t mark = r.mark();
     std::size_t count = 0;
-    const bool turbofish = peek_op(c, "::");
+    const bool turbofish = detail::peek_colons(c);
     const Token* after = look(c, turbofish ? 2 : 0);
     if (after != nullptr && after->is_punct('<') && (turbofish || (!peek_op(c, "<=") && !peek_op(c, "<<=")))) {
         count = angle_args(c, r);
         s.last = SegmentArgs::Angle;
-        after = look(c, peek_op(c, "::") ? 2 : 0);
+        after = look(c, detail::peek_colons(c) ? 2 : 0);
     }
     // `Fn<>()` takes the parenthesised arguments in place of the empty `<>`, as syn does.
     if ((s.last == SegmentArgs::None || count == 0) && after != nullptr && after->is_open(Delimiter::Parenthesis)) {
@@ -391,7 +396,7 @@ void separator(Cursor& c, PathSink& p) {
 
 // More `::segment`s after a path (stops before `::(`).
 void path_rest(Cursor& c, PathSink& p) {
-    while (peek_op(c, "::")) {
+    while (detail::peek_colons(c)) {
         const Token* third = look(c, 2);
         if (third != nullptr && third->is_open(Delimiter::Parenthesis)) break;
         separator(c, p);
@@ -413,7 +418,7 @@ void grouped_path(Cursor& c, PathSink& p) {
 void path_into(Cursor& c, PathSink& p) {
     if (detail::peek_group(c, Delimiter::None)) return grouped_path(c, p);
     p.shape.kind = Shape::Kind::Path;
-    if (peek_op(c, "::")) {
+    if (detail::peek_colons(c)) {
         p.shape.leading_colon = true;
         if (p.node != nullptr) {
             p.node->leading_colon = true;
@@ -444,7 +449,7 @@ void lifetime_bounds(Cursor& c, Rec& r) {
 void bound_lifetimes(Cursor& c, Rec& r) {
     if (!c.check_ident("for")) c.fail();
     r.take(c);
-    if (!c.check_punct('<')) c.fail();
+    detail::expect_punct(c, '<');
     r.take(c);
     while (!c.peek_punct('>')) {
         r.append(detail::parse_outer_attrs(c));
@@ -472,17 +477,16 @@ void trait_bound(Cursor& c, Rec& r, bool allow_const, bool& is_const) {
         Cursor inner = c.enter();
         if (!inner.eat_ident("const")) inner.fail();
         detail::expect_end(inner);
-        if (!allow_const) c.fail_here("`[const]` is not allowed here");
+        if (!allow_const) fail_here(c, "`[const]` is not allowed here");
         c.bump();
         is_const = true;
     } else if (at_ident(c, "const")) {
-        if (!allow_const) c.fail_here("`const` is not allowed here");
+        if (!allow_const) fail_here(c, "`const` is not allowed here");
         c.bump();
         is_const = true;
     }
-    const Token* maybe = nullptr;
-    if (c.peek_punct('?')) {
-        maybe = &c.peek();
+    const std::size_t maybe = c.peek_punct('?') ? c.pos() : c.end();
+    if (maybe != c.end()) {
         r.take(c);
         if (!lifetimes && at_ident(c, "for")) {
             bound_lifetimes(c, r);
@@ -492,8 +496,8 @@ void trait_bound(Cursor& c, Rec& r, bool allow_const, bool& is_const) {
     Shape shape;
     PathSink sink{r, shape};
     path_into(c, sink);
-    if (lifetimes && maybe != nullptr)
-        fail_at(*maybe, "`for<...>` binder not allowed with `?` trait polarity modifier");
+    if (lifetimes && maybe != c.end())
+        fail_range(c, maybe, "`for<...>` binder not allowed with `?` trait polarity modifier", true);
 }
 
 // `(Trait)`
@@ -503,7 +507,7 @@ void paren_bound(Cursor& c, Rec& r, bool allow_const, bool& is_const) {
     r.push(paren);
     trait_bound(inner, r, allow_const, is_const);
     detail::expect_end(inner);
-    r.close(paren);
+    r.close();
     c.bump();
 }
 
@@ -544,7 +548,7 @@ BoundKind single_bound(Cursor& c, Rec& r, bool allow_const, bool allow_capture) 
 bool continues_bound(const Cursor& c, bool allow_const) {
     if (c.at_end()) return false;
     const Token& t = c.peek();
-    return t.kind == TokenKind::Ident || peek_op(c, "::") || t.is_punct('?') || peek_lifetime(c) ||
+    return t.kind == TokenKind::Ident || detail::peek_colons(c) || t.is_punct('?') || peek_lifetime(c) ||
            t.is_open(Delimiter::Parenthesis) || t.is_open(Delimiter::None) ||
            (allow_const && t.is_open(Delimiter::Bracket));
 }
@@ -592,7 +596,7 @@ bool more_bounds(Cursor& c, Rec& r) {
 void bounds_into(Cursor& c, Rec& r) {
     for (;;) {
         if (c.at_end() || c.peek_punct(',') || c.peek_punct('>') || c.peek_punct('=') || c.peek_punct(';') ||
-            c.peek().is_open(Delimiter::Brace) || (c.peek_punct(':') && !peek_op(c, "::")))
+            c.peek().is_open(Delimiter::Brace) || (c.peek_punct(':') && !detail::peek_colons(c)))
             break;
         (void)single_bound(c, r, true, false);
         if (!c.peek_punct('+')) break;
@@ -617,7 +621,7 @@ Shape qself_path(Cursor& c, Rec& r) {
         path_into(c, sink);
         trait = true;
     }
-    if (!c.check_punct('>')) c.fail();
+    detail::expect_punct(c, '>');
     r.take(c);
     if (!c.check_op("::")) c.fail();
     r.take_pair(c);
@@ -625,7 +629,7 @@ Shape qself_path(Cursor& c, Rec& r) {
     PathSink sink{r, shape};
     for (;;) {
         const bool paren = segment(c, sink, false);
-        if (paren || !peek_op(c, "::")) break;
+        if (paren || !detail::peek_colons(c)) break;
         r.take_pair(c);
     }
     shape.kind = Shape::Kind::Path;
@@ -645,13 +649,13 @@ Shape path_type(Cursor& c, Rec& r, bool lifetimes, bool allow_plus) {
     // (`Foo(u8)`) rustc refuses them itself (E0214) and still runs derives.
     if (shape.last == SegmentArgs::Paren &&
         !ident_in(*shape.last_ident, kClosureTraits))
-        c.fail_reported_by_rustc("parenthesized type parameters may only be used with a `Fn` trait");
+        fail_by_rustc(c, "parenthesized type parameters may only be used with a `Fn` trait");
     if (c.peek_punct('!') && !peek_op(c, "!=") && !shape.any_args) {
         r.drop_starts(starts_mark);  // a macro's path names no type
         r.take(c);
         if (c.at_end() || c.peek().kind != TokenKind::Open || c.peek().delimiter == Delimiter::None)
             fail_expected(c, "delimiter");
-        r.tree(c);
+        r.take(c);
         return Shape{};
     }
     if (!lifetimes && !(allow_plus && c.peek_punct('+'))) return shape;
@@ -671,71 +675,65 @@ Shape path_type(Cursor& c, Rec& r, bool lifetimes, bool allow_plus) {
 
 // `((?Sized)) + Send`: the inner parentheses give way to the outer ones, as syn
 // makes the bound's parentheses the outer group's. The run holds `( ( ... ) )` from
-// `open` on.
-void drop_inner_parens(Rec& r, std::size_t open) {
+// `open` on, its path starts noted from `starts_mark` on.
+void drop_inner_parens(Rec& r, std::size_t open, std::size_t starts_mark) {
     if (r.out == nullptr) return;
     TokenStream& out = *r.out;
     const TokenStream inner = detail::copy_trees(out, open + 2, out.size() - 2);
     const Token paren = out[open];
     out.truncate(open);
-    if (r.starts != nullptr)
-        for (std::uint32_t& s : *r.starts)
-            if ((s & ~kInQualifiedSelf) > open) s -= 1;
+    for (std::size_t i = starts_mark; i < r.starts_mark(); ++i) (*r.starts)[i] -= 1;
     out.push(paren);
     out.append(inner);
-    detail::push_close(out, paren);
+    out.close();
 }
 
 Shape paren_type(Cursor& c, Rec& r, bool allow_plus) {
     const Token& paren = c.peek();
     const std::size_t open = r.mark();
+    const std::size_t starts_mark = r.starts_mark();
     Cursor inner = c.enter();
     c.bump();
     r.push(paren);
+    // Nothing, bounds that start with a lifetime or a `?`, a tuple, or one type.
+    bool maybe = false;
+    bool one = false;
+    Shape first;
     if (inner.at_end()) {
-        r.close(paren);
-        return Shape{};
-    }
-    if (peek_lifetime(inner)) {  // `('a + Trait)`
+    } else if (peek_lifetime(inner)) {  // `('a + Trait)`
         (void)object_bounds(inner, r, inner.pos(), true);
-        detail::expect_end(inner);
-        r.close(paren);
-        return Shape{};
-    }
-    if (inner.peek_punct('?')) {  // `(?Sized) + Send`
+    } else if (inner.peek_punct('?')) {  // `(?Sized) + Send`
         bool is_const = false;
         trait_bound(inner, r, false, is_const);
-        detail::expect_end(inner);
-        r.close(paren);
-        Shape shape;
+        maybe = true;
+    } else {
+        first = ambig_ty(inner, r, true, true);
+        one = !inner.check_punct(',');
+        if (!one) {
+            r.take(inner);
+            types_to_end(inner, r);
+        }
+    }
+    detail::expect_end(inner);
+    r.close();
+    Shape shape;
+    if (maybe) {
         shape.kind = Shape::Kind::BareObject;
         shape.one_bound = !more_bounds(c, r);
         shape.paren_bound = true;
         return shape;
     }
-    const Shape first = ambig_ty(inner, r, true, true);
-    if (inner.check_punct(',')) {
-        r.take(inner);
-        types_to_end(inner, r);
-        r.close(paren);
-        return Shape{};
-    }
-    detail::expect_end(inner);
-    r.close(paren);
     // `(T) + Send` makes `(T)` the first bound of a bare trait object when `T` is a
     // plain path or a one-bound bare trait object; otherwise the parentheses stay a type.
-    if (allow_plus && c.peek_punct('+')) {
-        const bool path = first.kind == Shape::Kind::Path && !first.qself;
-        const bool object = first.kind == Shape::Kind::BareObject && first.one_bound;
-        if (path || object) {
-            if (object && first.paren_bound) drop_inner_parens(r, open);
-            (void)more_bounds(c, r);
-            Shape shape;
-            shape.kind = Shape::Kind::BareObject;
-            return shape;
-        }
+    if (!one || !allow_plus || !c.peek_punct('+')) return shape;
+    const bool path = first.kind == Shape::Kind::Path && !first.qself;
+    const bool object = first.kind == Shape::Kind::BareObject && first.one_bound;
+    if (path || object) {
+        if (object && first.paren_bound) drop_inner_parens(r, open, starts_mark);
+        (void)more_bounds(c, r);
+        shape.kind = Shape::Kind::BareObject;
     }
-    return Shape{};
+    return shape;
 }
 
 // `⟦T⟧::Item` continues the path inside the group (or makes `<Q>::Item` of another
@@ -744,27 +742,25 @@ Shape paren_type(Cursor& c, Rec& r, bool allow_plus) {
 Shape group_type(Cursor& c, Rec& r, bool allow_group_generic) {
     const Token& open = c.peek();
     Cursor inner = c.enter();
+    // The group's type is written apart, its path starts noted after the run's.
     TokenStream tokens;
-    Vec<std::uint32_t> starts;
-    Rec sub;
-    sub.args = r.args;
+    const std::size_t starts = r.starts_mark();
+    Rec sub = r;
     if (r.out != nullptr) sub.out = &tokens;
-    if (r.starts != nullptr) sub.starts = &starts;
-    sub.in_qself = r.in_qself;
     Shape elem = ambig_ty(inner, sub, true, true);
     detail::expect_end(inner);
     c.bump();
     const Token* third = look(c, 2);
-    if (peek_op(c, "::") && third != nullptr && third->kind == TokenKind::Ident) {
+    if (detail::peek_colons(c) && third != nullptr && third->kind == TokenKind::Ident) {
         if (elem.kind == Shape::Kind::Path) {
             r.append_run(tokens, starts, 0);
             PathSink sink{r, elem};
             path_rest(c, sink);
             return elem;
         }
-        r.push(Token::punct('<', Spacing::Alone, open.span));
+        r.punct('<', open.span);
         r.append_run(tokens, starts, kInQualifiedSelf);
-        r.push(Token::punct('>', Spacing::Alone, open.span));
+        r.punct('>', open.span);
         Shape shape;
         PathSink sink{r, shape};
         path_into(c, sink);
@@ -772,7 +768,7 @@ Shape group_type(Cursor& c, Rec& r, bool allow_group_generic) {
         return shape;
     }
     const bool generic =
-        (c.peek_punct('<') && allow_group_generic) || (peek_op(c, "::") && third != nullptr && third->is_punct('<'));
+        (c.peek_punct('<') && allow_group_generic) || (detail::peek_colons(c) && third != nullptr && third->is_punct('<'));
     if (generic && elem.kind == Shape::Kind::Path && elem.last == SegmentArgs::None) {
         r.append_run(tokens, starts, 0);
         (void)angle_args(c, r);
@@ -784,7 +780,7 @@ Shape group_type(Cursor& c, Rec& r, bool allow_group_generic) {
     }
     r.push(open);
     r.append_run(tokens, starts, 0);
-    r.close(open);
+    r.close();
     return Shape{};
 }
 
@@ -808,19 +804,17 @@ const Token* fn_arg_name(const Cursor& c, bool allow_self) {
     return nullptr;
 }
 
-// `name :` at the cursor, `::` excluded.
-bool at_colon_after_one(const Cursor& c) { return detail::is_punct_at(c, 1, ':') && !detail::peek_op_nth(c, 1, "::"); }
+// A `:` `n` steps ahead, `::` excluded: `name :` for 1.
+bool colon_at(const Cursor& c, std::size_t n) { return detail::is_punct_at(c, n, ':') && !detail::peek_op_nth(c, n, "::"); }
 
 bool at_pattern_argument(const Cursor& c) {
     if (c.at_end()) return false;
-    if (c.at_invisible_group()) return at_colon_after_one(c);
+    if (c.at_invisible_group()) return colon_at(c, 1);
     const bool prefix = c.peek_ident("mut") || c.peek_punct('&');
     if (!prefix) return false;
     const std::size_t width = peek_op(c, "&&") ? 2 : 1;
     const Token* name = look(c, width);
-    const Token* colon = look(c, width + 1);
-    return name != nullptr && name->kind == TokenKind::Ident && !name->is_ident("self") && colon != nullptr &&
-           colon->is_punct(':') && !detail::op_at(c, detail::skip(c, c.pos(), width + 1), "::");
+    return name != nullptr && name->kind == TokenKind::Ident && !name->is_ident("self") && colon_at(c, width + 1);
 }
 
 // One argument; the first may be a receiver (`self: T`, `mut self`), which syn keeps
@@ -837,7 +831,7 @@ void fn_arg(Cursor& c, Rec& r, bool allow_self) {
     const Token* name = fn_arg_name(c, allow_self);
     bool has_self = name != nullptr && name->is_ident("self");
     bool named = false;
-    if (name != nullptr && at_colon_after_one(c)) {
+    if (name != nullptr && colon_at(c, 1)) {
         r.push(*name);
         c.bump();
         r.take(c);
@@ -845,7 +839,7 @@ void fn_arg(Cursor& c, Rec& r, bool allow_self) {
     } else {
         has_self = false;
         if (!has_mut_self && at_pattern_argument(c))
-            c.fail_reported_by_rustc("patterns aren't allowed in function pointer types");
+            fail_by_rustc(c, "patterns aren't allowed in function pointer types");
     }
     bool typed = true;
     if (allow_self && !has_self && at_mut_self(c)) {
@@ -875,7 +869,7 @@ void variadic(Cursor& c, Rec& r) {
     if (const Token* name = fn_arg_name(c, false)) {
         r.push(*name);
         c.bump();
-        if (!c.check_punct(':')) c.fail();
+        detail::expect_punct(c, ':');
         r.take(c);
     }
     if (!c.check_op("...")) c.fail();
@@ -896,7 +890,7 @@ void fn_args(Cursor& inner, Rec& r) {
         first = false;
         after_comma = false;
         if (inner.at_end()) break;
-        if (!inner.check_punct(',')) inner.fail();
+        detail::expect_punct(inner, ',');
         r.take(inner);
         after_comma = true;
     }
@@ -924,7 +918,7 @@ void bare_fn(Cursor& c, Rec& r) {
     c.bump();
     r.push(paren);
     fn_args(inner, r);
-    r.close(paren);
+    r.close();
     if (peek_op(c, "->")) {
         r.take_pair(c);
         (void)ambig_ty(c, r, false, true);
@@ -942,7 +936,7 @@ void array_or_slice(Cursor& c, Rec& r) {
         r.append(parse_expr(inner).tokens);
     }
     detail::expect_end(inner);
-    r.close(bracket);
+    r.close();
 }
 
 void impl_trait(Cursor& c, Rec& r, bool allow_plus) {
@@ -973,7 +967,7 @@ void unsafe_binder(Cursor& c, Rec& r, bool allow_plus, bool allow_group_generic)
     c.bump();
     c.bump();
     while (!c.peek_punct('>')) {
-        (void)parse_lifetime(c);
+        (void)detail::skip_lifetime(c);
         if (c.peek_punct('>')) break;
         if (!c.check_punct(',')) {
             (void)c.check_punct('>');
@@ -989,21 +983,19 @@ void unsafe_binder(Cursor& c, Rec& r, bool allow_plus, bool allow_group_generic)
 
 bool starts_path(const Cursor& c) {
     const Token& t = c.peek();
-    return is_plain_ident(t) || ident_in(t, kPathKeywords) || peek_op(c, "::") || t.is_punct('<');
+    return is_plain_ident(t) || ident_in(t, kPathKeywords) || detail::peek_colons(c) || t.is_punct('<');
 }
-
-bool starts_bare_fn(const Token& t) { return ident_in(t, kBareFnStarts); }
 
 // After `for<...>` only a fn pointer or a trait path may follow.
 Shape after_for(Cursor& c, Rec& r, bool allow_plus) {
     bound_lifetimes(c, r);
-    if (!c.at_end() && starts_bare_fn(c.peek())) {
+    if (!c.at_end() && ident_in(c.peek(), kBareFnStarts)) {
         bare_fn(c, r);
         return Shape{};
     }
     // A trait path may come as a `$p:path` fragment, which syn reads through.
     const bool path =
-        !c.at_end() && ((starts_path(c) && !c.peek_punct('<') && !peek_op(c, "::")) || c.at_invisible_group());
+        !c.at_end() && ((starts_path(c) && !c.peek_punct('<') && !detail::peek_colons(c)) || c.at_invisible_group());
     if (!path) fail_expected(c, "`fn`, `unsafe`, `extern`, or a trait path");
     return path_type(c, r, true, allow_plus);
 }
@@ -1019,7 +1011,7 @@ Shape ambig_ty(Cursor& c, Rec& r, bool allow_plus, bool allow_group_generic) {
     if (t.is_open(Delimiter::Parenthesis)) return paren_type(c, r, allow_plus);
     if (t.is_ident("unsafe") && detail::is_punct_at(c, 1, '<')) {
         unsafe_binder(c, r, allow_plus, allow_group_generic);
-    } else if (starts_bare_fn(t)) {
+    } else if (ident_in(t, kBareFnStarts)) {
         bare_fn(c, r);
     } else if (t.is_ident("builtin") && detail::is_punct_at(c, 1, '#')) {
         // `builtin # name(...)`, kept verbatim.
@@ -1111,11 +1103,10 @@ bool detail::ident_in(const Token& t, const Str* words) {
     return false;
 }
 
+// A binder holds no `<...>` argument list, so the writer needs no argument notes.
 void detail::parse_bound_lifetimes(Cursor& c, TokenStream& out) {
-    Vec<std::uint32_t> args;
     ty_impl::Rec r;
     r.out = &out;
-    r.args = &args;
     ty_impl::bound_lifetimes(c, r);
 }
 

@@ -6,17 +6,6 @@
 #include "syntax/ty.hpp"
 
 namespace quorbet::usage {
-namespace {
-
-// The member of `declared` spelt as `t`; declared sets are small, and identifiers are
-// unique in them.
-const syntax::IdentNode* find_declared(const IdentSet& declared, const syntax::Token& t) {
-    for (const syntax::IdentNode& id : declared)
-        if (id.raw() == t.raw && id.text() == t.text) return &id;
-    return nullptr;
-}
-
-}  // namespace
 
 IdentSet declared_type_params(const syntax::GenericsNode& generics) {
     IdentSet out;
@@ -31,19 +20,42 @@ IdentRefSet uses_type_params(const syntax::TypeNode& node, const Options& option
     for (const std::uint32_t start : node.path_starts) {
         if ((start & syntax::kInQualifiedSelf) != 0 && !qself) continue;
         const syntax::Token& t = node.tokens[start & ~syntax::kInQualifiedSelf];
-        if (const syntax::IdentNode* found = find_declared(declared, t)) out.insert(found);
+        if (const syntax::IdentNode* found = declared.find(t)) out.insert(found);
     }
     return out;
 }
 
 IdentRefSet uses_type_params(const syntax::IdentNode& node, const Options&, const IdentSet& declared) {
     IdentRefSet out;
-    if (const syntax::IdentNode* found = find_declared(declared, node.token)) out.insert(found);
+    if (const syntax::IdentNode* found = declared.find(node.token)) out.insert(found);
     return out;
 }
 
+IdentSet::IdentSet(std::initializer_list<syntax::IdentNode> items) {
+    for (const syntax::IdentNode& item : items) insert(item);
+}
+
+bool IdentSet::insert(const syntax::IdentNode& item) {
+    if (find(item) != nullptr) return false;
+    items_.push_back(item);
+    return true;
+}
+
+const syntax::IdentNode* IdentSet::find(const syntax::Token& t) const {
+    for (const syntax::IdentNode& member : items_)
+        if (member.raw() == t.raw && member.text() == t.text) return &member;
+    return nullptr;
+}
+
+bool IdentRefSet::insert(const syntax::IdentNode* item) {
+    for (const syntax::IdentNode* member : items_)
+        if (member == item) return false;
+    items_.push_back(item);
+    return true;
+}
+
 IdentRefSet& union_in_place(IdentRefSet& left, const IdentRefSet& right) {
-    left.insert(right.begin(), right.end());
+    for (const syntax::IdentNode* item : right) left.insert(item);
     return left;
 }
 
