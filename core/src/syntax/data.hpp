@@ -125,8 +125,9 @@ struct InputNode {
 void parse_fields(Cursor& c, FieldsNode::Kind kind, FieldsNode& fields);
 void parse_variant(Cursor& c, VariantNode& variant);  // into an empty `variant`
 void parse_variants(Cursor& c, Punctuated<VariantNode>& list);  // the inside of an enum's braces
-// The item, from its attributes to its last token; the cursor must then be at its end.
-[[nodiscard]] InputNode parse_input(Cursor& c);
+// The item, from its attributes to its last token, read into an empty `node`; the
+// cursor must then be at its end.
+void parse_input(Cursor& c, InputNode& node);
 
 // Printers of the item nodes as syn prints them, for the differential dump and the
 // tests (debug_items.cpp, left out of users' builds).

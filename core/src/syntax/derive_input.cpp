@@ -82,8 +82,7 @@ Vec<ParseError> unmatched_delimiters(const TokenStream& tokens) {
 }  // namespace
 }  // namespace derive_input_impl
 
-InputNode parse_input(Cursor& c) {
-    InputNode node;
+void parse_input(Cursor& c, InputNode& node) {
     node.attrs = parse_outer_attrs(c);
     node.vis = parse_visibility(c);
     detail::skip_empty_groups(c);
@@ -96,9 +95,7 @@ InputNode parse_input(Cursor& c) {
     node.ident = parse_ident(c);
     parse_generics(c, node.generics);
     derive_input_impl::parse_body(c, node.data, node.generics);
-    return node;
 }
-
 
 ParseInputResult parse_derive_input(const TokenStream& tokens) {
     ParseInputResult result;
@@ -113,10 +110,9 @@ ParseInputResult parse_derive_input(const TokenStream& tokens) {
     if (!result.errors.empty()) return result;
     try {
         Cursor c(tokens);
-        result.node = parse_input(c);
+        parse_input(c, result.node);
         if (!c.at_end()) c.fail();
     } catch (const ParseFailure& failure) {
-        result.node = InputNode{};
         result.errors.push_back(failure.error());
         result.reported_by_rustc = failure.error().reported_by_rustc;
         return result;
