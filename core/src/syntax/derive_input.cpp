@@ -19,7 +19,7 @@ namespace {
 // clause follows its fields.
 void parse_body(Cursor& c, DataNode& data, GenericsNode& generics) {
     const bool where_first = c.check_ident("where");
-    if (where_first) generics.where_clause = parse_where_clause(c);
+    if (where_first) parse_where_clause(c, generics.where_clause);
     if (data.kind == DataNode::Kind::Union) {
         parse_fields(c, FieldsNode::Kind::Named, data.fields);
         return;
@@ -34,7 +34,7 @@ void parse_body(Cursor& c, DataNode& data, GenericsNode& generics) {
     }
     if (!where_first && c.check_group(Delimiter::Parenthesis)) {
         parse_fields(c, FieldsNode::Kind::Unnamed, data.fields);
-        if (c.check_ident("where")) generics.where_clause = parse_where_clause(c);
+        if (c.check_ident("where")) parse_where_clause(c, generics.where_clause);
         if (!c.check_punct(';')) c.fail();
     } else if (c.check_group(Delimiter::Brace)) {
         parse_fields(c, FieldsNode::Kind::Named, data.fields);

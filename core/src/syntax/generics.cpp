@@ -94,6 +94,27 @@ void for_and_type(Cursor& c, TokenStream& out) {
     to_tokens(parse_type(c), out);
 }
 
+// One predicate with its attributes, read into an empty `p`.
+void parse_where_predicate(Cursor& c, WherePredicateNode& p) {
+    p.tokens = detail::parse_outer_attrs(c);
+    if (peek_lifetime(c) && detail::is_punct_at(c, 1, ':')) {
+        // `'a: 'b + 'c`
+        to_tokens(parse_lifetime(c), p.tokens);
+        p.tokens.push(take(c));
+        while (!ends_where_clause(c)) {
+            to_tokens(parse_lifetime(c), p.tokens);
+            if (!c.peek_punct('+')) break;
+            p.tokens.push(take(c));
+        }
+        return;
+    }
+    // `T: Bound`, `for<'a> F: Fn(&'a u8)`
+    for_and_type(c, p.tokens);
+    if (!c.check_punct(':')) c.fail();
+    p.tokens.push(take(c));
+    p.tokens.append(parse_bounds(c));
+}
+
 }  // namespace
 }  // namespace generics_impl
 
@@ -114,42 +135,17 @@ void parse_generics(Cursor& c, GenericsNode& g) {
     g.gt = take(c);
 }
 
-WherePredicateNode parse_where_predicate(Cursor& c) {
+void parse_where_clause(Cursor& c, WhereClauseNode& w) {
     using namespace generics_impl;
-    WherePredicateNode p;
-    p.tokens = detail::parse_outer_attrs(c);
-    if (peek_lifetime(c) && detail::is_punct_at(c, 1, ':')) {
-        // `'a: 'b + 'c`
-        to_tokens(parse_lifetime(c), p.tokens);
-        p.tokens.push(take(c));
-        while (!ends_where_clause(c)) {
-            to_tokens(parse_lifetime(c), p.tokens);
-            if (!c.peek_punct('+')) break;
-            p.tokens.push(take(c));
-        }
-        return p;
-    }
-    // `T: Bound`, `for<'a> F: Fn(&'a u8)`
-    for_and_type(c, p.tokens);
-    if (!c.check_punct(':')) c.fail();
-    p.tokens.push(take(c));
-    p.tokens.append(parse_bounds(c));
-    return p;
-}
-
-WhereClauseNode parse_where_clause(Cursor& c) {
-    using namespace generics_impl;
-    WhereClauseNode w;
-    if (!c.peek_ident("where")) return w;
+    if (!c.peek_ident("where")) return;
     w.where_token = take(c);
     if (generics_after_where(c))
         c.fail_here("generic parameters on `where` clauses are reserved for future use");
     while (!ends_where_clause(c)) {
-        w.predicates.push(parse_where_predicate(c));
+        parse_where_predicate(c, w.predicates.items.emplace_back());
         if (!c.peek_punct(',')) break;
         w.predicates.push_separator(take(c));
     }
-    return w;
 }
 
 }  // namespace quorbet::syntax

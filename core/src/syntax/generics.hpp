@@ -81,11 +81,9 @@ void add_trait_bound(TypeParamNode& param, const PathNode& bound);
 // `<...>` after an item's name (`g` left empty if absent); the where clause is read
 // separately, where the item puts it, and stored by the caller in `where_clause`.
 void parse_generics(Cursor& c, GenericsNode& g);  // into an empty `g`
-// `where ...` up to a `{`, `;`, or the end (an unwritten clause if the cursor is not
-// at `where`).
-[[nodiscard]] WhereClauseNode parse_where_clause(Cursor& c);
-// One predicate, with its attributes.
-[[nodiscard]] WherePredicateNode parse_where_predicate(Cursor& c);
+// `where ...` up to a `{`, `;`, or the end, read into an unwritten `w` (which stays
+// so if the cursor is not at `where`).
+void parse_where_clause(Cursor& c, WhereClauseNode& w);
 
 // Printers, as syn prints these nodes: `<...>` with lifetimes first and nothing for
 // empty generics (no where clause); a where clause without predicates prints nothing;

@@ -34,7 +34,7 @@ bool parse_text(bool is_string, Str text, SpanRange span, PathNode* path, WhereC
     try {
         if (clause != nullptr) {
             if (!c.check_ident("where")) c.fail();
-            *clause = parse_where_clause(c);
+            parse_where_clause(c, *clause);
         } else {
             *path = parse_path(c);
         }
