@@ -82,8 +82,8 @@ void parse_attr_contents(Cursor& c, AttributeNode& attr) {
     if (!c.at_end()) c.fail();
 }
 
-AttributeNode parse_attribute(Cursor& c) {
-    AttributeNode attr;
+// One attribute, read into an empty `attr`.
+void parse_attribute(Cursor& c, AttributeNode& attr) {
     attr.pound = c.peek();
     c.bump();
     if (!c.check_group(Delimiter::Bracket)) c.fail();
@@ -97,7 +97,6 @@ AttributeNode parse_attribute(Cursor& c) {
     } else {
         parse_attr_contents(inside, attr);
     }
-    return attr;
 }
 
 bool is_word_token(const Token& t) { return t.kind == TokenKind::Ident || t.kind == TokenKind::Literal; }
@@ -181,14 +180,16 @@ IdentNode parse_ident(Cursor& c) {
 
 TokenStream detail::parse_outer_attrs(Cursor& c) {
     TokenStream attrs;
-    while (c.peek_punct('#')) to_tokens(attr_impl::parse_attribute(c), attrs);
+    while (c.peek_punct('#')) {
+        AttributeNode attr;
+        attr_impl::parse_attribute(c, attr);
+        to_tokens(attr, attrs);
+    }
     return attrs;
 }
 
-Vec<AttributeNode> parse_outer_attrs(Cursor& c) {
-    Vec<AttributeNode> attrs;
-    while (c.peek_punct('#')) attrs.push_back(attr_impl::parse_attribute(c));
-    return attrs;
+void parse_outer_attrs(Cursor& c, Vec<AttributeNode>& attrs) {
+    while (c.peek_punct('#')) attr_impl::parse_attribute(c, attrs.emplace_back());
 }
 
 // As syn prints an attribute: without the groups of fragments it was read through,

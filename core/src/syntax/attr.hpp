@@ -49,9 +49,9 @@ struct AttributeNode {
     [[nodiscard]] bool is_word() const { return form == AttrForm::Word; }
 };
 
-// Zero or more outer attributes. `#` must be followed by a bracket group; inner
-// attributes (`#![...]`) are not part of a derive input.
-[[nodiscard]] Vec<AttributeNode> parse_outer_attrs(Cursor& c);
+// Zero or more outer attributes, appended to `attrs`. `#` must be followed by a
+// bracket group; inner attributes (`#![...]`) are not part of a derive input.
+void parse_outer_attrs(Cursor& c, Vec<AttributeNode>& attrs);
 
 // An identifier that is not a keyword (a raw identifier always is one), as item,
 // field and variant names need; "expected identifier, found keyword `fn`" otherwise.

@@ -51,7 +51,7 @@ VisibilityNode parse_pub(Cursor& c) {
 
 // A field of a brace (`named`) or a parenthesis body, read into an empty `field`.
 void parse_field(Cursor& c, bool named, FieldNode& field) {
-    field.attrs = parse_outer_attrs(c);
+    parse_outer_attrs(c, field.attrs);
     field.vis = parse_visibility(c);
     // `_: T`, a field without a name, is read as syn reads it. rustc refuses it itself
     // and still hands the item to derives, which add no error of their own.
@@ -121,8 +121,7 @@ void parse_fields(Cursor& c, FieldsNode::Kind kind, FieldsNode& fields) {
     Cursor inside = c.enter();
     c.bump();
     while (!inside.at_end()) {
-        fields.list.push(FieldNode{});
-        data_impl::parse_field(inside, named, fields.list.items.back());
+        data_impl::parse_field(inside, named, fields.list.items.emplace_back());
         if (inside.at_end()) break;
         if (!inside.check_punct(',')) inside.fail();
         fields.list.push_separator(inside.peek());
@@ -131,7 +130,7 @@ void parse_fields(Cursor& c, FieldsNode::Kind kind, FieldsNode& fields) {
 }
 
 void parse_variant(Cursor& c, VariantNode& variant) {
-    variant.attrs = parse_outer_attrs(c);
+    parse_outer_attrs(c, variant.attrs);
     variant.vis = parse_visibility(c);
     variant.ident = parse_ident(c);
     if (c.check_group(Delimiter::Brace)) {
@@ -148,8 +147,7 @@ void parse_variant(Cursor& c, VariantNode& variant) {
 
 void parse_variants(Cursor& c, Punctuated<VariantNode>& list) {
     while (!c.at_end()) {
-        list.push(VariantNode{});
-        parse_variant(c, list.items.back());
+        parse_variant(c, list.items.emplace_back());
         if (c.at_end()) break;
         if (!c.check_punct(',')) c.fail();
         list.push_separator(c.peek());

@@ -83,7 +83,7 @@ Vec<ParseError> unmatched_delimiters(const TokenStream& tokens) {
 }  // namespace derive_input_impl
 
 void parse_input(Cursor& c, InputNode& node) {
-    node.attrs = parse_outer_attrs(c);
+    parse_outer_attrs(c, node.attrs);
     node.vis = parse_visibility(c);
     detail::skip_empty_groups(c);
     const bool is_struct = c.check_ident("struct");

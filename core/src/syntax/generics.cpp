@@ -123,8 +123,7 @@ void parse_generics(Cursor& c, GenericsNode& g) {
     if (!c.peek_punct('<')) return;
     g.lt = take(c);
     while (!c.peek_punct('>')) {
-        g.params.push(GenericParam{});
-        parse_generic_param(c, g.params.items.back());
+        parse_generic_param(c, g.params.items.emplace_back());
         if (c.peek_punct('>')) break;
         if (!c.check_punct(',')) {
             (void)c.check_punct('>');

@@ -77,8 +77,7 @@ void read_nested(Cursor& c, NestedNode& nested) {
 // The comma-separated elements up to the cursor's end, each read in place.
 void read_nested_list(Cursor& c, Punctuated<NestedNode>& list) {
     while (!c.at_end()) {
-        list.push(NestedNode{});
-        read_nested(c, list.items.back());
+        read_nested(c, list.items.emplace_back());
         if (c.at_end()) break;
         if (!c.check_punct(',')) c.fail();
         list.push_separator(c.peek());
