@@ -16,15 +16,14 @@ bool is_restriction_word(const Cursor& contents) {
 // `pub` and what restricts it. `pub (crate::A, u8)` in a tuple field is `pub` and
 // a tuple type: only `(crate)`, `(self)`, `(super)` and `(in path)` restrict. syn
 // reads the word or the path through a fragment's group (`pub(⟦crate⟧)`,
-// `pub(in ⟦a::b⟧)`) and keeps neither.
-VisibilityNode parse_pub(Cursor& c) {
-    VisibilityNode vis;
+// `pub(in ⟦a::b⟧)`) and keeps neither. Read into an inherited `vis`.
+void parse_pub(Cursor& c, VisibilityNode& vis) {
     vis.kind = VisibilityNode::Kind::Public;
     vis.written = true;
     vis.span = SpanRange::of(c.peek().span);
     vis.tokens.push(c.peek());
     c.bump();
-    if (c.at_end() || !c.peek().is_open(Delimiter::Parenthesis)) return vis;
+    if (c.at_end() || !c.peek().is_open(Delimiter::Parenthesis)) return;
     Cursor inside = c.enter();
     Cursor word = inside;
     const Token& paren = c.peek();
@@ -40,19 +39,18 @@ VisibilityNode parse_pub(Cursor& c) {
         (void)inside.check_op("::");  // so that an error after the path lists it
         if (!inside.at_end()) inside.fail();
     } else {
-        return vis;
+        return;
     }
     detail::push_close(vis.tokens, paren);
     vis.kind = VisibilityNode::Kind::Restricted;
     vis.span.last = paren.span;
     c.bump();
-    return vis;
 }
 
 // A field of a brace (`named`) or a parenthesis body, read into an empty `field`.
 void parse_field(Cursor& c, bool named, FieldNode& field) {
     parse_outer_attrs(c, field.attrs);
-    field.vis = parse_visibility(c);
+    parse_visibility(c, field.vis);
     // `_: T`, a field without a name, is read as syn reads it. rustc refuses it itself
     // and still hands the item to derives, which add no error of their own.
     const bool underscore = named && !c.at_end() && c.peek().is_ident("_");
@@ -94,22 +92,20 @@ Span first_span(const Vec<AttributeNode>& attrs, const VisibilityNode& vis, Span
 // A `$v:vis` fragment is an invisible group holding the visibility, or nothing at
 // all; groups nested by passing the fragment on are looked through. syn reads an
 // empty one as the inherited visibility, and `pub ...` through the group.
-VisibilityNode parse_visibility(Cursor& c) {
+void parse_visibility(Cursor& c, VisibilityNode& vis) {
     if (c.at_invisible_group()) {
-        VisibilityNode vis;
         Cursor inside = c.invisible_contents();
         if (!inside.at_end()) {
-            if (!inside.peek_ident("pub")) return vis;
-            vis = data_impl::parse_pub(inside);
+            if (!inside.peek_ident("pub")) return;
+            data_impl::parse_pub(inside, vis);
             if (!inside.at_end()) inside.fail();
         }
         vis.written = true;
         vis.span = SpanRange::of(c.peek().span);
         c.bump();
-        return vis;
+        return;
     }
-    if (c.peek_ident("pub")) return data_impl::parse_pub(c);
-    return VisibilityNode{};
+    if (c.peek_ident("pub")) data_impl::parse_pub(c, vis);
 }
 
 // The list is read up to the group's end: `field (, field)* ,?`.
@@ -131,7 +127,7 @@ void parse_fields(Cursor& c, FieldsNode::Kind kind, FieldsNode& fields) {
 
 void parse_variant(Cursor& c, VariantNode& variant) {
     parse_outer_attrs(c, variant.attrs);
-    variant.vis = parse_visibility(c);
+    parse_visibility(c, variant.vis);
     variant.ident = parse_ident(c);
     if (c.check_group(Delimiter::Brace)) {
         parse_fields(c, FieldsNode::Kind::Named, variant.fields);

@@ -119,7 +119,7 @@ struct InputNode {
 
 };
 
-[[nodiscard]] VisibilityNode parse_visibility(Cursor& c);
+void parse_visibility(Cursor& c, VisibilityNode& vis);  // into an inherited `vis`
 // At the brace group of a Named body or the parenthesis group of an Unnamed one,
 // read into an empty `fields`.
 void parse_fields(Cursor& c, FieldsNode::Kind kind, FieldsNode& fields);

@@ -84,7 +84,7 @@ Vec<ParseError> unmatched_delimiters(const TokenStream& tokens) {
 
 void parse_input(Cursor& c, InputNode& node) {
     parse_outer_attrs(c, node.attrs);
-    node.vis = parse_visibility(c);
+    parse_visibility(c, node.vis);
     detail::skip_empty_groups(c);
     const bool is_struct = c.check_ident("struct");
     const bool is_enum = !is_struct && c.check_ident("enum");
