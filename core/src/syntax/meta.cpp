@@ -122,17 +122,11 @@ MetaNode parse_meta(Cursor& c) {
     return meta;
 }
 
-Punctuated<NestedNode> parse_nested_list(Cursor& c) {
-    Punctuated<NestedNode> list;
-    meta_impl::read_nested_list(c, list);
-    return list;
-}
-
 namespace meta_impl {
 namespace {
 
-MetaNode meta_of_args(const AttributeNode& attr) {
-    MetaNode meta;
+// The attribute's path and arguments, read into an empty `meta`.
+void meta_of_args(const AttributeNode& attr, MetaNode& meta) {
     meta.name = attr.path;
     meta.path_group = attr.path_group;
     if (attr.form == AttrForm::Delimited) {
@@ -153,7 +147,6 @@ MetaNode meta_of_args(const AttributeNode& attr) {
         if (!value.at_end()) value.fail();
         meta.lit_tokens = attr.args;
     }
-    return meta;
 }
 
 }  // namespace
@@ -162,8 +155,9 @@ MetaNode meta_of_args(const AttributeNode& attr) {
 MetaResult parse_meta_from_attribute(const AttributeNode& attr) {
     MetaResult result;
     try {
-        result.meta = meta_impl::meta_of_args(attr);
+        meta_impl::meta_of_args(attr, result.meta.emplace());
     } catch (const ParseFailure& failure) {
+        result.meta = nothing;
         result.error = failure.error();
     }
     return result;

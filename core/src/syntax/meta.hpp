@@ -71,8 +71,6 @@ struct MetaResult {
 };
 [[nodiscard]] MetaResult parse_meta_from_attribute(const AttributeNode& attr);
 
-// The comma-separated elements of a meta list's contents (trailing comma allowed).
-[[nodiscard]] Punctuated<NestedNode> parse_nested_list(Cursor& c);
 // One meta item at the cursor: a path, then a list, `= lit` or nothing.
 [[nodiscard]] MetaNode parse_meta(Cursor& c);
 
