@@ -107,11 +107,11 @@ struct Data {
     // An empty body of the node's shape, whatever it declares; a union fails with
     // "Unions are not supported", without a span.
     [[nodiscard]] static error::Result<Data> try_empty_from(const syntax::DataNode& body) {
-        bool enum_body = false;
-        const Maybe<Style> style = detail::empty_shape(body, enum_body);
+        Data data;
+        const Maybe<Style> style = detail::empty_shape(body, data.enum_body);
         if (!style) return detail::unions_unsupported();
-        if (enum_body) return make_enum({});
-        return make_struct(Fields<F>(*style, {}));
+        data.fields.style = *style;
+        return data;
     }
 
     [[nodiscard]] bool is_enum() const { return enum_body; }
