@@ -38,7 +38,9 @@ struct Fields {
 
     // The node's style and no entries; the node's own fields are not read.
     [[nodiscard]] static Fields empty_from(const syntax::FieldsNode& node) {
-        return Fields(style_of(node), {});
+        Fields empty;
+        empty.style = style_of(node);
+        return empty;
     }
 
     [[nodiscard]] bool is_newtype() const { return style == Style::Tuple && fields.size() == 1; }
