@@ -112,9 +112,9 @@ ParseInputResult parse_derive_input(const TokenStream& tokens) {
         Cursor c(tokens);
         parse_input(c, result.node);
         if (!c.at_end()) c.fail();
-    } catch (const ParseFailure& failure) {
-        result.errors.push_back(failure.error());
+    } catch (ParseFailure& failure) {
         result.reported_by_rustc = failure.error().reported_by_rustc;
+        result.errors.push_back(std::move(failure.error()));
         return result;
     }
     result.node.span = SpanRange{tokens[0].span, tokens[tokens.size() - 1].span};

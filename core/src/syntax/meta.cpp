@@ -128,7 +128,7 @@ namespace {
 // The attribute's path and arguments, read into an empty `meta`.
 void meta_of_args(const AttributeNode& attr, MetaNode& meta) {
     meta.name = attr.path;
-    meta.path_group = attr.path_group;
+    if (attr.path_group) meta.path_group = *attr.path_group;
     if (attr.form == AttrForm::Delimited) {
         Cursor outer(attr.args);
         if (attr.args[0].delimiter != Delimiter::Parenthesis) {
@@ -156,9 +156,9 @@ MetaResult parse_meta_from_attribute(const AttributeNode& attr) {
     MetaResult result;
     try {
         meta_impl::meta_of_args(attr, result.meta.emplace());
-    } catch (const ParseFailure& failure) {
+    } catch (ParseFailure& failure) {
         result.meta = nothing;
-        result.error = failure.error();
+        result.error = std::move(failure.error());
     }
     return result;
 }

@@ -40,8 +40,8 @@ bool parse_text(bool is_string, Str text, SpanRange span, PathNode* path, WhereC
         }
         if (!c.at_end()) c.fail_here("unexpected token");
         return true;
-    } catch (const ParseFailure& f) {
-        error.message = f.error().message;
+    } catch (ParseFailure& f) {
+        error.message = std::move(f.error().message);
         return false;
     }
 }
