@@ -43,8 +43,6 @@ LitNode parse_lit_value(Cursor& c) {
     return lit;
 }
 
-void read_meta(Cursor& c, MetaNode& meta);
-
 // A literal, a meta item, or either inside the invisible group of a `$l:literal`
 // or `$m:meta` fragment; a group followed by `=` or `(` holds a `$p:path`.
 void read_nested(Cursor& c, NestedNode& nested) {
@@ -67,7 +65,7 @@ void read_nested(Cursor& c, NestedNode& nested) {
         c.bump();
         nested.group = open;
     } else if (group || peek_op(c, "::") || (!c.at_end() && c.peek().kind == TokenKind::Ident)) {
-        read_meta(c, nested.item);
+        parse_meta(c, nested.item);
     } else {
         c.fail_here(c.at_end() ? "unexpected end of input, expected identifier or literal"
                                : "expected identifier or literal");
@@ -85,9 +83,13 @@ void read_nested_list(Cursor& c, Punctuated<NestedNode>& list) {
     }
 }
 
+}  // namespace
+}  // namespace meta_impl
+
 // The path, possibly in the invisible group of a `$p:path` fragment, then a list,
-// `= lit`, or nothing, read into `meta`.
-void read_meta(Cursor& c, MetaNode& meta) {
+// `= lit`, or nothing.
+void parse_meta(Cursor& c, MetaNode& meta) {
+    using namespace meta_impl;
     if (!c.at_end() && c.peek().is_open(Delimiter::None)) {
         meta.path_group = c.peek();
         Cursor inside = c.enter();
@@ -111,15 +113,6 @@ void read_meta(Cursor& c, MetaNode& meta) {
         meta.lit = parse_lit_value(c);
         meta.lit_tokens = detail::copy_trees(c.stream(), start, c.pos());
     }
-}
-
-}  // namespace
-}  // namespace meta_impl
-
-MetaNode parse_meta(Cursor& c) {
-    MetaNode meta;
-    meta_impl::read_meta(c, meta);
-    return meta;
 }
 
 namespace meta_impl {
