@@ -79,15 +79,14 @@ void parse_field(Cursor& c, bool named, FieldNode& field) {
     }
 }
 
-// The first token of a node that starts with attributes and a visibility.
-Span first_span(const Vec<AttributeNode>& attrs, const VisibilityNode& vis, Span otherwise) {
+}  // namespace
+}  // namespace data_impl
+
+Span detail::first_span(const Vec<AttributeNode>& attrs, const VisibilityNode& vis, Span otherwise) {
     if (!attrs.empty()) return attrs.front().pound.span;
     if (vis.written) return vis.span.first;
     return otherwise;
 }
-
-}  // namespace
-}  // namespace data_impl
 
 // A `$v:vis` fragment is an invisible group holding the visibility, or nothing at
 // all; groups nested by passing the fragment on are looked through. syn reads an
@@ -151,12 +150,6 @@ void parse_variants(Cursor& c, Punctuated<VariantNode>& list) {
     }
 }
 
-SpanRange FieldNode::span_range() const {
-    const Span last = eq ? default_value.span_range().last : ty.span_range().last;
-    const Span start = ident ? ident->token.span : ty.span_range().first;
-    return {data_impl::first_span(attrs, vis, start), last};
-}
-
 SpanRange FieldsNode::span_range() const {
     return is_unit() ? SpanRange::call_site() : SpanRange::of(delimiter.span);
 }
@@ -168,7 +161,7 @@ SpanRange VariantNode::span_range() const {
     } else if (!fields.is_unit()) {
         last = fields.span_range().last;
     }
-    return {data_impl::first_span(attrs, vis, ident.token.span), last};
+    return {detail::first_span(attrs, vis, ident.token.span), last};
 }
 
 }  // namespace quorbet::syntax

@@ -49,7 +49,8 @@ struct FieldNode {
     ExprNode default_value;  // empty unless `eq` is set
 
     // From the first attribute (or the visibility, name or type) to the end of the
-    // type or default value.
+    // type or default value. Defined with the item printers (debug_items.cpp), out of
+    // users' builds.
     [[nodiscard]] SpanRange span_range() const;
 };
 
@@ -120,6 +121,10 @@ struct InputNode {
 };
 
 void parse_visibility(Cursor& c, VisibilityNode& vis);  // into an inherited `vis`
+namespace detail {
+// The first token of a node that starts with attributes and a visibility.
+[[nodiscard]] Span first_span(const Vec<AttributeNode>& attrs, const VisibilityNode& vis, Span otherwise);
+}  // namespace detail
 // At the brace group of a Named body or the parenthesis group of an Unnamed one,
 // read into an empty `fields`.
 void parse_fields(Cursor& c, FieldsNode::Kind kind, FieldsNode& fields);

@@ -1,8 +1,8 @@
-// Printers of the item nodes and of attribute lists, and the spans of generic
-// parameters and where clauses: the engine never emits a field, a variant or a
-// whole item (generated code copies their types and names) nor reports an error at
-// a parameter or a predicate, so these serve the differential dump and the tests
-// alone and stay out of users' builds.
+// Printers of the item nodes and of attribute lists, and the spans of fields,
+// generic parameters and where clauses: the engine never emits a field, a variant
+// or a whole item (generated code copies their types and names) nor reports an
+// error at a whole field, a parameter or a predicate, so these serve the
+// differential dump and the tests alone and stay out of users' builds.
 #include "syntax/data.hpp"
 
 #include <cstddef>
@@ -101,7 +101,13 @@ void to_tokens(const InputNode& input, TokenStream& out) {
     }
 }
 
-// ---- spans of generics ----
+// ---- spans ----
+
+SpanRange FieldNode::span_range() const {
+    const Span last = eq ? default_value.span_range().last : ty.span_range().last;
+    const Span start = ident ? ident->token.span : ty.span_range().first;
+    return {detail::first_span(attrs, vis, start), last};
+}
 
 SpanRange GenericParam::span_range() const {
     const Span first = attrs.empty() ? ident.token.span : attrs[0].span;
