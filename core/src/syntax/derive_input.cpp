@@ -65,8 +65,7 @@ bool has_field_named_underscore(const DataNode& data) {
 // Editors hand derives half-typed code with its unmatched delimiters as punct
 // tokens (rustc refuses such code before any derive runs): each is a syntax error at
 // itself, in the words the lexer uses for source text.
-Vec<ParseError> unmatched_delimiters(const TokenStream& tokens) {
-    Vec<ParseError> errors;
+void unmatched_delimiters(const TokenStream& tokens, Vec<ParseError>& errors) {
     for (const Token& t : tokens.tokens()) {
         if (t.kind != TokenKind::Punct || t.text.empty()) continue;
         switch (t.text[0]) {
@@ -76,7 +75,6 @@ Vec<ParseError> unmatched_delimiters(const TokenStream& tokens) {
             default: break;
         }
     }
-    return errors;
 }
 
 }  // namespace
@@ -101,12 +99,12 @@ ParseInputResult parse_derive_input(const TokenStream& tokens) {
     ParseInputResult result;
     const std::size_t deep = tokens.first_open_deeper_than(kMaxNesting);
     if (deep < tokens.size()) {
-        result.errors.push_back(ParseError{"quorbet: groups nested more than " + quorbet::to_string(kMaxNesting) +
-                                               " levels deep are not supported",
+        static_assert(kMaxNesting == 256, "the message names the limit");
+        result.errors.push_back(ParseError{"quorbet: groups nested more than 256 levels deep are not supported",
                                            SpanRange::of(tokens[deep].span)});
         return result;
     }
-    result.errors = derive_input_impl::unmatched_delimiters(tokens);
+    derive_input_impl::unmatched_delimiters(tokens, result.errors);
     if (!result.errors.empty()) return result;
     try {
         Cursor c(tokens);

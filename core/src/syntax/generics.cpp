@@ -141,7 +141,9 @@ void parse_where_clause(Cursor& c, WhereClauseNode& w) {
     if (generics_after_where(c))
         c.fail_here("generic parameters on `where` clauses are reserved for future use");
     while (!ends_where_clause(c)) {
-        parse_where_predicate(c, w.predicates.items.emplace_back());
+        // Appended as a moved value, as generated bounds are: one append for the list.
+        w.predicates.push(WherePredicateNode{});
+        parse_where_predicate(c, w.predicates.items.back());
         if (!c.peek_punct(',')) break;
         w.predicates.push_separator(take(c));
     }
