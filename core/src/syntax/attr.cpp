@@ -9,14 +9,13 @@ namespace attr_impl {
 namespace {
 
 // The literal that makes up all of the value from the cursor on, invisible groups
-// looked through, as syn's `name = literal` takes it; empty for any other value.
-TokenStream whole_literal(const Cursor& c) {
-    TokenStream lit;
+// looked through, as syn's `name = literal` takes it, appended to `lit`; nothing for
+// any other value.
+void whole_literal(const Cursor& c, TokenStream& lit) {
     const Maybe<detail::GroupedLit> found = detail::lit_through_groups(c);
-    if (!found || found->after != c.end()) return lit;
+    if (!found || found->after != c.end()) return;
     if (found->end - found->begin > 1) lit.push(c.stream()[found->begin]);  // the `-`
     lit.push(c.stream()[found->end - 1]);
-    return lit;
 }
 
 // `= value` in an attribute: a literal that is the whole value, or one expression
@@ -26,7 +25,7 @@ void parse_attr_value(Cursor& c, AttributeNode& attr) {
     attr.eq = c.peek();
     c.bump();
     const std::size_t begin = c.pos();
-    attr.view = whole_literal(c);
+    whole_literal(c, attr.view);
     if (attr.view.empty()) {
         const Token* next = c.peek_nth(1);
         if (c.peek_punct('#') && next != nullptr && next->is_open(Delimiter::Bracket))
