@@ -23,24 +23,24 @@ bool peek_lit(const Cursor& c) {
     return t.is_punct('-') && next != nullptr && detail::is_number(*next);
 }
 
-// One literal, looking through the invisible group of a `$l:literal` fragment.
-LitNode parse_lit_value(Cursor& c) {
+// One literal, looking through the invisible group of a `$l:literal` fragment,
+// read into `lit`.
+void parse_lit_value(Cursor& c, LitNode& lit) {
     Cursor::DepthGuard guard(c);
     if (c.at_end()) c.fail_here("unexpected end of input, expected literal");
     const Token& t = c.peek();
     if (t.is_open(Delimiter::None)) {
         Cursor inside = c.enter();
-        LitNode lit = parse_lit_value(inside);
+        parse_lit_value(inside, lit);
         if (!inside.at_end()) inside.fail();
         c.bump();
-        return lit;
+        return;
     }
     if (!peek_lit(c)) c.fail_here("expected literal");
     const bool negative = t.is_punct('-');
-    LitNode lit = negative ? LitNode::negative(t, *c.peek_nth(1)) : LitNode::from_token(t);
+    lit = negative ? LitNode::negative(t, *c.peek_nth(1)) : LitNode::from_token(t);
     c.bump();
     if (negative) c.bump();
-    return lit;
 }
 
 // A literal, a meta item, or either inside the invisible group of a `$l:literal`
@@ -53,7 +53,7 @@ void read_nested(Cursor& c, NestedNode& nested) {
     const bool path_group = group && next != nullptr && (next->is_punct('=') || next->is_open(Delimiter::Parenthesis));
     if (peek_lit(c) && !bool_key) {
         const std::size_t start = c.pos();
-        nested.item.lit = parse_lit_value(c);
+        parse_lit_value(c, nested.item.lit);
         nested.item.lit_tokens = copy_trees(c.stream(), start, c.pos());
         nested.is_lit = true;
     } else if (group && !path_group) {
@@ -110,7 +110,7 @@ void parse_meta(Cursor& c, MetaNode& meta) {
         meta.punct = c.peek();
         c.bump();
         const std::size_t start = c.pos();
-        meta.lit = parse_lit_value(c);
+        parse_lit_value(c, meta.lit);
         meta.lit_tokens = detail::copy_trees(c.stream(), start, c.pos());
     }
 }
@@ -136,7 +136,7 @@ void meta_of_args(const AttributeNode& attr, MetaNode& meta) {
         Cursor value(attr.args, attr.bracket.span);
         meta.form = MetaNode::Form::NameValue;
         meta.punct = attr.eq;
-        meta.lit = meta_impl::parse_lit_value(value);
+        parse_lit_value(value, meta.lit);
         if (!value.at_end()) value.fail();
         meta.lit_tokens = attr.args;
     }
