@@ -211,7 +211,8 @@ TEST(Ident, KeywordsAreRefusedUnlessRaw) {
         const TokenStream tokens = lex_marked(c.src);
         Cursor cursor(tokens);
         try {
-            const IdentNode ident = parse_ident(cursor);
+            IdentNode ident;
+            parse_ident(cursor, ident);
             EXPECT_EQ(c.error, nullptr) << c.src;
             EXPECT_EQ(ident.token.display_text(), c.src);
         } catch (const ParseFailure& failure) {

@@ -164,7 +164,7 @@ bool is_one_ident(const Cursor& contents) {
 // syn reads a name through invisible groups: an empty one before it (a `$v:vis` that
 // matched nothing, after the visibility) is passed over, and an `$i:ident` fragment
 // in a group is read through it.
-IdentNode parse_ident(Cursor& c) {
+void parse_ident(Cursor& c, IdentNode& ident) {
     detail::skip_empty_groups(c);
     Cursor grouped = c;
     const bool in_group = c.invisible_holding(attr_impl::is_one_ident, grouped);
@@ -172,9 +172,8 @@ IdentNode parse_ident(Cursor& c) {
     if (!from.check_any_ident()) c.fail();
     const Token& t = from.peek();
     if (detail::is_keyword(t)) from.fail_here("expected identifier, found keyword `" + t.text + "`");
-    IdentNode ident{t};
+    ident.token = t;
     c.bump();
-    return ident;
 }
 
 TokenStream detail::parse_outer_attrs(Cursor& c) {

@@ -54,8 +54,9 @@ struct AttributeNode {
 void parse_outer_attrs(Cursor& c, Vec<AttributeNode>& attrs);
 
 // An identifier that is not a keyword (a raw identifier always is one), as item,
-// field and variant names need; "expected identifier, found keyword `fn`" otherwise.
-[[nodiscard]] IdentNode parse_ident(Cursor& c);
+// field and variant names need, read into `ident`; "expected identifier, found
+// keyword `fn`" otherwise.
+void parse_ident(Cursor& c, IdentNode& ident);
 
 void to_tokens(const AttributeNode& attr, TokenStream& out);
 // Defined with the item printers (debug_items.cpp), out of users' builds.

@@ -55,10 +55,10 @@ void parse_field(Cursor& c, bool named, FieldNode& field) {
     // and still hands the item to derives, which add no error of their own.
     const bool underscore = named && !c.at_end() && c.peek().is_ident("_");
     if (underscore) {
-        field.ident = IdentNode{c.peek()};
+        field.ident.emplace().token = c.peek();
         c.bump();
     } else if (named) {
-        field.ident = parse_ident(c);
+        parse_ident(c, field.ident.emplace());
     }
     if (named) {
         if (!c.check_punct(':')) c.fail();
@@ -127,7 +127,7 @@ void parse_fields(Cursor& c, FieldsNode::Kind kind, FieldsNode& fields) {
 void parse_variant(Cursor& c, VariantNode& variant) {
     parse_outer_attrs(c, variant.attrs);
     parse_visibility(c, variant.vis);
-    variant.ident = parse_ident(c);
+    parse_ident(c, variant.ident);
     if (c.check_group(Delimiter::Brace)) {
         parse_fields(c, FieldsNode::Kind::Named, variant.fields);
     } else if (c.check_group(Delimiter::Parenthesis)) {

@@ -90,7 +90,7 @@ void parse_input(Cursor& c, InputNode& node) {
     node.data.kind = is_struct ? DataNode::Kind::Struct : is_enum ? DataNode::Kind::Enum : DataNode::Kind::Union;
     node.data.keyword_token = c.peek();
     c.bump();
-    node.ident = parse_ident(c);
+    parse_ident(c, node.ident);
     parse_generics(c, node.generics);
     derive_input_impl::parse_body(c, node.data, node.generics);
 }
