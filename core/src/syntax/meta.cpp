@@ -120,7 +120,9 @@ namespace {
 
 // The attribute's path and arguments, read into an empty `meta`.
 void meta_of_args(const AttributeNode& attr, MetaNode& meta) {
-    meta.name = attr.path;
+    // Built as a copy and moved in, like every other path, rather than through a copy
+    // assignment compiled for this one place (the value's tokens are appended so too).
+    meta.name = PathNode(attr.path);
     if (attr.path_group) meta.path_group = *attr.path_group;
     if (attr.form == AttrForm::Delimited) {
         Cursor outer(attr.args);
@@ -138,7 +140,7 @@ void meta_of_args(const AttributeNode& attr, MetaNode& meta) {
         meta.punct = attr.eq;
         parse_lit_value(value, meta.lit);
         if (!value.at_end()) value.fail();
-        meta.lit_tokens = attr.args;
+        meta.lit_tokens.append(attr.args);
     }
 }
 
