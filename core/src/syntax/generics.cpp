@@ -5,6 +5,7 @@
 
 #include "base/maybe.hpp"
 #include "base/string.hpp"
+#include "syntax/attr.hpp"
 
 namespace quorbet::syntax {
 // Helpers sit in `generics_impl`: the build puts several sources in one translation unit,
@@ -32,7 +33,7 @@ void parse_generic_param(Cursor& c, GenericParam& p) {
         p.const_token = take(c);
         if (c.at_end() || !detail::is_plain_ident(c.peek())) {
             if (!c.at_end() && c.peek().kind == TokenKind::Ident)
-                c.fail_here("expected identifier, found keyword `" + c.peek().text + "`");
+                detail::fail_keyword(c);
             if (!c.check_any_ident()) c.fail();
         }
     }
