@@ -7,13 +7,9 @@
 
 #include "error/result.hpp"
 #include "base/maybe.hpp"
+#include "syntax/data.hpp"
 #include "syntax/token.hpp"
 #include "base/vec.hpp"
-
-namespace quorbet::syntax {
-struct FieldsNode;
-struct DataNode;
-}  // namespace quorbet::syntax
 
 namespace quorbet::ast {
 
@@ -77,14 +73,6 @@ private:
     }
 };
 
-namespace detail {
-// The shape of an empty body: `Unit` stands for an enum (`enum_body` set), else the
-// struct's style. A union is an error, and leaves the style unset.
-[[nodiscard]] Maybe<Style> empty_shape(const syntax::DataNode& body, bool& enum_body);
-// "Unions are not supported", without a span.
-[[nodiscard]] error::Error unions_unsupported();
-}  // namespace detail
-
 // The body of an item: its variants (`Enum`) or its field list (`Struct`, which also
 // covers tuple and unit structs). There is no union alternative. Both members are
 // there whatever the kind; the other kind's stays empty.
@@ -109,10 +97,10 @@ struct Data {
     // An empty body of the node's shape, whatever it declares; a union fails with
     // "Unions are not supported", without a span.
     [[nodiscard]] static error::Result<Data> try_empty_from(const syntax::DataNode& body) {
+        if (body.is_union()) return error::Error::custom("Unions are not supported");
         Data data;
-        const Maybe<Style> style = detail::empty_shape(body, data.enum_body);
-        if (!style) return detail::unions_unsupported();
-        data.fields.style = *style;
+        data.enum_body = body.as_enum() != nullptr;
+        if (!data.enum_body) data.fields.style = style_of(body.fields);
         return data;
     }
 
