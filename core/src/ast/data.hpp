@@ -17,7 +17,10 @@ namespace quorbet::ast {
 enum class Style { Tuple, Struct, Unit };
 
 // Named fields give `Struct`, unnamed fields `Tuple`, a unit body `Unit`.
-[[nodiscard]] Style style_of(const syntax::FieldsNode& fields);
+[[nodiscard]] inline Style style_of(const syntax::FieldsNode& fields) {
+    if (fields.is_named()) return Style::Struct;
+    return fields.is_unnamed() ? Style::Tuple : Style::Unit;
+}
 [[nodiscard]] constexpr bool is_unit(Style style) { return style == Style::Unit; }
 [[nodiscard]] constexpr bool is_struct(Style style) { return style == Style::Struct; }
 
