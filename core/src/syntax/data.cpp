@@ -150,16 +150,12 @@ void parse_variants(Cursor& c, Punctuated<VariantNode>& list) {
     }
 }
 
-SpanRange FieldsNode::span_range() const {
-    return is_unit() ? SpanRange::call_site() : SpanRange::of(delimiter.span);
-}
-
 SpanRange VariantNode::span_range() const {
     Span last = ident.token.span;
     if (eq) {
         last = discriminant.span_range().last;
     } else if (!fields.is_unit()) {
-        last = fields.span_range().last;
+        last = fields.delimiter.span;  // the group's
     }
     return {detail::first_span(attrs, vis, ident.token.span), last};
 }

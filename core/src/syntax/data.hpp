@@ -67,7 +67,8 @@ struct FieldsNode {
     // The fields in declaration order; empty for a unit body.
     [[nodiscard]] const Vec<FieldNode>& fields() const { return list.items; }
     [[nodiscard]] std::size_t size() const { return list.size(); }
-    // The delimited group; the call site for a unit body.
+    // The delimited group; the call site for a unit body. Defined with the item
+    // printers (debug_items.cpp), out of users' builds.
     [[nodiscard]] SpanRange span_range() const;
 };
 

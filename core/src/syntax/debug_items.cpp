@@ -1,8 +1,8 @@
-// Printers of the item nodes and of attribute lists, and the spans of fields,
-// generic parameters and where clauses: the engine never emits a field, a variant
-// or a whole item (generated code copies their types and names) nor reports an
-// error at a whole field, a parameter or a predicate, so these serve the
-// differential dump and the tests alone and stay out of users' builds.
+// Printers of the item nodes and of attribute lists, and the spans of fields, field
+// lists, generic parameters and where clauses: the engine never emits a field, a
+// variant or a whole item (generated code copies their types and names) nor reports
+// an error at a whole field, a field list, a parameter or a predicate, so these
+// serve the differential dump and the tests alone and stay out of users' builds.
 #include "syntax/data.hpp"
 
 #include <cstddef>
@@ -102,6 +102,10 @@ void to_tokens(const InputNode& input, TokenStream& out) {
 }
 
 // ---- spans ----
+
+SpanRange FieldsNode::span_range() const {
+    return is_unit() ? SpanRange::call_site() : SpanRange::of(delimiter.span);
+}
 
 SpanRange FieldNode::span_range() const {
     const Span last = eq ? default_value.span_range().last : ty.span_range().last;
