@@ -46,20 +46,18 @@ void parse_body(Cursor& c, DataNode& data, GenericsNode& generics) {
     c.bump();
 }
 
-bool named_underscore(const FieldsNode& fields) {
-    if (!fields.is_named()) return false;
-    for (const FieldNode& field : fields.fields()) {
-        if (field.ident && field.ident->token.is_ident("_")) return true;
+// Whether a struct, variant or union has a field named `_`, which rustc refuses itself:
+// the variants' bodies are looked at, then the item's own.
+bool has_field_named_underscore(const DataNode& data) {
+    const std::size_t variants = data.variants.size();
+    for (std::size_t i = 0; i <= variants; ++i) {
+        const FieldsNode& fields = i < variants ? data.variants.items[i].fields : data.fields;
+        if (!fields.is_named()) continue;
+        for (const FieldNode& field : fields.fields()) {
+            if (field.ident && field.ident->token.is_ident("_")) return true;
+        }
     }
     return false;
-}
-
-// Whether a struct, variant or union has a field named `_`, which rustc refuses itself.
-bool has_field_named_underscore(const DataNode& data) {
-    for (const VariantNode& variant : data.variants.items) {
-        if (named_underscore(variant.fields)) return true;
-    }
-    return named_underscore(data.fields);
 }
 
 // Editors hand derives half-typed code with its unmatched delimiters as punct
