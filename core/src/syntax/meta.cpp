@@ -175,10 +175,10 @@ SpanRange NestedNode::span_range() const {
     return is_lit ? item.lit.span : item.span_range();
 }
 
+// The compact text leaves out invisible groups, so the element's own group changes
+// nothing.
 String NestedNode::debug_string() const {
-    TokenStream tokens;
-    to_tokens(*this, tokens);
-    return compact_text(tokens);
+    return is_lit ? compact_text(item.lit_tokens) : item.debug_string();
 }
 
 void to_tokens(const MetaNode& meta, TokenStream& out) {
