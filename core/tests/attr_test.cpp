@@ -15,6 +15,7 @@ namespace {
 
 using item_testing::exactly_equal;
 using item_testing::lex_marked;
+using item_testing::outer_attrs;
 using item_testing::text_of;
 
 std::string args_text(const AttributeNode& attr) {
@@ -64,7 +65,7 @@ TEST(Attr, EveryArgumentFormParsesAndPrintsBackExactly) {
     for (const auto& c : cases) {
         const TokenStream tokens = lex_marked(c.src);
         Cursor cursor(tokens);
-        const quorbet::Vec<AttributeNode> attrs = parse_outer_attrs(cursor);
+        const quorbet::Vec<AttributeNode> attrs = outer_attrs(cursor);
         ASSERT_EQ(attrs.size(), 1u) << c.src;
         EXPECT_TRUE(cursor.at_end()) << c.src;
         const AttributeNode& attr = attrs[0];
@@ -83,7 +84,7 @@ TEST(Attr, EveryArgumentFormParsesAndPrintsBackExactly) {
 TEST(Attr, ReadsASequenceAndStopsAtTheFirstNonAttribute) {
     const TokenStream tokens = lex_marked("#[a] /// doc\n#[b(c)] #[d = 1] pub struct S;");
     Cursor cursor(tokens);
-    const quorbet::Vec<AttributeNode> attrs = parse_outer_attrs(cursor);
+    const quorbet::Vec<AttributeNode> attrs = outer_attrs(cursor);
     ASSERT_EQ(attrs.size(), 4u);
     EXPECT_EQ(text_of(attrs[1].path), "doc");
     EXPECT_EQ(text_of(attrs[3].path), "d");
@@ -91,7 +92,7 @@ TEST(Attr, ReadsASequenceAndStopsAtTheFirstNonAttribute) {
 
     Cursor none(tokens, Span{99});
     (void)none.eat_punct('#');
-    EXPECT_TRUE(parse_outer_attrs(none).empty());  // at `[`: not an attribute start
+    EXPECT_TRUE(outer_attrs(none).empty());  // at `[`: not an attribute start
 }
 
 // The value of `name = value` as syn's tree holds it: a literal that is the whole
@@ -120,7 +121,7 @@ TEST(Attr, NameValueViewReadsAWholeLiteralThroughInvisibleGroups) {
     for (const auto& c : cases) {
         const TokenStream tokens = lex_marked(c.src);
         Cursor cursor(tokens);
-        const quorbet::Vec<AttributeNode> attrs = parse_outer_attrs(cursor);
+        const quorbet::Vec<AttributeNode> attrs = outer_attrs(cursor);
         ASSERT_EQ(attrs.size(), 1u) << c.src;
         ASSERT_EQ(attrs[0].form, AttrForm::NameValue) << c.src;
         EXPECT_EQ(render_tokens(attrs[0].view), c.view) << c.src;
@@ -162,7 +163,7 @@ TEST(Attr, SyntaxErrorsNameWhatWasExpectedAtTheOffendingToken) {
         const TokenStream tokens = lex_marked(c.src);
         Cursor cursor(tokens, Span{99});
         try {
-            (void)parse_outer_attrs(cursor);
+            (void)outer_attrs(cursor);
             ADD_FAILURE() << "parsed: " << c.src;
         } catch (const ParseFailure& failure) {
             EXPECT_EQ(failure.error().message, c.message) << c.src;
@@ -186,7 +187,7 @@ TEST(Attr, DebugStringIsCompactSourceText) {
     for (const auto& c : cases) {
         const TokenStream tokens = lex_marked(c.src);
         Cursor cursor(tokens);
-        const quorbet::Vec<AttributeNode> attrs = parse_outer_attrs(cursor);
+        const quorbet::Vec<AttributeNode> attrs = outer_attrs(cursor);
         ASSERT_EQ(attrs.size(), 1u) << c.src;
         EXPECT_EQ(attrs[0].debug_string(), c.text) << c.src;
     }
@@ -210,7 +211,8 @@ TEST(Ident, KeywordsAreRefusedUnlessRaw) {
         const TokenStream tokens = lex_marked(c.src);
         Cursor cursor(tokens);
         try {
-            const IdentNode ident = parse_ident(cursor);
+            IdentNode ident;
+            parse_ident(cursor, ident);
             EXPECT_EQ(c.error, nullptr) << c.src;
             EXPECT_EQ(ident.token.display_text(), c.src);
         } catch (const ParseFailure& failure) {

@@ -246,7 +246,8 @@ Parsed parse_source(const std::string& source) {
     if (p.lexed.error) return p;
     try {
         syntax::Cursor cursor(p.lexed.tokens);
-        syntax::MetaNode meta = syntax::parse_meta(cursor);
+        syntax::MetaNode meta;
+        syntax::parse_meta(cursor, meta);
         if (cursor.at_end()) p.meta = std::move(meta);
     } catch (const syntax::ParseFailure&) {
     }

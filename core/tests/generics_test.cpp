@@ -22,9 +22,15 @@ GenericsNode generics_of(const TokenStream& tokens) {
     Cursor c(tokens);
     GenericsNode g;
     parse_generics(c, g);
-    g.where_clause = parse_where_clause(c);
+    parse_where_clause(c, g.where_clause);
     if (!c.at_end()) c.fail_here("unexpected token");
     return g;
+}
+
+WhereClauseNode where_clause_of(Cursor& c) {
+    WhereClauseNode w;
+    parse_where_clause(c, w);
+    return w;
 }
 
 template <class Node>
@@ -75,7 +81,7 @@ TEST(WhereClauses, PredicatesOfEveryKind) {
         lexed("where 'a: 'b + 'c, for<'x> F: Fn(&'x u8) -> &'x u8, #[cfg(x)] T: (Clone) + ?Sized + 'a,"
               " <T as Tr>::Out: Copy, Vec<T>: Default, 'd:, U:,");
     Cursor c(input);
-    const WhereClauseNode w = parse_where_clause(c);
+    const WhereClauseNode w = where_clause_of(c);
     ASSERT_TRUE(w.written());
     EXPECT_TRUE(c.at_end());
     ASSERT_EQ(w.predicates.size(), 7u);
@@ -94,20 +100,20 @@ TEST(WhereClauses, EndsAtBodyOrSemicolon) {
     for (const char* source : {"where T: A {}", "where T: A, ;", "where {}", "where ;"}) {
         const TokenStream input = lexed(source);
         Cursor c(input);
-        const WhereClauseNode w = parse_where_clause(c);
+        const WhereClauseNode w = where_clause_of(c);
         ASSERT_TRUE(w.written()) << source;
         ASSERT_FALSE(c.at_end()) << source;
         EXPECT_TRUE(c.peek_punct(';') || c.peek().is_open(Delimiter::Brace)) << source;
     }
     const TokenStream none = lexed("{}");
     Cursor c(none);
-    EXPECT_FALSE(parse_where_clause(c).written());
+    EXPECT_FALSE(where_clause_of(c).written());
 }
 
 TEST(WhereClauses, EmptyClausePrintsNothing) {
     const TokenStream input = lexed("where");
     Cursor c(input);
-    const WhereClauseNode w = parse_where_clause(c);
+    const WhereClauseNode w = where_clause_of(c);
     ASSERT_TRUE(w.written());
     EXPECT_TRUE(w.predicates.empty());
     EXPECT_EQ(printed(w), "");
@@ -208,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WhereClauses, QualifiedPathIsNotGenerics) {
     const TokenStream input = lexed("where <T as Tr>::X: Copy");
     Cursor c(input);
-    const WhereClauseNode w = parse_where_clause(c);
+    const WhereClauseNode w = where_clause_of(c);
     ASSERT_TRUE(w.written());
     EXPECT_TRUE(c.at_end());
     EXPECT_EQ(printed(w), "where < T as Tr >:: X : Copy");
@@ -219,7 +225,7 @@ TEST(WhereClauses, QualifiedPathIsNotGenerics) {
 TEST(WhereClauses, GroupedForTypeGivesThePredicateItsBinder) {
     const TokenStream input = with_groups("where __G(for<'a> fn(&'a u8)): Copy, __G(T): Clone");
     Cursor c(input);
-    const WhereClauseNode w = parse_where_clause(c);
+    const WhereClauseNode w = where_clause_of(c);
     ASSERT_TRUE(w.written());
     EXPECT_TRUE(c.at_end());
     EXPECT_EQ(printed(w), "where for <'a > fn ( &'a u8 ) : Copy , \xE2\x9F\xA6 T \xE2\x9F\xA7 : Clone");

@@ -86,4 +86,11 @@ std::string text_of(const Node& node) {
     return to_std(compact_text(out));
 }
 
+// The outer attributes at the cursor, in a list of their own.
+inline Vec<AttributeNode> outer_attrs(Cursor& c) {
+    Vec<AttributeNode> attrs;
+    parse_outer_attrs(c, attrs);
+    return attrs;
+}
+
 }  // namespace quorbet::syntax::item_testing

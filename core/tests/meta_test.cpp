@@ -13,6 +13,7 @@ namespace {
 
 using item_testing::exactly_equal;
 using item_testing::lex_marked;
+using item_testing::outer_attrs;
 using item_testing::text_of;
 
 std::string lit_shape(const LitNode& lit) { return to_std(lit.text) + ":" + to_std(lit_kind_name(lit.kind)); }
@@ -48,7 +49,7 @@ Parsed parse(const std::string& src) {
     Parsed p;
     p.tokens = lex_marked(src);
     Cursor cursor(p.tokens);
-    quorbet::Vec<AttributeNode> attrs = parse_outer_attrs(cursor);
+    quorbet::Vec<AttributeNode> attrs = outer_attrs(cursor);
     EXPECT_EQ(attrs.size(), 1u) << src;
     if (attrs.empty()) return p;
     p.attr = std::move(attrs[0]);

@@ -24,7 +24,8 @@ inline syntax::MetaNode meta(std::string_view source) {
     const syntax::LexOutput lexed = syntax::lex(to_str(source), options);
     EXPECT_FALSE(lexed.error) << source;
     syntax::Cursor cursor(lexed.tokens);
-    syntax::MetaNode item = syntax::parse_meta(cursor);
+    syntax::MetaNode item;
+    syntax::parse_meta(cursor, item);
     EXPECT_TRUE(cursor.at_end()) << source;
     return item;
 }

@@ -7,13 +7,9 @@
 
 #include "error/result.hpp"
 #include "base/maybe.hpp"
+#include "syntax/data.hpp"
 #include "syntax/token.hpp"
 #include "base/vec.hpp"
-
-namespace quorbet::syntax {
-struct FieldsNode;
-struct DataNode;
-}  // namespace quorbet::syntax
 
 namespace quorbet::ast {
 
@@ -21,7 +17,10 @@ namespace quorbet::ast {
 enum class Style { Tuple, Struct, Unit };
 
 // Named fields give `Struct`, unnamed fields `Tuple`, a unit body `Unit`.
-[[nodiscard]] Style style_of(const syntax::FieldsNode& fields);
+[[nodiscard]] inline Style style_of(const syntax::FieldsNode& fields) {
+    if (fields.is_named()) return Style::Struct;
+    return fields.is_unnamed() ? Style::Tuple : Style::Unit;
+}
 [[nodiscard]] constexpr bool is_unit(Style style) { return style == Style::Unit; }
 [[nodiscard]] constexpr bool is_struct(Style style) { return style == Style::Struct; }
 
@@ -38,7 +37,9 @@ struct Fields {
 
     // The node's style and no entries; the node's own fields are not read.
     [[nodiscard]] static Fields empty_from(const syntax::FieldsNode& node) {
-        return Fields(style_of(node), {});
+        Fields empty;
+        empty.style = style_of(node);
+        return empty;
     }
 
     [[nodiscard]] bool is_newtype() const { return style == Style::Tuple && fields.size() == 1; }
@@ -75,14 +76,6 @@ private:
     }
 };
 
-namespace detail {
-// The shape of an empty body: `Unit` stands for an enum (`enum_body` set), else the
-// struct's style. A union is an error, and leaves the style unset.
-[[nodiscard]] Maybe<Style> empty_shape(const syntax::DataNode& body, bool& enum_body);
-// "Unions are not supported", without a span.
-[[nodiscard]] error::Error unions_unsupported();
-}  // namespace detail
-
 // The body of an item: its variants (`Enum`) or its field list (`Struct`, which also
 // covers tuple and unit structs). There is no union alternative. Both members are
 // there whatever the kind; the other kind's stays empty.
@@ -107,11 +100,11 @@ struct Data {
     // An empty body of the node's shape, whatever it declares; a union fails with
     // "Unions are not supported", without a span.
     [[nodiscard]] static error::Result<Data> try_empty_from(const syntax::DataNode& body) {
-        bool enum_body = false;
-        const Maybe<Style> style = detail::empty_shape(body, enum_body);
-        if (!style) return detail::unions_unsupported();
-        if (enum_body) return make_enum({});
-        return make_struct(Fields<F>(*style, {}));
+        if (body.is_union()) return error::Error::custom("Unions are not supported");
+        Data data;
+        data.enum_body = body.as_enum() != nullptr;
+        if (!data.enum_body) data.fields.style = style_of(body.fields);
+        return data;
     }
 
     [[nodiscard]] bool is_enum() const { return enum_body; }

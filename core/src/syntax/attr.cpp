@@ -9,14 +9,13 @@ namespace attr_impl {
 namespace {
 
 // The literal that makes up all of the value from the cursor on, invisible groups
-// looked through, as syn's `name = literal` takes it; empty for any other value.
-TokenStream whole_literal(const Cursor& c) {
-    TokenStream lit;
+// looked through, as syn's `name = literal` takes it, appended to `lit`; nothing for
+// any other value.
+void whole_literal(const Cursor& c, TokenStream& lit) {
     const Maybe<detail::GroupedLit> found = detail::lit_through_groups(c);
-    if (!found || found->after != c.end()) return lit;
+    if (!found || found->after != c.end()) return;
     if (found->end - found->begin > 1) lit.push(c.stream()[found->begin]);  // the `-`
     lit.push(c.stream()[found->end - 1]);
-    return lit;
 }
 
 // `= value` in an attribute: a literal that is the whole value, or one expression
@@ -26,7 +25,7 @@ void parse_attr_value(Cursor& c, AttributeNode& attr) {
     attr.eq = c.peek();
     c.bump();
     const std::size_t begin = c.pos();
-    attr.view = whole_literal(c);
+    whole_literal(c, attr.view);
     if (attr.view.empty()) {
         const Token* next = c.peek_nth(1);
         if (c.peek_punct('#') && next != nullptr && next->is_open(Delimiter::Bracket))
@@ -82,8 +81,8 @@ void parse_attr_contents(Cursor& c, AttributeNode& attr) {
     if (!c.at_end()) c.fail();
 }
 
-AttributeNode parse_attribute(Cursor& c) {
-    AttributeNode attr;
+// One attribute, read into an empty `attr`.
+void parse_attribute(Cursor& c, AttributeNode& attr) {
     attr.pound = c.peek();
     c.bump();
     if (!c.check_group(Delimiter::Bracket)) c.fail();
@@ -97,7 +96,6 @@ AttributeNode parse_attribute(Cursor& c) {
     } else {
         parse_attr_contents(inside, attr);
     }
-    return attr;
 }
 
 bool is_word_token(const Token& t) { return t.kind == TokenKind::Ident || t.kind == TokenKind::Literal; }
@@ -166,29 +164,34 @@ bool is_one_ident(const Cursor& contents) {
 // syn reads a name through invisible groups: an empty one before it (a `$v:vis` that
 // matched nothing, after the visibility) is passed over, and an `$i:ident` fragment
 // in a group is read through it.
-IdentNode parse_ident(Cursor& c) {
+void parse_ident(Cursor& c, IdentNode& ident) {
     detail::skip_empty_groups(c);
     Cursor grouped = c;
     const bool in_group = c.invisible_holding(attr_impl::is_one_ident, grouped);
     Cursor& from = in_group ? grouped : c;
     if (!from.check_any_ident()) c.fail();
     const Token& t = from.peek();
-    if (detail::is_keyword(t)) from.fail_here("expected identifier, found keyword `" + t.text + "`");
-    IdentNode ident{t};
+    if (detail::is_keyword(t)) detail::fail_keyword(from);
+    ident.token = t;
     c.bump();
-    return ident;
+}
+
+void detail::fail_keyword(const Cursor& c) {
+    c.fail_here("expected identifier, found keyword `" + c.peek().text + "`");
 }
 
 TokenStream detail::parse_outer_attrs(Cursor& c) {
     TokenStream attrs;
-    while (c.peek_punct('#')) to_tokens(attr_impl::parse_attribute(c), attrs);
+    while (c.peek_punct('#')) {
+        AttributeNode attr;
+        attr_impl::parse_attribute(c, attr);
+        to_tokens(attr, attrs);
+    }
     return attrs;
 }
 
-Vec<AttributeNode> parse_outer_attrs(Cursor& c) {
-    Vec<AttributeNode> attrs;
-    while (c.peek_punct('#')) attrs.push_back(attr_impl::parse_attribute(c));
-    return attrs;
+void parse_outer_attrs(Cursor& c, Vec<AttributeNode>& attrs) {
+    while (c.peek_punct('#')) attr_impl::parse_attribute(c, attrs.emplace_back());
 }
 
 // As syn prints an attribute: without the groups of fragments it was read through,

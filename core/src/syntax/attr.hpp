@@ -49,13 +49,19 @@ struct AttributeNode {
     [[nodiscard]] bool is_word() const { return form == AttrForm::Word; }
 };
 
-// Zero or more outer attributes. `#` must be followed by a bracket group; inner
-// attributes (`#![...]`) are not part of a derive input.
-[[nodiscard]] Vec<AttributeNode> parse_outer_attrs(Cursor& c);
+// Zero or more outer attributes, appended to `attrs`. `#` must be followed by a
+// bracket group; inner attributes (`#![...]`) are not part of a derive input.
+void parse_outer_attrs(Cursor& c, Vec<AttributeNode>& attrs);
 
 // An identifier that is not a keyword (a raw identifier always is one), as item,
-// field and variant names need; "expected identifier, found keyword `fn`" otherwise.
-[[nodiscard]] IdentNode parse_ident(Cursor& c);
+// field and variant names need, read into `ident`; "expected identifier, found
+// keyword `fn`" otherwise.
+void parse_ident(Cursor& c, IdentNode& ident);
+
+namespace detail {
+// That error, at the keyword at the cursor.
+[[noreturn]] void fail_keyword(const Cursor& c);
+}  // namespace detail
 
 void to_tokens(const AttributeNode& attr, TokenStream& out);
 // Defined with the item printers (debug_items.cpp), out of users' builds.

@@ -16,15 +16,14 @@ bool is_restriction_word(const Cursor& contents) {
 // `pub` and what restricts it. `pub (crate::A, u8)` in a tuple field is `pub` and
 // a tuple type: only `(crate)`, `(self)`, `(super)` and `(in path)` restrict. syn
 // reads the word or the path through a fragment's group (`pub(⟦crate⟧)`,
-// `pub(in ⟦a::b⟧)`) and keeps neither.
-VisibilityNode parse_pub(Cursor& c) {
-    VisibilityNode vis;
+// `pub(in ⟦a::b⟧)`) and keeps neither. Read into an inherited `vis`.
+void parse_pub(Cursor& c, VisibilityNode& vis) {
     vis.kind = VisibilityNode::Kind::Public;
     vis.written = true;
     vis.span = SpanRange::of(c.peek().span);
     vis.tokens.push(c.peek());
     c.bump();
-    if (c.at_end() || !c.peek().is_open(Delimiter::Parenthesis)) return vis;
+    if (c.at_end() || !c.peek().is_open(Delimiter::Parenthesis)) return;
     Cursor inside = c.enter();
     Cursor word = inside;
     const Token& paren = c.peek();
@@ -40,27 +39,26 @@ VisibilityNode parse_pub(Cursor& c) {
         (void)inside.check_op("::");  // so that an error after the path lists it
         if (!inside.at_end()) inside.fail();
     } else {
-        return vis;
+        return;
     }
     detail::push_close(vis.tokens, paren);
     vis.kind = VisibilityNode::Kind::Restricted;
     vis.span.last = paren.span;
     c.bump();
-    return vis;
 }
 
 // A field of a brace (`named`) or a parenthesis body, read into an empty `field`.
 void parse_field(Cursor& c, bool named, FieldNode& field) {
-    field.attrs = parse_outer_attrs(c);
-    field.vis = parse_visibility(c);
+    parse_outer_attrs(c, field.attrs);
+    parse_visibility(c, field.vis);
     // `_: T`, a field without a name, is read as syn reads it. rustc refuses it itself
     // and still hands the item to derives, which add no error of their own.
     const bool underscore = named && !c.at_end() && c.peek().is_ident("_");
     if (underscore) {
-        field.ident = IdentNode{c.peek()};
+        field.ident.emplace().token = c.peek();
         c.bump();
     } else if (named) {
-        field.ident = parse_ident(c);
+        parse_ident(c, field.ident.emplace());
     }
     if (named) {
         if (!c.check_punct(':')) c.fail();
@@ -81,35 +79,32 @@ void parse_field(Cursor& c, bool named, FieldNode& field) {
     }
 }
 
-// The first token of a node that starts with attributes and a visibility.
-Span first_span(const Vec<AttributeNode>& attrs, const VisibilityNode& vis, Span otherwise) {
+}  // namespace
+}  // namespace data_impl
+
+Span detail::first_span(const Vec<AttributeNode>& attrs, const VisibilityNode& vis, Span otherwise) {
     if (!attrs.empty()) return attrs.front().pound.span;
     if (vis.written) return vis.span.first;
     return otherwise;
 }
 
-}  // namespace
-}  // namespace data_impl
-
 // A `$v:vis` fragment is an invisible group holding the visibility, or nothing at
 // all; groups nested by passing the fragment on are looked through. syn reads an
 // empty one as the inherited visibility, and `pub ...` through the group.
-VisibilityNode parse_visibility(Cursor& c) {
+void parse_visibility(Cursor& c, VisibilityNode& vis) {
     if (c.at_invisible_group()) {
-        VisibilityNode vis;
         Cursor inside = c.invisible_contents();
         if (!inside.at_end()) {
-            if (!inside.peek_ident("pub")) return vis;
-            vis = data_impl::parse_pub(inside);
+            if (!inside.peek_ident("pub")) return;
+            data_impl::parse_pub(inside, vis);
             if (!inside.at_end()) inside.fail();
         }
         vis.written = true;
         vis.span = SpanRange::of(c.peek().span);
         c.bump();
-        return vis;
+        return;
     }
-    if (c.peek_ident("pub")) return data_impl::parse_pub(c);
-    return VisibilityNode{};
+    if (c.peek_ident("pub")) data_impl::parse_pub(c, vis);
 }
 
 // The list is read up to the group's end: `field (, field)* ,?`.
@@ -121,8 +116,7 @@ void parse_fields(Cursor& c, FieldsNode::Kind kind, FieldsNode& fields) {
     Cursor inside = c.enter();
     c.bump();
     while (!inside.at_end()) {
-        fields.list.push(FieldNode{});
-        data_impl::parse_field(inside, named, fields.list.items.back());
+        data_impl::parse_field(inside, named, fields.list.items.emplace_back());
         if (inside.at_end()) break;
         if (!inside.check_punct(',')) inside.fail();
         fields.list.push_separator(inside.peek());
@@ -131,9 +125,9 @@ void parse_fields(Cursor& c, FieldsNode::Kind kind, FieldsNode& fields) {
 }
 
 void parse_variant(Cursor& c, VariantNode& variant) {
-    variant.attrs = parse_outer_attrs(c);
-    variant.vis = parse_visibility(c);
-    variant.ident = parse_ident(c);
+    parse_outer_attrs(c, variant.attrs);
+    parse_visibility(c, variant.vis);
+    parse_ident(c, variant.ident);
     if (c.check_group(Delimiter::Brace)) {
         parse_fields(c, FieldsNode::Kind::Named, variant.fields);
     } else if (c.check_group(Delimiter::Parenthesis)) {
@@ -148,8 +142,7 @@ void parse_variant(Cursor& c, VariantNode& variant) {
 
 void parse_variants(Cursor& c, Punctuated<VariantNode>& list) {
     while (!c.at_end()) {
-        list.push(VariantNode{});
-        parse_variant(c, list.items.back());
+        parse_variant(c, list.items.emplace_back());
         if (c.at_end()) break;
         if (!c.check_punct(',')) c.fail();
         list.push_separator(c.peek());
@@ -157,24 +150,14 @@ void parse_variants(Cursor& c, Punctuated<VariantNode>& list) {
     }
 }
 
-SpanRange FieldNode::span_range() const {
-    const Span last = eq ? default_value.span_range().last : ty.span_range().last;
-    const Span start = ident ? ident->token.span : ty.span_range().first;
-    return {data_impl::first_span(attrs, vis, start), last};
-}
-
-SpanRange FieldsNode::span_range() const {
-    return is_unit() ? SpanRange::call_site() : SpanRange::of(delimiter.span);
-}
-
 SpanRange VariantNode::span_range() const {
     Span last = ident.token.span;
     if (eq) {
         last = discriminant.span_range().last;
     } else if (!fields.is_unit()) {
-        last = fields.span_range().last;
+        last = fields.delimiter.span;  // the group's
     }
-    return {data_impl::first_span(attrs, vis, ident.token.span), last};
+    return {detail::first_span(attrs, vis, ident.token.span), last};
 }
 
 }  // namespace quorbet::syntax

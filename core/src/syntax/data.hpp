@@ -49,7 +49,8 @@ struct FieldNode {
     ExprNode default_value;  // empty unless `eq` is set
 
     // From the first attribute (or the visibility, name or type) to the end of the
-    // type or default value.
+    // type or default value. Defined with the item printers (debug_items.cpp), out of
+    // users' builds.
     [[nodiscard]] SpanRange span_range() const;
 };
 
@@ -66,7 +67,8 @@ struct FieldsNode {
     // The fields in declaration order; empty for a unit body.
     [[nodiscard]] const Vec<FieldNode>& fields() const { return list.items; }
     [[nodiscard]] std::size_t size() const { return list.size(); }
-    // The delimited group; the call site for a unit body.
+    // The delimited group; the call site for a unit body. Defined with the item
+    // printers (debug_items.cpp), out of users' builds.
     [[nodiscard]] SpanRange span_range() const;
 };
 
@@ -119,14 +121,19 @@ struct InputNode {
 
 };
 
-[[nodiscard]] VisibilityNode parse_visibility(Cursor& c);
+void parse_visibility(Cursor& c, VisibilityNode& vis);  // into an inherited `vis`
+namespace detail {
+// The first token of a node that starts with attributes and a visibility.
+[[nodiscard]] Span first_span(const Vec<AttributeNode>& attrs, const VisibilityNode& vis, Span otherwise);
+}  // namespace detail
 // At the brace group of a Named body or the parenthesis group of an Unnamed one,
 // read into an empty `fields`.
 void parse_fields(Cursor& c, FieldsNode::Kind kind, FieldsNode& fields);
 void parse_variant(Cursor& c, VariantNode& variant);  // into an empty `variant`
 void parse_variants(Cursor& c, Punctuated<VariantNode>& list);  // the inside of an enum's braces
-// The item, from its attributes to its last token; the cursor must then be at its end.
-[[nodiscard]] InputNode parse_input(Cursor& c);
+// The item, from its attributes to its last token, read into an empty `node`; the
+// cursor must then be at its end.
+void parse_input(Cursor& c, InputNode& node);
 
 // Printers of the item nodes as syn prints them, for the differential dump and the
 // tests (debug_items.cpp, left out of users' builds).

@@ -1,7 +1,8 @@
-// Printers of the item nodes and of attribute lists: the engine never emits a
-// field, a variant or a whole item (generated code copies their types and names),
-// so these serve the differential dump and the tests alone and stay out of users'
-// builds.
+// Printers of the item nodes and of attribute lists, and the spans of fields, field
+// lists, generic parameters and where clauses: the engine never emits a field, a
+// variant or a whole item (generated code copies their types and names) nor reports
+// an error at a whole field, a field list, a parameter or a predicate, so these
+// serve the differential dump and the tests alone and stay out of users' builds.
 #include "syntax/data.hpp"
 
 #include <cstddef>
@@ -98,6 +99,37 @@ void to_tokens(const InputNode& input, TokenStream& out) {
     } else {
         to_tokens(input.data.fields, out);
     }
+}
+
+// ---- spans ----
+
+SpanRange FieldsNode::span_range() const {
+    return is_unit() ? SpanRange::call_site() : SpanRange::of(delimiter.span);
+}
+
+SpanRange FieldNode::span_range() const {
+    const Span last = eq ? default_value.span_range().last : ty.span_range().last;
+    const Span start = ident ? ident->token.span : ty.span_range().first;
+    return {detail::first_span(attrs, vis, start), last};
+}
+
+SpanRange GenericParam::span_range() const {
+    const Span first = attrs.empty() ? ident.token.span : attrs[0].span;
+    if (eq) return SpanRange{first, default_value[default_value.size() - 1].span};
+    return SpanRange{first, bounds.empty() ? ident.token.span : bounds[bounds.size() - 1].span};
+}
+
+SpanRange WherePredicateNode::span_range() const {
+    if (tokens.empty()) return SpanRange::call_site();
+    return SpanRange{tokens[0].span, tokens[tokens.size() - 1].span};
+}
+
+SpanRange WhereClauseNode::span_range() const {
+    if (!where_token) return SpanRange::call_site();
+    const Span first = where_token->span;
+    if (predicates.trailing()) return SpanRange{first, predicates.separators.back().span};
+    if (predicates.empty()) return SpanRange::of(first);
+    return SpanRange{first, predicates.items.back().span_range().last};
 }
 
 }  // namespace quorbet::syntax

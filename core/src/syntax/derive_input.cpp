@@ -19,7 +19,7 @@ namespace {
 // clause follows its fields.
 void parse_body(Cursor& c, DataNode& data, GenericsNode& generics) {
     const bool where_first = c.check_ident("where");
-    if (where_first) generics.where_clause = parse_where_clause(c);
+    if (where_first) parse_where_clause(c, generics.where_clause);
     if (data.kind == DataNode::Kind::Union) {
         parse_fields(c, FieldsNode::Kind::Named, data.fields);
         return;
@@ -34,7 +34,7 @@ void parse_body(Cursor& c, DataNode& data, GenericsNode& generics) {
     }
     if (!where_first && c.check_group(Delimiter::Parenthesis)) {
         parse_fields(c, FieldsNode::Kind::Unnamed, data.fields);
-        if (c.check_ident("where")) generics.where_clause = parse_where_clause(c);
+        if (c.check_ident("where")) parse_where_clause(c, generics.where_clause);
         if (!c.check_punct(';')) c.fail();
     } else if (c.check_group(Delimiter::Brace)) {
         parse_fields(c, FieldsNode::Kind::Named, data.fields);
@@ -46,27 +46,24 @@ void parse_body(Cursor& c, DataNode& data, GenericsNode& generics) {
     c.bump();
 }
 
-bool named_underscore(const FieldsNode& fields) {
-    if (!fields.is_named()) return false;
-    for (const FieldNode& field : fields.fields()) {
-        if (field.ident && field.ident->token.is_ident("_")) return true;
+// Whether a struct, variant or union has a field named `_`, which rustc refuses itself:
+// the variants' bodies are looked at, then the item's own.
+bool has_field_named_underscore(const DataNode& data) {
+    const std::size_t variants = data.variants.size();
+    for (std::size_t i = 0; i <= variants; ++i) {
+        const FieldsNode& fields = i < variants ? data.variants.items[i].fields : data.fields;
+        if (!fields.is_named()) continue;
+        for (const FieldNode& field : fields.fields()) {
+            if (field.ident && field.ident->token.is_ident("_")) return true;
+        }
     }
     return false;
-}
-
-// Whether a struct, variant or union has a field named `_`, which rustc refuses itself.
-bool has_field_named_underscore(const DataNode& data) {
-    for (const VariantNode& variant : data.variants.items) {
-        if (named_underscore(variant.fields)) return true;
-    }
-    return named_underscore(data.fields);
 }
 
 // Editors hand derives half-typed code with its unmatched delimiters as punct
 // tokens (rustc refuses such code before any derive runs): each is a syntax error at
 // itself, in the words the lexer uses for source text.
-Vec<ParseError> unmatched_delimiters(const TokenStream& tokens) {
-    Vec<ParseError> errors;
+void unmatched_delimiters(const TokenStream& tokens, Vec<ParseError>& errors) {
     for (const Token& t : tokens.tokens()) {
         if (t.kind != TokenKind::Punct || t.text.empty()) continue;
         switch (t.text[0]) {
@@ -76,16 +73,14 @@ Vec<ParseError> unmatched_delimiters(const TokenStream& tokens) {
             default: break;
         }
     }
-    return errors;
 }
 
 }  // namespace
 }  // namespace derive_input_impl
 
-InputNode parse_input(Cursor& c) {
-    InputNode node;
-    node.attrs = parse_outer_attrs(c);
-    node.vis = parse_visibility(c);
+void parse_input(Cursor& c, InputNode& node) {
+    parse_outer_attrs(c, node.attrs);
+    parse_visibility(c, node.vis);
     detail::skip_empty_groups(c);
     const bool is_struct = c.check_ident("struct");
     const bool is_enum = !is_struct && c.check_ident("enum");
@@ -93,32 +88,29 @@ InputNode parse_input(Cursor& c) {
     node.data.kind = is_struct ? DataNode::Kind::Struct : is_enum ? DataNode::Kind::Enum : DataNode::Kind::Union;
     node.data.keyword_token = c.peek();
     c.bump();
-    node.ident = parse_ident(c);
+    parse_ident(c, node.ident);
     parse_generics(c, node.generics);
     derive_input_impl::parse_body(c, node.data, node.generics);
-    return node;
 }
-
 
 ParseInputResult parse_derive_input(const TokenStream& tokens) {
     ParseInputResult result;
     const std::size_t deep = tokens.first_open_deeper_than(kMaxNesting);
     if (deep < tokens.size()) {
-        result.errors.push_back(ParseError{"quorbet: groups nested more than " + quorbet::to_string(kMaxNesting) +
-                                               " levels deep are not supported",
+        static_assert(kMaxNesting == 256, "the message names the limit");
+        result.errors.push_back(ParseError{"quorbet: groups nested more than 256 levels deep are not supported",
                                            SpanRange::of(tokens[deep].span)});
         return result;
     }
-    result.errors = derive_input_impl::unmatched_delimiters(tokens);
+    derive_input_impl::unmatched_delimiters(tokens, result.errors);
     if (!result.errors.empty()) return result;
     try {
         Cursor c(tokens);
-        result.node = parse_input(c);
+        parse_input(c, result.node);
         if (!c.at_end()) c.fail();
-    } catch (const ParseFailure& failure) {
-        result.node = InputNode{};
-        result.errors.push_back(failure.error());
+    } catch (ParseFailure& failure) {
         result.reported_by_rustc = failure.error().reported_by_rustc;
+        result.errors.push_back(std::move(failure.error()));
         return result;
     }
     result.node.span = SpanRange{tokens[0].span, tokens[tokens.size() - 1].span};

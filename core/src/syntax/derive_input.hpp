@@ -15,7 +15,7 @@ namespace quorbet::syntax {
 inline constexpr std::size_t kMaxNesting = 256;
 
 struct ParseInputResult {
-    InputNode node;
+    InputNode node;          // complete only when `errors` is empty
     Vec<ParseError> errors;  // empty on success
     // rustc refuses this input itself (a field named `_`, `Foo(u8)` as a type) and
     // reports it; the derive then expands to nothing, rather than to a second error.

@@ -5,6 +5,7 @@
 
 #include "base/maybe.hpp"
 #include "base/string.hpp"
+#include "syntax/attr.hpp"
 
 namespace quorbet::syntax {
 // Helpers sit in `generics_impl`: the build puts several sources in one translation unit,
@@ -32,7 +33,7 @@ void parse_generic_param(Cursor& c, GenericParam& p) {
         p.const_token = take(c);
         if (c.at_end() || !detail::is_plain_ident(c.peek())) {
             if (!c.at_end() && c.peek().kind == TokenKind::Ident)
-                c.fail_here("expected identifier, found keyword `" + c.peek().text + "`");
+                detail::fail_keyword(c);
             if (!c.check_any_ident()) c.fail();
         }
     }
@@ -94,29 +95,8 @@ void for_and_type(Cursor& c, TokenStream& out) {
     to_tokens(parse_type(c), out);
 }
 
-}  // namespace
-}  // namespace generics_impl
-
-void parse_generics(Cursor& c, GenericsNode& g) {
-    using namespace generics_impl;
-    if (!c.peek_punct('<')) return;
-    g.lt = take(c);
-    while (!c.peek_punct('>')) {
-        g.params.push(GenericParam{});
-        parse_generic_param(c, g.params.items.back());
-        if (c.peek_punct('>')) break;
-        if (!c.check_punct(',')) {
-            (void)c.check_punct('>');
-            c.fail();
-        }
-        g.params.push_separator(take(c));
-    }
-    g.gt = take(c);
-}
-
-WherePredicateNode parse_where_predicate(Cursor& c) {
-    using namespace generics_impl;
-    WherePredicateNode p;
+// One predicate with its attributes, read into an empty `p`.
+void parse_where_predicate(Cursor& c, WherePredicateNode& p) {
     p.tokens = detail::parse_outer_attrs(c);
     if (peek_lifetime(c) && detail::is_punct_at(c, 1, ':')) {
         // `'a: 'b + 'c`
@@ -127,29 +107,47 @@ WherePredicateNode parse_where_predicate(Cursor& c) {
             if (!c.peek_punct('+')) break;
             p.tokens.push(take(c));
         }
-        return p;
+        return;
     }
     // `T: Bound`, `for<'a> F: Fn(&'a u8)`
     for_and_type(c, p.tokens);
     if (!c.check_punct(':')) c.fail();
     p.tokens.push(take(c));
     p.tokens.append(parse_bounds(c));
-    return p;
 }
 
-WhereClauseNode parse_where_clause(Cursor& c) {
+}  // namespace
+}  // namespace generics_impl
+
+void parse_generics(Cursor& c, GenericsNode& g) {
     using namespace generics_impl;
-    WhereClauseNode w;
-    if (!c.peek_ident("where")) return w;
+    if (!c.peek_punct('<')) return;
+    g.lt = take(c);
+    while (!c.peek_punct('>')) {
+        parse_generic_param(c, g.params.items.emplace_back());
+        if (c.peek_punct('>')) break;
+        if (!c.check_punct(',')) {
+            (void)c.check_punct('>');
+            c.fail();
+        }
+        g.params.push_separator(take(c));
+    }
+    g.gt = take(c);
+}
+
+void parse_where_clause(Cursor& c, WhereClauseNode& w) {
+    using namespace generics_impl;
+    if (!c.peek_ident("where")) return;
     w.where_token = take(c);
     if (generics_after_where(c))
         c.fail_here("generic parameters on `where` clauses are reserved for future use");
     while (!ends_where_clause(c)) {
-        w.predicates.push(parse_where_predicate(c));
+        // Appended as a moved value, as generated bounds are: one append for the list.
+        w.predicates.push(WherePredicateNode{});
+        parse_where_predicate(c, w.predicates.items.back());
         if (!c.peek_punct(',')) break;
         w.predicates.push_separator(take(c));
     }
-    return w;
 }
 
 }  // namespace quorbet::syntax

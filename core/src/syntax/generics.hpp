@@ -38,7 +38,8 @@ struct GenericParam {
     [[nodiscard]] bool is_lifetime() const { return kind == Kind::Lifetime; }
     [[nodiscard]] bool is_type() const { return kind == Kind::Type; }
     // A type parameter's span: from the first attribute or the identifier to the last
-    // token as printed.
+    // token as printed. Defined with the item printers (debug_items.cpp), out of
+    // users' builds, as are the spans of where clauses and predicates.
     [[nodiscard]] SpanRange span_range() const;
 };
 
@@ -81,19 +82,21 @@ void add_trait_bound(TypeParamNode& param, const PathNode& bound);
 // `<...>` after an item's name (`g` left empty if absent); the where clause is read
 // separately, where the item puts it, and stored by the caller in `where_clause`.
 void parse_generics(Cursor& c, GenericsNode& g);  // into an empty `g`
-// `where ...` up to a `{`, `;`, or the end (an unwritten clause if the cursor is not
-// at `where`).
-[[nodiscard]] WhereClauseNode parse_where_clause(Cursor& c);
-// One predicate, with its attributes.
-[[nodiscard]] WherePredicateNode parse_where_predicate(Cursor& c);
+// `where ...` up to a `{`, `;`, or the end, read into an unwritten `w` (which stays
+// so if the cursor is not at `where`).
+void parse_where_clause(Cursor& c, WhereClauseNode& w);
+
+// How the printers write a parameter: as written; as an impl header writes it, its
+// default left out; or its name alone.
+enum class ParamStyle : std::uint8_t { AsWritten, Impl, Names };
 
 // Printers, as syn prints these nodes: `<...>` with lifetimes first and nothing for
 // empty generics (no where clause); a where clause without predicates prints nothing;
 // `T:` without bounds prints as `T`.
-void to_tokens(const GenericsNode& node, TokenStream& out);
-void to_tokens(const GenericParam& node, TokenStream& out);
+void to_tokens(const GenericsNode& node, TokenStream& out, ParamStyle style = ParamStyle::AsWritten);
+void to_tokens(const GenericParam& node, TokenStream& out, ParamStyle style = ParamStyle::AsWritten);
 void to_tokens(const WhereClauseNode& node, TokenStream& out);
-void to_tokens(const WherePredicateNode& node, TokenStream& out);
+inline void to_tokens(const WherePredicateNode& node, TokenStream& out) { out.append(node.tokens); }
 
 // The three pieces of an impl header, exactly as syn's `split_for_impl` prints them:
 // impl generics keep attributes and bounds but drop defaults; type generics are the

@@ -23,27 +23,25 @@ bool peek_lit(const Cursor& c) {
     return t.is_punct('-') && next != nullptr && detail::is_number(*next);
 }
 
-// One literal, looking through the invisible group of a `$l:literal` fragment.
-LitNode parse_lit_value(Cursor& c) {
+// One literal, looking through the invisible group of a `$l:literal` fragment,
+// read into `lit`.
+void parse_lit_value(Cursor& c, LitNode& lit) {
     Cursor::DepthGuard guard(c);
     if (c.at_end()) c.fail_here("unexpected end of input, expected literal");
     const Token& t = c.peek();
     if (t.is_open(Delimiter::None)) {
         Cursor inside = c.enter();
-        LitNode lit = parse_lit_value(inside);
+        parse_lit_value(inside, lit);
         if (!inside.at_end()) inside.fail();
         c.bump();
-        return lit;
+        return;
     }
     if (!peek_lit(c)) c.fail_here("expected literal");
     const bool negative = t.is_punct('-');
-    LitNode lit = negative ? LitNode::negative(t, *c.peek_nth(1)) : LitNode::from_token(t);
+    lit = negative ? LitNode::negative(t, *c.peek_nth(1)) : LitNode::from_token(t);
     c.bump();
     if (negative) c.bump();
-    return lit;
 }
-
-void read_meta(Cursor& c, MetaNode& meta);
 
 // A literal, a meta item, or either inside the invisible group of a `$l:literal`
 // or `$m:meta` fragment; a group followed by `=` or `(` holds a `$p:path`.
@@ -55,7 +53,7 @@ void read_nested(Cursor& c, NestedNode& nested) {
     const bool path_group = group && next != nullptr && (next->is_punct('=') || next->is_open(Delimiter::Parenthesis));
     if (peek_lit(c) && !bool_key) {
         const std::size_t start = c.pos();
-        nested.item.lit = parse_lit_value(c);
+        parse_lit_value(c, nested.item.lit);
         nested.item.lit_tokens = copy_trees(c.stream(), start, c.pos());
         nested.is_lit = true;
     } else if (group && !path_group) {
@@ -67,7 +65,7 @@ void read_nested(Cursor& c, NestedNode& nested) {
         c.bump();
         nested.group = open;
     } else if (group || peek_op(c, "::") || (!c.at_end() && c.peek().kind == TokenKind::Ident)) {
-        read_meta(c, nested.item);
+        parse_meta(c, nested.item);
     } else {
         c.fail_here(c.at_end() ? "unexpected end of input, expected identifier or literal"
                                : "expected identifier or literal");
@@ -77,8 +75,7 @@ void read_nested(Cursor& c, NestedNode& nested) {
 // The comma-separated elements up to the cursor's end, each read in place.
 void read_nested_list(Cursor& c, Punctuated<NestedNode>& list) {
     while (!c.at_end()) {
-        list.push(NestedNode{});
-        read_nested(c, list.items.back());
+        read_nested(c, list.items.emplace_back());
         if (c.at_end()) break;
         if (!c.check_punct(',')) c.fail();
         list.push_separator(c.peek());
@@ -86,9 +83,13 @@ void read_nested_list(Cursor& c, Punctuated<NestedNode>& list) {
     }
 }
 
+}  // namespace
+}  // namespace meta_impl
+
 // The path, possibly in the invisible group of a `$p:path` fragment, then a list,
-// `= lit`, or nothing, read into `meta`.
-void read_meta(Cursor& c, MetaNode& meta) {
+// `= lit`, or nothing.
+void parse_meta(Cursor& c, MetaNode& meta) {
+    using namespace meta_impl;
     if (!c.at_end() && c.peek().is_open(Delimiter::None)) {
         meta.path_group = c.peek();
         Cursor inside = c.enter();
@@ -109,33 +110,20 @@ void read_meta(Cursor& c, MetaNode& meta) {
         meta.punct = c.peek();
         c.bump();
         const std::size_t start = c.pos();
-        meta.lit = parse_lit_value(c);
+        parse_lit_value(c, meta.lit);
         meta.lit_tokens = detail::copy_trees(c.stream(), start, c.pos());
     }
-}
-
-}  // namespace
-}  // namespace meta_impl
-
-MetaNode parse_meta(Cursor& c) {
-    MetaNode meta;
-    meta_impl::read_meta(c, meta);
-    return meta;
-}
-
-Punctuated<NestedNode> parse_nested_list(Cursor& c) {
-    Punctuated<NestedNode> list;
-    meta_impl::read_nested_list(c, list);
-    return list;
 }
 
 namespace meta_impl {
 namespace {
 
-MetaNode meta_of_args(const AttributeNode& attr) {
-    MetaNode meta;
-    meta.name = attr.path;
-    meta.path_group = attr.path_group;
+// The attribute's path and arguments, read into an empty `meta`.
+void meta_of_args(const AttributeNode& attr, MetaNode& meta) {
+    // Built as a copy and moved in, like every other path, rather than through a copy
+    // assignment compiled for this one place (the value's tokens are appended so too).
+    meta.name = PathNode(attr.path);
+    if (attr.path_group) meta.path_group = *attr.path_group;
     if (attr.form == AttrForm::Delimited) {
         Cursor outer(attr.args);
         if (attr.args[0].delimiter != Delimiter::Parenthesis) {
@@ -150,11 +138,10 @@ MetaNode meta_of_args(const AttributeNode& attr) {
         Cursor value(attr.args, attr.bracket.span);
         meta.form = MetaNode::Form::NameValue;
         meta.punct = attr.eq;
-        meta.lit = meta_impl::parse_lit_value(value);
+        parse_lit_value(value, meta.lit);
         if (!value.at_end()) value.fail();
-        meta.lit_tokens = attr.args;
+        meta.lit_tokens.append(attr.args);
     }
-    return meta;
 }
 
 }  // namespace
@@ -163,9 +150,10 @@ MetaNode meta_of_args(const AttributeNode& attr) {
 MetaResult parse_meta_from_attribute(const AttributeNode& attr) {
     MetaResult result;
     try {
-        result.meta = meta_impl::meta_of_args(attr);
-    } catch (const ParseFailure& failure) {
-        result.error = failure.error();
+        meta_impl::meta_of_args(attr, result.meta.emplace());
+    } catch (ParseFailure& failure) {
+        result.meta = nothing;
+        result.error = std::move(failure.error());
     }
     return result;
 }
@@ -187,10 +175,10 @@ SpanRange NestedNode::span_range() const {
     return is_lit ? item.lit.span : item.span_range();
 }
 
+// The compact text leaves out invisible groups, so the element's own group changes
+// nothing.
 String NestedNode::debug_string() const {
-    TokenStream tokens;
-    to_tokens(*this, tokens);
-    return compact_text(tokens);
+    return is_lit ? compact_text(item.lit_tokens) : item.debug_string();
 }
 
 void to_tokens(const MetaNode& meta, TokenStream& out) {

@@ -71,10 +71,9 @@ struct MetaResult {
 };
 [[nodiscard]] MetaResult parse_meta_from_attribute(const AttributeNode& attr);
 
-// The comma-separated elements of a meta list's contents (trailing comma allowed).
-[[nodiscard]] Punctuated<NestedNode> parse_nested_list(Cursor& c);
-// One meta item at the cursor: a path, then a list, `= lit` or nothing.
-[[nodiscard]] MetaNode parse_meta(Cursor& c);
+// One meta item at the cursor, read into an empty `meta`: a path, then a list,
+// `= lit` or nothing.
+void parse_meta(Cursor& c, MetaNode& meta);
 
 void to_tokens(const MetaNode& meta, TokenStream& out);
 void to_tokens(const NestedNode& nested, TokenStream& out);

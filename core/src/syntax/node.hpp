@@ -35,6 +35,8 @@ public:
     explicit ParseFailure(ParseError error) : error_(std::move(error)) {}
     [[nodiscard]] const char* what() const noexcept override { return error_.message.c_str(); }
     [[nodiscard]] const ParseError& error() const { return error_; }
+    // For the entry that catches it, to move the error out.
+    [[nodiscard]] ParseError& error() { return error_; }
 
 private:
     ParseError error_;

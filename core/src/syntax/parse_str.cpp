@@ -34,14 +34,14 @@ bool parse_text(bool is_string, Str text, SpanRange span, PathNode* path, WhereC
     try {
         if (clause != nullptr) {
             if (!c.check_ident("where")) c.fail();
-            *clause = parse_where_clause(c);
+            parse_where_clause(c, *clause);
         } else {
             *path = parse_path(c);
         }
         if (!c.at_end()) c.fail_here("unexpected token");
         return true;
-    } catch (const ParseFailure& f) {
-        error.message = f.error().message;
+    } catch (ParseFailure& f) {
+        error.message = std::move(f.error().message);
         return false;
     }
 }
