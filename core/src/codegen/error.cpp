@@ -6,15 +6,19 @@
 namespace quorbet::codegen {
 
 void to_tokens(const ErrorDeclaration&, syntax::TokenStream& out) {
-    out.append(syntax::quote({"let mut __errors = ::quorbet::export::Vec::new ( ) ;"}));
+    syntax::quote_into(out, {"let mut __errors = ::quorbet::export::Vec::new ( ) ;"});
 }
 
 void to_tokens(const ErrorCheck& piece, syntax::TokenStream& out) {
-    syntax::Quote q;
-    q.add("if ! __errors . is_empty ( ) { return ::quorbet::export::Err ( ::quorbet::Error::multiple ( __errors )");
-    if (piece.location) q.add(". at (").string(*piece.location).add(")");
-    q.add(") ; }");
-    out.append(std::move(q).finish());
+    syntax::quote_into(
+        out, {"if ! __errors . is_empty ( ) { return ::quorbet::export::Err ( ::quorbet::Error::multiple ( __errors )"});
+    if (piece.location) {
+        syntax::quote_into(out, {". at ("});
+        out.push(syntax::Token::string_literal(*piece.location, syntax::Span::call_site()));
+        syntax::quote_into(out, {") ) ; }"});
+    } else {
+        syntax::quote_into(out, {") ; }"});
+    }
 }
 
 }  // namespace quorbet::codegen

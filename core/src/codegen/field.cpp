@@ -34,18 +34,19 @@ const char* source(const model::Field& f) { return f.attribute ? "__attr" : "& _
 // `MetaNode::from_attribute ( __attr ) . and_then ( | __inner | «with» ( & __inner ) ) «transform»`.
 // Like the rest of an arm, it is written in place: the arms are most of the output.
 void extractor(const model::Field& f, TokenStream& out) {
-    const char* argument = f.attribute ? "( & __inner )" : "( __inner )";
     if (f.attribute) {
         syntax::quote_into(out, {"::quorbet::syntax::MetaNode::from_attribute ( __attr ) . and_then ( | __inner |"});
     }
     if (f.with) {
         syntax::to_tokens(*f.with, out);
-        syntax::quote_into(out, {argument});
-    } else {
+        syntax::quote_into(out, {f.attribute ? "( & __inner ) )" : "( __inner )"});
+    } else if (f.attribute) {
         // The whole call is at the type: rustc reports the missing `FromMeta` at the call.
-        syntax::quote_spanned_into(out, type_span(f), {"::quorbet::FromMeta::from_meta", argument});
+        syntax::quote_spanned_into(out, type_span(f), {"::quorbet::FromMeta::from_meta ( & __inner )"});
+        syntax::quote_into(out, {")"});
+    } else {
+        syntax::quote_spanned_into(out, type_span(f), {"::quorbet::FromMeta::from_meta ( __inner )"});
     }
-    if (f.attribute) syntax::quote_into(out, {")"});
     if (f.post_transform) postfix_tokens(*f.post_transform, out);
 }
 
@@ -53,13 +54,12 @@ void extractor(const model::Field& f, TokenStream& out) {
 // key (with the index for `multiple`): `__errors . push ( ::quorbet::util::field_error ( __e , ... ) )`.
 void push_field_error(const model::Field& f, TokenStream& out) {
     const syntax::Token name = name_lit(f);
-    syntax::quote_into(out, {"__errors . push ( ::quorbet::util::field_error ( __e ,", source(f), ","});
     if (f.is_multiple()) {
-        syntax::quote_into(out, {"& ::quorbet::export::format ! ( \"{}[{}]\" ,", name, ", __len )"});
+        syntax::quote_into(out, {"__errors . push ( ::quorbet::util::field_error ( __e ,", source(f),
+                                 ", & ::quorbet::export::format ! ( \"{}[{}]\" ,", name, ", __len ) ) )"});
     } else {
-        syntax::quote_into(out, {name});
+        syntax::quote_into(out, {"__errors . push ( ::quorbet::util::field_error ( __e ,", source(f), ",", name, ") )"});
     }
-    syntax::quote_into(out, {") )"});
 }
 
 // The block of an arm: the value pushed, or set once with a second one a duplicate
@@ -79,16 +79,16 @@ void arm_body(const model::Field& f, TokenStream& out) {
         syntax::quote_into(out, {"} }"});
         return;
     }
-    syntax::quote_into(out, {"if ::quorbet::util::first_read ( & mut", id, ". 0 ,"});
     if (f.aliases.empty() || f.attribute) {
-        syntax::quote_into(out, {name_lit(f)});
+        syntax::quote_into(out, {"if ::quorbet::util::first_read ( & mut", id, ". 0 ,", name_lit(f), ",", source(f),
+                                 ", & mut __errors ) { match"});
     } else {
-        syntax::quote_into(out, {"__name . as_str ( )"});
+        syntax::quote_into(out, {"if ::quorbet::util::first_read ( & mut", id, ". 0 , __name . as_str ( ) ,", source(f),
+                                 ", & mut __errors ) { match"});
     }
-    syntax::quote_into(out, {",", source(f), ", & mut __errors ) { match"});
     extractor(f, out);
-    syntax::quote_into(out, {"{ ::quorbet::export::Ok ( __val ) =>", id, ". 1 = ::quorbet::export::Some ( __val ) ,",
-                             "::quorbet::export::Err ( __e ) =>"});
+    syntax::quote_into(out, {"{ ::quorbet::export::Ok ( __val ) =>", id,
+                             ". 1 = ::quorbet::export::Some ( __val ) , ::quorbet::export::Err ( __e ) =>"});
     push_field_error(f, out);
     syntax::quote_into(out, {", } }"});
 }
@@ -108,21 +108,25 @@ void flatten_call(const model::Field& f, Str call, TokenStream& out) {
 void to_tokens(const FlattenRoute& piece, TokenStream& out) {
     const model::Field& f = piece.field;
     syntax::quote_into(out, {"if"});
-    flatten_call(f, "has_key ( __other )", out);
-    syntax::quote_into(out, {"{", local(f), ". push ( __item . clone ( ) ) ; }"});
+    flatten_call(f, "has_key ( __other ) {", out);
+    syntax::quote_into(out, {local(f), ". push ( __item . clone ( ) ) ; }"});
 }
 
 void to_tokens(const Declaration& piece, TokenStream& out) {
     const model::Field& f = piece.field;
-    syntax::quote_into(out, {"let", piece.is_mutable ? "mut" : "", local(f), ":"});
+    const char* let = piece.is_mutable ? "let mut" : "let";
     if (f.is_flattened()) {
-        syntax::quote_into(out, {"::quorbet::export::Vec < ::quorbet::syntax::NestedNode > = ::quorbet::export::Vec::new ( ) ;"});
+        syntax::quote_into(out, {let, local(f),
+                                 ": ::quorbet::export::Vec < ::quorbet::syntax::NestedNode > = ::quorbet::export::Vec::new ( ) ;"});
     } else if (f.is_multiple()) {
+        syntax::quote_into(out, {let, local(f), ":"});
         syntax::to_tokens(f.ty, out);
-        syntax::quote_into(out, {"=", quote_spanned(type_span(f), {"::quorbet::export::Default::default ( )"}), ";"});
+        syntax::quote_into(out, {"="});
+        syntax::quote_spanned_into(out, type_span(f), {"::quorbet::export::Default::default ( )"});
+        syntax::quote_into(out, {";"});
     } else {
         // The type is written in place, as the rest: a declaration per field adds up.
-        syntax::quote_into(out, {"( ::quorbet::export::bool , ::quorbet::export::Option <"});
+        syntax::quote_into(out, {let, local(f), ": ( ::quorbet::export::bool , ::quorbet::export::Option <"});
         syntax::to_tokens(f.ty, out);
         syntax::quote_into(out, {"> ) = ( false , ::quorbet::export::None ) ;"});
     }
@@ -131,7 +135,8 @@ void to_tokens(const Declaration& piece, TokenStream& out) {
 void to_tokens(const MatchArm& piece, TokenStream& out) {
     const model::Field& f = piece.field;
     if (f.is_skipped() || f.is_flattened()) return;
-    syntax::quote_into(out, {key_pattern(f.name_in_attr(), model::alias_names(f)), "=> {"});
+    key_pattern(f, out);
+    syntax::quote_into(out, {"=> {"});
     arm_body(f, out);
     syntax::quote_into(out, {"}"});
 }
@@ -139,8 +144,7 @@ void to_tokens(const MatchArm& piece, TokenStream& out) {
 void to_tokens(const AttributeArm& piece, TokenStream& out) {
     const model::Field& f = piece.field;
     if (f.is_skipped()) return;
-    const TokenStream keep = piece.keep_first ? quote({"__first . get_or_insert ( __attr ) ;"}) : TokenStream();
-    syntax::quote_into(out, {name_lit(f), "=> {", keep});
+    syntax::quote_into(out, {name_lit(f), piece.keep_first ? "=> { __first . get_or_insert ( __attr ) ;" : "=> {"});
     arm_body(f, out);
     syntax::quote_into(out, {"}"});
 }
@@ -148,27 +152,27 @@ void to_tokens(const AttributeArm& piece, TokenStream& out) {
 void to_tokens(const Initializer& piece, TokenStream& out) {
     const model::Field& f = piece.field;
     const syntax::Token id = local(f);
-    syntax::quote_into(out, {f.ident.token, ":"});
     if (f.is_flattened()) {
-        syntax::quote_into(out, {id, ". expect (", kChecked, ")"});
+        syntax::quote_into(out, {f.ident.token, ":", id, ". expect (", kChecked, ")"});
         return;
     }
     if (!f.default_expr) {
         if (f.is_multiple()) {
-            syntax::quote_into(out, {id});
+            syntax::quote_into(out, {f.ident.token, ":", id});
         } else {
-            syntax::quote_into(out, {id, ". 1 . expect (", kChecked, ")"});
+            syntax::quote_into(out, {f.ident.token, ":", id, ". 1 . expect (", kChecked, ")"});
         }
         return;
     }
     if (f.is_multiple()) {
-        syntax::quote_into(out, {"if !", id, "."});
+        syntax::quote_into(out, {f.ident.token, ": if !", id, "."});
         syntax::quote_spanned_into(out, type_span(f), {"is_empty"});
         syntax::quote_into(out, {"( ) {", id, "} else {"});
         default_tokens(*f.default_expr, &f, out);
         syntax::quote_into(out, {"}"});
     } else {
-        syntax::quote_into(out, {"match", id, ". 1 { ::quorbet::export::Some ( __val ) => __val , ::quorbet::export::None =>"});
+        syntax::quote_into(out, {f.ident.token, ": match", id,
+                                 ". 1 { ::quorbet::export::Some ( __val ) => __val , ::quorbet::export::None =>"});
         default_tokens(*f.default_expr, &f, out);
         syntax::quote_into(out, {", }"});
     }
@@ -181,29 +185,27 @@ void to_tokens(const CheckMissing& piece, TokenStream& out) {
         // its errors joining this level's one by one, as if they were its own, and
         // spanned where this level's missing keys are.
         const syntax::Token id = local(f);
-        syntax::quote_into(out, {"let", id, "="});
         // After a syntax error its keys may have gone unread: it is not read at all.
-        if (!piece.guard.empty()) syntax::quote_into(out, {"if __broken { ::quorbet::export::None } else {"});
-        syntax::quote_into(out, {"match <"});
+        const bool guarded = piece.guarded;
+        syntax::quote_into(out, {"let", id, guarded ? "= if __broken { ::quorbet::export::None } else { match <" : "= match <"});
         syntax::to_tokens(f.ty, out);
         syntax::quote_into(out, {"as"});
         syntax::quote_spanned_into(out, type_span(f), {"::quorbet::FromMeta"});
-        syntax::quote_into(out, {"> :: from_list ( &", id, ") {",
-                                 "::quorbet::export::Ok ( __val ) => ::quorbet::export::Some ( __val ) ,",
+        syntax::quote_into(out, {"> :: from_list ( &", id,
+                                 ") { ::quorbet::export::Ok ( __val ) => ::quorbet::export::Some ( __val ) , "
                                  "::quorbet::export::Err ( __err ) => { __errors . extend ( __err"});
         if (!piece.at.empty()) syntax::quote_into(out, {". into_iter ( ) . map ( | __e | __e", piece.at, ")"});
-        syntax::quote_into(out, {") ; ::quorbet::export::None } }"});
-        if (!piece.guard.empty()) syntax::quote_into(out, {"}"});
-        syntax::quote_into(out, {";"});
+        syntax::quote_into(out, {guarded ? ") ; ::quorbet::export::None } } } ;" : ") ; ::quorbet::export::None } } ;"});
         return;
     }
     if (!f.required()) return;
-    if (piece.guard.empty() && piece.at.empty()) {
+    if (!piece.guarded && piece.at.empty()) {
         syntax::quote_into(out, {"::quorbet::util::require (", local(f), ". 0 ,", name_lit(f), ", & mut __errors ) ;"});
         return;
     }
-    syntax::quote_into(out, {"if !", local(f), ". 0", piece.guard, "{ __errors . push ( ::quorbet::Error::missing_field (",
-                      name_lit(f), ")", piece.at, ") ; }"});
+    syntax::quote_into(out, {"if !", local(f), piece.guarded ? ". 0 && ! __broken" : ". 0",
+                             "{ __errors . push ( ::quorbet::Error::missing_field (", name_lit(f), ")", piece.at,
+                             ") ; }"});
 }
 
 }  // namespace quorbet::codegen

@@ -5,32 +5,29 @@
 
 namespace quorbet::codegen {
 
-syntax::TokenStream string_literal(Str text) {
-    syntax::Quote q;
-    q.string(text);
-    return std::move(q).finish();
-}
-
-syntax::TokenStream string_literals(const Vec<String>& texts, Str separator) {
-    syntax::Quote q;
+void string_literals(const Vec<String>& texts, char separator, syntax::TokenStream& out) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (i > 0) q.add(separator);
-        q.string(texts[i]);
+        if (i > 0) out.push_punct(separator, syntax::Spacing::Alone, syntax::Span::call_site());
+        out.push(syntax::Token::string_literal(texts[i], syntax::Span::call_site()));
     }
-    return std::move(q).finish();
 }
 
-syntax::TokenStream key_pattern(Str name, const Vec<String>& aliases) {
-    syntax::Quote q;
-    q.string(name);
-    for (const String& alias : aliases) q.add("|").string(alias);
-    return std::move(q).finish();
+void key_pattern(const model::Keys& member, syntax::TokenStream& out) {
+    out.push(syntax::Token::string_literal(member.name_in_attr(), syntax::Span::call_site()));
+    for (const model::Alias& alias : member.aliases) {
+        out.push_punct('|', syntax::Spacing::Alone, syntax::Span::call_site());
+        out.push(syntax::Token::string_literal(alias.name, syntax::Span::call_site()));
+    }
 }
 
-syntax::TokenStream unknown_keyword_error(const Vec<String>& known) {
-    if (known.empty()) return syntax::quote({"::quorbet::Error::unknown_field ( __other )"});
-    return syntax::quote({"::quorbet::Error::unknown_field_with_alts ( __other , & [", string_literals(known, ","),
-                          "] )"});
+void unknown_keyword_error(const Vec<String>& known, syntax::TokenStream& out) {
+    if (known.empty()) {
+        syntax::quote_into(out, {"::quorbet::Error::unknown_field ( __other )"});
+        return;
+    }
+    syntax::quote_into(out, {"::quorbet::Error::unknown_field_with_alts ( __other , & ["});
+    string_literals(known, ',', out);
+    syntax::quote_into(out, {"] )"});
 }
 
 }  // namespace quorbet::codegen

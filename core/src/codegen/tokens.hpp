@@ -1,22 +1,20 @@
 // Small pieces of generated code that several generators emit: string literals made
-// from names, and the unknown-keyword error.
+// from names, and the unknown-keyword error. Each is appended in place.
 #pragma once
 
-#include "base/str.hpp"
 #include "base/string.hpp"
-#include "syntax/token.hpp"
 #include "base/vec.hpp"
+#include "model/field.hpp"
+#include "syntax/token.hpp"
 
 namespace quorbet::codegen {
 
-// `"text"` at the call site.
-[[nodiscard]] syntax::TokenStream string_literal(Str text);
 // `"a" , "b"` (or with another separator) at the call site, in order.
-[[nodiscard]] syntax::TokenStream string_literals(const Vec<String>& texts, Str separator);
-// The pattern of a key's match arm: `"name"`, or with its aliases `"name" | "tbl"`.
-[[nodiscard]] syntax::TokenStream key_pattern(Str name, const Vec<String>& aliases);
+void string_literals(const Vec<String>& texts, char separator, syntax::TokenStream& out);
+// The pattern of a member's match arm: `"name"`, or with its aliases `"name" | "tbl"`.
+void key_pattern(const model::Keys& member, syntax::TokenStream& out);
 // `::quorbet::Error::unknown_field ( __other )`, or with the known keywords as
 // alternatives: `::quorbet::Error::unknown_field_with_alts ( __other , & [ "a" , "b" ] )`.
-[[nodiscard]] syntax::TokenStream unknown_keyword_error(const Vec<String>& known);
+void unknown_keyword_error(const Vec<String>& known, syntax::TokenStream& out);
 
 }  // namespace quorbet::codegen
