@@ -1,6 +1,7 @@
 // Emitting the error list's declaration and early return.
 #include "codegen/error.hpp"
 
+#include "codegen/tokens.hpp"
 #include "syntax/quote.hpp"
 
 namespace quorbet::codegen {
@@ -14,7 +15,7 @@ void to_tokens(const ErrorCheck& piece, syntax::TokenStream& out) {
         out, {"if ! __errors . is_empty ( ) { return ::quorbet::export::Err ( ::quorbet::Error::multiple ( __errors )"});
     if (piece.location) {
         syntax::quote_into(out, {". at ("});
-        out.push(syntax::Token::string_literal(*piece.location, syntax::Span::call_site()));
+        string_literal(*piece.location, out);
         syntax::quote_into(out, {") ) ; }"});
     } else {
         syntax::quote_into(out, {") ; }"});

@@ -144,7 +144,8 @@ void to_tokens(const MatchArm& piece, TokenStream& out) {
 void to_tokens(const AttributeArm& piece, TokenStream& out) {
     const model::Field& f = piece.field;
     if (f.is_skipped()) return;
-    syntax::quote_into(out, {name_lit(f), piece.keep_first ? "=> { __first . get_or_insert ( __attr ) ;" : "=> {"});
+    string_literal(f.key(), out);
+    syntax::quote_into(out, {piece.keep_first ? "=> { __first . get_or_insert ( __attr ) ;" : "=> {"});
     arm_body(f, out);
     syntax::quote_into(out, {"}"});
 }

@@ -85,9 +85,11 @@ void flatten_impl(const model::Container& item, TokenStream& out) {
         if (f.is_flattened()) {
             flatten_call(f, "has_key ( __name )", out);
         } else {
-            syntax::quote_into(out, {"__name ==", syntax::Token::string_literal(f.name_in_attr(), syntax::Span::call_site())});
+            syntax::quote_into(out, {"__name =="});
+            string_literal(f.name_in_attr(), out);
             for (const model::Alias& alias : f.aliases) {
-                syntax::quote_into(out, {"|| __name ==", syntax::Token::string_literal(alias.name, syntax::Span::call_site())});
+                syntax::quote_into(out, {"|| __name =="});
+                string_literal(alias.name, out);
             }
         }
     }

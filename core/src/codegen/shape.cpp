@@ -1,6 +1,7 @@
 // Emitting the shape checks.
 #include "codegen/shape.hpp"
 
+#include "codegen/tokens.hpp"
 #include "syntax/quote.hpp"
 
 namespace quorbet::codegen {
@@ -12,8 +13,9 @@ namespace {
 constexpr const char* kOkUnit = "::quorbet::export::Ok ( ( ) )";
 
 void unsupported(Str name, TokenStream& out) {
-    syntax::Token literal = syntax::Token::string_literal(name, syntax::Span::call_site());
-    syntax::quote_into(out, {"::quorbet::export::Err ( ::quorbet::Error::unsupported_shape (", literal, ") )"});
+    syntax::quote_into(out, {"::quorbet::export::Err ( ::quorbet::Error::unsupported_shape ("});
+    string_literal(name, out);
+    syntax::quote_into(out, {") )"});
 }
 
 void match_arm(Str pattern, Str name, bool supported, TokenStream& out) {

@@ -5,18 +5,22 @@
 
 namespace quorbet::codegen {
 
+void string_literal(Str text, syntax::TokenStream& out) {
+    out.push(syntax::Token::string_literal(text, syntax::Span::call_site()));
+}
+
 void string_literals(const Vec<String>& texts, char separator, syntax::TokenStream& out) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (i > 0) out.push_punct(separator, syntax::Spacing::Alone, syntax::Span::call_site());
-        out.push(syntax::Token::string_literal(texts[i], syntax::Span::call_site()));
+        string_literal(texts[i], out);
     }
 }
 
 void key_pattern(const model::Keys& member, syntax::TokenStream& out) {
-    out.push(syntax::Token::string_literal(member.name_in_attr(), syntax::Span::call_site()));
+    string_literal(member.name_in_attr(), out);
     for (const model::Alias& alias : member.aliases) {
         out.push_punct('|', syntax::Spacing::Alone, syntax::Span::call_site());
-        out.push(syntax::Token::string_literal(alias.name, syntax::Span::call_site()));
+        string_literal(alias.name, out);
     }
 }
 

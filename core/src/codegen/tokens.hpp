@@ -2,6 +2,7 @@
 // from names, and the unknown-keyword error. Each is appended in place.
 #pragma once
 
+#include "base/str.hpp"
 #include "base/string.hpp"
 #include "base/vec.hpp"
 #include "model/field.hpp"
@@ -9,6 +10,8 @@
 
 namespace quorbet::codegen {
 
+// `"text"` at the call site.
+void string_literal(Str text, syntax::TokenStream& out);
 // `"a" , "b"` (or with another separator) at the call site, in order.
 void string_literals(const Vec<String>& texts, char separator, syntax::TokenStream& out);
 // The pattern of a member's match arm: `"name"`, or with its aliases `"name" | "tbl"`.

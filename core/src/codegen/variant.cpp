@@ -55,7 +55,7 @@ void to_tokens(const DataMatchArm& piece, TokenStream& out) {
         key_pattern(v, out);
         syntax::quote_into(out, {"=> { ::quorbet::export::Ok (", piece.enum_ident.token, "::", v.ident.token,
                                  "( ::quorbet::FromMeta::from_meta ( __nested ) . map_err ( | __e | __e . at ("});
-        out.push(syntax::Token::string_literal(v.name_in_attr(), syntax::Span::call_site()));
+        string_literal(v.name_in_attr(), out);
         syntax::quote_into(out, {") ) ? ) ) }"});
     } else {
         abandon("Match arms aren't supported for tuple variants yet");
