@@ -4,7 +4,6 @@
 #include "codegen/field.hpp"
 #include "codegen/tokens.hpp"
 #include "codegen/trait_impl.hpp"
-#include "syntax/quote.hpp"
 
 namespace quorbet::codegen {
 
@@ -55,32 +54,32 @@ void extractor(const AttrWalk& walk, TokenStream& out) {
     if (!parses && !forwards && !whole) {
         // No walk; an `attrs` field still gets the (empty) list it is built from.
         if (walk.has_attrs_field) {
-            syntax::quote_into(out, {"let __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > = "
-                                     "::quorbet::export::Vec::new ( ) ;"});
+            out << "let __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > = "
+                   "::quorbet::export::Vec::new ( ) ;";
         }
         return;
     }
     const bool first = keeps_first(walk);
     const bool broken = keeps_broken(walk);
-    if (first) syntax::quote_into(out, {"let mut __first = ::quorbet::export::None ;"});
-    if (broken) syntax::quote_into(out, {"let mut __broken = false ;"});
+    if (first) out << "let mut __first = ::quorbet::export::None ;";
+    if (broken) out << "let mut __broken = false ;";
     // The path is read with `path()`: the runtime's attribute node keeps it inside
     // its meta item, not as a field. The walk is written in place.
-    syntax::quote_into(out, {"let mut __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > = "
-                             "::quorbet::export::Vec::new ( ) ; for __attr in",
-                             walk.attrs, "{ match ::quorbet::util::PathName::of ( __attr . path ( ) ) . as_str ( ) {"});
+    out << "let mut __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > = "
+           "::quorbet::export::Vec::new ( ) ; for __attr in"
+        << walk.attrs << "{ match ::quorbet::util::PathName::of ( __attr . path ( ) ) . as_str ( ) {";
     if (parses) {
         // The named attributes, `"a" | "b::c"`, parsed into the fields' loop, where an
         // enum abandons.
         string_literals(walk.attr_names.to_strings(), '|', out);
-        syntax::quote_into(out, {first ? "=> { __first . get_or_insert ( __attr ) ;" : "=> {",
-                                 "match ::quorbet::util::parse_attribute_items ( __attr ) { "
-                                 "::quorbet::export::Ok ( __data ) => { "
-                                 "if __data . is_empty ( ) { continue ; } let __items = & __data ;"});
+        out << (first ? "=> { __first . get_or_insert ( __attr ) ;" : "=> {")
+            << "match ::quorbet::util::parse_attribute_items ( __attr ) { "
+               "::quorbet::export::Ok ( __data ) => { "
+               "if __data . is_empty ( ) { continue ; } let __items = & __data ;";
         make_field_ctx(walk.item).core_loop(out);
-        syntax::quote_into(out, {broken ? "} ::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ; "
-                                          "__broken = true ; } } }"
-                                        : "} ::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ; } } }"});
+        out << (broken ? "} ::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ; "
+                         "__broken = true ; } } }"
+                       : "} ::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ; } } }");
     }
     if (whole) {
         for (const model::Field& f : walk.item.data.as_struct()->fields) {
@@ -89,12 +88,12 @@ void extractor(const AttrWalk& walk, TokenStream& out) {
     }
     // The forwarded attributes are pushed onto `__fwd_attrs`.
     if (!forwards) {
-        syntax::quote_into(out, {"_ => { } } }"});
+        out << "_ => { } } }";
     } else if (forward->all) {
-        syntax::quote_into(out, {"_ => __fwd_attrs . push ( __attr . clone ( ) ) } }"});
+        out << "_ => __fwd_attrs . push ( __attr . clone ( ) ) } }";
     } else {
         string_literals(forward->paths.to_strings(), '|', out);
-        syntax::quote_into(out, {"=> __fwd_attrs . push ( __attr . clone ( ) ) , _ => { } } }"});
+        out << "=> __fwd_attrs . push ( __attr . clone ( ) ) , _ => { } } }";
     }
 }
 

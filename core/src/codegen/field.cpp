@@ -4,13 +4,10 @@
 #include "codegen/default_expr.hpp"
 #include "codegen/postfix_transform.hpp"
 #include "codegen/tokens.hpp"
-#include "syntax/quote.hpp"
 
 namespace quorbet::codegen {
 namespace {
 
-using syntax::quote;
-using syntax::quote_spanned;
 using syntax::TokenStream;
 
 syntax::Token name_lit(const model::Field& f) { return syntax::Token::string_literal(f.key(), syntax::Span::call_site()); }
@@ -35,17 +32,17 @@ const char* source(const model::Field& f) { return f.attribute ? "__attr" : "& _
 // Like the rest of an arm, it is written in place: the arms are most of the output.
 void extractor(const model::Field& f, TokenStream& out) {
     if (f.attribute) {
-        syntax::quote_into(out, {"::quorbet::syntax::MetaNode::from_attribute ( __attr ) . and_then ( | __inner |"});
+        out << "::quorbet::syntax::MetaNode::from_attribute ( __attr ) . and_then ( | __inner |";
     }
     if (f.with) {
         syntax::to_tokens(*f.with, out);
-        syntax::quote_into(out, {f.attribute ? "( & __inner ) )" : "( __inner )"});
+        out << (f.attribute ? "( & __inner ) )" : "( __inner )");
     } else if (f.attribute) {
         // The whole call is at the type: rustc reports the missing `FromMeta` at the call.
-        syntax::quote_spanned_into(out, type_span(f), {"::quorbet::FromMeta::from_meta ( & __inner )"});
-        syntax::quote_into(out, {")"});
+        spanned(out, type_span(f), "::quorbet::FromMeta::from_meta ( & __inner )");
+        out << ")";
     } else {
-        syntax::quote_spanned_into(out, type_span(f), {"::quorbet::FromMeta::from_meta ( __inner )"});
+        spanned(out, type_span(f), "::quorbet::FromMeta::from_meta ( __inner )");
     }
     if (f.post_transform) postfix_tokens(*f.post_transform, out);
 }
@@ -55,10 +52,10 @@ void extractor(const model::Field& f, TokenStream& out) {
 void push_field_error(const model::Field& f, TokenStream& out) {
     const syntax::Token name = name_lit(f);
     if (f.is_multiple()) {
-        syntax::quote_into(out, {"__errors . push ( ::quorbet::util::field_error ( __e ,", source(f),
-                                 ", & ::quorbet::export::format ! ( \"{}[{}]\" ,", name, ", __len ) ) )"});
+        out << "__errors . push ( ::quorbet::util::field_error ( __e ," << source(f)
+            << ", & ::quorbet::export::format ! ( \"{}[{}]\" ," << name << ", __len ) ) )";
     } else {
-        syntax::quote_into(out, {"__errors . push ( ::quorbet::util::field_error ( __e ,", source(f), ",", name, ") )"});
+        out << "__errors . push ( ::quorbet::util::field_error ( __e ," << source(f) << "," << name << ") )";
     }
 }
 
@@ -68,29 +65,29 @@ void arm_body(const model::Field& f, TokenStream& out) {
     const syntax::Token id = local(f);
     if (f.is_multiple()) {
         const syntax::Span at = type_span(f);
-        syntax::quote_into(out, {"let __len =", id, "."});
-        syntax::quote_spanned_into(out, at, {"len"});
-        syntax::quote_into(out, {"( ) ; match"});
+        out << "let __len =" << id << ".";
+        spanned(out, at, "len");
+        out << "( ) ; match";
         extractor(f, out);
-        syntax::quote_into(out, {"{ ::quorbet::export::Ok ( __val ) => {", id, "."});
-        syntax::quote_spanned_into(out, at, {"push"});
-        syntax::quote_into(out, {"( __val ) } ::quorbet::export::Err ( __e ) => {"});
+        out << "{ ::quorbet::export::Ok ( __val ) => {" << id << ".";
+        spanned(out, at, "push");
+        out << "( __val ) } ::quorbet::export::Err ( __e ) => {";
         push_field_error(f, out);
-        syntax::quote_into(out, {"} }"});
+        out << "} }";
         return;
     }
     if (f.aliases.empty() || f.attribute) {
-        syntax::quote_into(out, {"if ::quorbet::util::first_read ( & mut", id, ". 0 ,", name_lit(f), ",", source(f),
-                                 ", & mut __errors ) { match"});
+        out << "if ::quorbet::util::first_read ( & mut" << id << ". 0 ," << name_lit(f) << "," << source(f)
+            << ", & mut __errors ) { match";
     } else {
-        syntax::quote_into(out, {"if ::quorbet::util::first_read ( & mut", id, ". 0 , __name . as_str ( ) ,", source(f),
-                                 ", & mut __errors ) { match"});
+        out << "if ::quorbet::util::first_read ( & mut" << id << ". 0 , __name . as_str ( ) ," << source(f)
+            << ", & mut __errors ) { match";
     }
     extractor(f, out);
-    syntax::quote_into(out, {"{ ::quorbet::export::Ok ( __val ) =>", id,
-                             ". 1 = ::quorbet::export::Some ( __val ) , ::quorbet::export::Err ( __e ) =>"});
+    out << "{ ::quorbet::export::Ok ( __val ) =>" << id
+        << ". 1 = ::quorbet::export::Some ( __val ) , ::quorbet::export::Err ( __e ) =>";
     push_field_error(f, out);
-    syntax::quote_into(out, {", } }"});
+    out << ", } }";
 }
 
 constexpr const char* kChecked = "\"Uninitialized fields without defaults were already checked\"";
@@ -98,37 +95,37 @@ constexpr const char* kChecked = "\"Uninitialized fields without defaults were a
 }  // namespace
 
 void flatten_call(const model::Field& f, Str call, TokenStream& out) {
-    syntax::quote_into(out, {"<"});
+    out << "<";
     syntax::to_tokens(f.ty, out);
-    syntax::quote_into(out, {"as"});
-    syntax::quote_spanned_into(out, type_span(f), {"::quorbet::util::Flatten"});
-    syntax::quote_into(out, {"> ::", call});
+    out << "as";
+    spanned(out, type_span(f), "::quorbet::util::Flatten");
+    out << "> ::" << call;
 }
 
 void to_tokens(const FlattenRoute& piece, TokenStream& out) {
     const model::Field& f = piece.field;
-    syntax::quote_into(out, {"if"});
+    out << "if";
     flatten_call(f, "has_key ( __other ) {", out);
-    syntax::quote_into(out, {local(f), ". push ( __item . clone ( ) ) ; }"});
+    out << local(f) << ". push ( __item . clone ( ) ) ; }";
 }
 
 void to_tokens(const Declaration& piece, TokenStream& out) {
     const model::Field& f = piece.field;
     const char* let = piece.is_mutable ? "let mut" : "let";
     if (f.is_flattened()) {
-        syntax::quote_into(out, {let, local(f),
-                                 ": ::quorbet::export::Vec < ::quorbet::syntax::NestedNode > = ::quorbet::export::Vec::new ( ) ;"});
+        out << let << local(f)
+            << ": ::quorbet::export::Vec < ::quorbet::syntax::NestedNode > = ::quorbet::export::Vec::new ( ) ;";
     } else if (f.is_multiple()) {
-        syntax::quote_into(out, {let, local(f), ":"});
+        out << let << local(f) << ":";
         syntax::to_tokens(f.ty, out);
-        syntax::quote_into(out, {"="});
-        syntax::quote_spanned_into(out, type_span(f), {"::quorbet::export::Default::default ( )"});
-        syntax::quote_into(out, {";"});
+        out << "=";
+        spanned(out, type_span(f), "::quorbet::export::Default::default ( )");
+        out << ";";
     } else {
         // The type is written in place, as the rest: a declaration per field adds up.
-        syntax::quote_into(out, {let, local(f), ": ( ::quorbet::export::bool , ::quorbet::export::Option <"});
+        out << let << local(f) << ": ( ::quorbet::export::bool , ::quorbet::export::Option <";
         syntax::to_tokens(f.ty, out);
-        syntax::quote_into(out, {"> ) = ( false , ::quorbet::export::None ) ;"});
+        out << "> ) = ( false , ::quorbet::export::None ) ;";
     }
 }
 
@@ -136,46 +133,46 @@ void to_tokens(const MatchArm& piece, TokenStream& out) {
     const model::Field& f = piece.field;
     if (f.is_skipped() || f.is_flattened()) return;
     key_pattern(f, out);
-    syntax::quote_into(out, {"=> {"});
+    out << "=> {";
     arm_body(f, out);
-    syntax::quote_into(out, {"}"});
+    out << "}";
 }
 
 void to_tokens(const AttributeArm& piece, TokenStream& out) {
     const model::Field& f = piece.field;
     if (f.is_skipped()) return;
     string_literal(f.key(), out);
-    syntax::quote_into(out, {piece.keep_first ? "=> { __first . get_or_insert ( __attr ) ;" : "=> {"});
+    out << (piece.keep_first ? "=> { __first . get_or_insert ( __attr ) ;" : "=> {");
     arm_body(f, out);
-    syntax::quote_into(out, {"}"});
+    out << "}";
 }
 
 void to_tokens(const Initializer& piece, TokenStream& out) {
     const model::Field& f = piece.field;
     const syntax::Token id = local(f);
     if (f.is_flattened()) {
-        syntax::quote_into(out, {f.ident.token, ":", id, ". expect (", kChecked, ")"});
+        out << f.ident.token << ":" << id << ". expect (" << kChecked << ")";
         return;
     }
     if (!f.default_expr) {
         if (f.is_multiple()) {
-            syntax::quote_into(out, {f.ident.token, ":", id});
+            out << f.ident.token << ":" << id;
         } else {
-            syntax::quote_into(out, {f.ident.token, ":", id, ". 1 . expect (", kChecked, ")"});
+            out << f.ident.token << ":" << id << ". 1 . expect (" << kChecked << ")";
         }
         return;
     }
     if (f.is_multiple()) {
-        syntax::quote_into(out, {f.ident.token, ": if !", id, "."});
-        syntax::quote_spanned_into(out, type_span(f), {"is_empty"});
-        syntax::quote_into(out, {"( ) {", id, "} else {"});
+        out << f.ident.token << ": if !" << id << ".";
+        spanned(out, type_span(f), "is_empty");
+        out << "( ) {" << id << "} else {";
         default_tokens(*f.default_expr, &f, out);
-        syntax::quote_into(out, {"}"});
+        out << "}";
     } else {
-        syntax::quote_into(out, {f.ident.token, ": match", id,
-                                 ". 1 { ::quorbet::export::Some ( __val ) => __val , ::quorbet::export::None =>"});
+        out << f.ident.token << ": match" << id
+            << ". 1 { ::quorbet::export::Some ( __val ) => __val , ::quorbet::export::None =>";
         default_tokens(*f.default_expr, &f, out);
-        syntax::quote_into(out, {", }"});
+        out << ", }";
     }
 }
 
@@ -188,25 +185,24 @@ void to_tokens(const CheckMissing& piece, TokenStream& out) {
         const syntax::Token id = local(f);
         // After a syntax error its keys may have gone unread: it is not read at all.
         const bool guarded = piece.guarded;
-        syntax::quote_into(out, {"let", id, guarded ? "= if __broken { ::quorbet::export::None } else { match <" : "= match <"});
+        out << "let" << id << (guarded ? "= if __broken { ::quorbet::export::None } else { match <" : "= match <");
         syntax::to_tokens(f.ty, out);
-        syntax::quote_into(out, {"as"});
-        syntax::quote_spanned_into(out, type_span(f), {"::quorbet::FromMeta"});
-        syntax::quote_into(out, {"> :: from_list ( &", id,
-                                 ") { ::quorbet::export::Ok ( __val ) => ::quorbet::export::Some ( __val ) , "
-                                 "::quorbet::export::Err ( __err ) => { __errors . extend ( __err"});
-        if (!piece.at.empty()) syntax::quote_into(out, {". into_iter ( ) . map ( | __e | __e", piece.at, ")"});
-        syntax::quote_into(out, {guarded ? ") ; ::quorbet::export::None } } } ;" : ") ; ::quorbet::export::None } } ;"});
+        out << "as";
+        spanned(out, type_span(f), "::quorbet::FromMeta");
+        out << "> :: from_list ( &" << id
+            << ") { ::quorbet::export::Ok ( __val ) => ::quorbet::export::Some ( __val ) , "
+               "::quorbet::export::Err ( __err ) => { __errors . extend ( __err";
+        if (!piece.at.empty()) out << ". into_iter ( ) . map ( | __e | __e" << piece.at << ")";
+        out << (guarded ? ") ; ::quorbet::export::None } } } ;" : ") ; ::quorbet::export::None } } ;");
         return;
     }
     if (!f.required()) return;
     if (!piece.guarded && piece.at.empty()) {
-        syntax::quote_into(out, {"::quorbet::util::require (", local(f), ". 0 ,", name_lit(f), ", & mut __errors ) ;"});
+        out << "::quorbet::util::require (" << local(f) << ". 0 ," << name_lit(f) << ", & mut __errors ) ;";
         return;
     }
-    syntax::quote_into(out, {"if !", local(f), piece.guarded ? ". 0 && ! __broken" : ". 0",
-                             "{ __errors . push ( ::quorbet::Error::missing_field (", name_lit(f), ")", piece.at,
-                             ") ; }"});
+    out << "if !" << local(f) << (piece.guarded ? ". 0 && ! __broken" : ". 0")
+        << "{ __errors . push ( ::quorbet::Error::missing_field (" << name_lit(f) << ")" << piece.at << ") ; }";
 }
 
 }  // namespace quorbet::codegen

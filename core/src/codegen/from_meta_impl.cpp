@@ -9,7 +9,6 @@
 #include "codegen/tokens.hpp"
 #include "codegen/trait_impl.hpp"
 #include "codegen/variant.hpp"
-#include "syntax/quote.hpp"
 
 namespace quorbet::codegen {
 namespace {
@@ -22,8 +21,7 @@ constexpr Str kFlatten = "::quorbet::util::Flatten"_s;
 // A struct with named fields: read from a list of its keywords. Most of the output is
 // this body, so it is written in place.
 void named_body(const model::Container& b, TokenStream& out) {
-    syntax::quote_into(
-        out, {"fn from_list ( __items : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {"});
+    out << "fn from_list ( __items : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {";
     local_declarations(b, false, out);
     to_tokens(ErrorDeclaration{}, out);
     const FieldsGen fields = make_field_ctx(b);
@@ -31,11 +29,11 @@ void named_body(const model::Container& b, TokenStream& out) {
     require_fields(b, out);
     to_tokens(ErrorCheck{}, out);
     fallback_decl(b, out);
-    syntax::quote_into(out, {"::quorbet::export::Ok ( Self {"});
+    out << "::quorbet::export::Ok ( Self {";
     fields.initializers(out);
-    syntax::quote_into(out, {"} )"});
+    out << "} )";
     post_transform_call(b, out);
-    syntax::quote_into(out, {"}"});
+    out << "}";
 }
 
 // Room for a named struct's two impls, so the output never grows by copying itself.
@@ -75,36 +73,36 @@ void flatten_impl(const model::Container& item, TokenStream& out) {
     const bool no_keys = own.empty() && !flattens;
     open_impl(kFlatten, kFromMeta, item, out);
     // `has_key`: the keys read at this level, then those of its flattened fields.
-    syntax::quote_into(out, {tests ? "fn has_key ( __name : & str ) -> ::quorbet::export::bool {"
-                                    : "fn has_key ( _ : & str ) -> ::quorbet::export::bool {"});
+    out << (tests ? "fn has_key ( __name : & str ) -> ::quorbet::export::bool {"
+                  : "fn has_key ( _ : & str ) -> ::quorbet::export::bool {");
     bool first = true;
     for (const model::Field& f : fields.fields) {
         if (f.is_skipped()) continue;
-        if (!first) syntax::quote_into(out, {"||"});
+        if (!first) out << "||";
         first = false;
         if (f.is_flattened()) {
             flatten_call(f, "has_key ( __name )", out);
         } else {
-            syntax::quote_into(out, {"__name =="});
+            out << "__name ==";
             string_literal(f.name_in_attr(), out);
             for (const model::Alias& alias : f.aliases) {
-                syntax::quote_into(out, {"|| __name =="});
+                out << "|| __name ==";
                 string_literal(alias.name, out);
             }
         }
     }
-    if (!tests) syntax::quote_into(out, {"false"});
-    syntax::quote_into(out, {no_keys ? "} fn keys ( _ : & mut ::quorbet::export::Vec < & 'static str > ) {"
-                                      : "} fn keys ( __into : & mut ::quorbet::export::Vec < & 'static str > ) {"});
+    if (!tests) out << "false";
+    out << (no_keys ? "} fn keys ( _ : & mut ::quorbet::export::Vec < & 'static str > ) {"
+                    : "} fn keys ( __into : & mut ::quorbet::export::Vec < & 'static str > ) {");
     if (!own.empty()) {
-        syntax::quote_into(out, {"__into . extend_from_slice ( & ["});
+        out << "__into . extend_from_slice ( & [";
         string_literals(own, ',', out);
-        syntax::quote_into(out, {"] ) ;"});
+        out << "] ) ;";
     }
     for (const model::Field& f : fields.fields) {
         if (!f.is_skipped() && f.is_flattened()) flatten_call(f, "keys ( __into ) ;", out);
     }
-    syntax::quote_into(out, {"} }"});
+    out << "} }";
 }
 
 // An enum: a data variant from a one-item list, a unit variant from a string, and,
@@ -118,30 +116,30 @@ void enum_body(const Vec<model::Variant>& variants, const syntax::IdentNode& enu
         names.push_back(v.name_in_attr());
         reads_words = reads_words || (!v.is_skipped() && v.data.is_unit());
     }
-    syntax::quote_into(out, {"fn from_list ( __outer : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > { "
-                             "match __outer . len ( ) { "
-                             "0 => ::quorbet::export::Err ( ::quorbet::Error::too_few_items ( 1 ) ) , 1 => { "
-                             "if let ::quorbet::syntax::NestedNode::Meta ( ref __nested ) = __outer [ 0 ] { "
-                             "match ::quorbet::util::PathName::of ( __nested . path ( ) ) . as_str ( ) {"});
+    out << "fn from_list ( __outer : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > { "
+           "match __outer . len ( ) { "
+           "0 => ::quorbet::export::Err ( ::quorbet::Error::too_few_items ( 1 ) ) , 1 => { "
+           "if let ::quorbet::syntax::NestedNode::Meta ( ref __nested ) = __outer [ 0 ] { "
+           "match ::quorbet::util::PathName::of ( __nested . path ( ) ) . as_str ( ) {";
     for (const model::Variant& v : variants) to_tokens(DataMatchArm{v, enum_ident}, out);
-    syntax::quote_into(out, {"__other => ::quorbet::export::Err ("});
+    out << "__other => ::quorbet::export::Err (";
     unknown_keyword_error(names, out);
-    syntax::quote_into(out, {". with_span ( __nested ) ) } "
-                             "} else { ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) } "
-                             "} _ => ::quorbet::export::Err ( ::quorbet::Error::too_many_items ( 1 ) ) , } } "
-                             "fn from_string ( __lit : & str ) -> ::quorbet::Result < Self > { match __lit {"});
+    out << ". with_span ( __nested ) ) } "
+           "} else { ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) } "
+           "} _ => ::quorbet::export::Err ( ::quorbet::Error::too_many_items ( 1 ) ) , } } "
+           "fn from_string ( __lit : & str ) -> ::quorbet::Result < Self > { match __lit {";
     for (const model::Variant& v : variants) to_tokens(UnitMatchArm{v, enum_ident}, out);
     // The string form's fallback: the unknown value, with the names to suggest.
     if (names.empty()) {
-        syntax::quote_into(out, {"__other => ::quorbet::export::Err ( ::quorbet::Error::unknown_value ( __other ) ) } }"});
+        out << "__other => ::quorbet::export::Err ( ::quorbet::Error::unknown_value ( __other ) ) } }";
     } else {
-        syntax::quote_into(out, {"__other => ::quorbet::export::Err ( ::quorbet::Error::unknown_value_with_alts ( __other , & ["});
+        out << "__other => ::quorbet::export::Err ( ::quorbet::Error::unknown_value_with_alts ( __other , & [";
         string_literals(names, ',', out);
-        syntax::quote_into(out, {"] ) ) } }"});
+        out << "] ) ) } }";
     }
     if (reads_words) {
-        syntax::quote_into(out, {"fn from_expr ( __expr : & ::quorbet::syntax::ExprNode ) -> ::quorbet::Result < Self > { "
-                                 "::quorbet::util::from_word_expr ( __expr ) }"});
+        out << "fn from_expr ( __expr : & ::quorbet::syntax::ExprNode ) -> ::quorbet::Result < Self > { "
+               "::quorbet::util::from_word_expr ( __expr ) }";
     }
 }
 
@@ -152,7 +150,7 @@ void FromMetaImpl::to_tokens(TokenStream& out) const {
     if (const Vec<model::Variant>* variants = b.data.as_enum()) {
         open_impl(kFromMeta, kFromMeta, b, out);
         enum_body(*variants, b.ident, out);
-        syntax::quote_into(out, {"}"});
+        out << "}";
         return;
     }
     const ast::Fields<model::Field>& fields = *b.data.as_struct();
@@ -160,7 +158,7 @@ void FromMetaImpl::to_tokens(TokenStream& out) const {
         out.reserve(out.size() + estimated_tokens(fields));
         open_impl(kFromMeta, kFromMeta, b, out);
         named_body(b, out);
-        syntax::quote_into(out, {"}"});
+        out << "}";
         flatten_impl(b, out);
         return;
     }
@@ -168,27 +166,26 @@ void FromMetaImpl::to_tokens(TokenStream& out) const {
     open_impl(kFromMeta, kFromMeta, b, out);
     if (fields.is_unit()) {
         // A unit struct: read from a word.
-        syntax::quote_into(out, {"fn from_word ( ) -> ::quorbet::Result < Self > { ::quorbet::export::Ok (", b.ident.token,
-                                 ") } }"});
+        out << "fn from_word ( ) -> ::quorbet::Result < Self > { ::quorbet::export::Ok (" << b.ident.token << ") } }";
     } else {
         // A newtype struct: every form delegates to its field's type.
-        syntax::quote_into(out, {"fn from_meta ( __item : & ::quorbet::syntax::MetaNode ) -> ::quorbet::Result < Self > { "
-                                 "::quorbet::FromMeta::from_meta ( __item ) . map_err ( | __e | __e . with_span ( & __item ) ) . map (",
-                                 b.ident.token, ") } }"});
+        out << "fn from_meta ( __item : & ::quorbet::syntax::MetaNode ) -> ::quorbet::Result < Self > { "
+               "::quorbet::FromMeta::from_meta ( __item ) . map_err ( | __e | __e . with_span ( & __item ) ) . map ("
+            << b.ident.token << ") } }";
     }
 }
 
 void FromMetaImpl::unreachable_impl(const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
                                     TokenStream& out) {
     open_impl_block(kFromMeta, ident, generics, out);
-    syntax::quote_into(out, {"}"});
+    out << "}";
 }
 
 void FromMetaImpl::unreachable_flatten_impl(const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
                                             TokenStream& out) {
     open_impl_block(kFlatten, ident, generics, out);
-    syntax::quote_into(out, {"fn has_key ( _ : & str ) -> ::quorbet::export::bool { false } "
-                             "fn keys ( _ : & mut ::quorbet::export::Vec < & 'static str > ) { } }"});
+    out << "fn has_key ( _ : & str ) -> ::quorbet::export::bool { false } "
+           "fn keys ( _ : & mut ::quorbet::export::Vec < & 'static str > ) { } }";
 }
 
 }  // namespace quorbet::codegen

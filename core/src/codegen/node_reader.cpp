@@ -47,8 +47,8 @@ bool NodeReaderImpl::is_newtype() const {
 // The impl and the function's signature, its body left open.
 void NodeReaderImpl::open_function(TokenStream& out) const {
     open_impl(kind_.trait_path, "::quorbet::FromMeta"_s, item_, out);
-    syntax::quote_into(out, {"fn", kind_.function, "(", kind_.param, ":", kind_.param_type,
-                             ") -> ::quorbet::Result < Self > {"});
+    out << "fn" << kind_.function << "(" << kind_.param << ":" << kind_.param_type
+        << ") -> ::quorbet::Result < Self > {";
 }
 
 // A missing field is spanned at the first attribute the walk read, else at the node's
@@ -58,8 +58,8 @@ void NodeReaderImpl::missing_checks(const AttrWalk& w, TokenStream& out) const {
     if (fields == nullptr) return;
     const bool guarded = keeps_broken(w);
     TokenStream at;
-    if (keeps_first(w)) syntax::quote_into(at, {". with_span ( & __first )"});
-    if (!kind_.node_ident.empty()) syntax::quote_into(at, {". with_span ( &", kind_.node_ident, ")"});
+    if (keeps_first(w)) at << ". with_span ( & __first )";
+    if (!kind_.node_ident.empty()) at << ". with_span ( &" << kind_.node_ident << ")";
     for (const model::Field& f : fields->fields) {
         codegen::to_tokens(CheckMissing{f, guarded && !f.attribute, at}, out);
     }
@@ -71,11 +71,11 @@ void NodeReaderImpl::validation(TokenStream& out) const {
     if (check_call_.empty()) return;
     for (const MagicInit& m : magic_) {
         if (m.read != MagicInit::Read::Body) continue;
-        syntax::quote_into(out, {check_, "let __checked =", check_call_,
-                                 ". map_err ( | __e | __errors . push ( __e ) ) . is_ok ( ) ;"});
+        out << check_ << "let __checked =" << check_call_
+            << ". map_err ( | __e | __errors . push ( __e ) ) . is_ok ( ) ;";
         return;
     }
-    syntax::quote_into(out, {check_, "__errors . extend (", check_call_, ". err ( ) ) ;"});
+    out << check_ << "__errors . extend (" << check_call_ << ". err ( ) ) ;";
 }
 
 void NodeReaderImpl::to_tokens(TokenStream& out) const {
@@ -100,54 +100,53 @@ void NodeReaderImpl::to_tokens(TokenStream& out) const {
         const syntax::Token local =
             syntax::Token::ident("__field_" + m.name->token.text, syntax::Span::call_site());
         const bool guarded = checked && m.read == MagicInit::Read::Body;
-        syntax::quote_into(out, {"let", local, guarded ? "= if __checked {" : "="});
-        syntax::quote_spanned_into(out, at, {m.expression});
-        syntax::quote_into(out, {guarded ? ". map_err ( | __e | __errors . push ( __e ) ) . ok ( ) } else { ::quorbet::export::None } ;"
-                                         : ". map_err ( | __e | __errors . push ( __e ) ) . ok ( ) ;"});
+        out << "let" << local << (guarded ? "= if __checked {" : "=");
+        spanned(out, at, m.expression);
+        out << (guarded ? ". map_err ( | __e | __errors . push ( __e ) ) . ok ( ) } else { ::quorbet::export::None } ;"
+                        : ". map_err ( | __e | __errors . push ( __e ) ) . ok ( ) ;");
     }
     codegen::to_tokens(ErrorCheck{}, out);
     if (from_ident_) {
-        syntax::quote_into(out, {"let __default : Self = ::quorbet::export::From::from (", kind_.param,
-                                 ". ident . clone ( ) ) ;"});
+        out << "let __default : Self = ::quorbet::export::From::from (" << kind_.param << ". ident . clone ( ) ) ;";
     } else {
         fallback_decl(item_, out);
     }
     if (kind_.self_constructor) {
-        syntax::quote_into(out, {"::quorbet::export::Ok ( Self {"});
+        out << "::quorbet::export::Ok ( Self {";
     } else {
-        syntax::quote_into(out, {"::quorbet::export::Ok (", item_.ident.token, "{"});
+        out << "::quorbet::export::Ok (" << item_.ident.token << "{";
     }
     for (const MagicInit& m : magic_) {
         const syntax::Span at = syntax::Span::placed_at(m.name->token.span);
-        syntax::quote_into(out, {m.name->token, ":"});
+        out << m.name->token << ":";
         if (m.read == MagicInit::Read::Plain) {
-            syntax::quote_spanned_into(out, at, {m.expression});
+            spanned(out, at, m.expression);
         } else {
             const syntax::Token local =
                 syntax::Token::ident("__field_" + m.name->token.text, syntax::Span::call_site());
             syntax::quote_spanned_into(out, at, {local, ". expect ( \"Failed magic fields were already reported\" )"});
         }
-        syntax::quote_into(out, {","});
+        out << ",";
     }
     // A struct's field list; an enum abandons here, as it does in the walk.
     make_field_ctx(item_).initializers(out);
-    syntax::quote_into(out, {"} )"});
+    out << "} )";
     post_transform_call(item_, out);
-    syntax::quote_into(out, {"} }"});
+    out << "} }";
 }
 
 void NodeReaderImpl::newtype_tokens(Str delegate, TokenStream& out) const {
     open_function(out);
-    syntax::quote_into(out, {"::quorbet::export::Ok (", item_.ident.token, "(", delegate, "? ) )"});
+    out << "::quorbet::export::Ok (" << item_.ident.token << "(" << delegate << "? ) )";
     post_transform_call(item_, out);
-    syntax::quote_into(out, {"} }"});
+    out << "} }";
 }
 
 void NodeReaderImpl::unreachable_impl(const NodeReaderKind& kind, const syntax::IdentNode& ident,
                                       const syntax::GenericsNode& generics, TokenStream& out) {
     open_impl_block(kind.trait_path, ident, generics, out);
-    syntax::quote_into(out, {"fn", kind.function, "( _ :", kind.param_type,
-                             ") -> ::quorbet::Result < Self > { ::core::unreachable ! ( ) } }"});
+    out << "fn" << kind.function << "( _ :" << kind.param_type
+        << ") -> ::quorbet::Result < Self > { ::core::unreachable ! ( ) } }";
 }
 
 }  // namespace quorbet::codegen

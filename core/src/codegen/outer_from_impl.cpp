@@ -5,6 +5,7 @@
 #include "codegen/trait_impl.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/node.hpp"
+#include "codegen/tokens.hpp"
 #include "syntax/quote.hpp"
 #include "syntax/generics.hpp"
 #include "syntax/ty.hpp"
@@ -50,7 +51,7 @@ void add_impl_bounds(const syntax::PathNode& bound, syntax::GenericsNode& generi
 
 void wrap(Str trait, Str bound, const model::Container& item, const TokenStream& body, TokenStream& out) {
     open_impl(trait, bound, item, out);
-    syntax::quote_into(out, {body, "}"});
+    out << body << "}";
 }
 
 void open_impl(Str trait, Str bound, const model::Container& item, TokenStream& out) {
@@ -66,14 +67,14 @@ void open_impl(Str trait, Str bound, const model::Container& item, TokenStream& 
 void impl_block(Str trait, const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
                 const TokenStream& body, TokenStream& out) {
     open_impl_block(trait, ident, generics, out);
-    syntax::quote_into(out, {body, "}"});
+    out << body << "}";
 }
 
 void open_impl_block(Str trait, const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
                      TokenStream& out) {
     const syntax::ImplGenerics split = syntax::split_for_impl(generics);
-    syntax::quote_into(out, {"impl", split.impl_generics, trait, "for", ident.token, split.type_generics,
-                             split.where_clause, "{"});
+    out << "impl" << split.impl_generics << trait << "for" << ident.token << split.type_generics << split.where_clause
+        << "{";
 }
 
 }  // namespace quorbet::codegen

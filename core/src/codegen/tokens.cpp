@@ -5,6 +5,30 @@
 
 namespace quorbet::codegen {
 
+syntax::TokenStream& operator<<(syntax::TokenStream& out, const char* rust) {
+    syntax::quote_into(out, {rust});
+    return out;
+}
+
+syntax::TokenStream& operator<<(syntax::TokenStream& out, Str rust) {
+    syntax::quote_into(out, {rust});
+    return out;
+}
+
+syntax::TokenStream& operator<<(syntax::TokenStream& out, const syntax::Token& token) {
+    syntax::quote_into(out, {token});
+    return out;
+}
+
+syntax::TokenStream& operator<<(syntax::TokenStream& out, const syntax::TokenStream& tokens) {
+    out.append(tokens);
+    return out;
+}
+
+void spanned(syntax::TokenStream& out, syntax::Span span, Str rust) {
+    syntax::quote_spanned_into(out, span, {rust});
+}
+
 void string_literal(Str text, syntax::TokenStream& out) {
     out.push(syntax::Token::string_literal(text, syntax::Span::call_site()));
 }
@@ -26,12 +50,12 @@ void key_pattern(const model::Keys& member, syntax::TokenStream& out) {
 
 void unknown_keyword_error(const Vec<String>& known, syntax::TokenStream& out) {
     if (known.empty()) {
-        syntax::quote_into(out, {"::quorbet::Error::unknown_field ( __other )"});
+        out << "::quorbet::Error::unknown_field ( __other )";
         return;
     }
-    syntax::quote_into(out, {"::quorbet::Error::unknown_field_with_alts ( __other , & ["});
+    out << "::quorbet::Error::unknown_field_with_alts ( __other , & [";
     string_literals(known, ',', out);
-    syntax::quote_into(out, {"] )"});
+    out << "] )";
 }
 
 }  // namespace quorbet::codegen

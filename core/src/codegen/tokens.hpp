@@ -10,6 +10,16 @@
 
 namespace quorbet::codegen {
 
+// Generated code written in place, piece by piece: `out << "impl" << ident << "{"`.
+// Rust text is lexed with the call-site span; tokens are spliced as they are. One call
+// per piece costs less to compile than a list of parts built for `quote_into`.
+syntax::TokenStream& operator<<(syntax::TokenStream& out, const char* rust);
+syntax::TokenStream& operator<<(syntax::TokenStream& out, Str rust);
+syntax::TokenStream& operator<<(syntax::TokenStream& out, const syntax::Token& token);
+syntax::TokenStream& operator<<(syntax::TokenStream& out, const syntax::TokenStream& tokens);
+// Rust text with `span` instead of the call site.
+void spanned(syntax::TokenStream& out, syntax::Span span, Str rust);
+
 // `"text"` at the call site.
 void string_literal(Str text, syntax::TokenStream& out);
 // `"a" , "b"` (or with another separator) at the call site, in order.

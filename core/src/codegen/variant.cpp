@@ -5,7 +5,6 @@
 #include "codegen/error.hpp"
 #include "codegen/tokens.hpp"
 #include "codegen/variant_data.hpp"
-#include "syntax/quote.hpp"
 
 namespace quorbet::codegen {
 namespace {
@@ -16,18 +15,19 @@ using syntax::TokenStream;
 void struct_arm(const model::Variant& v, const syntax::IdentNode& enum_ident, TokenStream& out) {
     const FieldsGen g(v.data, v.allows_unknown_fields());
     key_pattern(v, out);
-    syntax::quote_into(out, {"=> { if let ::quorbet::syntax::MetaNode::List ( ref __data ) = * __nested { "
-                             "let __items = & __data . nested ;"});
+    out << "=> { if let ::quorbet::syntax::MetaNode::List ( ref __data ) = * __nested { "
+           "let __items = & __data . nested ;";
     to_tokens(ErrorDeclaration{}, out);
     all_declarations(v.data, false, out);
     g.core_loop(out);
-    const TokenStream at = syntax::quote({". with_span ( __nested )"});
+    TokenStream at;
+    at << ". with_span ( __nested )";
     all_missing_checks(v.data, at, out);
     to_tokens(ErrorCheck{&v.name_in_attr()}, out);
-    syntax::quote_into(out, {"::quorbet::export::Ok (", enum_ident.token, "::", v.ident.token, "{"});
+    out << "::quorbet::export::Ok (" << enum_ident.token << "::" << v.ident.token << "{";
     g.initializers(out);
-    syntax::quote_into(out, {"} ) } else { "
-                             "::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"non-list\" ) ) } }"});
+    out << "} ) } else { "
+           "::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"non-list\" ) ) } }";
 }
 
 }  // namespace
@@ -37,9 +37,9 @@ void to_tokens(const UnitMatchArm& piece, TokenStream& out) {
     if (v.is_skipped()) return;
     key_pattern(v, out);
     if (v.data.is_unit()) {
-        syntax::quote_into(out, {"=> ::quorbet::export::Ok (", piece.enum_ident.token, "::", v.ident.token, ") ,"});
+        out << "=> ::quorbet::export::Ok (" << piece.enum_ident.token << "::" << v.ident.token << ") ,";
     } else {
-        syntax::quote_into(out, {"=> ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) ,"});
+        out << "=> ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) ,";
     }
 }
 
@@ -48,15 +48,15 @@ void to_tokens(const DataMatchArm& piece, TokenStream& out) {
     if (v.is_skipped()) return;
     if (v.data.is_unit()) {
         key_pattern(v, out);
-        syntax::quote_into(out, {"=> ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"list\" ) ) ,"});
+        out << "=> ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"list\" ) ) ,";
     } else if (v.data.is_struct()) {
         struct_arm(v, piece.enum_ident, out);
     } else if (v.data.is_newtype()) {
         key_pattern(v, out);
-        syntax::quote_into(out, {"=> { ::quorbet::export::Ok (", piece.enum_ident.token, "::", v.ident.token,
-                                 "( ::quorbet::FromMeta::from_meta ( __nested ) . map_err ( | __e | __e . at ("});
+        out << "=> { ::quorbet::export::Ok (" << piece.enum_ident.token << "::" << v.ident.token
+            << "( ::quorbet::FromMeta::from_meta ( __nested ) . map_err ( | __e | __e . at (";
         string_literal(v.name_in_attr(), out);
-        syntax::quote_into(out, {") ) ? ) ) }"});
+        out << ") ) ? ) ) }";
     } else {
         abandon("Match arms aren't supported for tuple variants yet");
     }

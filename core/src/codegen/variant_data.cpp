@@ -2,7 +2,6 @@
 #include "codegen/variant_data.hpp"
 
 #include "codegen/tokens.hpp"
-#include "syntax/quote.hpp"
 
 namespace quorbet::codegen {
 
@@ -29,49 +28,49 @@ Vec<String> own_keys(const ast::Fields<model::Field>& fields) {
 
 // Written in place: the arms, one per field, are most of the loop.
 void FieldsGen::core_loop(TokenStream& out) const {
-    syntax::quote_into(out, {"for __item in __items { "
-                             "if let ::quorbet::syntax::NestedNode::Meta ( ref __inner ) = * __item { "
-                             "let __name = ::quorbet::util::PathName::of ( __inner . path ( ) ) ; "
-                             "match __name . as_str ( ) {"});
+    out << "for __item in __items { "
+           "if let ::quorbet::syntax::NestedNode::Meta ( ref __inner ) = * __item { "
+           "let __name = ::quorbet::util::PathName::of ( __inner . path ( ) ) ; "
+           "match __name . as_str ( ) {";
     // A field that reads a whole attribute has no keyword among the items.
     for (const model::Field& f : fields_.fields) {
         if (!f.attribute) to_tokens(MatchArm{f}, out);
     }
-    syntax::quote_into(out, {"__other => {"});
+    out << "__other => {";
     bool routed = false;
     for (const model::Field& f : fields_.fields) {
         if (f.attribute || !f.is_flattened()) continue;
-        if (routed) syntax::quote_into(out, {"else"});
+        if (routed) out << "else";
         to_tokens(FlattenRoute{f}, out);
         routed = true;
     }
     // With unknown fields allowed, nothing follows the routes, not even `else { }`.
     const Vec<String> names = own_keys(fields_);
     if (!allow_unknown_fields_ && !routed) {
-        syntax::quote_into(out, {"__errors . push ("});
+        out << "__errors . push (";
         unknown_keyword_error(names, out);
-        syntax::quote_into(out, {". with_span ( __inner ) ) ;"});
+        out << ". with_span ( __inner ) ) ;";
     } else if (!allow_unknown_fields_) {
         // The alternatives are this level's keys and every flattened struct's.
         if (names.empty()) {
-            syntax::quote_into(out, {"else { let mut __keys = ::quorbet::export::Vec::new ( ) ;"});
+            out << "else { let mut __keys = ::quorbet::export::Vec::new ( ) ;";
         } else {
-            syntax::quote_into(out, {"else { let mut __keys = ["});
+            out << "else { let mut __keys = [";
             string_literals(names, ',', out);
-            syntax::quote_into(out, {"] . to_vec ( ) ;"});
+            out << "] . to_vec ( ) ;";
         }
         for (const model::Field& f : fields_.fields) {
             if (!f.attribute && f.is_flattened()) flatten_call(f, "keys ( & mut __keys ) ;", out);
         }
-        syntax::quote_into(out, {"__errors . push ( ::quorbet::Error::unknown_field_with_alts ( __other , & __keys )"
-                                 " . with_span ( __inner ) ) ; }"});
+        out << "__errors . push ( ::quorbet::Error::unknown_field_with_alts ( __other , & __keys )"
+               " . with_span ( __inner ) ) ; }";
     }
-    syntax::quote_into(out, {"} } } else { __errors . push ( ::quorbet::util::unexpected_item ( __item ) ) ; } }"});
+    out << "} } } else { __errors . push ( ::quorbet::util::unexpected_item ( __item ) ) ; } }";
 }
 
 void FieldsGen::initializers(TokenStream& out) const {
     for (std::size_t i = 0; i < fields_.fields.size(); ++i) {
-        if (i > 0) syntax::quote_into(out, {","});
+        if (i > 0) out << ",";
         to_tokens(Initializer{fields_.fields[i]}, out);
     }
 }
