@@ -53,25 +53,30 @@ struct Accepts {
     bool word, list, string, ch, flag, value;
 };
 
-// Where the default dispatch of an argument or a literal leads: the operation to call
-// with its argument, or the refusal (spanned already) where it leads to a default.
-// The operation's error is spanned at `span` unless it has one. Worked out out of
-// line, so each conversion keeps only the calls of what it overrides.
+// Where the default dispatch of an argument or a literal leads: the operation the form
+// or the literal's kind calls for, with its argument. Where the conversion does not
+// override that operation, or the literal cannot be read (`BadString`, a string that
+// does not unescape; `LitType`, a literal of no readable kind), the route leads to its
+// refusal, built only then. The operation's error is spanned at `span` unless it has
+// one. Worked out out of line, so each conversion keeps only the calls of what it
+// overrides.
 struct Route {
-    enum class Op { Word, List, Value, String, Char, Bool, Refused } op = Op::Refused;
+    enum class Op { Word, List, Value, String, Char, Bool, BadString, LitType } op = Op::LitType;
     const Vec<syntax::NestedNode>* items = nullptr;
     const syntax::LitNode* lit = nullptr;
     String text;
     char32_t ch = 0;
     bool flag = false;
-    Maybe<Error> refusal;
     syntax::SpanRange span;
+
+    // The default's error for the operation, spanned at `span`.
+    [[nodiscard]] Error refusal() const;
 };
 // By the form: a word, a list, or a name-value's literal, for `from_value` or, where
 // the conversion has none, by the literal's kind (spanned at the literal).
 [[nodiscard]] Route route_meta(const syntax::MetaNode& item, Accepts accepts);
-// By the literal kind: a string, a char or a bool literal; any other is refused.
-[[nodiscard]] Route route_lit(const syntax::LitNode& lit, Accepts accepts);
+// By the literal kind: a string, a char or a bool literal.
+[[nodiscard]] Route route_lit(const syntax::LitNode& lit);
 
 }  // namespace detail
 
@@ -126,7 +131,7 @@ template <class T>
     if constexpr (detail::accepts_of<T>.value) {
         return FromMeta<T>::from_value(lit);
     } else {
-        detail::Route route = detail::route_lit(lit, detail::accepts_of<T>);
+        detail::Route route = detail::route_lit(lit);
         Result<T> result = FromMeta<T>::follow(route);
         result.span_error(route.span);
         return result;
@@ -166,9 +171,10 @@ Result<T> FromMetaDefaults<T>::follow(detail::Route& route) {
         case Op::Bool:
             if constexpr (accepts.flag) return F::from_bool(route.flag);
             break;
-        case Op::Refused: break;
+        case Op::BadString:
+        case Op::LitType: break;
     }
-    return std::move(*route.refusal);
+    return route.refusal();
 }
 
 // Built-ins. Their bodies, and the defaults they keep, are compiled once in from_meta.cpp.
