@@ -94,7 +94,6 @@ template struct FromMetaDefaults<bool>;
 template struct FromMetaDefaults<error::Unit>;
 template struct FromMetaDefaults<String>;
 template struct FromMetaDefaults<syntax::PathNode>;
-template struct FromMetaDefaults<syntax::WhereClauseNode>;
 template struct FromMetaDefaults<Vec<syntax::WherePredicateNode>>;
 
 Result<bool> FromMeta<bool>::from_word() { return true; }
@@ -117,14 +116,6 @@ Result<String> FromMeta<String>::from_string(Str text) {
 Result<syntax::PathNode> FromMeta<syntax::PathNode>::from_value(const syntax::LitNode& lit) {
     if (lit.kind != syntax::LitKind::Str) return Error::unexpected_lit_type(lit);
     syntax::ParsedStr<syntax::PathNode> parsed = syntax::parse_path_str(lit);
-    if (!parsed.ok()) return Error::unknown_lit_str_value(lit);
-    return std::move(*parsed.value);
-}
-
-Result<syntax::WhereClauseNode> FromMeta<syntax::WhereClauseNode>::from_value(
-    const syntax::LitNode& lit) {
-    if (lit.kind != syntax::LitKind::Str) return Error::unexpected_lit_type(lit);
-    syntax::ParsedStr<syntax::WhereClauseNode> parsed = syntax::parse_where_clause_str(lit);
     if (!parsed.ok()) return Error::unknown_lit_str_value(lit);
     return std::move(*parsed.value);
 }

@@ -13,6 +13,7 @@
 #include "syntax/generics.hpp"
 #include "syntax/lit.hpp"
 #include "syntax/meta.hpp"
+#include "syntax/parse_str.hpp"
 #include "syntax/path.hpp"
 #include "base/vec.hpp"
 
@@ -177,7 +178,8 @@ Result<T> FromMetaDefaults<T>::follow(detail::Route& route) {
     return route.refusal();
 }
 
-// Built-ins. Their bodies, and the defaults they keep, are compiled once in from_meta.cpp.
+// Built-ins. Their bodies, and the defaults they keep, are compiled once in from_meta.cpp,
+// but for the where clause's.
 
 // A word is true; `true`/`false` as a boolean or a string literal.
 template <>
@@ -204,10 +206,16 @@ struct FromMeta<syntax::PathNode> : FromMetaDefaults<syntax::PathNode> {
     [[nodiscard]] static Result<syntax::PathNode> from_value(const syntax::LitNode& lit);
 };
 
-// A string literal holding a where clause, `where` included.
+// A string literal holding a where clause, `where` included. No option of the engine
+// reads one, so this conversion and its defaults are compiled only where used.
 template <>
 struct FromMeta<syntax::WhereClauseNode> : FromMetaDefaults<syntax::WhereClauseNode> {
-    [[nodiscard]] static Result<syntax::WhereClauseNode> from_value(const syntax::LitNode& lit);
+    [[nodiscard]] static Result<syntax::WhereClauseNode> from_value(const syntax::LitNode& lit) {
+        if (lit.kind != syntax::LitKind::Str) return Error::unexpected_lit_type(lit);
+        syntax::ParsedStr<syntax::WhereClauseNode> parsed = syntax::parse_where_clause_str(lit);
+        if (!parsed.ok()) return Error::unknown_lit_str_value(lit);
+        return std::move(*parsed.value);
+    }
 };
 
 // A string literal holding where predicates without `where`, as `bound = "T: Clone"`.
@@ -233,7 +241,6 @@ extern template struct FromMetaDefaults<bool>;
 extern template struct FromMetaDefaults<error::Unit>;
 extern template struct FromMetaDefaults<String>;
 extern template struct FromMetaDefaults<syntax::PathNode>;
-extern template struct FromMetaDefaults<syntax::WhereClauseNode>;
 extern template struct FromMetaDefaults<Vec<syntax::WherePredicateNode>>;
 
 }  // namespace quorbet::from_meta
