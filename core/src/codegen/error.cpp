@@ -13,7 +13,7 @@ void to_tokens(const ErrorCheck& piece, syntax::TokenStream& out) {
     out << "if ! __errors . is_empty ( ) { return ::quorbet::export::Err ( ::quorbet::Error::multiple ( __errors )";
     if (piece.location) {
         out << ". at (";
-        string_literal(*piece.location, out);
+        out << StringLit{*piece.location};
         out << ") ) ; }";
     } else {
         out << ") ; }";

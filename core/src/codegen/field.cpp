@@ -10,14 +10,9 @@ namespace {
 
 using syntax::TokenStream;
 
-syntax::Token name_lit(const model::Field& f) { return syntax::Token::string_literal(f.key(), syntax::Span::call_site()); }
-
-// The local that gathers the field's value: `__field_` and the field's name. No path
-// of the user's (a `with` function named like the field) and no other name of the
-// generated code (`__errors`) can be it.
-syntax::Token local(const model::Field& f) {
-    return syntax::Token::ident("__field_" + f.ident.token.text, syntax::Span::call_site());
-}
+// The field's key, `"a"`, and its local, `__field_a`.
+StringLit key(const model::Field& f) { return StringLit{f.key()}; }
+FieldLocal local(const model::Field& f) { return FieldLocal{f.ident}; }
 
 // Where rustc reports what the field's type lacks (no `FromMeta`, no `Default`, not a
 // collection for `multiple`): fixed code that needs it is placed at the type's first
@@ -50,7 +45,7 @@ void extractor(const model::Field& f, TokenStream& out) {
 // The extractor's error pushed, spanned at the item unless it has a span and at the
 // key (with the index for `multiple`): `__errors . push ( ::quorbet::util::field_error ( __e , ... ) )`.
 void push_field_error(const model::Field& f, TokenStream& out) {
-    const syntax::Token name = name_lit(f);
+    const StringLit name = key(f);
     if (f.is_multiple()) {
         out << "__errors . push ( ::quorbet::util::field_error ( __e ," << source(f)
             << ", & ::quorbet::export::format ! ( \"{}[{}]\" ," << name << ", __len ) ) )";
@@ -62,7 +57,7 @@ void push_field_error(const model::Field& f, TokenStream& out) {
 // The block of an arm: the value pushed, or set once with a second one a duplicate
 // (which names, with aliases, the key written).
 void arm_body(const model::Field& f, TokenStream& out) {
-    const syntax::Token id = local(f);
+    const FieldLocal id = local(f);
     if (f.is_multiple()) {
         const syntax::Span at = type_span(f);
         out << "let __len =" << id << ".";
@@ -77,7 +72,7 @@ void arm_body(const model::Field& f, TokenStream& out) {
         return;
     }
     if (f.aliases.empty() || f.attribute) {
-        out << "if ::quorbet::util::first_read ( & mut" << id << ". 0 ," << name_lit(f) << "," << source(f)
+        out << "if ::quorbet::util::first_read ( & mut" << id << ". 0 ," << key(f) << "," << source(f)
             << ", & mut __errors ) { match";
     } else {
         out << "if ::quorbet::util::first_read ( & mut" << id << ". 0 , __name . as_str ( ) ," << source(f)
@@ -141,15 +136,14 @@ void to_tokens(const MatchArm& piece, TokenStream& out) {
 void to_tokens(const AttributeArm& piece, TokenStream& out) {
     const model::Field& f = piece.field;
     if (f.is_skipped()) return;
-    string_literal(f.key(), out);
-    out << (piece.keep_first ? "=> { __first . get_or_insert ( __attr ) ;" : "=> {");
+    out << key(f) << (piece.keep_first ? "=> { __first . get_or_insert ( __attr ) ;" : "=> {");
     arm_body(f, out);
     out << "}";
 }
 
 void to_tokens(const Initializer& piece, TokenStream& out) {
     const model::Field& f = piece.field;
-    const syntax::Token id = local(f);
+    const FieldLocal id = local(f);
     if (f.is_flattened()) {
         out << f.ident.token << ":" << id << ". expect (" << kChecked << ")";
         return;
@@ -182,7 +176,7 @@ void to_tokens(const CheckMissing& piece, TokenStream& out) {
         // The flattened struct's own checks (its missing keys among them) run here,
         // its errors joining this level's one by one, as if they were its own, and
         // spanned where this level's missing keys are.
-        const syntax::Token id = local(f);
+        const FieldLocal id = local(f);
         // After a syntax error its keys may have gone unread: it is not read at all.
         const bool guarded = piece.guarded;
         out << "let" << id << (guarded ? "= if __broken { ::quorbet::export::None } else { match <" : "= match <");
@@ -198,11 +192,11 @@ void to_tokens(const CheckMissing& piece, TokenStream& out) {
     }
     if (!f.required()) return;
     if (!piece.guarded && piece.at.empty()) {
-        out << "::quorbet::util::require (" << local(f) << ". 0 ," << name_lit(f) << ", & mut __errors ) ;";
+        out << "::quorbet::util::require (" << local(f) << ". 0 ," << key(f) << ", & mut __errors ) ;";
         return;
     }
     out << "if !" << local(f) << (piece.guarded ? ". 0 && ! __broken" : ". 0")
-        << "{ __errors . push ( ::quorbet::Error::missing_field (" << name_lit(f) << ")" << piece.at << ") ; }";
+        << "{ __errors . push ( ::quorbet::Error::missing_field (" << key(f) << ")" << piece.at << ") ; }";
 }
 
 }  // namespace quorbet::codegen

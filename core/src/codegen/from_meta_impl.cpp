@@ -83,11 +83,9 @@ void flatten_impl(const model::Container& item, TokenStream& out) {
         if (f.is_flattened()) {
             flatten_call(f, "has_key ( __name )", out);
         } else {
-            out << "__name ==";
-            string_literal(f.name_in_attr(), out);
+            out << "__name ==" << StringLit{f.name_in_attr()};
             for (const model::Alias& alias : f.aliases) {
-                out << "|| __name ==";
-                string_literal(alias.name, out);
+                out << "|| __name ==" << StringLit{alias.name};
             }
         }
     }

@@ -97,10 +97,8 @@ void NodeReaderImpl::to_tokens(TokenStream& out) const {
     for (const MagicInit& m : magic_) {
         if (m.read == MagicInit::Read::Plain) continue;
         const syntax::Span at = syntax::Span::placed_at(m.name->token.span);
-        const syntax::Token local =
-            syntax::Token::ident("__field_" + m.name->token.text, syntax::Span::call_site());
         const bool guarded = checked && m.read == MagicInit::Read::Body;
-        out << "let" << local << (guarded ? "= if __checked {" : "=");
+        out << "let" << FieldLocal{*m.name} << (guarded ? "= if __checked {" : "=");
         spanned(out, at, m.expression);
         out << (guarded ? ". map_err ( | __e | __errors . push ( __e ) ) . ok ( ) } else { ::quorbet::export::None } ;"
                         : ". map_err ( | __e | __errors . push ( __e ) ) . ok ( ) ;");
@@ -122,9 +120,8 @@ void NodeReaderImpl::to_tokens(TokenStream& out) const {
         if (m.read == MagicInit::Read::Plain) {
             spanned(out, at, m.expression);
         } else {
-            const syntax::Token local =
-                syntax::Token::ident("__field_" + m.name->token.text, syntax::Span::call_site());
-            syntax::quote_spanned_into(out, at, {local, ". expect ( \"Failed magic fields were already reported\" )"});
+            out << FieldLocal{*m.name};
+            spanned(out, at, ". expect ( \"Failed magic fields were already reported\" )");
         }
         out << ",";
     }

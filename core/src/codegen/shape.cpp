@@ -12,9 +12,7 @@ namespace {
 constexpr const char* kOkUnit = "::quorbet::export::Ok ( ( ) )";
 
 void unsupported(Str name, TokenStream& out) {
-    out << "::quorbet::export::Err ( ::quorbet::Error::unsupported_shape (";
-    string_literal(name, out);
-    out << ") )";
+    out << "::quorbet::export::Err ( ::quorbet::Error::unsupported_shape (" << StringLit{name} << ") )";
 }
 
 void match_arm(Str pattern, Str name, bool supported, TokenStream& out) {

@@ -29,22 +29,28 @@ void spanned(syntax::TokenStream& out, syntax::Span span, Str rust) {
     syntax::quote_spanned_into(out, span, {rust});
 }
 
-void string_literal(Str text, syntax::TokenStream& out) {
-    out.push(syntax::Token::string_literal(text, syntax::Span::call_site()));
+syntax::TokenStream& operator<<(syntax::TokenStream& out, StringLit lit) {
+    out.push(syntax::Token::string_literal(lit.text, syntax::Span::call_site()));
+    return out;
+}
+
+syntax::TokenStream& operator<<(syntax::TokenStream& out, FieldLocal local) {
+    out.push_ident("__field_" + local.ident.token.text, syntax::Span::call_site());
+    return out;
 }
 
 void string_literals(const Vec<String>& texts, char separator, syntax::TokenStream& out) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (i > 0) out.push_punct(separator, syntax::Spacing::Alone, syntax::Span::call_site());
-        string_literal(texts[i], out);
+        out << StringLit{texts[i]};
     }
 }
 
 void key_pattern(const model::Keys& member, syntax::TokenStream& out) {
-    string_literal(member.name_in_attr(), out);
+    out << StringLit{member.name_in_attr()};
     for (const model::Alias& alias : member.aliases) {
         out.push_punct('|', syntax::Spacing::Alone, syntax::Span::call_site());
-        string_literal(alias.name, out);
+        out << StringLit{alias.name};
     }
 }
 

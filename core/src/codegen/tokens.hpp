@@ -6,6 +6,7 @@
 #include "base/string.hpp"
 #include "base/vec.hpp"
 #include "model/field.hpp"
+#include "syntax/path.hpp"
 #include "syntax/token.hpp"
 
 namespace quorbet::codegen {
@@ -17,11 +18,21 @@ syntax::TokenStream& operator<<(syntax::TokenStream& out, const char* rust);
 syntax::TokenStream& operator<<(syntax::TokenStream& out, Str rust);
 syntax::TokenStream& operator<<(syntax::TokenStream& out, const syntax::Token& token);
 syntax::TokenStream& operator<<(syntax::TokenStream& out, const syntax::TokenStream& tokens);
+// `"text"` at the call site: `out << StringLit{name}`.
+struct StringLit {
+    Str text;
+};
+// `__field_NAME`, the local that gathers the value of the field or magic field named
+// `ident`, at the call site. No path of the user's (a `with` function named like the
+// field) and no other name of the generated code (`__errors`) can be it.
+struct FieldLocal {
+    const syntax::IdentNode& ident;
+};
+syntax::TokenStream& operator<<(syntax::TokenStream& out, StringLit lit);
+syntax::TokenStream& operator<<(syntax::TokenStream& out, FieldLocal local);
 // Rust text with `span` instead of the call site.
 void spanned(syntax::TokenStream& out, syntax::Span span, Str rust);
 
-// `"text"` at the call site.
-void string_literal(Str text, syntax::TokenStream& out);
 // `"a" , "b"` (or with another separator) at the call site, in order.
 void string_literals(const Vec<String>& texts, char separator, syntax::TokenStream& out);
 // The pattern of a member's match arm: `"name"`, or with its aliases `"name" | "tbl"`.

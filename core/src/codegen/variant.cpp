@@ -55,8 +55,7 @@ void to_tokens(const DataMatchArm& piece, TokenStream& out) {
         key_pattern(v, out);
         out << "=> { ::quorbet::export::Ok (" << piece.enum_ident.token << "::" << v.ident.token
             << "( ::quorbet::FromMeta::from_meta ( __nested ) . map_err ( | __e | __e . at (";
-        string_literal(v.name_in_attr(), out);
-        out << ") ) ? ) ) }";
+        out << StringLit{v.name_in_attr()} << ") ) ? ) ) }";
     } else {
         abandon("Match arms aren't supported for tuple variants yet");
     }
