@@ -85,7 +85,7 @@ void arm_body(const model::Field& f, TokenStream& out) {
     out << ", } }";
 }
 
-constexpr const char* kChecked = "\"Uninitialized fields without defaults were already checked\"";
+constexpr const char* kChecked = ". expect ( \"Uninitialized fields without defaults were already checked\" )";
 
 }  // namespace
 
@@ -145,14 +145,14 @@ void to_tokens(const Initializer& piece, TokenStream& out) {
     const model::Field& f = piece.field;
     const FieldLocal id = local(f);
     if (f.is_flattened()) {
-        out << f.ident.token << ":" << id << ". expect (" << kChecked << ")";
+        out << f.ident.token << ":" << id << kChecked;
         return;
     }
     if (!f.default_expr) {
         if (f.is_multiple()) {
             out << f.ident.token << ":" << id;
         } else {
-            out << f.ident.token << ":" << id << ". 1 . expect (" << kChecked << ")";
+            out << f.ident.token << ":" << id << ". 1" << kChecked;
         }
         return;
     }
