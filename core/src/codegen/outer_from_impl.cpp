@@ -2,10 +2,10 @@
 #include "codegen/outer_from_impl.hpp"
 
 #include "base/invariant.hpp"
+#include "codegen/tokens.hpp"
 #include "codegen/trait_impl.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/node.hpp"
-#include "codegen/tokens.hpp"
 #include "syntax/quote.hpp"
 #include "syntax/generics.hpp"
 #include "syntax/ty.hpp"
@@ -49,11 +49,6 @@ void add_impl_bounds(const syntax::PathNode& bound, syntax::GenericsNode& generi
     }
 }
 
-void wrap(Str trait, Str bound, const model::Container& item, const TokenStream& body, TokenStream& out) {
-    open_impl(trait, bound, item, out);
-    out << body << "}";
-}
-
 void open_impl(Str trait, Str bound, const model::Container& item, TokenStream& out) {
     syntax::GenericsNode generics = item.generics;
     if (item.bound) {
@@ -62,12 +57,6 @@ void open_impl(Str trait, Str bound, const model::Container& item, TokenStream& 
         add_impl_bounds(fixed_path(bound), generics, used_type_params(item));
     }
     open_impl_block(trait, item.ident, generics, out);
-}
-
-void impl_block(Str trait, const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
-                const TokenStream& body, TokenStream& out) {
-    open_impl_block(trait, ident, generics, out);
-    out << body << "}";
 }
 
 void open_impl_block(Str trait, const syntax::IdentNode& ident, const syntax::GenericsNode& generics,

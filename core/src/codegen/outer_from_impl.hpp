@@ -17,13 +17,7 @@ namespace quorbet::codegen {
 // read fields use; with the item's `bound` option its predicates go into the where
 // clause instead.
 void open_impl(Str trait, Str bound, const model::Container& item, syntax::TokenStream& out);
-// The same impl around `body`.
-void wrap(Str trait, Str bound, const model::Container& item, const syntax::TokenStream& body,
-          syntax::TokenStream& out);
 
-// `impl <...> «trait» for «ident» <...> where ... { «body» }` over the generics as they are.
-void impl_block(Str trait, const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
-                const syntax::TokenStream& body, syntax::TokenStream& out);
 // `impl <...> «trait» for «ident» <...> where ... {`, left open for a body written in place.
 void open_impl_block(Str trait, const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
                      syntax::TokenStream& out);

@@ -1,5 +1,5 @@
-// Small pieces of generated code that several generators emit: string literals made
-// from names, and the unknown-keyword error. Each is appended in place.
+// Writing generated code in place, and the small pieces several generators emit: string
+// literals made from names, a field's local and the unknown-keyword error.
 #pragma once
 
 #include "base/str.hpp"
@@ -11,13 +11,6 @@
 
 namespace quorbet::codegen {
 
-// Generated code written in place, piece by piece: `out << "impl" << ident << "{"`.
-// Rust text is lexed with the call-site span; tokens are spliced as they are. One call
-// per piece costs less to compile than a list of parts built for `quote_into`.
-syntax::TokenStream& operator<<(syntax::TokenStream& out, const char* rust);
-syntax::TokenStream& operator<<(syntax::TokenStream& out, Str rust);
-syntax::TokenStream& operator<<(syntax::TokenStream& out, const syntax::Token& token);
-syntax::TokenStream& operator<<(syntax::TokenStream& out, const syntax::TokenStream& tokens);
 // `"text"` at the call site: `out << StringLit{name}`.
 struct StringLit {
     Str text;
@@ -28,6 +21,14 @@ struct StringLit {
 struct FieldLocal {
     const syntax::IdentNode& ident;
 };
+
+// Generated code written in place, piece by piece: `out << "impl" << ident << "{"`.
+// Rust text is lexed with the call-site span; tokens are spliced as they are. A call
+// per piece costs less to compile than the list of parts `quote_into` takes.
+syntax::TokenStream& operator<<(syntax::TokenStream& out, const char* rust);
+syntax::TokenStream& operator<<(syntax::TokenStream& out, Str rust);
+syntax::TokenStream& operator<<(syntax::TokenStream& out, const syntax::Token& token);
+syntax::TokenStream& operator<<(syntax::TokenStream& out, const syntax::TokenStream& tokens);
 syntax::TokenStream& operator<<(syntax::TokenStream& out, StringLit lit);
 syntax::TokenStream& operator<<(syntax::TokenStream& out, FieldLocal local);
 // Rust text with `span` instead of the call site.
