@@ -10,10 +10,6 @@ namespace {
 
 using syntax::TokenStream;
 
-// The field's key, `"a"`, and its local, `__field_a`.
-StringLit key(const model::Field& f) { return StringLit{f.key()}; }
-FieldLocal local(const model::Field& f) { return FieldLocal{f.ident}; }
-
 // Where rustc reports what the field's type lacks (no `FromMeta`, no `Default`, not a
 // collection for `multiple`): fixed code that needs it is placed at the type's first
 // token, so the error points at the field instead of the derive.
@@ -45,7 +41,7 @@ void extractor(const model::Field& f, TokenStream& out) {
 // The extractor's error pushed, spanned at the item unless it has a span and at the
 // key (with the index for `multiple`): `__errors . push ( ::quorbet::util::field_error ( __e , ... ) )`.
 void push_field_error(const model::Field& f, TokenStream& out) {
-    const StringLit name = key(f);
+    const StringLit name{f.key()};
     if (f.is_multiple()) {
         out << "__errors . push ( ::quorbet::util::field_error ( __e ," << source(f)
             << ", & ::quorbet::export::format ! ( \"{}[{}]\" ," << name << ", __len ) ) )";
@@ -57,7 +53,7 @@ void push_field_error(const model::Field& f, TokenStream& out) {
 // The block of an arm: the value pushed, or set once with a second one a duplicate
 // (which names, with aliases, the key written).
 void arm_body(const model::Field& f, TokenStream& out) {
-    const FieldLocal id = local(f);
+    const FieldLocal id{f.ident};
     if (f.is_multiple()) {
         const syntax::Span at = type_span(f);
         out << "let __len =" << id << ".";
@@ -72,7 +68,7 @@ void arm_body(const model::Field& f, TokenStream& out) {
         return;
     }
     if (f.aliases.empty() || f.attribute) {
-        out << "if ::quorbet::util::first_read ( & mut" << id << ". 0 ," << key(f) << "," << source(f)
+        out << "if ::quorbet::util::first_read ( & mut" << id << ". 0 ," << StringLit{f.key()} << "," << source(f)
             << ", & mut __errors ) { match";
     } else {
         out << "if ::quorbet::util::first_read ( & mut" << id << ". 0 , __name . as_str ( ) ," << source(f)
@@ -101,24 +97,24 @@ void to_tokens(const FlattenRoute& piece, TokenStream& out) {
     const model::Field& f = piece.field;
     out << "if";
     flatten_call(f, "has_key ( __other ) {", out);
-    out << local(f) << ". push ( __item . clone ( ) ) ; }";
+    out << FieldLocal{f.ident} << ". push ( __item . clone ( ) ) ; }";
 }
 
 void to_tokens(const Declaration& piece, TokenStream& out) {
     const model::Field& f = piece.field;
     const char* let = piece.is_mutable ? "let mut" : "let";
     if (f.is_flattened()) {
-        out << let << local(f)
+        out << let << FieldLocal{f.ident}
             << ": ::quorbet::export::Vec < ::quorbet::syntax::NestedNode > = ::quorbet::export::Vec::new ( ) ;";
     } else if (f.is_multiple()) {
-        out << let << local(f) << ":";
+        out << let << FieldLocal{f.ident} << ":";
         syntax::to_tokens(f.ty, out);
         out << "=";
         spanned(out, type_span(f), "::quorbet::export::Default::default ( )");
         out << ";";
     } else {
         // The type is written in place, as the rest: a declaration per field adds up.
-        out << let << local(f) << ": ( ::quorbet::export::bool , ::quorbet::export::Option <";
+        out << let << FieldLocal{f.ident} << ": ( ::quorbet::export::bool , ::quorbet::export::Option <";
         syntax::to_tokens(f.ty, out);
         out << "> ) = ( false , ::quorbet::export::None ) ;";
     }
@@ -136,14 +132,14 @@ void to_tokens(const MatchArm& piece, TokenStream& out) {
 void to_tokens(const AttributeArm& piece, TokenStream& out) {
     const model::Field& f = piece.field;
     if (f.is_skipped()) return;
-    out << key(f) << (piece.keep_first ? "=> { __first . get_or_insert ( __attr ) ;" : "=> {");
+    out << StringLit{f.key()} << (piece.keep_first ? "=> { __first . get_or_insert ( __attr ) ;" : "=> {");
     arm_body(f, out);
     out << "}";
 }
 
 void to_tokens(const Initializer& piece, TokenStream& out) {
     const model::Field& f = piece.field;
-    const FieldLocal id = local(f);
+    const FieldLocal id{f.ident};
     if (f.is_flattened()) {
         out << f.ident.token << ":" << id << kChecked;
         return;
@@ -176,7 +172,7 @@ void to_tokens(const CheckMissing& piece, TokenStream& out) {
         // The flattened struct's own checks (its missing keys among them) run here,
         // its errors joining this level's one by one, as if they were its own, and
         // spanned where this level's missing keys are.
-        const FieldLocal id = local(f);
+        const FieldLocal id{f.ident};
         // After a syntax error its keys may have gone unread: it is not read at all.
         const bool guarded = piece.guarded;
         out << "let" << id << (guarded ? "= if __broken { ::quorbet::export::None } else { match <" : "= match <");
@@ -192,11 +188,12 @@ void to_tokens(const CheckMissing& piece, TokenStream& out) {
     }
     if (!f.required()) return;
     if (!piece.guarded && piece.at.empty()) {
-        out << "::quorbet::util::require (" << local(f) << ". 0 ," << key(f) << ", & mut __errors ) ;";
+        out << "::quorbet::util::require (" << FieldLocal{f.ident} << ". 0 ," << StringLit{f.key()}
+            << ", & mut __errors ) ;";
         return;
     }
-    out << "if !" << local(f) << (piece.guarded ? ". 0 && ! __broken" : ". 0")
-        << "{ __errors . push ( ::quorbet::Error::missing_field (" << key(f) << ")" << piece.at << ") ; }";
+    out << "if !" << FieldLocal{f.ident} << (piece.guarded ? ". 0 && ! __broken" : ". 0")
+        << "{ __errors . push ( ::quorbet::Error::missing_field (" << StringLit{f.key()} << ")" << piece.at << ") ; }";
 }
 
 }  // namespace quorbet::codegen
