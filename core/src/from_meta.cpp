@@ -18,46 +18,54 @@ Error Refusals::from_string(Str) { return Error::unexpected_type("string"); }
 Error Refusals::from_char(char32_t) { return Error::unexpected_type("char"); }
 Error Refusals::from_bool(bool) { return Error::unexpected_type("bool"); }
 
-namespace {
-
-void refuse(Route& route, Error error) {
-    route.op = Route::Op::Refused;
-    route.refusal = std::move(error).with_span(route.span);
+Error Route::refusal() const {
+    Error error = [&] {
+        switch (op) {
+            case Op::Word: return Refusals::from_word();
+            case Op::List: return Refusals::from_list(*items);
+            case Op::String: return Refusals::from_string(text);
+            case Op::Char: return Refusals::from_char(ch);
+            case Op::Bool: return Refusals::from_bool(flag);
+            case Op::BadString: return Error::unknown_lit_str_value(*lit);
+            case Op::Value:
+            case Op::LitType: break;
+        }
+        return Error::unexpected_lit_type(*lit);
+    }();
+    return std::move(error).with_span(span);
 }
 
-}  // namespace
-
 Route route_meta(const syntax::MetaNode& item, Accepts accepts) {
+    if (const syntax::MetaNameValue* name_value = item.as_name_value()) {
+        if (!accepts.value) return route_lit(name_value->lit);
+    }
     Route route;
     route.span = item.span_range();
     if (const syntax::MetaList* list = item.as_list()) {
         route.op = Route::Op::List;
         route.items = &list->nested.items;
-        if (!accepts.list) refuse(route, Refusals::from_list(*route.items));
     } else if (const syntax::MetaNameValue* name_value = item.as_name_value()) {
-        if (!accepts.value) return route_lit(name_value->lit, accepts);
         route.op = Route::Op::Value;
         route.lit = &name_value->lit;
     } else {
         route.op = Route::Op::Word;
-        if (!accepts.word) refuse(route, Refusals::from_word());
     }
     return route;
 }
 
-Route route_lit(const syntax::LitNode& lit, Accepts accepts) {
+Route route_lit(const syntax::LitNode& lit) {
     Route route;
     route.span = lit.span_range();
+    route.lit = &lit;
     switch (lit.kind) {
         case syntax::LitKind::Str: {
             Maybe<String> text = lit.string_value();
             if (!text) {
-                refuse(route, Error::unknown_lit_str_value(lit));
+                route.op = Route::Op::BadString;
                 return route;
             }
             route.op = Route::Op::String;
             route.text = std::move(*text);
-            if (!accepts.string) refuse(route, Refusals::from_string(route.text));
             return route;
         }
         case syntax::LitKind::Char: {
@@ -65,7 +73,6 @@ Route route_lit(const syntax::LitNode& lit, Accepts accepts) {
             if (!value) break;
             route.op = Route::Op::Char;
             route.ch = *value;
-            if (!accepts.ch) refuse(route, Refusals::from_char(route.ch));
             return route;
         }
         case syntax::LitKind::Bool: {
@@ -73,12 +80,11 @@ Route route_lit(const syntax::LitNode& lit, Accepts accepts) {
             if (!value) break;
             route.op = Route::Op::Bool;
             route.flag = *value;
-            if (!accepts.flag) refuse(route, Refusals::from_bool(route.flag));
             return route;
         }
         default: break;
     }
-    refuse(route, Error::unexpected_lit_type(lit));
+    route.op = Route::Op::LitType;
     return route;
 }
 
@@ -88,7 +94,6 @@ template struct FromMetaDefaults<bool>;
 template struct FromMetaDefaults<error::Unit>;
 template struct FromMetaDefaults<String>;
 template struct FromMetaDefaults<syntax::PathNode>;
-template struct FromMetaDefaults<syntax::WhereClauseNode>;
 template struct FromMetaDefaults<Vec<syntax::WherePredicateNode>>;
 
 Result<bool> FromMeta<bool>::from_word() { return true; }
@@ -111,14 +116,6 @@ Result<String> FromMeta<String>::from_string(Str text) {
 Result<syntax::PathNode> FromMeta<syntax::PathNode>::from_value(const syntax::LitNode& lit) {
     if (lit.kind != syntax::LitKind::Str) return Error::unexpected_lit_type(lit);
     syntax::ParsedStr<syntax::PathNode> parsed = syntax::parse_path_str(lit);
-    if (!parsed.ok()) return Error::unknown_lit_str_value(lit);
-    return std::move(*parsed.value);
-}
-
-Result<syntax::WhereClauseNode> FromMeta<syntax::WhereClauseNode>::from_value(
-    const syntax::LitNode& lit) {
-    if (lit.kind != syntax::LitKind::Str) return Error::unexpected_lit_type(lit);
-    syntax::ParsedStr<syntax::WhereClauseNode> parsed = syntax::parse_where_clause_str(lit);
     if (!parsed.ok()) return Error::unknown_lit_str_value(lit);
     return std::move(*parsed.value);
 }

@@ -13,6 +13,7 @@
 #include "syntax/generics.hpp"
 #include "syntax/lit.hpp"
 #include "syntax/meta.hpp"
+#include "syntax/parse_str.hpp"
 #include "syntax/path.hpp"
 #include "base/vec.hpp"
 
@@ -53,25 +54,30 @@ struct Accepts {
     bool word, list, string, ch, flag, value;
 };
 
-// Where the default dispatch of an argument or a literal leads: the operation to call
-// with its argument, or the refusal (spanned already) where it leads to a default.
-// The operation's error is spanned at `span` unless it has one. Worked out out of
-// line, so each conversion keeps only the calls of what it overrides.
+// Where the default dispatch of an argument or a literal leads: the operation the form
+// or the literal's kind calls for, with its argument. Where the conversion does not
+// override that operation, or the literal cannot be read (`BadString`, a string that
+// does not unescape; `LitType`, a literal of no readable kind), the route leads to its
+// refusal, built only then. The operation's error is spanned at `span` unless it has
+// one. Worked out out of line, so each conversion keeps only the calls of what it
+// overrides.
 struct Route {
-    enum class Op { Word, List, Value, String, Char, Bool, Refused } op = Op::Refused;
+    enum class Op { Word, List, Value, String, Char, Bool, BadString, LitType } op = Op::LitType;
     const Vec<syntax::NestedNode>* items = nullptr;
     const syntax::LitNode* lit = nullptr;
     String text;
     char32_t ch = 0;
     bool flag = false;
-    Maybe<Error> refusal;
     syntax::SpanRange span;
+
+    // The default's error for the operation, spanned at `span`.
+    [[nodiscard]] Error refusal() const;
 };
 // By the form: a word, a list, or a name-value's literal, for `from_value` or, where
 // the conversion has none, by the literal's kind (spanned at the literal).
 [[nodiscard]] Route route_meta(const syntax::MetaNode& item, Accepts accepts);
-// By the literal kind: a string, a char or a bool literal; any other is refused.
-[[nodiscard]] Route route_lit(const syntax::LitNode& lit, Accepts accepts);
+// By the literal kind: a string, a char or a bool literal.
+[[nodiscard]] Route route_lit(const syntax::LitNode& lit);
 
 }  // namespace detail
 
@@ -126,7 +132,7 @@ template <class T>
     if constexpr (detail::accepts_of<T>.value) {
         return FromMeta<T>::from_value(lit);
     } else {
-        detail::Route route = detail::route_lit(lit, detail::accepts_of<T>);
+        detail::Route route = detail::route_lit(lit);
         Result<T> result = FromMeta<T>::follow(route);
         result.span_error(route.span);
         return result;
@@ -166,12 +172,14 @@ Result<T> FromMetaDefaults<T>::follow(detail::Route& route) {
         case Op::Bool:
             if constexpr (accepts.flag) return F::from_bool(route.flag);
             break;
-        case Op::Refused: break;
+        case Op::BadString:
+        case Op::LitType: break;
     }
-    return std::move(*route.refusal);
+    return route.refusal();
 }
 
-// Built-ins. Their bodies, and the defaults they keep, are compiled once in from_meta.cpp.
+// Built-ins. Their bodies, and the defaults they keep, are compiled once in from_meta.cpp,
+// but for the where clause's.
 
 // A word is true; `true`/`false` as a boolean or a string literal.
 template <>
@@ -198,10 +206,16 @@ struct FromMeta<syntax::PathNode> : FromMetaDefaults<syntax::PathNode> {
     [[nodiscard]] static Result<syntax::PathNode> from_value(const syntax::LitNode& lit);
 };
 
-// A string literal holding a where clause, `where` included.
+// A string literal holding a where clause, `where` included. No option of the engine
+// reads one, so this conversion and its defaults are compiled only where used.
 template <>
 struct FromMeta<syntax::WhereClauseNode> : FromMetaDefaults<syntax::WhereClauseNode> {
-    [[nodiscard]] static Result<syntax::WhereClauseNode> from_value(const syntax::LitNode& lit);
+    [[nodiscard]] static Result<syntax::WhereClauseNode> from_value(const syntax::LitNode& lit) {
+        if (lit.kind != syntax::LitKind::Str) return Error::unexpected_lit_type(lit);
+        syntax::ParsedStr<syntax::WhereClauseNode> parsed = syntax::parse_where_clause_str(lit);
+        if (!parsed.ok()) return Error::unknown_lit_str_value(lit);
+        return std::move(*parsed.value);
+    }
 };
 
 // A string literal holding where predicates without `where`, as `bound = "T: Clone"`.
@@ -227,7 +241,6 @@ extern template struct FromMetaDefaults<bool>;
 extern template struct FromMetaDefaults<error::Unit>;
 extern template struct FromMetaDefaults<String>;
 extern template struct FromMetaDefaults<syntax::PathNode>;
-extern template struct FromMetaDefaults<syntax::WhereClauseNode>;
 extern template struct FromMetaDefaults<Vec<syntax::WherePredicateNode>>;
 
 }  // namespace quorbet::from_meta

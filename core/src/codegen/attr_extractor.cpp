@@ -4,39 +4,21 @@
 #include "codegen/field.hpp"
 #include "codegen/tokens.hpp"
 #include "codegen/trait_impl.hpp"
-#include "syntax/quote.hpp"
 
 namespace quorbet::codegen {
 
-using syntax::quote;
 using syntax::TokenStream;
 
 namespace {
 
-constexpr const char* kFwdDecl =
-    "let mut __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > ="
-    " ::quorbet::export::Vec::new ( ) ;";
-
-// `"a" | "b::c"`
-TokenStream name_alternatives(const util::PathList& names) { return string_literals(names.to_strings(), "|"); }
-
-TokenStream declarations(const AttrWalk& walk) {
-    if (walk.attr_names.paths().empty()) return immutable_declarations(walk.item);
-    TokenStream out;
-    local_declarations(walk.item, out);
-    return out;
-}
-
-// The arms of the fields that read a whole attribute, after the parse arm.
-TokenStream whole_attribute_arms(const AttrWalk& walk) {
-    TokenStream out;
+// Whether some field reads a whole attribute: it has an arm after the parse arm.
+bool reads_whole_attributes(const AttrWalk& walk) {
     const ast::Fields<model::Field>* fields = walk.item.data.as_struct();
-    if (fields == nullptr) return out;
-    const bool first = keeps_first(walk);
+    if (fields == nullptr) return false;
     for (const model::Field& f : fields->fields) {
-        if (f.attribute) to_tokens(AttributeArm{f, first}, out);
+        if (f.attribute && !f.is_skipped()) return true;
     }
-    return out;
+    return false;
 }
 
 }  // namespace
@@ -63,55 +45,56 @@ bool keeps_broken(const AttrWalk& walk) {
     return false;
 }
 
-TokenStream forwards_to_local(const model::ForwardAttrs& forward_attrs) {
-    constexpr const char* push = "__fwd_attrs . push ( __attr . clone ( ) )";
-    if (forward_attrs.all) return quote({"_ =>", push});
-    return quote({name_alternatives(forward_attrs.paths), "=>", push, ", _ => { }"});
-}
-
-TokenStream extractor(const AttrWalk& walk) {
-    TokenStream out = declarations(walk);
+void extractor(const AttrWalk& walk, TokenStream& out) {
     const bool parses = !walk.attr_names.paths().empty();
+    local_declarations(walk.item, !parses, out);
     const model::ForwardAttrs* forward = walk.forward_attrs;
     const bool forwards = forward != nullptr && !forward->is_empty();
-    const TokenStream whole_arms = whole_attribute_arms(walk);
-    if (!parses && !forwards && whole_arms.empty()) {
+    const bool whole = reads_whole_attributes(walk);
+    if (!parses && !forwards && !whole) {
         // No walk; an `attrs` field still gets the (empty) list it is built from.
         if (walk.has_attrs_field) {
-            out.append(quote({"let __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > ="
-                              " ::quorbet::export::Vec::new ( ) ;"}));
+            out << "let __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > = "
+                   "::quorbet::export::Vec::new ( ) ;";
         }
-        return out;
+        return;
     }
     const bool first = keeps_first(walk);
     const bool broken = keeps_broken(walk);
-    if (first) syntax::quote_into(out, {"let mut __first = ::quorbet::export::None ;"});
-    if (broken) syntax::quote_into(out, {"let mut __broken = false ;"});
-    // The fields' loop, where an enum abandons, before the walk is written.
-    TokenStream loop;
-    if (parses) make_field_ctx(walk.item).core_loop(loop);
+    if (first) out << "let mut __first = ::quorbet::export::None ;";
+    if (broken) out << "let mut __broken = false ;";
     // The path is read with `path()`: the runtime's attribute node keeps it inside
     // its meta item, not as a field. The walk is written in place.
-    syntax::quote_into(out, {kFwdDecl, "for __attr in", walk.attrs, "{",
-                             "match ::quorbet::util::PathName::of ( __attr . path ( ) ) . as_str ( ) {"});
+    out << "let mut __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > = "
+           "::quorbet::export::Vec::new ( ) ; for __attr in"
+        << walk.attrs << "{ match ::quorbet::util::PathName::of ( __attr . path ( ) ) . as_str ( ) {";
     if (parses) {
-        syntax::quote_into(out, {name_alternatives(walk.attr_names), "=> {"});
-        if (first) syntax::quote_into(out, {"__first . get_or_insert ( __attr ) ;"});
-        syntax::quote_into(out, {"match ::quorbet::util::parse_attribute_items ( __attr ) {",
-                                 "::quorbet::export::Ok ( __data ) => {",
-                                 "if __data . is_empty ( ) { continue ; }", "let __items = & __data ;", loop, "}",
-                                 "::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ;"});
-        if (broken) syntax::quote_into(out, {"__broken = true ;"});
-        syntax::quote_into(out, {"}", "} }"});
+        // The named attributes, `"a" | "b::c"`, parsed into the fields' loop, where an
+        // enum abandons.
+        string_literals(walk.attr_names.to_strings(), '|', out);
+        out << (first ? "=> { __first . get_or_insert ( __attr ) ;" : "=> {")
+            << "match ::quorbet::util::parse_attribute_items ( __attr ) { "
+               "::quorbet::export::Ok ( __data ) => { "
+               "if __data . is_empty ( ) { continue ; } let __items = & __data ;";
+        make_field_ctx(walk.item).core_loop(out);
+        out << (broken ? "} ::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ; "
+                         "__broken = true ; } } }"
+                       : "} ::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ; } } }");
     }
-    out.append(whole_arms);
-    if (forwards) {
-        out.append(forwards_to_local(*forward));
+    if (whole) {
+        for (const model::Field& f : walk.item.data.as_struct()->fields) {
+            if (f.attribute) to_tokens(AttributeArm{f, first}, out);
+        }
+    }
+    // The forwarded attributes are pushed onto `__fwd_attrs`.
+    if (!forwards) {
+        out << "_ => { } } }";
+    } else if (forward->all) {
+        out << "_ => __fwd_attrs . push ( __attr . clone ( ) ) } }";
     } else {
-        syntax::quote_into(out, {"_ => { }"});
+        string_literals(forward->paths.to_strings(), '|', out);
+        out << "=> __fwd_attrs . push ( __attr . clone ( ) ) , _ => { } } }";
     }
-    syntax::quote_into(out, {"} }"});
-    return out;
 }
 
 }  // namespace quorbet::codegen

@@ -29,10 +29,8 @@ struct AttrWalk {
 // field read from them is missing when not given.
 [[nodiscard]] bool keeps_broken(const AttrWalk& walk);
 
-// The declarations (mutable only when attributes are parsed into them) and the whole walk.
-[[nodiscard]] syntax::TokenStream extractor(const AttrWalk& walk);
-
-// The match arms that push the forwarded attributes onto `__fwd_attrs`.
-[[nodiscard]] syntax::TokenStream forwards_to_local(const model::ForwardAttrs& forward_attrs);
+// The declarations (mutable only when attributes are parsed into them) and the whole
+// walk, appended in place.
+void extractor(const AttrWalk& walk, syntax::TokenStream& out);
 
 }  // namespace quorbet::codegen

@@ -1,7 +1,6 @@
 // The error list of a generated parser and its early return.
 #pragma once
 
-#include "base/maybe.hpp"
 #include "base/string.hpp"
 #include "syntax/token.hpp"
 
@@ -12,9 +11,7 @@ struct ErrorDeclaration {};
 
 // Returns the gathered errors as one, with `location` added when given.
 struct ErrorCheck {
-    Maybe<String> location;
-
-    [[nodiscard]] static ErrorCheck with_location(String name) { return ErrorCheck{std::move(name)}; }
+    const String* location = nullptr;
 };
 
 void to_tokens(const ErrorDeclaration& piece, syntax::TokenStream& out);

@@ -4,23 +4,11 @@
 #include "codegen/default_expr.hpp"
 #include "codegen/postfix_transform.hpp"
 #include "codegen/tokens.hpp"
-#include "syntax/quote.hpp"
 
 namespace quorbet::codegen {
 namespace {
 
-using syntax::quote;
-using syntax::quote_spanned;
 using syntax::TokenStream;
-
-syntax::Token name_lit(const model::Field& f) { return syntax::Token::string_literal(f.key(), syntax::Span::call_site()); }
-
-// The local that gathers the field's value: `__field_` and the field's name. No path
-// of the user's (a `with` function named like the field) and no other name of the
-// generated code (`__errors`) can be it.
-syntax::Token local(const model::Field& f) {
-    return syntax::Token::ident("__field_" + f.ident.token.text, syntax::Span::call_site());
-}
 
 // Where rustc reports what the field's type lacks (no `FromMeta`, no `Default`, not a
 // collection for `multiple`): fixed code that needs it is placed at the type's first
@@ -34,143 +22,147 @@ const char* source(const model::Field& f) { return f.attribute ? "__attr" : "& _
 // `MetaNode::from_attribute ( __attr ) . and_then ( | __inner | «with» ( & __inner ) ) «transform»`.
 // Like the rest of an arm, it is written in place: the arms are most of the output.
 void extractor(const model::Field& f, TokenStream& out) {
-    const char* argument = f.attribute ? "( & __inner )" : "( __inner )";
     if (f.attribute) {
-        syntax::quote_into(out, {"::quorbet::syntax::MetaNode::from_attribute ( __attr ) . and_then ( | __inner |"});
+        out << "::quorbet::syntax::MetaNode::from_attribute ( __attr ) . and_then ( | __inner |";
     }
     if (f.with) {
         syntax::to_tokens(*f.with, out);
-        syntax::quote_into(out, {argument});
-    } else {
+        out << (f.attribute ? "( & __inner ) )" : "( __inner )");
+    } else if (f.attribute) {
         // The whole call is at the type: rustc reports the missing `FromMeta` at the call.
-        syntax::quote_spanned_into(out, type_span(f), {"::quorbet::FromMeta::from_meta", argument});
+        spanned(out, type_span(f), "::quorbet::FromMeta::from_meta ( & __inner )");
+        out << ")";
+    } else {
+        spanned(out, type_span(f), "::quorbet::FromMeta::from_meta ( __inner )");
     }
-    if (f.attribute) syntax::quote_into(out, {")"});
     if (f.post_transform) postfix_tokens(*f.post_transform, out);
 }
 
 // The extractor's error pushed, spanned at the item unless it has a span and at the
 // key (with the index for `multiple`): `__errors . push ( ::quorbet::util::field_error ( __e , ... ) )`.
 void push_field_error(const model::Field& f, TokenStream& out) {
-    const syntax::Token name = name_lit(f);
-    syntax::quote_into(out, {"__errors . push ( ::quorbet::util::field_error ( __e ,", source(f), ","});
+    const StringLit name{f.key()};
     if (f.is_multiple()) {
-        syntax::quote_into(out, {"& ::quorbet::export::format ! ( \"{}[{}]\" ,", name, ", __len )"});
+        out << "__errors . push ( ::quorbet::util::field_error ( __e ," << source(f)
+            << ", & ::quorbet::export::format ! ( \"{}[{}]\" ," << name << ", __len ) ) )";
     } else {
-        syntax::quote_into(out, {name});
+        out << "__errors . push ( ::quorbet::util::field_error ( __e ," << source(f) << "," << name << ") )";
     }
-    syntax::quote_into(out, {") )"});
 }
 
 // The block of an arm: the value pushed, or set once with a second one a duplicate
 // (which names, with aliases, the key written).
 void arm_body(const model::Field& f, TokenStream& out) {
-    const syntax::Token id = local(f);
+    const FieldLocal id{f.ident};
     if (f.is_multiple()) {
         const syntax::Span at = type_span(f);
-        syntax::quote_into(out, {"let __len =", id, "."});
-        syntax::quote_spanned_into(out, at, {"len"});
-        syntax::quote_into(out, {"( ) ; match"});
+        out << "let __len =" << id << ".";
+        spanned(out, at, "len");
+        out << "( ) ; match";
         extractor(f, out);
-        syntax::quote_into(out, {"{ ::quorbet::export::Ok ( __val ) => {", id, "."});
-        syntax::quote_spanned_into(out, at, {"push"});
-        syntax::quote_into(out, {"( __val ) } ::quorbet::export::Err ( __e ) => {"});
+        out << "{ ::quorbet::export::Ok ( __val ) => {" << id << ".";
+        spanned(out, at, "push");
+        out << "( __val ) } ::quorbet::export::Err ( __e ) => {";
         push_field_error(f, out);
-        syntax::quote_into(out, {"} }"});
+        out << "} }";
         return;
     }
-    syntax::quote_into(out, {"if ::quorbet::util::first_read ( & mut", id, ". 0 ,"});
     if (f.aliases.empty() || f.attribute) {
-        syntax::quote_into(out, {name_lit(f)});
+        out << "if ::quorbet::util::first_read ( & mut" << id << ". 0 ," << StringLit{f.key()} << "," << source(f)
+            << ", & mut __errors ) { match";
     } else {
-        syntax::quote_into(out, {"__name . as_str ( )"});
+        out << "if ::quorbet::util::first_read ( & mut" << id << ". 0 , __name . as_str ( ) ," << source(f)
+            << ", & mut __errors ) { match";
     }
-    syntax::quote_into(out, {",", source(f), ", & mut __errors ) { match"});
     extractor(f, out);
-    syntax::quote_into(out, {"{ ::quorbet::export::Ok ( __val ) =>", id, ". 1 = ::quorbet::export::Some ( __val ) ,",
-                             "::quorbet::export::Err ( __e ) =>"});
+    out << "{ ::quorbet::export::Ok ( __val ) =>" << id
+        << ". 1 = ::quorbet::export::Some ( __val ) , ::quorbet::export::Err ( __e ) =>";
     push_field_error(f, out);
-    syntax::quote_into(out, {", } }"});
+    out << ", } }";
 }
 
-constexpr const char* kChecked = "\"Uninitialized fields without defaults were already checked\"";
+constexpr const char* kChecked = ". expect ( \"Uninitialized fields without defaults were already checked\" )";
 
 }  // namespace
 
 void flatten_call(const model::Field& f, Str call, TokenStream& out) {
-    syntax::quote_into(out, {"<"});
+    out << "<";
     syntax::to_tokens(f.ty, out);
-    syntax::quote_into(out, {"as"});
-    syntax::quote_spanned_into(out, type_span(f), {"::quorbet::util::Flatten"});
-    syntax::quote_into(out, {"> ::", call});
+    out << "as";
+    spanned(out, type_span(f), "::quorbet::util::Flatten");
+    out << "> ::" << call;
 }
 
 void to_tokens(const FlattenRoute& piece, TokenStream& out) {
     const model::Field& f = piece.field;
-    syntax::quote_into(out, {"if"});
-    flatten_call(f, "has_key ( __other )", out);
-    syntax::quote_into(out, {"{", local(f), ". push ( __item . clone ( ) ) ; }"});
+    out << "if";
+    flatten_call(f, "has_key ( __other ) {", out);
+    out << FieldLocal{f.ident} << ". push ( __item . clone ( ) ) ; }";
 }
 
 void to_tokens(const Declaration& piece, TokenStream& out) {
     const model::Field& f = piece.field;
-    syntax::quote_into(out, {"let", piece.is_mutable ? "mut" : "", local(f), ":"});
+    const char* let = piece.is_mutable ? "let mut" : "let";
     if (f.is_flattened()) {
-        syntax::quote_into(out, {"::quorbet::export::Vec < ::quorbet::syntax::NestedNode > = ::quorbet::export::Vec::new ( ) ;"});
+        out << let << FieldLocal{f.ident}
+            << ": ::quorbet::export::Vec < ::quorbet::syntax::NestedNode > = ::quorbet::export::Vec::new ( ) ;";
     } else if (f.is_multiple()) {
+        out << let << FieldLocal{f.ident} << ":";
         syntax::to_tokens(f.ty, out);
-        syntax::quote_into(out, {"=", quote_spanned(type_span(f), {"::quorbet::export::Default::default ( )"}), ";"});
+        out << "=";
+        spanned(out, type_span(f), "::quorbet::export::Default::default ( )");
+        out << ";";
     } else {
         // The type is written in place, as the rest: a declaration per field adds up.
-        syntax::quote_into(out, {"( ::quorbet::export::bool , ::quorbet::export::Option <"});
+        out << let << FieldLocal{f.ident} << ": ( ::quorbet::export::bool , ::quorbet::export::Option <";
         syntax::to_tokens(f.ty, out);
-        syntax::quote_into(out, {"> ) = ( false , ::quorbet::export::None ) ;"});
+        out << "> ) = ( false , ::quorbet::export::None ) ;";
     }
 }
 
 void to_tokens(const MatchArm& piece, TokenStream& out) {
     const model::Field& f = piece.field;
     if (f.is_skipped() || f.is_flattened()) return;
-    syntax::quote_into(out, {key_pattern(f.name_in_attr(), model::alias_names(f)), "=> {"});
+    key_pattern(f, out);
+    out << "=> {";
     arm_body(f, out);
-    syntax::quote_into(out, {"}"});
+    out << "}";
 }
 
 void to_tokens(const AttributeArm& piece, TokenStream& out) {
     const model::Field& f = piece.field;
     if (f.is_skipped()) return;
-    const TokenStream keep = piece.keep_first ? quote({"__first . get_or_insert ( __attr ) ;"}) : TokenStream();
-    syntax::quote_into(out, {name_lit(f), "=> {", keep});
+    out << StringLit{f.key()} << (piece.keep_first ? "=> { __first . get_or_insert ( __attr ) ;" : "=> {");
     arm_body(f, out);
-    syntax::quote_into(out, {"}"});
+    out << "}";
 }
 
 void to_tokens(const Initializer& piece, TokenStream& out) {
     const model::Field& f = piece.field;
-    const syntax::Token id = local(f);
-    syntax::quote_into(out, {f.ident.token, ":"});
+    const FieldLocal id{f.ident};
     if (f.is_flattened()) {
-        syntax::quote_into(out, {id, ". expect (", kChecked, ")"});
+        out << f.ident.token << ":" << id << kChecked;
         return;
     }
     if (!f.default_expr) {
         if (f.is_multiple()) {
-            syntax::quote_into(out, {id});
+            out << f.ident.token << ":" << id;
         } else {
-            syntax::quote_into(out, {id, ". 1 . expect (", kChecked, ")"});
+            out << f.ident.token << ":" << id << ". 1" << kChecked;
         }
         return;
     }
     if (f.is_multiple()) {
-        syntax::quote_into(out, {"if !", id, "."});
-        syntax::quote_spanned_into(out, type_span(f), {"is_empty"});
-        syntax::quote_into(out, {"( ) {", id, "} else {"});
+        out << f.ident.token << ": if !" << id << ".";
+        spanned(out, type_span(f), "is_empty");
+        out << "( ) {" << id << "} else {";
         default_tokens(*f.default_expr, &f, out);
-        syntax::quote_into(out, {"}"});
+        out << "}";
     } else {
-        syntax::quote_into(out, {"match", id, ". 1 { ::quorbet::export::Some ( __val ) => __val , ::quorbet::export::None =>"});
+        out << f.ident.token << ": match" << id
+            << ". 1 { ::quorbet::export::Some ( __val ) => __val , ::quorbet::export::None =>";
         default_tokens(*f.default_expr, &f, out);
-        syntax::quote_into(out, {", }"});
+        out << ", }";
     }
 }
 
@@ -180,30 +172,28 @@ void to_tokens(const CheckMissing& piece, TokenStream& out) {
         // The flattened struct's own checks (its missing keys among them) run here,
         // its errors joining this level's one by one, as if they were its own, and
         // spanned where this level's missing keys are.
-        const syntax::Token id = local(f);
-        syntax::quote_into(out, {"let", id, "="});
+        const FieldLocal id{f.ident};
         // After a syntax error its keys may have gone unread: it is not read at all.
-        if (!piece.guard.empty()) syntax::quote_into(out, {"if __broken { ::quorbet::export::None } else {"});
-        syntax::quote_into(out, {"match <"});
+        const bool guarded = piece.guarded;
+        out << "let" << id << (guarded ? "= if __broken { ::quorbet::export::None } else { match <" : "= match <");
         syntax::to_tokens(f.ty, out);
-        syntax::quote_into(out, {"as"});
-        syntax::quote_spanned_into(out, type_span(f), {"::quorbet::FromMeta"});
-        syntax::quote_into(out, {"> :: from_list ( &", id, ") {",
-                                 "::quorbet::export::Ok ( __val ) => ::quorbet::export::Some ( __val ) ,",
-                                 "::quorbet::export::Err ( __err ) => { __errors . extend ( __err"});
-        if (!piece.at.empty()) syntax::quote_into(out, {". into_iter ( ) . map ( | __e | __e", piece.at, ")"});
-        syntax::quote_into(out, {") ; ::quorbet::export::None } }"});
-        if (!piece.guard.empty()) syntax::quote_into(out, {"}"});
-        syntax::quote_into(out, {";"});
+        out << "as";
+        spanned(out, type_span(f), "::quorbet::FromMeta");
+        out << "> :: from_list ( &" << id
+            << ") { ::quorbet::export::Ok ( __val ) => ::quorbet::export::Some ( __val ) , "
+               "::quorbet::export::Err ( __err ) => { __errors . extend ( __err";
+        if (!piece.at.empty()) out << ". into_iter ( ) . map ( | __e | __e" << piece.at << ")";
+        out << (guarded ? ") ; ::quorbet::export::None } } } ;" : ") ; ::quorbet::export::None } } ;");
         return;
     }
     if (!f.required()) return;
-    if (piece.guard.empty() && piece.at.empty()) {
-        syntax::quote_into(out, {"::quorbet::util::require (", local(f), ". 0 ,", name_lit(f), ", & mut __errors ) ;"});
+    if (!piece.guarded && piece.at.empty()) {
+        out << "::quorbet::util::require (" << FieldLocal{f.ident} << ". 0 ," << StringLit{f.key()}
+            << ", & mut __errors ) ;";
         return;
     }
-    syntax::quote_into(out, {"if !", local(f), ". 0", piece.guard, "{ __errors . push ( ::quorbet::Error::missing_field (",
-                      name_lit(f), ")", piece.at, ") ; }"});
+    out << "if !" << FieldLocal{f.ident} << (piece.guarded ? ". 0 && ! __broken" : ". 0")
+        << "{ __errors . push ( ::quorbet::Error::missing_field (" << StringLit{f.key()} << ")" << piece.at << ") ; }";
 }
 
 }  // namespace quorbet::codegen

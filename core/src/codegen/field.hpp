@@ -29,11 +29,12 @@ struct Initializer {
     const model::Field& field;
 };
 // `if ! a . 0 { __errors . push ( ::quorbet::Error::missing_field ( "a" ) ) ; }`; a node
-// reader adds a `guard` to the condition and spans the error with `at`.
+// reader adds `&& ! __broken` to the condition when `guarded` and spans the error with
+// `at`, as `. with_span ( & __first )`.
 struct CheckMissing {
     const model::Field& field;
-    syntax::TokenStream guard;  // `&& ! __broken`
-    syntax::TokenStream at;     // `. with_span ( & __first )`
+    bool guarded;
+    const syntax::TokenStream& at;
 };
 
 // For a flattened field, the items its type knows: `if «has_key» { __field_a . push ( ... ) ; }`.

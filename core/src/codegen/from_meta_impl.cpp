@@ -9,37 +9,31 @@
 #include "codegen/tokens.hpp"
 #include "codegen/trait_impl.hpp"
 #include "codegen/variant.hpp"
-#include "syntax/quote.hpp"
 
 namespace quorbet::codegen {
 namespace {
 
-using syntax::quote;
 using syntax::TokenStream;
 
-// A unit struct: read from a word.
-TokenStream unit_body(const model::Container& b) {
-    return quote({"fn from_word ( ) -> ::quorbet::Result < Self > {", "::quorbet::export::Ok (", b.ident.token, ")",
-                  "}"});
-}
+constexpr Str kFromMeta = "::quorbet::FromMeta"_s;
+constexpr Str kFlatten = "::quorbet::util::Flatten"_s;
 
 // A struct with named fields: read from a list of its keywords. Most of the output is
 // this body, so it is written in place.
 void named_body(const model::Container& b, TokenStream& out) {
-    syntax::quote_into(
-        out, {"fn from_list ( __items : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {"});
-    local_declarations(b, out);
+    out << "fn from_list ( __items : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {";
+    local_declarations(b, false, out);
     to_tokens(ErrorDeclaration{}, out);
     const FieldsGen fields = make_field_ctx(b);
     fields.core_loop(out);
     require_fields(b, out);
     to_tokens(ErrorCheck{}, out);
     fallback_decl(b, out);
-    syntax::quote_into(out, {"::quorbet::export::Ok ( Self {"});
+    out << "::quorbet::export::Ok ( Self {";
     fields.initializers(out);
-    syntax::quote_into(out, {"} )"});
+    out << "} )";
     post_transform_call(b, out);
-    syntax::quote_into(out, {"}"});
+    out << "}";
 }
 
 // Room for a named struct's two impls, so the output never grows by copying itself.
@@ -65,13 +59,6 @@ std::size_t estimated_tokens(const ast::Fields<model::Field>& fields) {
     return n;
 }
 
-// A newtype struct: every form delegates to its field's type.
-TokenStream newtype_body(const model::Container& b) {
-    return quote({"fn from_meta ( __item : & ::quorbet::syntax::MetaNode ) -> ::quorbet::Result < Self > {",
-                  "::quorbet::FromMeta::from_meta ( __item ) . map_err ( | __e | __e . with_span ( & __item ) ) . map (",
-                  b.ident.token, ")", "}"});
-}
-
 // The keys a named struct offers to a struct that flattens it, under the same bounds
 // as its `FromMeta` impl (`Flatten` requires it).
 void flatten_impl(const model::Container& item, TokenStream& out) {
@@ -84,40 +71,36 @@ void flatten_impl(const model::Container& item, TokenStream& out) {
     }
     const Vec<String> own = own_keys(fields);
     const bool no_keys = own.empty() && !flattens;
+    open_impl(kFlatten, kFromMeta, item, out);
     // `has_key`: the keys read at this level, then those of its flattened fields.
-    TokenStream body;
-    syntax::quote_into(body, {"fn has_key (", tests ? "__name" : "_", ": & str ) -> ::quorbet::export::bool {"});
+    out << (tests ? "fn has_key ( __name : & str ) -> ::quorbet::export::bool {"
+                  : "fn has_key ( _ : & str ) -> ::quorbet::export::bool {");
     bool first = true;
     for (const model::Field& f : fields.fields) {
         if (f.is_skipped()) continue;
-        if (!first) syntax::quote_into(body, {"||"});
+        if (!first) out << "||";
         first = false;
         if (f.is_flattened()) {
-            flatten_call(f, "has_key ( __name )", body);
+            flatten_call(f, "has_key ( __name )", out);
         } else {
-            syntax::quote_into(body, {"__name ==", syntax::Token::string_literal(f.name_in_attr(), syntax::Span::call_site())});
+            out << "__name ==" << StringLit{f.name_in_attr()};
             for (const model::Alias& alias : f.aliases) {
-                syntax::quote_into(body, {"|| __name ==", syntax::Token::string_literal(alias.name, syntax::Span::call_site())});
+                out << "|| __name ==" << StringLit{alias.name};
             }
         }
     }
-    if (!tests) syntax::quote_into(body, {"false"});
-    syntax::quote_into(body, {"}", "fn keys (", no_keys ? "_" : "__into",
-                              ": & mut ::quorbet::export::Vec < & 'static str > ) {"});
+    if (!tests) out << "false";
+    out << (no_keys ? "} fn keys ( _ : & mut ::quorbet::export::Vec < & 'static str > ) {"
+                    : "} fn keys ( __into : & mut ::quorbet::export::Vec < & 'static str > ) {");
     if (!own.empty()) {
-        syntax::quote_into(body, {"__into . extend_from_slice ( & [", string_literals(own, ","), "] ) ;"});
+        out << "__into . extend_from_slice ( & [";
+        string_literals(own, ',', out);
+        out << "] ) ;";
     }
     for (const model::Field& f : fields.fields) {
-        if (!f.is_skipped() && f.is_flattened()) flatten_call(f, "keys ( __into ) ;", body);
+        if (!f.is_skipped() && f.is_flattened()) flatten_call(f, "keys ( __into ) ;", out);
     }
-    syntax::quote_into(body, {"}"});
-    wrap(fixed_path("::quorbet::util::Flatten"), fixed_path("::quorbet::FromMeta"), item, body, out);
-}
-
-// The string form's fallback: the unknown value, with the names to suggest.
-TokenStream unknown_value_error(const Vec<String>& known) {
-    if (known.empty()) return quote({"::quorbet::Error::unknown_value ( __other )"});
-    return quote({"::quorbet::Error::unknown_value_with_alts ( __other , & [", string_literals(known, ","), "] )"});
+    out << "} }";
 }
 
 // An enum: a data variant from a one-item list, a unit variant from a string, and,
@@ -131,22 +114,30 @@ void enum_body(const Vec<model::Variant>& variants, const syntax::IdentNode& enu
         names.push_back(v.name_in_attr());
         reads_words = reads_words || (!v.is_skipped() && v.data.is_unit());
     }
-    syntax::quote_into(out, {"fn from_list ( __outer : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > {",
-                             "match __outer . len ( ) {",
-                             "0 => ::quorbet::export::Err ( ::quorbet::Error::too_few_items ( 1 ) ) ,", "1 => {",
-                             "if let ::quorbet::syntax::NestedNode::Meta ( ref __nested ) = __outer [ 0 ] {",
-                             "match ::quorbet::util::PathName::of ( __nested . path ( ) ) . as_str ( ) {"});
+    out << "fn from_list ( __outer : & [ ::quorbet::syntax::NestedNode ] ) -> ::quorbet::Result < Self > { "
+           "match __outer . len ( ) { "
+           "0 => ::quorbet::export::Err ( ::quorbet::Error::too_few_items ( 1 ) ) , 1 => { "
+           "if let ::quorbet::syntax::NestedNode::Meta ( ref __nested ) = __outer [ 0 ] { "
+           "match ::quorbet::util::PathName::of ( __nested . path ( ) ) . as_str ( ) {";
     for (const model::Variant& v : variants) to_tokens(DataMatchArm{v, enum_ident}, out);
-    syntax::quote_into(out, {"__other => ::quorbet::export::Err (", unknown_keyword_error(names),
-                             ". with_span ( __nested ) )", "}",
-                             "} else { ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) }",
-                             "}", "_ => ::quorbet::export::Err ( ::quorbet::Error::too_many_items ( 1 ) ) ,", "} }",
-                             "fn from_string ( __lit : & str ) -> ::quorbet::Result < Self > {", "match __lit {"});
+    out << "__other => ::quorbet::export::Err (";
+    unknown_keyword_error(names, out);
+    out << ". with_span ( __nested ) ) } "
+           "} else { ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) } "
+           "} _ => ::quorbet::export::Err ( ::quorbet::Error::too_many_items ( 1 ) ) , } } "
+           "fn from_string ( __lit : & str ) -> ::quorbet::Result < Self > { match __lit {";
     for (const model::Variant& v : variants) to_tokens(UnitMatchArm{v, enum_ident}, out);
-    syntax::quote_into(out, {"__other => ::quorbet::export::Err (", unknown_value_error(names), ")", "} }"});
+    // The string form's fallback: the unknown value, with the names to suggest.
+    if (names.empty()) {
+        out << "__other => ::quorbet::export::Err ( ::quorbet::Error::unknown_value ( __other ) ) } }";
+    } else {
+        out << "__other => ::quorbet::export::Err ( ::quorbet::Error::unknown_value_with_alts ( __other , & [";
+        string_literals(names, ',', out);
+        out << "] ) ) } }";
+    }
     if (reads_words) {
-        syntax::quote_into(out, {"fn from_expr ( __expr : & ::quorbet::syntax::ExprNode ) -> ::quorbet::Result < Self > {",
-                                 "::quorbet::util::from_word_expr ( __expr ) }"});
+        out << "fn from_expr ( __expr : & ::quorbet::syntax::ExprNode ) -> ::quorbet::Result < Self > { "
+               "::quorbet::util::from_word_expr ( __expr ) }";
     }
 }
 
@@ -154,41 +145,45 @@ void enum_body(const Vec<model::Variant>& variants, const syntax::IdentNode& enu
 
 void FromMetaImpl::to_tokens(TokenStream& out) const {
     const model::Container& b = item_;
-    const syntax::PathNode trait = fixed_path("::quorbet::FromMeta");
-    TokenStream body;
     if (const Vec<model::Variant>* variants = b.data.as_enum()) {
-        enum_body(*variants, b.ident, body);
-    } else {
-        const ast::Fields<model::Field>& fields = *b.data.as_struct();
-        if (fields.is_unit()) {
-            body = unit_body(b);
-        } else if (fields.is_struct()) {
-            out.reserve(out.size() + estimated_tokens(fields));
-            open_impl(trait, trait, b, out);
-            named_body(b, out);
-            syntax::quote_into(out, {"}"});
-            flatten_impl(b, out);
-            return;
-        } else if (fields.is_newtype()) {
-            body = newtype_body(b);
-        } else {
-            abandon("Multi-field tuples are not supported");
-        }
+        open_impl(kFromMeta, kFromMeta, b, out);
+        enum_body(*variants, b.ident, out);
+        out << "}";
+        return;
     }
-    wrap(trait, trait, b, body, out);
+    const ast::Fields<model::Field>& fields = *b.data.as_struct();
+    if (fields.is_struct()) {
+        out.reserve(out.size() + estimated_tokens(fields));
+        open_impl(kFromMeta, kFromMeta, b, out);
+        named_body(b, out);
+        out << "}";
+        flatten_impl(b, out);
+        return;
+    }
+    if (!fields.is_unit() && !fields.is_newtype()) abandon("Multi-field tuples are not supported");
+    open_impl(kFromMeta, kFromMeta, b, out);
+    if (fields.is_unit()) {
+        // A unit struct: read from a word.
+        out << "fn from_word ( ) -> ::quorbet::Result < Self > { ::quorbet::export::Ok (" << b.ident.token << ") } }";
+    } else {
+        // A newtype struct: every form delegates to its field's type.
+        out << "fn from_meta ( __item : & ::quorbet::syntax::MetaNode ) -> ::quorbet::Result < Self > { "
+               "::quorbet::FromMeta::from_meta ( __item ) . map_err ( | __e | __e . with_span ( & __item ) ) . map ("
+            << b.ident.token << ") } }";
+    }
 }
 
 void FromMetaImpl::unreachable_impl(const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
                                     TokenStream& out) {
-    impl_block(fixed_path("::quorbet::FromMeta"), ident, generics, TokenStream(), out);
+    open_impl_block(kFromMeta, ident, generics, out);
+    out << "}";
 }
 
 void FromMetaImpl::unreachable_flatten_impl(const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
                                             TokenStream& out) {
-    impl_block(fixed_path("::quorbet::util::Flatten"), ident, generics,
-               quote({"fn has_key ( _ : & str ) -> ::quorbet::export::bool { false }",
-                      "fn keys ( _ : & mut ::quorbet::export::Vec < & 'static str > ) { }"}),
-               out);
+    open_impl_block(kFlatten, ident, generics, out);
+    out << "fn has_key ( _ : & str ) -> ::quorbet::export::bool { false } "
+           "fn keys ( _ : & mut ::quorbet::export::Vec < & 'static str > ) { } }";
 }
 
 }  // namespace quorbet::codegen

@@ -80,11 +80,9 @@ public:
                                  const syntax::GenericsNode& generics, syntax::TokenStream& out);
 
 private:
-    [[nodiscard]] AttrWalk walk() const;
-    [[nodiscard]] syntax::TokenStream signature() const;
-    [[nodiscard]] syntax::TokenStream missing_checks() const;
-    [[nodiscard]] syntax::TokenStream validation() const;
-    void wrap(const syntax::TokenStream& body, syntax::TokenStream& out) const;
+    void open_function(syntax::TokenStream& out) const;
+    void missing_checks(const AttrWalk& w, syntax::TokenStream& out) const;
+    void validation(syntax::TokenStream& out) const;
 
     const NodeReaderKind& kind_;
     const model::Container& item_;

@@ -2,6 +2,7 @@
 #include "codegen/outer_from_impl.hpp"
 
 #include "base/invariant.hpp"
+#include "codegen/tokens.hpp"
 #include "codegen/trait_impl.hpp"
 #include "syntax/cursor.hpp"
 #include "syntax/node.hpp"
@@ -42,46 +43,27 @@ syntax::PathNode fixed_path(Str rust) {
     invariant_failed(("bad fixed path `" + String(rust) + "`").c_str());
 }
 
-syntax::GenericsNode compute_impl_bounds(syntax::PathNode bound, syntax::GenericsNode generics,
-                                         const usage::IdentSet& applies_to) {
-    if (generics.params.empty()) return generics;
+void add_impl_bounds(const syntax::PathNode& bound, syntax::GenericsNode& generics, const usage::IdentSet& applies_to) {
     for (syntax::GenericParam& param : generics.params.items) {
-        if (!param.is_type() || applies_to.count(param.ident) == 0) continue;
-        syntax::add_trait_bound(param, bound);
+        if (param.is_type() && applies_to.count(param.ident) != 0) syntax::add_trait_bound(param, bound);
     }
-    return generics;
 }
 
-void wrap(const syntax::PathNode& trait, const syntax::PathNode& bound, const model::Container& item,
-          const TokenStream& body, TokenStream& out) {
-    open_impl(trait, bound, item, out);
-    syntax::quote_into(out, {body, "}"});
-}
-
-void open_impl(const syntax::PathNode& trait, const syntax::PathNode& bound, const model::Container& item,
-               TokenStream& out) {
+void open_impl(Str trait, Str bound, const model::Container& item, TokenStream& out) {
     syntax::GenericsNode generics = item.generics;
     if (item.bound) {
         add_predicates(generics, *item.bound);
-    } else {
-        generics = compute_impl_bounds(bound, std::move(generics), used_type_params(item));
+    } else if (!generics.params.empty()) {
+        add_impl_bounds(fixed_path(bound), generics, used_type_params(item));
     }
     open_impl_block(trait, item.ident, generics, out);
 }
 
-void impl_block(const syntax::PathNode& trait, const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
-                const TokenStream& body, TokenStream& out) {
-    open_impl_block(trait, ident, generics, out);
-    syntax::quote_into(out, {body, "}"});
-}
-
-void open_impl_block(const syntax::PathNode& trait, const syntax::IdentNode& ident,
-                     const syntax::GenericsNode& generics, TokenStream& out) {
+void open_impl_block(Str trait, const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
+                     TokenStream& out) {
     const syntax::ImplGenerics split = syntax::split_for_impl(generics);
-    TokenStream path;
-    syntax::to_tokens(trait, path);
-    syntax::quote_into(out, {"impl", split.impl_generics, path, "for", ident.token, split.type_generics,
-                             split.where_clause, "{"});
+    out << "impl" << split.impl_generics << trait << "for" << ident.token << split.type_generics << split.where_clause
+        << "{";
 }
 
 }  // namespace quorbet::codegen

@@ -2,6 +2,7 @@
 // each type parameter that the read fields use.
 #pragma once
 
+#include "base/str.hpp"
 #include "model/container.hpp"
 #include "syntax/generics.hpp"
 #include "syntax/path.hpp"
@@ -10,27 +11,20 @@
 
 namespace quorbet::codegen {
 
-// The impl of `trait` for the item: appends `impl <...> Trait for Ident <...> where ...
-// {` and leaves it open for a body written in place. `bound` is added to every type
-// parameter the read fields use; with the item's `bound` option its predicates go
-// into the where clause instead.
-void open_impl(const syntax::PathNode& trait, const syntax::PathNode& bound, const model::Container& item,
-               syntax::TokenStream& out);
-// The same impl around `body`.
-void wrap(const syntax::PathNode& trait, const syntax::PathNode& bound, const model::Container& item,
-          const syntax::TokenStream& body, syntax::TokenStream& out);
+// The impl of `trait` (an absolute path written in Rust, `::quorbet::FromMeta`) for the
+// item: appends `impl <...> Trait for Ident <...> where ... {` and leaves it open for a
+// body written in place. `bound`, a path as well, is added to every type parameter the
+// read fields use; with the item's `bound` option its predicates go into the where
+// clause instead.
+void open_impl(Str trait, Str bound, const model::Container& item, syntax::TokenStream& out);
 
-// `impl <...> «trait» for «ident» <...> where ... { «body» }` over the generics as they are.
-void impl_block(const syntax::PathNode& trait, const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
-                const syntax::TokenStream& body, syntax::TokenStream& out);
 // `impl <...> «trait» for «ident» <...> where ... {`, left open for a body written in place.
-void open_impl_block(const syntax::PathNode& trait, const syntax::IdentNode& ident,
-                     const syntax::GenericsNode& generics, syntax::TokenStream& out);
+void open_impl_block(Str trait, const syntax::IdentNode& ident, const syntax::GenericsNode& generics,
+                     syntax::TokenStream& out);
 
-// `generics` with `bound` appended to the bounds of each type parameter in
-// `applies_to`; lifetimes, const parameters and the where clause are untouched.
-[[nodiscard]] syntax::GenericsNode compute_impl_bounds(syntax::PathNode bound, syntax::GenericsNode generics,
-                                                       const usage::IdentSet& applies_to);
+// Appends `bound` to the bounds of each type parameter of `generics` in `applies_to`;
+// lifetimes, const parameters and the where clause are untouched.
+void add_impl_bounds(const syntax::PathNode& bound, syntax::GenericsNode& generics, const usage::IdentSet& applies_to);
 
 // An absolute path written in Rust, at the call site: `::quorbet::FromMeta`.
 [[nodiscard]] syntax::PathNode fixed_path(Str rust);

@@ -1,7 +1,7 @@
 // Emitting the shape checks.
 #include "codegen/shape.hpp"
 
-#include "syntax/quote.hpp"
+#include "codegen/tokens.hpp"
 
 namespace quorbet::codegen {
 
@@ -12,24 +12,23 @@ namespace {
 constexpr const char* kOkUnit = "::quorbet::export::Ok ( ( ) )";
 
 void unsupported(Str name, TokenStream& out) {
-    syntax::Token literal = syntax::Token::string_literal(name, syntax::Span::call_site());
-    syntax::quote_into(out, {"::quorbet::export::Err ( ::quorbet::Error::unsupported_shape (", literal, ") )"});
+    out << "::quorbet::export::Err ( ::quorbet::Error::unsupported_shape (" << StringLit{name} << ") )";
 }
 
 void match_arm(Str pattern, Str name, bool supported, TokenStream& out) {
-    syntax::quote_into(out, {pattern});
+    out << pattern;
     if (supported) {
-        syntax::quote_into(out, {kOkUnit});
+        out << kOkUnit;
     } else {
         unsupported(name, out);
     }
-    syntax::quote_into(out, {","});
+    out << ",";
 }
 
 // Written in place, as the checks around it.
 void check(const model::DataShape& shape, TokenStream& out) {
     if (shape.any) {
-        syntax::quote_into(out, {kOkUnit});
+        out << kOkUnit;
         return;
     }
     if (shape.supports_none()) {
@@ -38,13 +37,13 @@ void check(const model::DataShape& shape, TokenStream& out) {
         unsupported(kind, out);
         return;
     }
-    syntax::quote_into(out, {"match * __fields {"});
+    out << "match * __fields {";
     match_arm("::quorbet::syntax::FieldsNode::Unit =>", "unit", shape.unit, out);
     match_arm("::quorbet::syntax::FieldsNode::Unnamed ( ref __unnamed ) if __unnamed . unnamed . len ( ) == 1 =>",
               "newtype", shape.newtype, out);
     match_arm("::quorbet::syntax::FieldsNode::Unnamed ( _ ) =>", "tuple", shape.tuple, out);
     match_arm("::quorbet::syntax::FieldsNode::Named ( _ ) =>", "named", shape.named, out);
-    syntax::quote_into(out, {"}"});
+    out << "}";
 }
 
 }  // namespace
@@ -54,30 +53,30 @@ void to_tokens(const model::DataShape& shape, TokenStream& out) {
         check(shape, out);
         return;
     }
-    syntax::quote_into(out, {"fn __validate_data ( __fields : & ::quorbet::syntax::FieldsNode ) -> ::quorbet::Result < ( ) > {"});
+    out << "fn __validate_data ( __fields : & ::quorbet::syntax::FieldsNode ) -> ::quorbet::Result < ( ) > {";
     check(shape, out);
-    syntax::quote_into(out, {"}"});
+    out << "}";
 }
 
 void to_tokens(const model::Shape& shape, TokenStream& out) {
-    syntax::quote_into(out, {"# [ allow ( unused_variables ) ]",
-                             "fn __validate_body ( __body : & ::quorbet::syntax::DataNode ) -> ::quorbet::Result < ( ) > {"});
+    out << "# [ allow ( unused_variables ) ] "
+           "fn __validate_body ( __body : & ::quorbet::syntax::DataNode ) -> ::quorbet::Result < ( ) > {";
     if (shape.any) {
-        syntax::quote_into(out, {kOkUnit, "}"});
+        out << "::quorbet::export::Ok ( ( ) ) }";
         return;
     }
     // A union reaches the check before the body is converted; it is reported as a
     // shape like the others rather than stopping the user's macro.
-    syntax::quote_into(out, {"match * __body {", "::quorbet::syntax::DataNode::Enum ( ref __enum ) => {",
-                             "fn __validate_variant ( __fields : & ::quorbet::syntax::FieldsNode ) -> ::quorbet::Result < ( ) > {"});
+    out << "match * __body { ::quorbet::syntax::DataNode::Enum ( ref __enum ) => { "
+           "fn __validate_variant ( __fields : & ::quorbet::syntax::FieldsNode ) -> ::quorbet::Result < ( ) > {";
     check(shape.enum_values, out);
-    syntax::quote_into(out, {"}", "for __variant in & __enum . variants { __validate_variant ( & __variant . fields ) ? ; }",
-                             "::quorbet::export::Ok ( ( ) ) }", "::quorbet::syntax::DataNode::Struct ( ref __struct ) => {",
-                             "let __fields = & __struct . fields ;"});
+    out << "} for __variant in & __enum . variants { __validate_variant ( & __variant . fields ) ? ; } "
+           "::quorbet::export::Ok ( ( ) ) } ::quorbet::syntax::DataNode::Struct ( ref __struct ) => { "
+           "let __fields = & __struct . fields ;";
     check(shape.struct_values, out);
-    syntax::quote_into(out, {"}", "::quorbet::syntax::DataNode::Union ( _ ) =>"});
+    out << "} ::quorbet::syntax::DataNode::Union ( _ ) =>";
     unsupported("union", out);
-    syntax::quote_into(out, {",", "} }"});
+    out << ", } }";
 }
 
 }  // namespace quorbet::codegen

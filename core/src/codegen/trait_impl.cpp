@@ -16,14 +16,8 @@ FieldsGen make_field_ctx(const model::Container& item) {
     return FieldsGen(*fields, item.allow_unknown_fields.is_present());
 }
 
-void local_declarations(const model::Container& item, TokenStream& out) {
-    if (const ast::Fields<model::Field>* fields = item.data.as_struct()) all_declarations(*fields, false, out);
-}
-
-TokenStream immutable_declarations(const model::Container& item) {
-    TokenStream out;
-    if (const ast::Fields<model::Field>* fields = item.data.as_struct()) all_declarations(*fields, true, out);
-    return out;
+void local_declarations(const model::Container& item, bool force_immutable, TokenStream& out) {
+    if (const ast::Fields<model::Field>* fields = item.data.as_struct()) all_declarations(*fields, force_immutable, out);
 }
 
 void require_fields(const model::Container& item, TokenStream& out) {

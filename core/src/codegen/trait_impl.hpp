@@ -14,10 +14,9 @@ namespace quorbet::codegen {
 // A struct's field list; an enum abandons the expansion: "Core loop on enums isn't supported".
 [[nodiscard]] FieldsGen make_field_ctx(const model::Container& item);
 
-// Empty for an enum; appended in place.
-void local_declarations(const model::Container& item, syntax::TokenStream& out);
-// The same with only the fields that read a whole attribute mutable.
-[[nodiscard]] syntax::TokenStream immutable_declarations(const model::Container& item);
+// Empty for an enum; appended in place. Forced immutable, only the fields that read a
+// whole attribute are mutable.
+void local_declarations(const model::Container& item, bool force_immutable, syntax::TokenStream& out);
 // Empty for an enum; appended in place.
 void require_fields(const model::Container& item, syntax::TokenStream& out);
 // `let __default : Self = ... ;` when the item has a default; appended in place.

@@ -5,42 +5,29 @@
 #include "codegen/error.hpp"
 #include "codegen/tokens.hpp"
 #include "codegen/variant_data.hpp"
-#include "syntax/quote.hpp"
 
 namespace quorbet::codegen {
 namespace {
 
-using syntax::quote;
 using syntax::TokenStream;
 
-// The arm's pattern: the name and its aliases.
-void pattern(const model::Variant& v, TokenStream& out) {
-    out.append(key_pattern(v.name_in_attr(), model::alias_names(v)));
-}
-
-// `Mode :: Fast`
-void constructor(const model::Variant& v, const syntax::IdentNode& enum_ident, TokenStream& out) {
-    syntax::quote_into(out, {enum_ident.token, "::", v.ident.token});
-}
-
-// Written in place, as the rest of an arm.
+// Written in place, as the rest of an arm. The constructor is `Mode :: Fast`.
 void struct_arm(const model::Variant& v, const syntax::IdentNode& enum_ident, TokenStream& out) {
     const FieldsGen g(v.data, v.allows_unknown_fields());
-    pattern(v, out);
-    syntax::quote_into(out, {"=> { if let ::quorbet::syntax::MetaNode::List ( ref __data ) = * __nested {",
-                             "let __items = & __data . nested ;"});
+    key_pattern(v, out);
+    out << "=> { if let ::quorbet::syntax::MetaNode::List ( ref __data ) = * __nested { "
+           "let __items = & __data . nested ;";
     to_tokens(ErrorDeclaration{}, out);
-    out.append(g.declarations());
+    all_declarations(v.data, false, out);
     g.core_loop(out);
-    out.append(g.require_fields(quote({". with_span ( __nested )"})));
-    to_tokens(ErrorCheck::with_location(v.name_in_attr()), out);
-    syntax::quote_into(out, {"::quorbet::export::Ok ("});
-    constructor(v, enum_ident, out);
-    syntax::quote_into(out, {"{"});
+    TokenStream at;
+    at << ". with_span ( __nested )";
+    all_missing_checks(v.data, at, out);
+    to_tokens(ErrorCheck{&v.name_in_attr()}, out);
+    out << "::quorbet::export::Ok (" << enum_ident.token << "::" << v.ident.token << "{";
     g.initializers(out);
-    syntax::quote_into(out, {"} ) } else {",
-                             "::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"non-list\" ) )",
-                             "} }"});
+    out << "} ) } else { "
+           "::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"non-list\" ) ) } }";
 }
 
 }  // namespace
@@ -48,13 +35,11 @@ void struct_arm(const model::Variant& v, const syntax::IdentNode& enum_ident, To
 void to_tokens(const UnitMatchArm& piece, TokenStream& out) {
     const model::Variant& v = piece.variant;
     if (v.is_skipped()) return;
-    pattern(v, out);
+    key_pattern(v, out);
     if (v.data.is_unit()) {
-        syntax::quote_into(out, {"=> ::quorbet::export::Ok ("});
-        constructor(v, piece.enum_ident, out);
-        syntax::quote_into(out, {") ,"});
+        out << "=> ::quorbet::export::Ok (" << piece.enum_ident.token << "::" << v.ident.token << ") ,";
     } else {
-        syntax::quote_into(out, {"=> ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) ,"});
+        out << "=> ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"literal\" ) ) ,";
     }
 }
 
@@ -62,17 +47,15 @@ void to_tokens(const DataMatchArm& piece, TokenStream& out) {
     const model::Variant& v = piece.variant;
     if (v.is_skipped()) return;
     if (v.data.is_unit()) {
-        pattern(v, out);
-        syntax::quote_into(out, {"=> ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"list\" ) ) ,"});
+        key_pattern(v, out);
+        out << "=> ::quorbet::export::Err ( ::quorbet::Error::unsupported_format ( \"list\" ) ) ,";
     } else if (v.data.is_struct()) {
         struct_arm(v, piece.enum_ident, out);
     } else if (v.data.is_newtype()) {
-        pattern(v, out);
-        syntax::quote_into(out, {"=> { ::quorbet::export::Ok ("});
-        constructor(v, piece.enum_ident, out);
-        syntax::quote_into(out, {"( ::quorbet::FromMeta::from_meta ( __nested ) . map_err ( | __e | __e . at (",
-                                 syntax::Token::string_literal(v.name_in_attr(), syntax::Span::call_site()),
-                                 ") ) ? ) ) }"});
+        key_pattern(v, out);
+        out << "=> { ::quorbet::export::Ok (" << piece.enum_ident.token << "::" << v.ident.token
+            << "( ::quorbet::FromMeta::from_meta ( __nested ) . map_err ( | __e | __e . at (";
+        out << StringLit{v.name_in_attr()} << ") ) ? ) ) }";
     } else {
         abandon("Match arms aren't supported for tuple variants yet");
     }

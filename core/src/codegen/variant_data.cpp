@@ -1,13 +1,10 @@
 // The field-list skeleton of generated parsers.
 #include "codegen/variant_data.hpp"
 
-#include "base/abandon.hpp"
 #include "codegen/tokens.hpp"
-#include "syntax/quote.hpp"
 
 namespace quorbet::codegen {
 
-using syntax::quote;
 using syntax::TokenStream;
 
 void all_declarations(const ast::Fields<model::Field>& fields, bool force_immutable, TokenStream& out) {
@@ -18,21 +15,7 @@ void all_declarations(const ast::Fields<model::Field>& fields, bool force_immuta
 }
 
 void all_missing_checks(const ast::Fields<model::Field>& fields, const TokenStream& at, TokenStream& out) {
-    for (const model::Field& f : fields.fields) to_tokens(CheckMissing{f, {}, at}, out);
-}
-
-TokenStream FieldsGen::declarations() const {
-    if (!fields_.is_struct()) abandon("FieldsGen doesn't support tuples yet");
-    TokenStream out;
-    all_declarations(fields_, false, out);
-    return out;
-}
-
-TokenStream FieldsGen::require_fields(const TokenStream& at) const {
-    if (!fields_.is_struct()) abandon("FieldsGen doesn't support tuples for requirement checks");
-    TokenStream out;
-    all_missing_checks(fields_, at, out);
-    return out;
+    for (const model::Field& f : fields.fields) to_tokens(CheckMissing{f, false, at}, out);
 }
 
 Vec<String> own_keys(const ast::Fields<model::Field>& fields) {
@@ -45,47 +28,49 @@ Vec<String> own_keys(const ast::Fields<model::Field>& fields) {
 
 // Written in place: the arms, one per field, are most of the loop.
 void FieldsGen::core_loop(TokenStream& out) const {
-    syntax::quote_into(out, {"for __item in __items {",
-                             "if let ::quorbet::syntax::NestedNode::Meta ( ref __inner ) = * __item {",
-                             "let __name = ::quorbet::util::PathName::of ( __inner . path ( ) ) ;",
-                             "match __name . as_str ( ) {"});
+    out << "for __item in __items { "
+           "if let ::quorbet::syntax::NestedNode::Meta ( ref __inner ) = * __item { "
+           "let __name = ::quorbet::util::PathName::of ( __inner . path ( ) ) ; "
+           "match __name . as_str ( ) {";
     // A field that reads a whole attribute has no keyword among the items.
     for (const model::Field& f : fields_.fields) {
         if (!f.attribute) to_tokens(MatchArm{f}, out);
     }
-    syntax::quote_into(out, {"__other => {"});
+    out << "__other => {";
     bool routed = false;
     for (const model::Field& f : fields_.fields) {
         if (f.attribute || !f.is_flattened()) continue;
-        if (routed) syntax::quote_into(out, {"else"});
+        if (routed) out << "else";
         to_tokens(FlattenRoute{f}, out);
         routed = true;
     }
     // With unknown fields allowed, nothing follows the routes, not even `else { }`.
     const Vec<String> names = own_keys(fields_);
     if (!allow_unknown_fields_ && !routed) {
-        syntax::quote_into(out, {"__errors . push (", unknown_keyword_error(names), ". with_span ( __inner ) ) ;"});
+        out << "__errors . push (";
+        unknown_keyword_error(names, out);
+        out << ". with_span ( __inner ) ) ;";
     } else if (!allow_unknown_fields_) {
         // The alternatives are this level's keys and every flattened struct's.
-        syntax::quote_into(out, {"else { let mut __keys ="});
         if (names.empty()) {
-            syntax::quote_into(out, {"::quorbet::export::Vec::new ( )"});
+            out << "else { let mut __keys = ::quorbet::export::Vec::new ( ) ;";
         } else {
-            syntax::quote_into(out, {"[", string_literals(names, ","), "] . to_vec ( )"});
+            out << "else { let mut __keys = [";
+            string_literals(names, ',', out);
+            out << "] . to_vec ( ) ;";
         }
-        syntax::quote_into(out, {";"});
         for (const model::Field& f : fields_.fields) {
             if (!f.attribute && f.is_flattened()) flatten_call(f, "keys ( & mut __keys ) ;", out);
         }
-        syntax::quote_into(out, {"__errors . push ( ::quorbet::Error::unknown_field_with_alts ( __other , & __keys )"
-                                 " . with_span ( __inner ) ) ; }"});
+        out << "__errors . push ( ::quorbet::Error::unknown_field_with_alts ( __other , & __keys )"
+               " . with_span ( __inner ) ) ; }";
     }
-    syntax::quote_into(out, {"}", "} } else { __errors . push ( ::quorbet::util::unexpected_item ( __item ) ) ; } }"});
+    out << "} } } else { __errors . push ( ::quorbet::util::unexpected_item ( __item ) ) ; } }";
 }
 
 void FieldsGen::initializers(TokenStream& out) const {
     for (std::size_t i = 0; i < fields_.fields.size(); ++i) {
-        if (i > 0) syntax::quote_into(out, {","});
+        if (i > 0) out << ",";
         to_tokens(Initializer{fields_.fields[i]}, out);
     }
 }

@@ -14,15 +14,10 @@ public:
     FieldsGen(const ast::Fields<model::Field>& fields, bool allow_unknown_fields)
         : fields_(fields), allow_unknown_fields_(allow_unknown_fields) {}
 
-    // Named fields only; anything else abandons the expansion.
-    [[nodiscard]] syntax::TokenStream declarations() const;
     // `for __item in __items { ... }`: each keyword to its field's arm, the rest to
     // the unknown-field error unless unknown fields are allowed; a literal or an
     // expression item is an error at the item, whatever the unknown-field setting.
     void core_loop(syntax::TokenStream& out) const;  // appended in place
-    // Named fields only; anything else abandons the expansion. Each error is given `at`,
-    // `. with_span ( __nested )`, when not empty.
-    [[nodiscard]] syntax::TokenStream require_fields(const syntax::TokenStream& at = {}) const;
     // Every field's initializer, separated by `,`, no trailing comma.
     void initializers(syntax::TokenStream& out) const;  // appended in place
 
@@ -35,9 +30,9 @@ private:
 // those that read a whole attribute left out: the alternatives of an unknown key.
 [[nodiscard]] Vec<String> own_keys(const ast::Fields<model::Field>& fields);
 
-// The same pieces over any field list, without the style check. Forced immutable, only
-// the fields that read a whole attribute are mutable.
-// Both are appended to `out` in place.
+// The declarations and the missing checks of a field list. Forced immutable, only the
+// fields that read a whole attribute are mutable; each missing-field error is given
+// `at`, `. with_span ( __nested )`, when not empty. Both are appended to `out` in place.
 void all_declarations(const ast::Fields<model::Field>& fields, bool force_immutable, syntax::TokenStream& out);
 void all_missing_checks(const ast::Fields<model::Field>& fields, const syntax::TokenStream& at, syntax::TokenStream& out);
 
