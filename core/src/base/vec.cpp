@@ -52,7 +52,11 @@ void VecBase::reserve_for(std::size_t n, const VecType& type) {
     capacity_ = n;
 }
 
-void* VecBase::append_held(void* held, const VecType& type) {
+void* VecBase::take_built(void* slot, void* held, const VecType& type) {
+    if (slot != held) {
+        ++size_;
+        return slot;
+    }
     const std::size_t capacity = capacity_ == 0 ? 4 : capacity_ * 2;
     void* fresh = nullptr;
     try {
@@ -65,7 +69,7 @@ void* VecBase::append_held(void* held, const VecType& type) {
     ::operator delete(data_);
     data_ = fresh;
     capacity_ = capacity;
-    void* slot = slot_at(size_, type);
+    slot = slot_at(size_, type);
     relocate(type, slot, held, 1);
     ++size_;
     return slot;

@@ -76,22 +76,21 @@ bool is_reserved_raw(Str name) {
     return name == "_" || name == "crate" || name == "self" || name == "super" || name == "Self";
 }
 
-// The text of an error about the character at `i`: itself when printable, else its code point.
-String describe_char(const Text& text, std::size_t i) {
+// Appends the character at `i` as an error shows it: itself when printable, else its
+// code point.
+void describe_char(const Text& text, std::size_t i, String& out) {
     std::size_t len = 0;
     const char32_t cp = text.code_point(i, len);
-    String out;
     if (cp >= 0x20 && cp != 0x7F && (cp < 0x80 || !is_unicode_escaped_nonascii(cp))) {
         out += '`';
         out.append(text.data() + i, len);
         out += '`';
-        return out;
+        return;
     }
     out += "U+";
     int shift = 20;  // at least four digits
     while (shift > 12 && (cp >> shift) == 0) shift -= 4;
     for (; shift >= 0; shift -= 4) out += "0123456789ABCDEF"[(cp >> shift) & 0xF];
-    return out;
 }
 
 // The ERROR token that rustc prints for a failed macro expansion in expression or type
@@ -107,8 +106,8 @@ public:
 
 private:
     bool failed() const { return out_.error.has_value(); }
-    // Records the error at `offset` whose message is the pieces one after another.
-    void fail(std::size_t offset, Str a, Str b = ""_s, Str c = ""_s, Str d = ""_s, Str e = ""_s);
+    // Records the error at `offset`: `message` with each `{}` replaced by the next word.
+    void fail(std::size_t offset, const char* message, Str word = Str(), Str word2 = Str());
 
     void skip_trivia();
     bool doc_comment();
@@ -167,7 +166,7 @@ void Lexer::run() {
     }
     if (open_.empty() || options_.allow_unbalanced) return;
     const std::size_t at = open_.back();
-    fail(at, "unclosed delimiter `", text_.slice(at, at + 1), "`");
+    fail(at, "unclosed delimiter `{}`", text_.slice(at, at + 1));
 }
 
 // Skips whitespace and comments that are not doc comments.
@@ -283,7 +282,8 @@ void Lexer::token() {
         return;
     }
     if (text_.ident_start(p)) return ident(p);
-    fail(p, "unexpected character ", describe_char(text_, p));
+    fail(p, "unexpected character ");
+    describe_char(text_, p, out_.error->message);
 }
 
 void Lexer::literal(Scan scan, std::size_t begin) {
@@ -325,7 +325,7 @@ void Lexer::raw_ident(std::size_t begin) {
     if (end == kNoMatch) return fail(begin, "expected an identifier after `r#`");
     const Str name = text_.slice(begin + 2, end);
     if (is_reserved_raw(name)) {
-        return fail(begin, "`r#", name, "` cannot be a raw identifier");
+        return fail(begin, "`r#{}` cannot be a raw identifier", name);
     }
     emit_ident(name, true, begin, end);
     pos_ = end;
@@ -343,13 +343,13 @@ void Lexer::quote(std::size_t begin) {
     }
     const Str word = text_.slice(name, end);
     if (raw && is_reserved_raw(word)) {
-        return fail(begin, "`'r#", word, "` cannot be a raw lifetime");
+        return fail(begin, "`'r#{}` cannot be a raw lifetime", word);
     }
     if (text_.at(end) == '\'') {
         return fail(begin, "character literal may only contain one character");
     }
     if (text_.at(end) == '#' && !raw) {
-        return fail(begin, "unexpected `#` after lifetime `'", word, "`");
+        return fail(begin, "unexpected `#` after lifetime `'{}`", word);
     }
     emit_punct('\'', Spacing::Joint, begin, begin + 1);
     pos_ = begin + 1;
@@ -375,8 +375,7 @@ void Lexer::open(std::size_t begin, Delimiter delimiter) {
 void Lexer::close(std::size_t begin, Delimiter delimiter) {
     if (open_.empty()) {
         if (!options_.allow_unbalanced) {
-            return fail(begin, "unexpected closing delimiter `", text_.slice(begin, begin + 1),
-                        "`");
+            return fail(begin, "unexpected closing delimiter `{}`", text_.slice(begin, begin + 1));
         }
         out_.tokens.push_unmatched_close(
             delimiter, options_.positional ? Span::call_site() : options_.span);
@@ -384,8 +383,8 @@ void Lexer::close(std::size_t begin, Delimiter delimiter) {
         const int opened = text_.at(open_.back());
         const char expected = opened == '(' ? ')' : opened == '{' ? '}' : ']';
         if (expected != text_.at(begin)) {
-            return fail(begin, "mismatched closing delimiter `", text_.slice(begin, begin + 1),
-                        "`, expected `", Str(&expected, 1), "`");
+            return fail(begin, "mismatched closing delimiter `{}`, expected `{}`",
+                        text_.slice(begin, begin + 1), Str(&expected, 1));
         }
         open_.pop_back();
         out_.tokens.close();
@@ -398,13 +397,18 @@ void Lexer::close(std::size_t begin, Delimiter delimiter) {
     pos_ = begin + 1;
 }
 
-void Lexer::fail(std::size_t offset, Str a, Str b, Str c, Str d, Str e) {
-    String message(a);
-    message += b;
-    message += c;
-    message += d;
-    message += e;
-    out_.error = LexError{std::move(message), offset};
+void Lexer::fail(std::size_t offset, const char* message, Str word, Str word2) {
+    LexError& error = out_.error.emplace();
+    error.offset = offset;
+    for (const char* at = message; *at != '\0'; ++at) {
+        if (at[0] == '{' && at[1] == '}') {
+            error.message += word;
+            word = word2;
+            ++at;
+        } else {
+            error.message += *at;
+        }
+    }
 }
 
 // The token is built as a temporary that initializes push's parameter directly, so it
