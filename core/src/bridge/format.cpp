@@ -157,8 +157,9 @@ const char* read_records(Reader& r, TokenStream& tokens, int& bad_tag) {
             case QUORBET_PUNCT: {
                 std::uint8_t ch = 0;
                 if (!r.byte(ch) || !is_punct_char(ch)) return "punct";
-                t = Token::punct(static_cast<char>(ch),
-                                 (tag & QUORBET_JOINT) != 0 ? Spacing::Joint : Spacing::Alone, {});
+                // `t` is a Punct until told otherwise.
+                t.text.push_back(static_cast<char>(ch));
+                t.spacing = (tag & QUORBET_JOINT) != 0 ? Spacing::Joint : Spacing::Alone;
                 break;
             }
             case QUORBET_LITERAL:

@@ -121,21 +121,22 @@ private:
     void close(std::size_t begin, Delimiter delimiter);
 
     bool punct_at(std::size_t i) const;
-    // Appends a token of `kind` (its delimiter, spacing, raw flag and text as the kind
-    // needs them) for the source range [begin, end).
-    void emit(TokenKind kind, Delimiter delimiter, Spacing spacing, bool raw, Str text,
-              std::size_t begin, std::size_t end);
-    void emit_ident(Str name, bool raw, std::size_t begin, std::size_t end) {
-        emit(TokenKind::Ident, Delimiter::None, Spacing::Alone, raw, name, begin, end);
+    // The span of a new token for the source range [begin, end).
+    Span span_for(std::size_t begin, std::size_t end);
+    // A token read from the text has its own span as its origin, with `positional`.
+    void mark_origin(Token& token) const {
+        if (options_.positional) token.origin = token.span.id;
+    }
+    // Appends a leaf token of `kind` for the source range [begin, end).
+    void emit(TokenKind kind, Str text, std::size_t begin, std::size_t end,
+              Spacing spacing = Spacing::Alone, bool raw = false) {
+        mark_origin(out_.tokens.push_leaf(kind, text, span_for(begin, end), spacing, raw));
     }
     void emit_punct(char ch, Spacing spacing, std::size_t begin, std::size_t end) {
-        emit(TokenKind::Punct, Delimiter::None, spacing, false, Str(&ch, 1), begin, end);
-    }
-    void emit_literal(Str text, std::size_t begin, std::size_t end) {
-        emit(TokenKind::Literal, Delimiter::None, Spacing::Alone, false, text, begin, end);
+        emit(TokenKind::Punct, Str(&ch, 1), begin, end, spacing);
     }
     void emit_open(Delimiter delimiter, std::size_t begin, std::size_t end) {
-        emit(TokenKind::Open, delimiter, Spacing::Alone, false, ""_s, begin, end);
+        mark_origin(out_.tokens.open(delimiter, span_for(begin, end)));
     }
 
     Text text_;
@@ -247,9 +248,9 @@ bool Lexer::doc_comment() {
     emit_punct('#', Spacing::Alone, begin, end);
     if (inner) emit_punct('!', Spacing::Alone, begin, end);
     emit_open(Delimiter::Bracket, begin, end);
-    emit_ident("doc", false, begin, end);
+    emit(TokenKind::Ident, "doc"_s, begin, end);
     emit_punct('=', Spacing::Alone, begin, end);
-    emit_literal(literal, begin, end);
+    emit(TokenKind::Literal, literal, begin, end);
     out_.tokens.close();
     pos_ = end;
     return true;
@@ -288,7 +289,7 @@ void Lexer::token() {
 
 void Lexer::literal(Scan scan, std::size_t begin) {
     if (!scan.ok()) return fail(begin, scan.error);
-    emit_literal(text_.slice(begin, scan.end), begin, scan.end);
+    emit(TokenKind::Literal, text_.slice(begin, scan.end), begin, scan.end);
     pos_ = scan.end;
 }
 
@@ -316,7 +317,7 @@ void Lexer::prefixed_word(std::size_t begin) {
 
 void Lexer::ident(std::size_t begin) {
     const std::size_t end = text_.ident_end(begin);
-    emit_ident(text_.slice(begin, end), false, begin, end);
+    emit(TokenKind::Ident, text_.slice(begin, end), begin, end);
     pos_ = end;
 }
 
@@ -327,7 +328,7 @@ void Lexer::raw_ident(std::size_t begin) {
     if (is_reserved_raw(name)) {
         return fail(begin, "`r#{}` cannot be a raw identifier", name);
     }
-    emit_ident(name, true, begin, end);
+    emit(TokenKind::Ident, name, begin, end, Spacing::Alone, true);
     pos_ = end;
 }
 
@@ -411,20 +412,11 @@ void Lexer::fail(std::size_t offset, const char* message, Str word, Str word2) {
     }
 }
 
-// The token is built as a temporary that initializes push's parameter directly, so it
-// is moved once, into the stream: this is the lexer's hot path. With `positional`, the
-// token gets a new span id whose range is [begin, end), and that id as its origin.
-void Lexer::emit(TokenKind kind, Delimiter delimiter, Spacing spacing, bool raw, Str text,
-                 std::size_t begin, std::size_t end) {
-    Span span = options_.span;
-    std::uint32_t origin = 0;
-    if (options_.positional) {
-        out_.ranges.push_back(SourceRange{begin, end});
-        span = Span{static_cast<std::uint32_t>(out_.ranges.size())};
-        origin = span.id;
-    }
-    out_.tokens.push(Token{kind, delimiter, spacing, raw, span, origin, 0,
-                           String(text.data(), text.size())});
+// With `positional`, a new span id whose range is [begin, end).
+Span Lexer::span_for(std::size_t begin, std::size_t end) {
+    if (!options_.positional) return options_.span;
+    out_.ranges.push_back(SourceRange{begin, end});
+    return Span{static_cast<std::uint32_t>(out_.ranges.size())};
 }
 
 }  // namespace

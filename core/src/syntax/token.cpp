@@ -57,49 +57,58 @@ String Token::display_text() const {
     return (kind == TokenKind::Open ? kOpen : kClose)[static_cast<int>(delimiter)];
 }
 
+// Tokens are built in place in the stream, so that no token is built beside it and
+// dropped on the way.
 void TokenStream::push(Token token) {
+    // A Close carries nothing of its own: it takes its delimiter and span from its Open.
+    if (token.kind == TokenKind::Close) return close();
     if (token.kind == TokenKind::Open) {
         token.match = 0;
         open_.push_back(static_cast<std::uint32_t>(tokens_.size()));
-    } else if (token.kind == TokenKind::Close) {
-        if (open_.empty()) invariant_failed("unmatched closing delimiter");
-        const std::uint32_t at = open_.back();
-        open_.pop_back();
-        const auto distance = static_cast<std::uint32_t>(tokens_.size() - at);
-        tokens_[at].match = distance;
-        token.match = distance;
-        token.delimiter = tokens_[at].delimiter;
-        token.span = tokens_[at].span;
     }
     tokens_.push_back(std::move(token));
 }
 
-void TokenStream::push_leaf(TokenKind kind, Str text, Span span, Spacing spacing, bool raw) {
-    tokens_.push_back(Token{kind, Delimiter::None, spacing, raw, span, 0, 0, String(text)});
+Token& TokenStream::push_leaf(TokenKind kind, Str text, Span span, Spacing spacing, bool raw) {
+    Token& t = tokens_.emplace_back();
+    t.kind = kind;
+    t.spacing = spacing;
+    t.raw = raw;
+    t.span = span;
+    t.text.append(text);
+    return t;
 }
 
-void TokenStream::open(Delimiter delimiter, Span span) {
-    Token t;
+Token& TokenStream::open(Delimiter delimiter, Span span) {
+    open_.push_back(static_cast<std::uint32_t>(tokens_.size()));
+    Token& t = tokens_.emplace_back();
     t.kind = TokenKind::Open;
     t.delimiter = delimiter;
     t.span = span;
-    push(std::move(t));
+    return t;
 }
 
 void TokenStream::close() {
-    Token t;
+    if (open_.empty()) invariant_failed("unmatched closing delimiter");
+    const std::uint32_t at = open_.back();
+    open_.pop_back();
+    const auto distance = static_cast<std::uint32_t>(tokens_.size() - at);
+    Token& t = tokens_.emplace_back();
+    const Token& opened = tokens_[at];
     t.kind = TokenKind::Close;
-    push(std::move(t));
+    t.delimiter = opened.delimiter;
+    t.span = opened.span;
+    t.match = distance;
+    tokens_[at].match = distance;
 }
 
 void TokenStream::push_unmatched_close(Delimiter delimiter, Span span) {
     // A fragment lexed onto the end of a stream closes the stream's own open group.
     if (!open_.empty()) return close();
-    Token t;
+    Token& t = tokens_.emplace_back();
     t.kind = TokenKind::Close;
     t.delimiter = delimiter;
     t.span = span;
-    tokens_.push_back(std::move(t));
     ++unmatched_closes_;
 }
 

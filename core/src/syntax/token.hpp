@@ -132,8 +132,9 @@ public:
     void reserve(std::size_t n) { tokens_.reserve(n); }
     void push(Token token);
     // Appends `Token::leaf(kind, text, span, spacing, raw)`; the named ones call it.
-    void push_leaf(TokenKind kind, Str text, Span span, Spacing spacing = Spacing::Alone,
-                   bool raw = false);
+    // Returns the new token, for the lexer to give it its origin.
+    Token& push_leaf(TokenKind kind, Str text, Span span, Spacing spacing = Spacing::Alone,
+                     bool raw = false);
     void push_ident(Str name, Span span, bool raw = false) {
         push_leaf(TokenKind::Ident, name, span, Spacing::Alone, raw);
     }
@@ -143,7 +144,8 @@ public:
     void push_literal(Str source_text, Span span) {
         push_leaf(TokenKind::Literal, source_text, span);
     }
-    void open(Delimiter delimiter, Span span);
+    // Returns the new Open, for the lexer to give it its origin.
+    Token& open(Delimiter delimiter, Span span);
     void close();
     // A Close with no Open before it in this stream (a fragment such as "} else {"):
     // it keeps match 0 and closes an open group of the stream it is appended to. With
