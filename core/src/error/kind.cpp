@@ -22,12 +22,6 @@ void ErrorUnknownField::write(String& out) const {
     }
 }
 
-String ErrorUnknownField::to_string() const {
-    String out;
-    write(out);
-    return out;
-}
-
 ErrorKind::ErrorKind(Tag tag) : tag_(tag) {}
 ErrorKind::ErrorKind(Tag tag, String text) : tag_(tag), text_(std::move(text)) {}
 ErrorKind::ErrorKind(Tag tag, std::size_t count) : tag_(tag), count_(count) {}

@@ -27,6 +27,7 @@ public:
 
     // "Unknown field: `name`", then ". Did you mean `suggestion`?" when there is one.
     void write(String& out) const;
+    // For tests: defined in error/debug_views.cpp, which users' builds leave out.
     [[nodiscard]] String to_string() const;
 
 private:

@@ -118,19 +118,6 @@ void Error::collect_leaves(Error error, const Vec<String>& outer_locations,
     for (Error& member : members) collect_leaves(std::move(member), own, out);
 }
 
-Error Error::flatten() && {
-    Vec<Error> leaves;
-    collect_leaves(std::move(*this), {}, leaves);
-    return multiple(std::move(leaves));
-}
-
-IntoIter Error::into_iter() && {
-    if (kind_.is_multiple()) {
-        return IntoIter(IntoIterEnum::multiple(std::move(kind_).take_errors()));
-    }
-    return IntoIter(IntoIterEnum::single(std::move(*this)));
-}
-
 syntax::TokenStream Error::write_errors() && {
     Vec<Error> leaves;
     collect_leaves(std::move(*this), {}, leaves);
@@ -142,19 +129,6 @@ syntax::TokenStream Error::write_errors() && {
                                          spanned ? *leaf.span_ : syntax::SpanRange::call_site()));
     }
     return out;
-}
-
-IntoIterEnum IntoIterEnum::single(Error error) {
-    Vec<Error> list;
-    list.push_back(std::move(error));
-    return IntoIterEnum(std::move(list));
-}
-
-IntoIterEnum IntoIterEnum::multiple(Vec<Error> errors) { return IntoIterEnum(std::move(errors)); }
-
-Maybe<Error> IntoIterEnum::next() {
-    if (next_ >= list_.size()) return nothing;
-    return std::move(list_[next_++]);
 }
 
 Error::Error(const Error& other) = default;

@@ -94,6 +94,8 @@ public:
 
     // An error whose members are all leaves, in depth-first order, each carrying the
     // locations of its `Multiple` ancestors (outermost first) ahead of its own.
+    // This and into_iter are for tests: defined in error/debug_views.cpp, which
+    // users' builds leave out.
     [[nodiscard]] Error flatten() &&;
     // The members of a `Multiple` exactly as stored, or the error itself once.
     [[nodiscard]] IntoIter into_iter() &&;

@@ -437,32 +437,4 @@ String unmatched_delimiter(char ch) {
     return String(closing ? "unexpected closing delimiter `" : "unclosed delimiter `") + ch + "`";
 }
 
-LineColumn line_column(Str source, std::size_t offset) { return LineTable(source).at(offset); }
-
-LineTable::LineTable(Str source) : source_(source) {
-    starts_.push_back(0);
-    for (std::size_t i = 0; i < source.size(); ++i)
-        if (source[i] == '\n') starts_.push_back(i + 1);
-}
-
-LineColumn LineTable::at(std::size_t offset) const {
-    const std::size_t end = offset < source_.size() ? offset : source_.size();
-    // The last line that starts at or before `end`, by bisection: starts_[0] is 0.
-    std::size_t line = 0;
-    std::size_t past = starts_.size();
-    while (past - line > 1) {
-        const std::size_t mid = line + (past - line) / 2;
-        if (starts_[mid] <= end) {
-            line = mid;
-        } else {
-            past = mid;
-        }
-    }
-    LineColumn at;
-    at.line = line + 1;
-    for (std::size_t i = starts_[line]; i < end; ++i)
-        if ((static_cast<unsigned char>(source_[i]) & 0xC0) != 0x80) ++at.column;
-    return at;
-}
-
 }  // namespace quorbet::syntax

@@ -159,20 +159,6 @@ void TokenStream::append_tree(const TokenStream& from, std::size_t i) {
                    from.tokens_.begin() + static_cast<std::ptrdiff_t>(end));
 }
 
-std::size_t TokenStream::max_depth() const {
-    std::size_t depth = 0;
-    std::size_t deepest = 0;
-    for (const Token& t : tokens_) {
-        if (t.kind == TokenKind::Open) {
-            ++depth;
-            if (depth > deepest) deepest = depth;
-        } else if (t.kind == TokenKind::Close && depth > 0) {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
 std::size_t TokenStream::first_open_deeper_than(std::size_t limit) const {
     std::size_t depth = 0;
     for (std::size_t i = 0; i < tokens_.size(); ++i) {
@@ -185,29 +171,9 @@ std::size_t TokenStream::first_open_deeper_than(std::size_t limit) const {
     return tokens_.size();
 }
 
-String TokenStream::to_string() const {
-    String out;
-    bool glue = true;  // no space before the first token or after a joint punct
-    for (const Token& t : tokens_) {
-        if (!glue) out += ' ';
-        out += t.display_text();
-        glue = t.kind == TokenKind::Punct && t.spacing == Spacing::Joint;
-    }
-    return out;
-}
-
 bool same_token(const Token& a, const Token& b) {
     return a.kind == b.kind && a.delimiter == b.delimiter && a.spacing == b.spacing &&
            a.raw == b.raw && a.span == b.span && a.text == b.text;
-}
-
-bool operator==(const TokenStream& a, const TokenStream& b) {
-    if (a.tokens_.size() != b.tokens_.size()) return false;
-    for (std::size_t i = 0; i < a.tokens_.size(); ++i) {
-        if (!same_token(a.tokens_[i], b.tokens_[i]) || a.tokens_[i].match != b.tokens_[i].match)
-            return false;
-    }
-    return true;
 }
 
 TokenStream::TokenStream(const TokenStream& other) = default;

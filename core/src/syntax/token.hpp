@@ -168,7 +168,9 @@ public:
     // True when every group is closed and every Close has its Open.
     [[nodiscard]] bool balanced() const { return open_.empty() && unmatched_closes_ == 0; }
 
-    // Depth of the deepest group nesting (0 for a stream without groups).
+    // Depth of the deepest group nesting (0 for a stream without groups). This,
+    // to_string and the comparison are for tests and tools: defined in
+    // syntax/debug_text.cpp, which users' builds leave out.
     [[nodiscard]] std::size_t max_depth() const;
     // Index of the first Open token nested deeper than `limit` groups, or size().
     [[nodiscard]] std::size_t first_open_deeper_than(std::size_t limit) const;
