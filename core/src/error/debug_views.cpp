@@ -1,10 +1,32 @@
-// The views of an error that only tests take: its leaves flattened into one error,
-// its members one by one, an unknown field's message on its own. Users' builds leave
-// this source out: the engine itself only writes errors out as compile errors.
+// What only tests take of errors: the errors of a path given as its segments, an
+// error's leaves flattened into one error, its members one by one, an unknown field's
+// message on its own. Users' builds leave this source out: the engine itself reports
+// paths through util/path_to_string and only writes errors out as compile errors.
 #include "error/kind.hpp"
 #include "error/mod.hpp"
 
 namespace quorbet::error {
+
+namespace {
+
+String join_path(const Vec<String>& segments) {
+    String out;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        if (i > 0) out += "::";
+        out += segments[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+Error Error::duplicate_field_path(const Vec<String>& segments) {
+    return duplicate_field(join_path(segments));
+}
+
+Error Error::unknown_field_path(const Vec<String>& segments) {
+    return unknown_field(join_path(segments));
+}
 
 String ErrorUnknownField::to_string() const {
     String out;

@@ -10,19 +10,6 @@
 
 namespace quorbet::error {
 namespace detail {
-namespace {
-
-String join_path(const Vec<String>& segments) {
-    String out;
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-        if (i > 0) out += "::";
-        out += segments[i];
-    }
-    return out;
-}
-
-}  // namespace
-
 void result_has_no(const char* side) {
     invariant_failed((String("Result has no ") + side).c_str());
 }
@@ -52,14 +39,6 @@ Error Error::with_text(ErrorKind::Tag tag, Str text) { return Error(ErrorKind(ta
 
 Error Error::unknown_field(Str name) {
     return Error(ErrorKind::unknown_field(ErrorUnknownField(name)));
-}
-
-Error Error::duplicate_field_path(const Vec<String>& segments) {
-    return duplicate_field(detail::join_path(segments));
-}
-
-Error Error::unknown_field_path(const Vec<String>& segments) {
-    return unknown_field(detail::join_path(segments));
 }
 
 Error Error::unexpected_lit_type(const syntax::LitNode& lit) {

@@ -55,7 +55,8 @@ public:
 
     // A path given as its segment identifiers, rendered joined by "::". A path
     // written with a leading `::` has no empty first segment, so it renders the same
-    // as without it. The path node's own overloads will forward here.
+    // as without it. For tests: defined in error/debug_views.cpp, which users' builds
+    // leave out (the engine reports paths through util/path_to_string).
     [[nodiscard]] static Error duplicate_field_path(const Vec<String>& segments);
     [[nodiscard]] static Error unknown_field_path(const Vec<String>& segments);
 

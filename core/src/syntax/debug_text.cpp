@@ -32,6 +32,11 @@ String TokenStream::to_string() const {
     return out;
 }
 
+bool same_token(const Token& a, const Token& b) {
+    return a.kind == b.kind && a.delimiter == b.delimiter && a.spacing == b.spacing &&
+           a.raw == b.raw && a.span == b.span && a.text == b.text;
+}
+
 bool operator==(const TokenStream& a, const TokenStream& b) {
     if (a.tokens_.size() != b.tokens_.size()) return false;
     for (std::size_t i = 0; i < a.tokens_.size(); ++i) {

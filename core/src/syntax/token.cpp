@@ -171,11 +171,6 @@ std::size_t TokenStream::first_open_deeper_than(std::size_t limit) const {
     return tokens_.size();
 }
 
-bool same_token(const Token& a, const Token& b) {
-    return a.kind == b.kind && a.delimiter == b.delimiter && a.spacing == b.spacing &&
-           a.raw == b.raw && a.span == b.span && a.text == b.text;
-}
-
 TokenStream::TokenStream(const TokenStream& other) = default;
 TokenStream::TokenStream(TokenStream&& other) noexcept = default;
 TokenStream& TokenStream::operator=(TokenStream&& other) noexcept = default;

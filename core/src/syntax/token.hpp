@@ -191,7 +191,8 @@ private:
     std::uint32_t unmatched_closes_ = 0;
 };
 
-// Compares kind, delimiter, spacing, raw flag, text and span (not origin).
+// Compares kind, delimiter, spacing, raw flag, text and span (not origin). For tests,
+// as the streams' comparison: defined in syntax/debug_text.cpp.
 [[nodiscard]] bool same_token(const Token& a, const Token& b);
 
 }  // namespace quorbet::syntax
