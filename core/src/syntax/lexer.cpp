@@ -106,8 +106,8 @@ public:
 
 private:
     bool failed() const { return out_.error.has_value(); }
-    // Records the error at `offset`: `message` with each `{}` replaced by the next word.
-    void fail(std::size_t offset, const char* message, Str word = Str(), Str word2 = Str());
+    // Records the error at `offset`: `message` with `{}` replaced by `word`.
+    void fail(std::size_t offset, const char* message, Str word = Str());
 
     void skip_trivia();
     bool doc_comment();
@@ -384,8 +384,10 @@ void Lexer::close(std::size_t begin, Delimiter delimiter) {
         const int opened = text_.at(open_.back());
         const char expected = opened == '(' ? ')' : opened == '{' ? '}' : ']';
         if (expected != text_.at(begin)) {
-            return fail(begin, "mismatched closing delimiter `{}`, expected `{}`",
-                        text_.slice(begin, begin + 1), Str(&expected, 1));
+            fail(begin, "mismatched closing delimiter `{}`, expected `", text_.slice(begin, begin + 1));
+            out_.error->message += expected;
+            out_.error->message += '`';
+            return;
         }
         open_.pop_back();
         out_.tokens.close();
@@ -398,13 +400,12 @@ void Lexer::close(std::size_t begin, Delimiter delimiter) {
     pos_ = begin + 1;
 }
 
-void Lexer::fail(std::size_t offset, const char* message, Str word, Str word2) {
+void Lexer::fail(std::size_t offset, const char* message, Str word) {
     LexError& error = out_.error.emplace();
     error.offset = offset;
     for (const char* at = message; *at != '\0'; ++at) {
         if (at[0] == '{' && at[1] == '}') {
             error.message += word;
-            word = word2;
             ++at;
         } else {
             error.message += *at;

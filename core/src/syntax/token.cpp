@@ -16,21 +16,26 @@ Token Token::string_literal(Str value, Span span) {
     text += '"';
     for (char c : value) {
         const auto u = static_cast<unsigned char>(c);
+        // The letter of a one-letter escape, else 0.
+        char letter = 0;
         switch (c) {
-            case '"': text += "\\\""; break;
-            case '\\': text += "\\\\"; break;
-            case '\n': text += "\\n"; break;
-            case '\r': text += "\\r"; break;
-            case '\t': text += "\\t"; break;
-            case '\0': text += "\\0"; break;
-            default:
-                if (u < 0x20 || u == 0x7f) {
-                    text += "\\x";
-                    text += kHex[u >> 4];
-                    text += kHex[u & 0xf];
-                } else {
-                    text += c;  // printable ASCII and UTF-8 sequences pass through whole
-                }
+            case '"': letter = '"'; break;
+            case '\\': letter = '\\'; break;
+            case '\n': letter = 'n'; break;
+            case '\r': letter = 'r'; break;
+            case '\t': letter = 't'; break;
+            case '\0': letter = '0'; break;
+            default: break;
+        }
+        if (letter != 0) {
+            text += '\\';
+            text += letter;
+        } else if (u < 0x20 || u == 0x7f) {
+            text += "\\x";
+            text += kHex[u >> 4];
+            text += kHex[u & 0xf];
+        } else {
+            text += c;  // printable ASCII and UTF-8 sequences pass through whole
         }
     }
     text += '"';
