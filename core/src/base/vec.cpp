@@ -52,11 +52,12 @@ void VecBase::reserve_for(std::size_t n, const VecType& type) {
     capacity_ = n;
 }
 
-void* VecBase::take_built(void* slot, void* held, const VecType& type) {
-    if (slot != held) {
-        ++size_;
-        return slot;
-    }
+void* VecBase::next_slot(void* held, std::size_t size) const {
+    return size_ != capacity_ ? static_cast<unsigned char*>(data_) + size_ * size : held;
+}
+
+void* VecBase::take_built(void* held, const VecType& type) {
+    if (size_ != capacity_) return slot_at(size_++, type);
     const std::size_t capacity = capacity_ == 0 ? 4 : capacity_ * 2;
     void* fresh = nullptr;
     try {
@@ -69,7 +70,7 @@ void* VecBase::take_built(void* slot, void* held, const VecType& type) {
     ::operator delete(data_);
     data_ = fresh;
     capacity_ = capacity;
-    slot = slot_at(size_, type);
+    void* slot = slot_at(size_, type);
     relocate(type, slot, held, 1);
     ++size_;
     return slot;
