@@ -24,14 +24,21 @@ Cursor Cursor::enter() const {
     return inner;
 }
 
-void Cursor::fail() const { throw ParseFailure(error()); }
+namespace {
 
-void Cursor::fail_here(Str message) const { throw ParseFailure(error_here(message)); }
+// The one place a parse failure is thrown from.
+[[noreturn]] void raise(ParseError&& error) { throw ParseFailure(std::move(error)); }
+
+}  // namespace
+
+void Cursor::fail() const { raise(error()); }
+
+void Cursor::fail_here(Str message) const { raise(error_here(message)); }
 
 void Cursor::fail_reported_by_rustc(Str message) const {
     ParseError error = error_here(message);
     error.reported_by_rustc = true;
-    throw ParseFailure(std::move(error));
+    raise(std::move(error));
 }
 
 Cursor::DepthGuard::DepthGuard(Cursor& cursor) : cursor_(cursor) {
