@@ -1,7 +1,8 @@
-// What only tests take of errors: the errors of a path given as its segments, an
-// error's leaves flattened into one error, its members one by one, an unknown field's
-// message on its own. Users' builds leave this source out: the engine itself reports
-// paths through util/path_to_string and only writes errors out as compile errors.
+// What only tests take of errors: an unknown field with a suggestion, the kinds with
+// a count, the errors of a path given as its segments, an error's leaves flattened
+// into one error, its members one by one, an unknown field's message on its own.
+// Users' builds leave this source out: the engine itself reports paths through
+// util/path_to_string and only writes errors out as compile errors.
 #include "error/kind.hpp"
 #include "error/mod.hpp"
 
@@ -27,6 +28,11 @@ Error Error::duplicate_field_path(const Vec<String>& segments) {
 Error Error::unknown_field_path(const Vec<String>& segments) {
     return unknown_field(join_path(segments));
 }
+
+ErrorUnknownField::ErrorUnknownField(String name, Maybe<String> suggestion)
+    : name_(std::move(name)), suggestion_(std::move(suggestion)) {}
+
+ErrorKind::ErrorKind(Tag tag, std::size_t count) : tag_(tag), count_(count) {}
 
 String ErrorUnknownField::to_string() const {
     String out;
