@@ -96,7 +96,7 @@ bool Cursor::check_punct(char ch) {
     // Every punct character has a static one-character view to point at.
     static constexpr Str kPuncts = "!#$%&'*+,-./:;<=>?@^|~"_s;
     const std::size_t at = kPuncts.find(ch);
-    expect(Expected::Kind::Quoted, at != Str::npos ? kPuncts.substr(at, 1) : Str("?"));
+    expect(Expected::Kind::Quoted, at != Str::npos ? Str(kPuncts.data() + at, 1) : "?"_s);
     return !at_end() && peek().is_punct(ch);
 }
 
