@@ -48,6 +48,16 @@ Token Token::integer_literal(std::uint64_t value, Span span) {
                  quorbet::to_string(value)};
 }
 
+bool Token::is_open(Delimiter d) const { return kind == TokenKind::Open && delimiter == d; }
+
+bool Token::is_leaf() const {
+    return kind == TokenKind::Ident || kind == TokenKind::Punct || kind == TokenKind::Literal;
+}
+
+std::size_t TokenStream::next_tree(std::size_t i) const {
+    return tokens_[i].kind == TokenKind::Open ? i + tokens_[i].match + 1 : i + 1;
+}
+
 String Token::display_text() const {
     switch (kind) {
         case TokenKind::Ident: return raw ? "r#" + text : text;

@@ -98,13 +98,10 @@ struct Token {
     [[nodiscard]] bool is_punct(char ch) const {
         return kind == TokenKind::Punct && text.size() == 1 && text[0] == ch;
     }
-    [[nodiscard]] bool is_open(Delimiter d) const {
-        return kind == TokenKind::Open && delimiter == d;
-    }
-    [[nodiscard]] bool is_leaf() const {
-        return kind == TokenKind::Ident || kind == TokenKind::Punct ||
-               kind == TokenKind::Literal;
-    }
+    // Out of line, as next_tree: each test inlined would be one more branch in every
+    // parser that asks.
+    [[nodiscard]] bool is_open(Delimiter d) const;
+    [[nodiscard]] bool is_leaf() const;
     // The token as a copy of input would print it: `r#` included for raw identifiers.
     [[nodiscard]] String display_text() const;
 };
@@ -125,9 +122,7 @@ public:
     [[nodiscard]] const Vec<Token>& tokens() const { return tokens_; }
 
     // Index just past the token tree that starts at `i` (a leaf or a whole group).
-    [[nodiscard]] std::size_t next_tree(std::size_t i) const {
-        return tokens_[i].kind == TokenKind::Open ? i + tokens_[i].match + 1 : i + 1;
-    }
+    [[nodiscard]] std::size_t next_tree(std::size_t i) const;
 
     void reserve(std::size_t n) { tokens_.reserve(n); }
     void push(Token token);
