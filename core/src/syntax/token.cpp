@@ -72,8 +72,6 @@ String Token::display_text() const {
     return (kind == TokenKind::Open ? kOpen : kClose)[static_cast<int>(delimiter)];
 }
 
-// Tokens are built in place in the stream, so that no token is built beside it and
-// dropped on the way.
 void TokenStream::push(Token token) {
     // A Close carries nothing of its own: it takes its delimiter and span from its Open.
     if (token.kind == TokenKind::Close) return close();
@@ -84,6 +82,8 @@ void TokenStream::push(Token token) {
     tokens_.push_back(std::move(token));
 }
 
+// The new tokens below are built in place in the stream, so that no token is built
+// beside it and dropped on the way.
 Token& TokenStream::push_leaf(TokenKind kind, Str text, Span span, Spacing spacing, bool raw) {
     Token& t = tokens_.emplace_back();
     t.kind = kind;
