@@ -26,6 +26,8 @@ public:
     explicit BrokenInvariant(const char* what);
 };
 
-[[noreturn]] inline void abandon(String message) { throw Abandon(std::move(message)); }
+// Out of line, and the message taken as a view, so that a call with a literal
+// compiles to the call alone.
+[[noreturn]] void abandon(Str message);
 
 }  // namespace quorbet

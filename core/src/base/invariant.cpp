@@ -10,4 +10,6 @@ BrokenInvariant::BrokenInvariant(const char* what) : Abandon(String("quorbet int
 
 void invariant_failed(const char* what) { throw BrokenInvariant(what); }
 
+void abandon(Str message) { throw Abandon(String(message)); }
+
 }  // namespace quorbet

@@ -9,6 +9,9 @@
 
 namespace quorbet {
 
+char* String::data() { return on_heap() ? heap_.ptr : small_; }
+const char* String::data() const { return on_heap() ? heap_.ptr : small_; }
+
 String::String(const char* s) : String(s, std::strlen(s)) {}
 
 String::String(const char* s, std::size_t n) : String() { append(s, n); }

@@ -36,8 +36,10 @@ public:
     [[nodiscard]] std::size_t length() const { return size(); }
     [[nodiscard]] bool empty() const { return size() == 0; }
     [[nodiscard]] std::size_t capacity() const { return on_heap() ? heap_.cap : kInline; }
-    [[nodiscard]] char* data() { return on_heap() ? heap_.ptr : small_; }
-    [[nodiscard]] const char* data() const { return on_heap() ? heap_.ptr : small_; }
+    // Out of line: inlined, its test of where the bytes are would be one more branch
+    // in every function that reads a string.
+    [[nodiscard]] char* data();
+    [[nodiscard]] const char* data() const;
     [[nodiscard]] const char* c_str() const { return data(); }
     [[nodiscard]] char* begin() { return data(); }
     [[nodiscard]] char* end() { return data() + size(); }

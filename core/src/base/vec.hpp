@@ -55,10 +55,15 @@ protected:
 
     // Room for `n` elements in all; relocates the present ones when it grows.
     void reserve_for(std::size_t n, const VecType& type);
-    // Grows the storage to twice its capacity and relocates the element built at
-    // `held` to its end; returns where it now is. When the storage cannot grow, the
-    // element is destroyed and the Vec left as it was.
-    void* append_held(void* held, const VecType& type);
+    // Where the next element is built: the end of the storage when there is room for
+    // one of `size` bytes, else `held`.
+    [[nodiscard]] void* next_slot(void* held, std::size_t size) const;
+    // Takes in the element just built at next_slot(held, type.size): the end of the
+    // storage, or `held` when the storage was full, which then grows to twice its
+    // capacity and the element is relocated to its end. Returns where the element now
+    // is. When the storage cannot grow, the element is destroyed and the Vec left as
+    // it was.
+    void* take_built(void* held, const VecType& type);
     // Appends copies of the `n` elements at `from`; a throwing copy leaves the ones
     // already built in the Vec.
     void append_copies(const void* from, std::size_t n, const VecType& type, CopyElements copy);
@@ -202,20 +207,15 @@ public:
     void reserve(std::size_t n) { reserve_for(n, detail::vec_type<T>); }
     void push_back(const T& item) { emplace_back(item); }
     void push_back(T&& item) { emplace_back(std::move(item)); }
+    // The element is built once, at the end when there is room, else in `held`
+    // before the storage grows, so that an argument that refers into the Vec stays
+    // valid while it is built, and a throwing constructor leaves the Vec as it was.
     template <class... Args>
     T& emplace_back(Args&&... args) {
-        if (size_ != capacity_) {
-            void* end = static_cast<T*>(data_) + size_;
-            T* slot = ::new (end, detail::place) T(std::forward<Args>(args)...);
-            ++size_;
-            return *slot;
-        }
-        // Built before the storage grows, so that an argument that refers into the Vec
-        // stays valid while it is built, and a throwing constructor leaves the Vec as
-        // it was.
         alignas(T) unsigned char held[sizeof(T)];
-        ::new (static_cast<void*>(held), detail::place) T(std::forward<Args>(args)...);
-        return *static_cast<T*>(append_held(held, detail::vec_type<T>));
+        void* slot = next_slot(held, sizeof(T));
+        ::new (slot, detail::place) T(std::forward<Args>(args)...);
+        return *static_cast<T*>(take_built(held, detail::vec_type<T>));
     }
     void pop_back() { destroy_last(detail::vec_type<T>); }
     void clear() { destroy_all(detail::vec_type<T>); }

@@ -147,29 +147,31 @@ const char* read_records(Reader& r, TokenStream& tokens, int& bad_tag) {
             bad_tag = tag;
             return "record tag ";
         }
-        Token t;
+        // Each record but a Close is the token with the next id, built in place; a bad
+        // record leaves the stream incomplete, which the caller then drops.
+        const syntax::Span span{id + 1};
         switch (kind) {
             case QUORBET_IDENT:
-                if (!r.text(tag, t.text) || t.text.empty()) return "identifier";
-                t.kind = TokenKind::Ident;
-                t.raw = (tag & QUORBET_RAW) != 0;
+            case QUORBET_LITERAL: {
+                const bool ident = kind == QUORBET_IDENT;
+                Token& t = tokens.push_leaf(ident ? TokenKind::Ident : TokenKind::Literal, Str(),
+                                            span, Spacing::Alone, ident && (tag & QUORBET_RAW) != 0);
+                if (!r.text(tag, t.text) || t.text.empty()) return ident ? "identifier" : "literal";
+                t.origin = span.id;
                 break;
+            }
             case QUORBET_PUNCT: {
                 std::uint8_t ch = 0;
                 if (!r.byte(ch) || !is_punct_char(ch)) return "punct";
-                t = Token::punct(static_cast<char>(ch),
-                                 (tag & QUORBET_JOINT) != 0 ? Spacing::Joint : Spacing::Alone, {});
+                const char c = static_cast<char>(ch);
+                const Spacing spacing = (tag & QUORBET_JOINT) != 0 ? Spacing::Joint : Spacing::Alone;
+                tokens.push_leaf(TokenKind::Punct, Str(&c, 1), span, spacing).origin = span.id;
                 break;
             }
-            case QUORBET_LITERAL:
-                if (!r.text(tag, t.text) || t.text.empty()) return "literal";
-                t.kind = TokenKind::Literal;
-                break;
             case QUORBET_OPEN: {
                 std::uint8_t d = 0;
                 if (!r.byte(d) || d > static_cast<std::uint8_t>(Delimiter::None)) return "group";
-                t.kind = TokenKind::Open;
-                t.delimiter = static_cast<Delimiter>(d);
+                tokens.open(static_cast<Delimiter>(d), span);
                 ++depth;
                 break;
             }
@@ -181,9 +183,6 @@ const char* read_records(Reader& r, TokenStream& tokens, int& bad_tag) {
             default: bad_tag = tag; return "record tag ";
         }
         ++id;
-        t.span = syntax::Span{id};
-        if (t.kind != TokenKind::Open) t.origin = id;
-        tokens.push(std::move(t));
     }
     return depth != 0 ? "unclosed group" : nullptr;
 }

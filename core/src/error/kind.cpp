@@ -6,9 +6,6 @@
 
 namespace quorbet::error {
 
-ErrorUnknownField::ErrorUnknownField(String name, Maybe<String> suggestion)
-    : name_(std::move(name)), suggestion_(std::move(suggestion)) {}
-
 ErrorUnknownField::ErrorUnknownField(Str name) : name_(name) {}
 
 void ErrorUnknownField::write(String& out) const {
@@ -22,15 +19,8 @@ void ErrorUnknownField::write(String& out) const {
     }
 }
 
-String ErrorUnknownField::to_string() const {
-    String out;
-    write(out);
-    return out;
-}
-
 ErrorKind::ErrorKind(Tag tag) : tag_(tag) {}
 ErrorKind::ErrorKind(Tag tag, String text) : tag_(tag), text_(std::move(text)) {}
-ErrorKind::ErrorKind(Tag tag, std::size_t count) : tag_(tag), count_(count) {}
 ErrorKind::ErrorKind(const ErrorKind& other) = default;
 ErrorKind::ErrorKind(ErrorKind&& other) noexcept = default;
 ErrorKind::~ErrorKind() = default;

@@ -18,6 +18,7 @@ class Error;
 // An unrecognised field name and, perhaps, a known name the user may have meant.
 class ErrorUnknownField {
 public:
+    // For tests: defined in error/debug_views.cpp, which users' builds leave out.
     explicit ErrorUnknownField(String name, Maybe<String> suggestion);
     // A name with no suggestion: the only form the derives themselves report.
     explicit ErrorUnknownField(Str name);
@@ -27,6 +28,7 @@ public:
 
     // "Unknown field: `name`", then ". Did you mean `suggestion`?" when there is one.
     void write(String& out) const;
+    // For tests: defined in error/debug_views.cpp, which users' builds leave out.
     [[nodiscard]] String to_string() const;
 
 private:
@@ -75,6 +77,8 @@ public:
     [[nodiscard]] static ErrorKind unknown_value(String value) {
         return ErrorKind(Tag::UnknownValue, std::move(value));
     }
+    // The kinds with a count are for tests: their constructor is defined in
+    // error/debug_views.cpp, which users' builds leave out.
     [[nodiscard]] static ErrorKind too_few_items(std::size_t min) {
         return ErrorKind(Tag::TooFewItems, min);
     }

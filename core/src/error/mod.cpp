@@ -10,19 +10,6 @@
 
 namespace quorbet::error {
 namespace detail {
-namespace {
-
-String join_path(const Vec<String>& segments) {
-    String out;
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-        if (i > 0) out += "::";
-        out += segments[i];
-    }
-    return out;
-}
-
-}  // namespace
-
 void result_has_no(const char* side) {
     invariant_failed((String("Result has no ") + side).c_str());
 }
@@ -52,14 +39,6 @@ Error Error::with_text(ErrorKind::Tag tag, Str text) { return Error(ErrorKind(ta
 
 Error Error::unknown_field(Str name) {
     return Error(ErrorKind::unknown_field(ErrorUnknownField(name)));
-}
-
-Error Error::duplicate_field_path(const Vec<String>& segments) {
-    return duplicate_field(detail::join_path(segments));
-}
-
-Error Error::unknown_field_path(const Vec<String>& segments) {
-    return unknown_field(detail::join_path(segments));
 }
 
 Error Error::unexpected_lit_type(const syntax::LitNode& lit) {
@@ -118,19 +97,6 @@ void Error::collect_leaves(Error error, const Vec<String>& outer_locations,
     for (Error& member : members) collect_leaves(std::move(member), own, out);
 }
 
-Error Error::flatten() && {
-    Vec<Error> leaves;
-    collect_leaves(std::move(*this), {}, leaves);
-    return multiple(std::move(leaves));
-}
-
-IntoIter Error::into_iter() && {
-    if (kind_.is_multiple()) {
-        return IntoIter(IntoIterEnum::multiple(std::move(kind_).take_errors()));
-    }
-    return IntoIter(IntoIterEnum::single(std::move(*this)));
-}
-
 syntax::TokenStream Error::write_errors() && {
     Vec<Error> leaves;
     collect_leaves(std::move(*this), {}, leaves);
@@ -142,19 +108,6 @@ syntax::TokenStream Error::write_errors() && {
                                          spanned ? *leaf.span_ : syntax::SpanRange::call_site()));
     }
     return out;
-}
-
-IntoIterEnum IntoIterEnum::single(Error error) {
-    Vec<Error> list;
-    list.push_back(std::move(error));
-    return IntoIterEnum(std::move(list));
-}
-
-IntoIterEnum IntoIterEnum::multiple(Vec<Error> errors) { return IntoIterEnum(std::move(errors)); }
-
-Maybe<Error> IntoIterEnum::next() {
-    if (next_ >= list_.size()) return nothing;
-    return std::move(list_[next_++]);
 }
 
 Error::Error(const Error& other) = default;

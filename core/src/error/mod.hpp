@@ -55,7 +55,8 @@ public:
 
     // A path given as its segment identifiers, rendered joined by "::". A path
     // written with a leading `::` has no empty first segment, so it renders the same
-    // as without it. The path node's own overloads will forward here.
+    // as without it. For tests: defined in error/debug_views.cpp, which users' builds
+    // leave out (the engine reports paths through util/path_to_string).
     [[nodiscard]] static Error duplicate_field_path(const Vec<String>& segments);
     [[nodiscard]] static Error unknown_field_path(const Vec<String>& segments);
 
@@ -94,6 +95,8 @@ public:
 
     // An error whose members are all leaves, in depth-first order, each carrying the
     // locations of its `Multiple` ancestors (outermost first) ahead of its own.
+    // This and into_iter are for tests: defined in error/debug_views.cpp, which
+    // users' builds leave out.
     [[nodiscard]] Error flatten() &&;
     // The members of a `Multiple` exactly as stored, or the error itself once.
     [[nodiscard]] IntoIter into_iter() &&;

@@ -24,21 +24,28 @@ Cursor Cursor::enter() const {
     return inner;
 }
 
-void Cursor::fail() const { throw ParseFailure(error()); }
+namespace {
 
-void Cursor::fail_here(String message) const { throw ParseFailure(error_here(std::move(message))); }
+// The one place a parse failure is thrown from.
+[[noreturn]] void raise(ParseError&& error) { throw ParseFailure(std::move(error)); }
 
-void Cursor::fail_reported_by_rustc(String message) const {
-    ParseError error = error_here(std::move(message));
+}  // namespace
+
+void Cursor::fail() const { raise(error()); }
+
+void Cursor::fail_here(Str message) const { raise(error_here(message)); }
+
+void Cursor::fail_reported_by_rustc(Str message) const {
+    ParseError error = error_here(message);
     error.reported_by_rustc = true;
-    throw ParseFailure(std::move(error));
+    raise(std::move(error));
 }
 
 Cursor::DepthGuard::DepthGuard(Cursor& cursor) : cursor_(cursor) {
     if (++cursor_.depth_ > kMaxParseDepth) {
         --cursor_.depth_;
-        cursor_.fail_here("quorbet: syntax nested more than " + quorbet::to_string(kMaxParseDepth) +
-                          " levels deep is not supported");
+        static_assert(kMaxParseDepth == 256, "the message names the limit");
+        cursor_.fail_here("quorbet: syntax nested more than 256 levels deep is not supported");
     }
 }
 
@@ -89,7 +96,7 @@ bool Cursor::check_punct(char ch) {
     // Every punct character has a static one-character view to point at.
     static constexpr Str kPuncts = "!#$%&'*+,-./:;<=>?@^|~"_s;
     const std::size_t at = kPuncts.find(ch);
-    expect(Expected::Kind::Quoted, at != Str::npos ? kPuncts.substr(at, 1) : Str("?"));
+    expect(Expected::Kind::Quoted, at != Str::npos ? Str(kPuncts.data() + at, 1) : "?"_s);
     return !at_end() && peek().is_punct(ch);
 }
 
@@ -132,12 +139,10 @@ bool Cursor::eat_op(Str op) {
 
 ParseError Cursor::error() const {
     const std::size_t n = n_expected_;
-    String msg;
-    if (at_end()) {
-        msg = n == 0 ? "unexpected end of input" : "unexpected end of input, expected ";
-    } else {
-        msg = n == 0 ? "unexpected token" : "expected ";
-    }
+    const char* start = n == 0 ? "unexpected token" : "expected ";
+    if (at_end()) start = n == 0 ? "unexpected end of input" : "unexpected end of input, expected ";
+    ParseError error = error_here(start);
+    String& msg = error.message;
     for (std::size_t i = 0; i < n; ++i) {
         if (i > 0) msg += n == 2 ? " or " : (i + 1 == n ? ", or " : ", ");
         const Expected& e = expected_[i];
@@ -145,12 +150,11 @@ ParseError Cursor::error() const {
         msg += e.text;
         if (e.kind == Expected::Kind::Quoted) msg += '`';
     }
-    return error_here(std::move(msg));
+    return error;
 }
 
-ParseError Cursor::error_here(String message) const {
-    if (at_end()) return ParseError{std::move(message), SpanRange::of(end_span_)};
-    return ParseError{std::move(message), SpanRange::of(peek().span)};
+ParseError Cursor::error_here(Str message) const {
+    return ParseError{String(message), SpanRange::of(at_end() ? end_span_ : peek().span)};
 }
 
 }  // namespace quorbet::syntax

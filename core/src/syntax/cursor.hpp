@@ -88,12 +88,14 @@ public:
     // The error for the current position from everything checked since the last
     // advance: "expected `struct`, `enum`, or `union`" or "unexpected end of input, ...".
     [[nodiscard]] ParseError error() const;
-    [[nodiscard]] ParseError error_here(String message) const;
+    // The message is taken as a view, so that a caller passing a literal builds no
+    // string of its own.
+    [[nodiscard]] ParseError error_here(Str message) const;
     // Throw `ParseFailure` (syntax/node.hpp) with error() / error_here(message).
     [[noreturn]] void fail() const;
-    [[noreturn]] void fail_here(String message) const;
+    [[noreturn]] void fail_here(Str message) const;
     // Throw `ParseFailure` with error_here(message), marked as reported by rustc.
-    [[noreturn]] void fail_reported_by_rustc(String message) const;
+    [[noreturn]] void fail_reported_by_rustc(Str message) const;
 
     // Counts one level of recursion for as long as it lives; past kMaxParseDepth it
     // fails the parse at the cursor.

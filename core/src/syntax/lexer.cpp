@@ -76,22 +76,21 @@ bool is_reserved_raw(Str name) {
     return name == "_" || name == "crate" || name == "self" || name == "super" || name == "Self";
 }
 
-// The text of an error about the character at `i`: itself when printable, else its code point.
-String describe_char(const Text& text, std::size_t i) {
+// Appends the character at `i` as an error shows it: itself when printable, else its
+// code point.
+void describe_char(const Text& text, std::size_t i, String& out) {
     std::size_t len = 0;
     const char32_t cp = text.code_point(i, len);
-    String out;
     if (cp >= 0x20 && cp != 0x7F && (cp < 0x80 || !is_unicode_escaped_nonascii(cp))) {
         out += '`';
         out.append(text.data() + i, len);
         out += '`';
-        return out;
+        return;
     }
     out += "U+";
     int shift = 20;  // at least four digits
     while (shift > 12 && (cp >> shift) == 0) shift -= 4;
     for (; shift >= 0; shift -= 4) out += "0123456789ABCDEF"[(cp >> shift) & 0xF];
-    return out;
 }
 
 // The ERROR token that rustc prints for a failed macro expansion in expression or type
@@ -107,8 +106,8 @@ public:
 
 private:
     bool failed() const { return out_.error.has_value(); }
-    // Records the error at `offset` whose message is the pieces one after another.
-    void fail(std::size_t offset, Str a, Str b = ""_s, Str c = ""_s, Str d = ""_s, Str e = ""_s);
+    // Records the error at `offset`: `message` with `{}` replaced by `word`.
+    void fail(std::size_t offset, const char* message, Str word = Str());
 
     void skip_trivia();
     bool doc_comment();
@@ -122,21 +121,22 @@ private:
     void close(std::size_t begin, Delimiter delimiter);
 
     bool punct_at(std::size_t i) const;
-    // Appends a token of `kind` (its delimiter, spacing, raw flag and text as the kind
-    // needs them) for the source range [begin, end).
-    void emit(TokenKind kind, Delimiter delimiter, Spacing spacing, bool raw, Str text,
-              std::size_t begin, std::size_t end);
-    void emit_ident(Str name, bool raw, std::size_t begin, std::size_t end) {
-        emit(TokenKind::Ident, Delimiter::None, Spacing::Alone, raw, name, begin, end);
+    // The span of a new token for the source range [begin, end).
+    Span span_for(std::size_t begin, std::size_t end);
+    // A token read from the text has its own span as its origin, with `positional`.
+    void mark_origin(Token& token) const {
+        if (options_.positional) token.origin = token.span.id;
+    }
+    // Appends a leaf token of `kind` for the source range [begin, end).
+    void emit(TokenKind kind, Str text, std::size_t begin, std::size_t end,
+              Spacing spacing = Spacing::Alone, bool raw = false) {
+        mark_origin(out_.tokens.push_leaf(kind, text, span_for(begin, end), spacing, raw));
     }
     void emit_punct(char ch, Spacing spacing, std::size_t begin, std::size_t end) {
-        emit(TokenKind::Punct, Delimiter::None, spacing, false, Str(&ch, 1), begin, end);
-    }
-    void emit_literal(Str text, std::size_t begin, std::size_t end) {
-        emit(TokenKind::Literal, Delimiter::None, Spacing::Alone, false, text, begin, end);
+        emit(TokenKind::Punct, Str(&ch, 1), begin, end, spacing);
     }
     void emit_open(Delimiter delimiter, std::size_t begin, std::size_t end) {
-        emit(TokenKind::Open, delimiter, Spacing::Alone, false, ""_s, begin, end);
+        mark_origin(out_.tokens.open(delimiter, span_for(begin, end)));
     }
 
     Text text_;
@@ -167,7 +167,7 @@ void Lexer::run() {
     }
     if (open_.empty() || options_.allow_unbalanced) return;
     const std::size_t at = open_.back();
-    fail(at, "unclosed delimiter `", text_.slice(at, at + 1), "`");
+    fail(at, "unclosed delimiter `{}`", text_.slice(at, at + 1));
 }
 
 // Skips whitespace and comments that are not doc comments.
@@ -248,9 +248,9 @@ bool Lexer::doc_comment() {
     emit_punct('#', Spacing::Alone, begin, end);
     if (inner) emit_punct('!', Spacing::Alone, begin, end);
     emit_open(Delimiter::Bracket, begin, end);
-    emit_ident("doc", false, begin, end);
+    emit(TokenKind::Ident, "doc"_s, begin, end);
     emit_punct('=', Spacing::Alone, begin, end);
-    emit_literal(literal, begin, end);
+    emit(TokenKind::Literal, literal, begin, end);
     out_.tokens.close();
     pos_ = end;
     return true;
@@ -283,12 +283,13 @@ void Lexer::token() {
         return;
     }
     if (text_.ident_start(p)) return ident(p);
-    fail(p, "unexpected character ", describe_char(text_, p));
+    fail(p, "unexpected character ");
+    describe_char(text_, p, out_.error->message);
 }
 
 void Lexer::literal(Scan scan, std::size_t begin) {
     if (!scan.ok()) return fail(begin, scan.error);
-    emit_literal(text_.slice(begin, scan.end), begin, scan.end);
+    emit(TokenKind::Literal, text_.slice(begin, scan.end), begin, scan.end);
     pos_ = scan.end;
 }
 
@@ -316,7 +317,7 @@ void Lexer::prefixed_word(std::size_t begin) {
 
 void Lexer::ident(std::size_t begin) {
     const std::size_t end = text_.ident_end(begin);
-    emit_ident(text_.slice(begin, end), false, begin, end);
+    emit(TokenKind::Ident, text_.slice(begin, end), begin, end);
     pos_ = end;
 }
 
@@ -325,9 +326,9 @@ void Lexer::raw_ident(std::size_t begin) {
     if (end == kNoMatch) return fail(begin, "expected an identifier after `r#`");
     const Str name = text_.slice(begin + 2, end);
     if (is_reserved_raw(name)) {
-        return fail(begin, "`r#", name, "` cannot be a raw identifier");
+        return fail(begin, "`r#{}` cannot be a raw identifier", name);
     }
-    emit_ident(name, true, begin, end);
+    emit(TokenKind::Ident, name, begin, end, Spacing::Alone, true);
     pos_ = end;
 }
 
@@ -343,13 +344,13 @@ void Lexer::quote(std::size_t begin) {
     }
     const Str word = text_.slice(name, end);
     if (raw && is_reserved_raw(word)) {
-        return fail(begin, "`'r#", word, "` cannot be a raw lifetime");
+        return fail(begin, "`'r#{}` cannot be a raw lifetime", word);
     }
     if (text_.at(end) == '\'') {
         return fail(begin, "character literal may only contain one character");
     }
     if (text_.at(end) == '#' && !raw) {
-        return fail(begin, "unexpected `#` after lifetime `'", word, "`");
+        return fail(begin, "unexpected `#` after lifetime `'{}`", word);
     }
     emit_punct('\'', Spacing::Joint, begin, begin + 1);
     pos_ = begin + 1;
@@ -375,8 +376,7 @@ void Lexer::open(std::size_t begin, Delimiter delimiter) {
 void Lexer::close(std::size_t begin, Delimiter delimiter) {
     if (open_.empty()) {
         if (!options_.allow_unbalanced) {
-            return fail(begin, "unexpected closing delimiter `", text_.slice(begin, begin + 1),
-                        "`");
+            return fail(begin, "unexpected closing delimiter `{}`", text_.slice(begin, begin + 1));
         }
         out_.tokens.push_unmatched_close(
             delimiter, options_.positional ? Span::call_site() : options_.span);
@@ -384,8 +384,10 @@ void Lexer::close(std::size_t begin, Delimiter delimiter) {
         const int opened = text_.at(open_.back());
         const char expected = opened == '(' ? ')' : opened == '{' ? '}' : ']';
         if (expected != text_.at(begin)) {
-            return fail(begin, "mismatched closing delimiter `", text_.slice(begin, begin + 1),
-                        "`, expected `", Str(&expected, 1), "`");
+            fail(begin, "mismatched closing delimiter `{}`, expected `", text_.slice(begin, begin + 1));
+            out_.error->message += expected;
+            out_.error->message += '`';
+            return;
         }
         open_.pop_back();
         out_.tokens.close();
@@ -398,29 +400,24 @@ void Lexer::close(std::size_t begin, Delimiter delimiter) {
     pos_ = begin + 1;
 }
 
-void Lexer::fail(std::size_t offset, Str a, Str b, Str c, Str d, Str e) {
-    String message(a);
-    message += b;
-    message += c;
-    message += d;
-    message += e;
-    out_.error = LexError{std::move(message), offset};
+void Lexer::fail(std::size_t offset, const char* message, Str word) {
+    LexError& error = out_.error.emplace();
+    error.offset = offset;
+    for (const char* at = message; *at != '\0'; ++at) {
+        if (at[0] == '{' && at[1] == '}') {
+            error.message += word;
+            ++at;
+        } else {
+            error.message += *at;
+        }
+    }
 }
 
-// The token is built as a temporary that initializes push's parameter directly, so it
-// is moved once, into the stream: this is the lexer's hot path. With `positional`, the
-// token gets a new span id whose range is [begin, end), and that id as its origin.
-void Lexer::emit(TokenKind kind, Delimiter delimiter, Spacing spacing, bool raw, Str text,
-                 std::size_t begin, std::size_t end) {
-    Span span = options_.span;
-    std::uint32_t origin = 0;
-    if (options_.positional) {
-        out_.ranges.push_back(SourceRange{begin, end});
-        span = Span{static_cast<std::uint32_t>(out_.ranges.size())};
-        origin = span.id;
-    }
-    out_.tokens.push(Token{kind, delimiter, spacing, raw, span, origin, 0,
-                           String(text.data(), text.size())});
+// With `positional`, a new span id whose range is [begin, end).
+Span Lexer::span_for(std::size_t begin, std::size_t end) {
+    if (!options_.positional) return options_.span;
+    out_.ranges.push_back(SourceRange{begin, end});
+    return Span{static_cast<std::uint32_t>(out_.ranges.size())};
 }
 
 }  // namespace
@@ -439,34 +436,6 @@ void lex_append(Str source, const LexOptions& options, LexOutput& out) {
 String unmatched_delimiter(char ch) {
     const bool closing = ch == ')' || ch == ']' || ch == '}';
     return String(closing ? "unexpected closing delimiter `" : "unclosed delimiter `") + ch + "`";
-}
-
-LineColumn line_column(Str source, std::size_t offset) { return LineTable(source).at(offset); }
-
-LineTable::LineTable(Str source) : source_(source) {
-    starts_.push_back(0);
-    for (std::size_t i = 0; i < source.size(); ++i)
-        if (source[i] == '\n') starts_.push_back(i + 1);
-}
-
-LineColumn LineTable::at(std::size_t offset) const {
-    const std::size_t end = offset < source_.size() ? offset : source_.size();
-    // The last line that starts at or before `end`, by bisection: starts_[0] is 0.
-    std::size_t line = 0;
-    std::size_t past = starts_.size();
-    while (past - line > 1) {
-        const std::size_t mid = line + (past - line) / 2;
-        if (starts_[mid] <= end) {
-            line = mid;
-        } else {
-            past = mid;
-        }
-    }
-    LineColumn at;
-    at.line = line + 1;
-    for (std::size_t i = starts_[line]; i < end; ++i)
-        if ((static_cast<unsigned char>(source_[i]) & 0xC0) != 0x80) ++at.column;
-    return at;
 }
 
 }  // namespace quorbet::syntax

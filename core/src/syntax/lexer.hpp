@@ -60,6 +60,8 @@ void lex_append(Str source, const LexOptions& options, LexOutput& out);
 [[nodiscard]] String unmatched_delimiter(char ch);
 
 // 1-based line and column (in characters) of a byte offset, as rustc reports them.
+// For tests and tools, as LineTable: defined in syntax/debug_text.cpp, which users'
+// builds leave out.
 struct LineColumn {
     std::size_t line = 1;
     std::size_t column = 1;

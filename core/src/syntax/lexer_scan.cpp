@@ -187,6 +187,10 @@ Scan escape(const Text& t, std::size_t i, StrKind kind, const KindMessages& m, b
 
 }  // namespace
 
+bool has_class(int c, std::uint8_t cls) { return c >= 0 && (kByteClass.flags[c] & cls) != 0; }
+
+int Text::at(std::size_t i) const { return i < s_.size() ? static_cast<unsigned char>(s_[i]) : -1; }
+
 char32_t Text::code_point(std::size_t i, std::size_t& len) const {
     const auto b0 = static_cast<unsigned char>(s_[i]);
     if (b0 < 0x80) {

@@ -46,9 +46,7 @@ constexpr ByteTable make_byte_table() {
 inline constexpr ByteTable kByteClass = make_byte_table();
 
 // `c` is a byte or -1 (past the end).
-[[nodiscard]] inline bool has_class(int c, std::uint8_t cls) {
-    return c >= 0 && (kByteClass.flags[c] & cls) != 0;
-}
+[[nodiscard]] bool has_class(int c, std::uint8_t cls);
 
 [[nodiscard]] inline bool is_digit(int c) { return c >= '0' && c <= '9'; }
 // The value of a hexadecimal digit, or -1 for any other byte.
@@ -66,10 +64,9 @@ public:
     [[nodiscard]] Str slice(std::size_t begin, std::size_t end) const {
         return s_.substr(begin, end - begin);
     }
-    // The byte at `i`, or -1 past the end.
-    [[nodiscard]] int at(std::size_t i) const {
-        return i < s_.size() ? static_cast<unsigned char>(s_[i]) : -1;
-    }
+    // The byte at `i`, or -1 past the end. Out of line, as has_class: the scanners
+    // read bytes in many places, and each test inlined would be one more branch.
+    [[nodiscard]] int at(std::size_t i) const;
     [[nodiscard]] bool starts_with(std::size_t i, Str prefix) const {
         return i <= s_.size() && s_.size() - i >= prefix.size() &&
                s_.substr(i, prefix.size()) == prefix;

@@ -44,10 +44,14 @@ RawBody raw_body(Str text, std::size_t i) {
     while (i + hashes < text.size() && text[i + hashes] == '#') ++hashes;
     const std::size_t open = i + hashes;
     if (open >= text.size() || text[open] != '"') return {};
-    const String closing = "\"" + String(hashes, '#');
-    const std::size_t close = text.find(closing, open + 1);
-    if (close == npos) return {};
-    return {text.substr(open + 1, close - open - 1), close + closing.size()};
+    // The body ends at the first quote that as many hashes follow.
+    for (std::size_t close = open + 1; close < text.size(); ++close) {
+        if (text[close] != '"') continue;
+        std::size_t k = 0;
+        while (k < hashes && close + 1 + k < text.size() && text[close + 1 + k] == '#') ++k;
+        if (k == hashes) return {text.substr(open + 1, close - open - 1), close + 1 + hashes};
+    }
+    return {};
 }
 
 LitKind with_suffix(Str text, std::size_t end, LitKind kind) {
@@ -134,7 +138,8 @@ LitNode LitNode::from_token(const Token& token) {
 LitNode LitNode::negative(const Token& minus, const Token& number) {
     LitNode lit;
     lit.span = SpanRange{minus.span, number.span};
-    lit.text = "-" + number.text;
+    lit.text += '-';
+    lit.text += number.text;
     const LitKind kind =
         number.kind == TokenKind::Literal ? classify_literal(number.text) : LitKind::Verbatim;
     lit.kind = kind == LitKind::Int || kind == LitKind::Float ? kind : LitKind::Verbatim;

@@ -16,21 +16,26 @@ Token Token::string_literal(Str value, Span span) {
     text += '"';
     for (char c : value) {
         const auto u = static_cast<unsigned char>(c);
+        // The letter of a one-letter escape, else 0.
+        char letter = 0;
         switch (c) {
-            case '"': text += "\\\""; break;
-            case '\\': text += "\\\\"; break;
-            case '\n': text += "\\n"; break;
-            case '\r': text += "\\r"; break;
-            case '\t': text += "\\t"; break;
-            case '\0': text += "\\0"; break;
-            default:
-                if (u < 0x20 || u == 0x7f) {
-                    text += "\\x";
-                    text += kHex[u >> 4];
-                    text += kHex[u & 0xf];
-                } else {
-                    text += c;  // printable ASCII and UTF-8 sequences pass through whole
-                }
+            case '"': letter = '"'; break;
+            case '\\': letter = '\\'; break;
+            case '\n': letter = 'n'; break;
+            case '\r': letter = 'r'; break;
+            case '\t': letter = 't'; break;
+            case '\0': letter = '0'; break;
+            default: break;
+        }
+        if (letter != 0) {
+            text += '\\';
+            text += letter;
+        } else if (u < 0x20 || u == 0x7f) {
+            text += "\\x";
+            text += kHex[u >> 4];
+            text += kHex[u & 0xf];
+        } else {
+            text += c;  // printable ASCII and UTF-8 sequences pass through whole
         }
     }
     text += '"';
@@ -41,6 +46,16 @@ Token Token::string_literal(Str value, Span span) {
 Token Token::integer_literal(std::uint64_t value, Span span) {
     return Token{TokenKind::Literal, Delimiter::None, Spacing::Alone, false, span, 0, 0,
                  quorbet::to_string(value)};
+}
+
+bool Token::is_open(Delimiter d) const { return kind == TokenKind::Open && delimiter == d; }
+
+bool Token::is_leaf() const {
+    return kind == TokenKind::Ident || kind == TokenKind::Punct || kind == TokenKind::Literal;
+}
+
+std::size_t TokenStream::next_tree(std::size_t i) const {
+    return tokens_[i].kind == TokenKind::Open ? i + tokens_[i].match + 1 : i + 1;
 }
 
 String Token::display_text() const {
@@ -58,48 +73,57 @@ String Token::display_text() const {
 }
 
 void TokenStream::push(Token token) {
+    // A Close carries nothing of its own: it takes its delimiter and span from its Open.
+    if (token.kind == TokenKind::Close) return close();
     if (token.kind == TokenKind::Open) {
         token.match = 0;
         open_.push_back(static_cast<std::uint32_t>(tokens_.size()));
-    } else if (token.kind == TokenKind::Close) {
-        if (open_.empty()) invariant_failed("unmatched closing delimiter");
-        const std::uint32_t at = open_.back();
-        open_.pop_back();
-        const auto distance = static_cast<std::uint32_t>(tokens_.size() - at);
-        tokens_[at].match = distance;
-        token.match = distance;
-        token.delimiter = tokens_[at].delimiter;
-        token.span = tokens_[at].span;
     }
     tokens_.push_back(std::move(token));
 }
 
-void TokenStream::push_leaf(TokenKind kind, Str text, Span span, Spacing spacing, bool raw) {
-    tokens_.push_back(Token{kind, Delimiter::None, spacing, raw, span, 0, 0, String(text)});
+// The new tokens below are built in place in the stream, so that no token is built
+// beside it and dropped on the way.
+Token& TokenStream::push_leaf(TokenKind kind, Str text, Span span, Spacing spacing, bool raw) {
+    Token& t = tokens_.emplace_back();
+    t.kind = kind;
+    t.spacing = spacing;
+    t.raw = raw;
+    t.span = span;
+    t.text.append(text);
+    return t;
 }
 
-void TokenStream::open(Delimiter delimiter, Span span) {
-    Token t;
+Token& TokenStream::open(Delimiter delimiter, Span span) {
+    open_.push_back(static_cast<std::uint32_t>(tokens_.size()));
+    Token& t = tokens_.emplace_back();
     t.kind = TokenKind::Open;
     t.delimiter = delimiter;
     t.span = span;
-    push(std::move(t));
+    return t;
 }
 
 void TokenStream::close() {
-    Token t;
+    if (open_.empty()) invariant_failed("unmatched closing delimiter");
+    const std::uint32_t at = open_.back();
+    open_.pop_back();
+    const auto distance = static_cast<std::uint32_t>(tokens_.size() - at);
+    Token& t = tokens_.emplace_back();
+    const Token& opened = tokens_[at];
     t.kind = TokenKind::Close;
-    push(std::move(t));
+    t.delimiter = opened.delimiter;
+    t.span = opened.span;
+    t.match = distance;
+    tokens_[at].match = distance;
 }
 
 void TokenStream::push_unmatched_close(Delimiter delimiter, Span span) {
     // A fragment lexed onto the end of a stream closes the stream's own open group.
     if (!open_.empty()) return close();
-    Token t;
+    Token& t = tokens_.emplace_back();
     t.kind = TokenKind::Close;
     t.delimiter = delimiter;
     t.span = span;
-    tokens_.push_back(std::move(t));
     ++unmatched_closes_;
 }
 
@@ -150,20 +174,6 @@ void TokenStream::append_tree(const TokenStream& from, std::size_t i) {
                    from.tokens_.begin() + static_cast<std::ptrdiff_t>(end));
 }
 
-std::size_t TokenStream::max_depth() const {
-    std::size_t depth = 0;
-    std::size_t deepest = 0;
-    for (const Token& t : tokens_) {
-        if (t.kind == TokenKind::Open) {
-            ++depth;
-            if (depth > deepest) deepest = depth;
-        } else if (t.kind == TokenKind::Close && depth > 0) {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
 std::size_t TokenStream::first_open_deeper_than(std::size_t limit) const {
     std::size_t depth = 0;
     for (std::size_t i = 0; i < tokens_.size(); ++i) {
@@ -174,31 +184,6 @@ std::size_t TokenStream::first_open_deeper_than(std::size_t limit) const {
         }
     }
     return tokens_.size();
-}
-
-String TokenStream::to_string() const {
-    String out;
-    bool glue = true;  // no space before the first token or after a joint punct
-    for (const Token& t : tokens_) {
-        if (!glue) out += ' ';
-        out += t.display_text();
-        glue = t.kind == TokenKind::Punct && t.spacing == Spacing::Joint;
-    }
-    return out;
-}
-
-bool same_token(const Token& a, const Token& b) {
-    return a.kind == b.kind && a.delimiter == b.delimiter && a.spacing == b.spacing &&
-           a.raw == b.raw && a.span == b.span && a.text == b.text;
-}
-
-bool operator==(const TokenStream& a, const TokenStream& b) {
-    if (a.tokens_.size() != b.tokens_.size()) return false;
-    for (std::size_t i = 0; i < a.tokens_.size(); ++i) {
-        if (!same_token(a.tokens_[i], b.tokens_[i]) || a.tokens_[i].match != b.tokens_[i].match)
-            return false;
-    }
-    return true;
 }
 
 TokenStream::TokenStream(const TokenStream& other) = default;

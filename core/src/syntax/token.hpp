@@ -98,13 +98,10 @@ struct Token {
     [[nodiscard]] bool is_punct(char ch) const {
         return kind == TokenKind::Punct && text.size() == 1 && text[0] == ch;
     }
-    [[nodiscard]] bool is_open(Delimiter d) const {
-        return kind == TokenKind::Open && delimiter == d;
-    }
-    [[nodiscard]] bool is_leaf() const {
-        return kind == TokenKind::Ident || kind == TokenKind::Punct ||
-               kind == TokenKind::Literal;
-    }
+    // Out of line, as next_tree: each test inlined would be one more branch in every
+    // parser that asks.
+    [[nodiscard]] bool is_open(Delimiter d) const;
+    [[nodiscard]] bool is_leaf() const;
     // The token as a copy of input would print it: `r#` included for raw identifiers.
     [[nodiscard]] String display_text() const;
 };
@@ -125,15 +122,14 @@ public:
     [[nodiscard]] const Vec<Token>& tokens() const { return tokens_; }
 
     // Index just past the token tree that starts at `i` (a leaf or a whole group).
-    [[nodiscard]] std::size_t next_tree(std::size_t i) const {
-        return tokens_[i].kind == TokenKind::Open ? i + tokens_[i].match + 1 : i + 1;
-    }
+    [[nodiscard]] std::size_t next_tree(std::size_t i) const;
 
     void reserve(std::size_t n) { tokens_.reserve(n); }
     void push(Token token);
     // Appends `Token::leaf(kind, text, span, spacing, raw)`; the named ones call it.
-    void push_leaf(TokenKind kind, Str text, Span span, Spacing spacing = Spacing::Alone,
-                   bool raw = false);
+    // Returns the new token, for the lexer to give it its origin.
+    Token& push_leaf(TokenKind kind, Str text, Span span, Spacing spacing = Spacing::Alone,
+                     bool raw = false);
     void push_ident(Str name, Span span, bool raw = false) {
         push_leaf(TokenKind::Ident, name, span, Spacing::Alone, raw);
     }
@@ -143,7 +139,8 @@ public:
     void push_literal(Str source_text, Span span) {
         push_leaf(TokenKind::Literal, source_text, span);
     }
-    void open(Delimiter delimiter, Span span);
+    // Returns the new Open, for the lexer to give it its origin.
+    Token& open(Delimiter delimiter, Span span);
     void close();
     // A Close with no Open before it in this stream (a fragment such as "} else {"):
     // it keeps match 0 and closes an open group of the stream it is appended to. With
@@ -166,7 +163,9 @@ public:
     // True when every group is closed and every Close has its Open.
     [[nodiscard]] bool balanced() const { return open_.empty() && unmatched_closes_ == 0; }
 
-    // Depth of the deepest group nesting (0 for a stream without groups).
+    // Depth of the deepest group nesting (0 for a stream without groups). This,
+    // to_string and the comparison are for tests and tools: defined in
+    // syntax/debug_text.cpp, which users' builds leave out.
     [[nodiscard]] std::size_t max_depth() const;
     // Index of the first Open token nested deeper than `limit` groups, or size().
     [[nodiscard]] std::size_t first_open_deeper_than(std::size_t limit) const;
@@ -187,7 +186,8 @@ private:
     std::uint32_t unmatched_closes_ = 0;
 };
 
-// Compares kind, delimiter, spacing, raw flag, text and span (not origin).
+// Compares kind, delimiter, spacing, raw flag, text and span (not origin). For tests,
+// as the streams' comparison: defined in syntax/debug_text.cpp.
 [[nodiscard]] bool same_token(const Token& a, const Token& b);
 
 }  // namespace quorbet::syntax
