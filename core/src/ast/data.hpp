@@ -79,6 +79,11 @@ private:
 // The body of an item: its variants (`Enum`) or its field list (`Struct`, which also
 // covers tuple and unit structs). There is no union alternative. Both members are
 // there whatever the kind; the other kind's stays empty.
+namespace detail {
+// The error of a union where a struct or enum body is read, without a span.
+inline constexpr char kUnionsUnsupported[] = "Unions are not supported";
+}  // namespace detail
+
 template <class V, class F>
 struct Data {
     bool enum_body = false;
@@ -100,7 +105,7 @@ struct Data {
     // An empty body of the node's shape, whatever it declares; a union fails with
     // "Unions are not supported", without a span.
     [[nodiscard]] static error::Result<Data> try_empty_from(const syntax::DataNode& body) {
-        if (body.is_union()) return error::Error::custom("Unions are not supported");
+        if (body.is_union()) return error::Error::custom(detail::kUnionsUnsupported);
         Data data;
         data.enum_body = body.as_enum() != nullptr;
         if (!data.enum_body) data.fields.style = style_of(body.fields);

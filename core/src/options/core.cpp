@@ -50,7 +50,7 @@ Result<Unit> Core::parse_variant(const syntax::VariantNode& variant) {
 }
 
 Result<Unit> read_item(ParseInput& record, Core& item, const syntax::InputNode& input) {
-    if (input.data.is_union()) return ast::detail::unions_unsupported();
+    if (input.data.is_union()) return Error::custom(ast::detail::kUnionsUnsupported);
     Result<Unit> read = record.parse_attributes(input.attrs);
     if (read.ok()) read = record.parse_body(input);
     if (read.ok()) item.finish();
