@@ -50,7 +50,7 @@ void check_balanced(const TokenStream& out) {
 
 TokenStream from_meta(const syntax::InputNode& input) {
     model::Container request(input);
-    error::Result<error::Unit> read = options::read_request(request, input);
+    error::Result<error::Unit> read = options::FromMetaOptions::read(request, input);
     TokenStream out;
     if (!read.ok()) {
         failed(std::move(read), input, &codegen::FromMetaImpl::unreachable_impl, out);
@@ -66,7 +66,7 @@ TokenStream from_meta(const syntax::InputNode& input) {
 }
 TokenStream from_derive_input(const syntax::InputNode& input) {
     model::FromDeriveInput request(input);
-    error::Result<error::Unit> read = options::read_request(request, input);
+    error::Result<error::Unit> read = options::FdiOptions::read(request, input);
     TokenStream out;
     if (!read.ok()) {
         failed(std::move(read), input, &codegen::FromDeriveInputImpl::unreachable_impl, out);
@@ -78,7 +78,7 @@ TokenStream from_derive_input(const syntax::InputNode& input) {
 }
 TokenStream from_field(const syntax::InputNode& input) {
     model::FromField request(input);
-    error::Result<error::Unit> read = options::read_request(request, input);
+    error::Result<error::Unit> read = options::FromFieldOptions::read(request, input);
     TokenStream out;
     if (!read.ok()) {
         failed(std::move(read), input, &codegen::FromFieldImpl::unreachable_impl, out);
@@ -90,7 +90,7 @@ TokenStream from_field(const syntax::InputNode& input) {
 }
 TokenStream from_type_param(const syntax::InputNode& input) {
     model::FromTypeParam request(input);
-    error::Result<error::Unit> read = options::read_request(request, input);
+    error::Result<error::Unit> read = options::FromTypeParamOptions::read(request, input);
     TokenStream out;
     if (!read.ok()) {
         failed(std::move(read), input, &codegen::FromTypeParamImpl::unreachable_impl, out);
@@ -102,7 +102,7 @@ TokenStream from_type_param(const syntax::InputNode& input) {
 }
 TokenStream from_variant(const syntax::InputNode& input) {
     model::FromVariant request(input);
-    error::Result<error::Unit> read = options::read_request(request, input);
+    error::Result<error::Unit> read = options::FromVariantOptions::read(request, input);
     TokenStream out;
     if (!read.ok()) {
         failed(std::move(read), input, &codegen::FromVariantImpl::unreachable_impl, out);
@@ -114,7 +114,7 @@ TokenStream from_variant(const syntax::InputNode& input) {
 }
 TokenStream from_attributes(const syntax::InputNode& input) {
     model::NodeReader request(input);
-    error::Result<error::Unit> read = options::read_request(request, input);
+    error::Result<error::Unit> read = options::FromAttributesOptions::read(request, input);
     TokenStream out;
     if (!read.ok()) {
         failed(std::move(read), input, &codegen::FromAttributesImpl::unreachable_impl, out);

@@ -58,25 +58,26 @@ struct Declaration {
     }
 };
 
-// The errors of reading a `Request` from `src`, none when it reads.
-template <class Request>
+// The errors of reading the request of an option record from `src`, none when it reads.
+template <class Options>
 Lines errors_of(std::string_view src) {
     Declaration decl(src);
-    Request request(decl.input);
-    error::Result<error::Unit> read = read_request(request, decl.input);
+    typename Options::Request request(decl.input);
+    error::Result<error::Unit> read = Options::read(request, decl.input);
     if (read.ok()) return {};
     return decl.describe(std::move(read).take_error());
 }
 
-// The `Request` read from `src`, which must build.
-template <class Request>
-class Built : public Request {
+// The request an option record reads from `src`, which must build.
+template <class Options>
+class Built : public Options::Request {
 public:
     explicit Built(std::string_view src) : Built(Declaration(src), src) {}
 
 private:
+    using Request = typename Options::Request;
     Built(const Declaration& decl, std::string_view src) : Request(decl.input) {
-        error::Result<error::Unit> read = read_request(static_cast<Request&>(*this), decl.input);
+        error::Result<error::Unit> read = Options::read(static_cast<Request&>(*this), decl.input);
         if (!read.ok()) {
             ADD_FAILURE() << src << ": " << read.error().to_string();
             abandon("test declaration did not build");

@@ -20,7 +20,7 @@ namespace {
 
 using option_testing::Declaration;
 
-using Built = option_testing::Built<model::Container>;
+using Built = option_testing::Built<FromMetaOptions>;
 
 struct ErrorCase {
     const char* src;
@@ -138,7 +138,7 @@ TEST(OptionErrors, EveryProblemInSourceOrderAtItsItem) {
         {"union U { a: u8 }", {"Unions are not supported"}},
     };
     for (const ErrorCase& c : cases) {
-        EXPECT_EQ(option_testing::errors_of<model::Container>(c.src), c.errors) << c.src;
+        EXPECT_EQ(option_testing::errors_of<FromMetaOptions>(c.src), c.errors) << c.src;
     }
 }
 
@@ -156,7 +156,7 @@ TEST(OptionErrors, MalformedAttributesAbandon) {
     for (const auto& [src, message] : cases) {
         Declaration decl(src);
         model::Container item(decl.input);
-        EXPECT_ABANDON((void)read_request(item, decl.input), message);
+        EXPECT_ABANDON((void)FromMetaOptions::read(item, decl.input), message);
     }
 }
 

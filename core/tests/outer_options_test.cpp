@@ -82,8 +82,8 @@ TEST(OuterOptions, KeywordsAndTheirValues) {
         {"#[quorbet(default = \"m::f\")] struct S;", "names=[] fwd=absent default=m::f from_ident=0"},
     };
     for (const auto& [src, summary] : cases) {
-        EXPECT_EQ(describe_outer(Built<model::FromDeriveInput>(src).outer), summary) << src;
-        EXPECT_EQ(describe_outer(Built<model::FromField>(src).outer), summary) << src;
+        EXPECT_EQ(describe_outer(Built<FdiOptions>(src).outer), summary) << src;
+        EXPECT_EQ(describe_outer(Built<FromFieldOptions>(src).outer), summary) << src;
     }
 }
 
@@ -109,13 +109,13 @@ TEST(OuterOptions, KeywordErrorsWithTheirSpans) {
         {"union U { a: u8 }", {"Unions are not supported"}},
     };
     for (const auto& [src, errors] : cases) {
-        EXPECT_EQ(errors_of<model::FromDeriveInput>(src), errors) << src;
-        EXPECT_EQ(errors_of<model::FromTypeParam>(src), errors) << src;
+        EXPECT_EQ(errors_of<FdiOptions>(src), errors) << src;
+        EXPECT_EQ(errors_of<FromTypeParamOptions>(src), errors) << src;
     }
     // Only the derives with shapes know `supports`.
     const char* supports = "#[quorbet(attributes(a), supports(any))] struct S;";
-    for (const Lines& errors : {errors_of<model::FromField>(supports), errors_of<model::FromTypeParam>(supports),
-                                errors_of<model::NodeReader>(supports)}) {
+    for (const Lines& errors : {errors_of<FromFieldOptions>(supports), errors_of<FromTypeParamOptions>(supports),
+                                errors_of<FromAttributesOptions>(supports)}) {
         EXPECT_EQ(errors, Lines{"Unknown field: `supports` @ supports..("});
     }
 }
@@ -123,18 +123,18 @@ TEST(OuterOptions, KeywordErrorsWithTheirSpans) {
 TEST(OuterOptionErrors, FlattenOnAMagicFieldIsAnErrorAtTheKeyword) {
     // Each derive's own magic field and the shared `ident`; other options of a magic
     // field stay unread.
-    EXPECT_EQ(errors_of<model::FromDeriveInput>("struct S { #[quorbet(skip, flatten)] data: D, #[quorbet(x)] ident: I }"),
+    EXPECT_EQ(errors_of<FdiOptions>("struct S { #[quorbet(skip, flatten)] data: D, #[quorbet(x)] ident: I }"),
               Lines{"`flatten` cannot be used on the magic field `data` @ flatten..flatten"});
-    EXPECT_EQ(errors_of<model::FromField>("struct S { #[quorbet(flatten)] ty: T }"),
+    EXPECT_EQ(errors_of<FromFieldOptions>("struct S { #[quorbet(flatten)] ty: T }"),
               Lines{"`flatten` cannot be used on the magic field `ty` @ flatten..flatten"});
-    EXPECT_EQ(errors_of<model::FromTypeParam>("struct S { #[quorbet(flatten)] bounds: B }"),
+    EXPECT_EQ(errors_of<FromTypeParamOptions>("struct S { #[quorbet(flatten)] bounds: B }"),
               Lines{"`flatten` cannot be used on the magic field `bounds` @ flatten..flatten"});
-    EXPECT_EQ(errors_of<model::FromVariant>("struct S { #[quorbet(flatten)] fields: F }"),
+    EXPECT_EQ(errors_of<FromVariantOptions>("struct S { #[quorbet(flatten)] fields: F }"),
               Lines{"`flatten` cannot be used on the magic field `fields` @ flatten..flatten"});
-    EXPECT_EQ(errors_of<model::FromVariant>("struct S { #[quorbet(flatten)] attrs: A }"),
+    EXPECT_EQ(errors_of<FromVariantOptions>("struct S { #[quorbet(flatten)] attrs: A }"),
               Lines{"`flatten` cannot be used on the magic field `attrs` @ flatten..flatten"});
     // Under FromAttributes `ident` is an ordinary field, which may be flattened.
-    EXPECT_EQ(errors_of<model::NodeReader>("#[quorbet(attributes(a))] struct S { #[quorbet(flatten)] ident: I }"), Lines{});
+    EXPECT_EQ(errors_of<FromAttributesOptions>("#[quorbet(attributes(a))] struct S { #[quorbet(flatten)] ident: I }"), Lines{});
 }
 
 quorbet::Vec<std::string> field_names(const model::NodeReader& outer) {
@@ -173,16 +173,16 @@ std::string summary(const model::NodeReader& r) { return summary(r, {}); }
 TEST(MagicFields, EachDeriveTakesItsOwnNames) {
     const char* every = "#[quorbet(attributes(a))] struct S { x: u8, fields: u8, discriminant: u8, default: u8, "
                         "bounds: u8, ty: u8, data: u8, generics: u8, vis: u8, attrs: u8, ident: u8 }";
-    EXPECT_EQ(summary(Built<model::FromDeriveInput>(every)),
+    EXPECT_EQ(summary(Built<FdiOptions>(every)),
               "magic=[ident,attrs,vis,generics,data] fields=[x,fields,discriminant,default,bounds,ty]");
-    EXPECT_EQ(summary(Built<model::FromField>(every)),
+    EXPECT_EQ(summary(Built<FromFieldOptions>(every)),
               "magic=[ident,attrs,vis,ty] fields=[x,fields,discriminant,default,bounds,data,generics]");
-    EXPECT_EQ(summary(Built<model::FromTypeParam>(every)),
+    EXPECT_EQ(summary(Built<FromTypeParamOptions>(every)),
               "magic=[ident,attrs,bounds,default] fields=[x,fields,discriminant,ty,data,generics,vis]");
-    EXPECT_EQ(summary(Built<model::FromVariant>(every)),
+    EXPECT_EQ(summary(Built<FromVariantOptions>(every)),
               "magic=[ident,attrs,discriminant,fields] fields=[x,default,bounds,ty,data,generics,vis]");
     // FromAttributes has no magic fields, so `ident` and `attrs` are ordinary ones.
-    EXPECT_EQ(summary(Built<model::NodeReader>(every)),
+    EXPECT_EQ(summary(Built<FromAttributesOptions>(every)),
               "magic=[] fields=[x,fields,discriminant,default,bounds,ty,data,generics,vis,attrs,ident]");
 }
 
@@ -198,13 +198,13 @@ TEST(MagicFields, MatchedByExactTextOnly) {
         // Tuple fields have no names, so none is magic.
         {"struct S(u8, u8);", "magic=[] fields=[__unnamed,__unnamed]"},
     };
-    for (const auto& [src, expected] : cases) EXPECT_EQ(summary(Built<model::FromDeriveInput>(src)), expected) << src;
+    for (const auto& [src, expected] : cases) EXPECT_EQ(summary(Built<FdiOptions>(src)), expected) << src;
     // ...and a tuple field's attributes are read as an ordinary field's.
-    EXPECT_EQ(errors_of<model::FromDeriveInput>("struct S(#[quorbet(nonsense)] u8);"),
+    EXPECT_EQ(errors_of<FdiOptions>("struct S(#[quorbet(nonsense)] u8);"),
               Lines{"Unknown field: `nonsense` @ nonsense..nonsense"});
 
     // A second field of the same magic name replaces the first: struct1 S2 {3 ident4 :5 A6 ,7 ident8
-    const Built<model::FromDeriveInput> twice("struct S { ident: A, ident: B, vis: V, vis: W }");
+    const Built<FdiOptions> twice("struct S { ident: A, ident: B, vis: V, vis: W }");
     EXPECT_EQ(twice.outer.ident->token.span, syntax::Span{8});
     EXPECT_EQ(twice.vis->token.span, syntax::Span{16});
 }
@@ -230,12 +230,12 @@ std::string describe(const model::Shape& shape) {
 }
 
 // The shape a declaration's `supports` gives, or its errors.
-template <class Record>
+template <class Options>
 Lines supports_of(const std::string& options) {
     const std::string src = "#[quorbet(" + options + ")] struct S;";
-    const Lines errors = errors_of<Record>(src);
+    const Lines errors = errors_of<Options>(src);
     if (!errors.empty()) return errors;
-    const Built<Record> record(src);
+    const Built<Options> record(src);
     if (!record.supports) return {"absent"};
     return {describe(*record.supports)};
 }
@@ -268,7 +268,7 @@ TEST(ShapeConversion, SupportsOfAWholeInput) {
         // A failed `supports` is reported even after a good one.
         {"supports(any), supports(x)", {"Unknown literal value `x` @ x..x"}},
     };
-    for (const auto& [options, expected] : cases) EXPECT_EQ(supports_of<model::FromDeriveInput>(options), expected) << options;
+    for (const auto& [options, expected] : cases) EXPECT_EQ(supports_of<FdiOptions>(options), expected) << options;
 }
 
 TEST(ShapeConversion, SupportsOfAFieldList) {
@@ -290,9 +290,9 @@ TEST(ShapeConversion, SupportsOfAFieldList) {
         {"supports = \"named\"", {"Unexpected literal type `string` @ \"named\"..\"named\""}},
     };
     for (const auto& [options, expected] : cases) {
-        EXPECT_EQ(supports_of<model::FromVariant>(options), expected) << options;
+        EXPECT_EQ(supports_of<FromVariantOptions>(options), expected) << options;
     }
-    const Built<model::FromVariant> record("#[quorbet(supports())] struct S;");
+    const Built<FromVariantOptions> record("#[quorbet(supports())] struct S;");
     EXPECT_TRUE(record.supports->prefix.empty() && !record.supports->embedded && record.supports->supports_none());
 }
 
@@ -350,9 +350,9 @@ TEST(Receivers, AnEnumGetsOneErrorPerVariant) {
     }
     const Lines two = {"Unexpected meta-item format `enum variant` @ A..A",
                        "Unexpected meta-item format `enum variant` @ B..B"};
-    EXPECT_EQ(errors_of<model::FromDeriveInput>("enum E { A, B }"), two);
+    EXPECT_EQ(errors_of<FdiOptions>("enum E { A, B }"), two);
     // The body's errors come first, so FromAttributes reports them, not its own check.
-    EXPECT_EQ(errors_of<model::NodeReader>("enum E { A, B }"), two);
+    EXPECT_EQ(errors_of<FromAttributesOptions>("enum E { A, B }"), two);
 }
 
 TEST(Receivers, ShapesNoGeneratorReads) {
@@ -403,7 +403,7 @@ TEST(FromAttributesRefusal, AStructMustNameAttributesOrDelegate) {
         {"struct Outer { #[quorbet(x)] name: String }", {"Unknown field: `x` @ x..x"}},
         {"#[quorbet(y)] struct Outer { name: String }", {"Unknown field: `y` @ y..y"}},
     };
-    for (const auto& [src, errors] : cases) EXPECT_EQ(errors_of<model::NodeReader>(src), errors) << src;
+    for (const auto& [src, errors] : cases) EXPECT_EQ(errors_of<FromAttributesOptions>(src), errors) << src;
     // Spanless, so at the call site.
     EXPECT_EQ(emitted_errors(DeriveKind::FromAttributes, "struct Outer { name: String }"), nothing);
 }
@@ -425,10 +425,10 @@ TEST(WholeAttributeOption, ReadByTheNodeReaders) {
         "#[quorbet(attributes(my), forward_attrs)] struct S { #[quorbet(attribute = \"default\")] a: Expr,"
         " #[quorbet(attribute = \"::x::y\", multiple)] b: Vec<Expr>, c: u8 }";
     const Declaration decl(src);
-    EXPECT_EQ(whole_attributes(Built<model::FromDeriveInput>(src), decl),
+    EXPECT_EQ(whole_attributes(Built<FdiOptions>(src), decl),
               "default@attribute..\"default\",x::y@attribute..\"::x::y\"");
-    for (const Lines& errors : {errors_of<model::FromField>(src), errors_of<model::FromVariant>(src),
-                                errors_of<model::FromTypeParam>(src), errors_of<model::NodeReader>(src)}) {
+    for (const Lines& errors : {errors_of<FromFieldOptions>(src), errors_of<FromVariantOptions>(src),
+                                errors_of<FromTypeParamOptions>(src), errors_of<FromAttributesOptions>(src)}) {
         EXPECT_EQ(errors, Lines{});
     }
 }
@@ -463,13 +463,13 @@ TEST(WholeAttributeOption, DeclarationErrorsWithTheirSpans) {
           "Unknown field: `zz` @ zz..zz"}},
     };
     for (const auto& [src, errors] : cases) {
-        EXPECT_EQ(errors_of<model::FromDeriveInput>(src), errors) << src;
-        EXPECT_EQ(errors_of<model::FromField>(src), errors) << src;
+        EXPECT_EQ(errors_of<FdiOptions>(src), errors) << src;
+        EXPECT_EQ(errors_of<FromFieldOptions>(src), errors) << src;
     }
     // `FromMeta` reads no node, in a struct's fields as in a variant's.
     const Lines from_meta = {"Option `attribute` is not supported by FromMeta @ attribute..\"d\""};
-    EXPECT_EQ(errors_of<model::Container>("struct S { #[quorbet(attribute = \"d\")] x: u8 }"), from_meta);
-    EXPECT_EQ(errors_of<model::Container>("enum E { V { #[quorbet(attribute = \"d\")] x: u8 } }"), from_meta);
+    EXPECT_EQ(errors_of<FromMetaOptions>("struct S { #[quorbet(attribute = \"d\")] x: u8 }"), from_meta);
+    EXPECT_EQ(errors_of<FromMetaOptions>("enum E { V { #[quorbet(attribute = \"d\")] x: u8 } }"), from_meta);
 }
 
 }  // namespace

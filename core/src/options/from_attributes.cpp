@@ -19,7 +19,7 @@ bool collects_without_attributes(const model::Container& item) {
 
 }  // namespace
 
-Result<Unit> read_request(model::NodeReader& request, const syntax::InputNode& input) {
+Result<Unit> FromAttributesOptions::read(Request& request, const syntax::InputNode& input) {
     OuterFrom record(request, nullptr);
     Result<Unit> read = read_item(record, record.container, input);
     if (read.ok() && request.attr_names.paths().empty() && !collects_without_attributes(request.container)) {

@@ -9,8 +9,14 @@
 
 namespace quorbet::options {
 
-// Refuses a struct that names no attributes and is not a newtype: "FromAttributes
-// without attributes collects nothing".
-[[nodiscard]] Result<Unit> read_request(model::NodeReader& request, const syntax::InputNode& input);
+// The option record of the derive: it reads the request's options into the request
+// the driver built from the same input.
+struct FromAttributesOptions {
+    using Request = model::NodeReader;
+
+    // Refuses a struct that names no attributes and is not a newtype: "FromAttributes
+    // without attributes collects nothing".
+    [[nodiscard]] static Result<Unit> read(Request& request, const syntax::InputNode& input);
+};
 
 }  // namespace quorbet::options

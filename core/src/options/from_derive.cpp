@@ -5,7 +5,7 @@
 
 namespace quorbet::options {
 
-Result<Unit> read_request(model::FromDeriveInput& request, const syntax::InputNode& input) {
+Result<Unit> FdiOptions::read(Request& request, const syntax::InputNode& input) {
     const MagicField magic[] = {
         {"vis", &request.vis},
         {"data", &request.data},

@@ -8,6 +8,12 @@
 
 namespace quorbet::options {
 
-[[nodiscard]] Result<Unit> read_request(model::FromDeriveInput& request, const syntax::InputNode& input);
+// The option record of the derive: it reads the request's options into the request
+// the driver built from the same input.
+struct FdiOptions {
+    using Request = model::FromDeriveInput;
+
+    [[nodiscard]] static Result<Unit> read(Request& request, const syntax::InputNode& input);
+};
 
 }  // namespace quorbet::options

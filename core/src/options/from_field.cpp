@@ -5,7 +5,7 @@
 
 namespace quorbet::options {
 
-Result<Unit> read_request(model::FromField& request, const syntax::InputNode& input) {
+Result<Unit> FromFieldOptions::read(Request& request, const syntax::InputNode& input) {
     const MagicField magic[] = {
         {"vis", &request.vis},
         {"ty", &request.ty},

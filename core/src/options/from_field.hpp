@@ -7,6 +7,12 @@
 
 namespace quorbet::options {
 
-[[nodiscard]] Result<Unit> read_request(model::FromField& request, const syntax::InputNode& input);
+// The option record of the derive: it reads the request's options into the request
+// the driver built from the same input.
+struct FromFieldOptions {
+    using Request = model::FromField;
+
+    [[nodiscard]] static Result<Unit> read(Request& request, const syntax::InputNode& input);
+};
 
 }  // namespace quorbet::options

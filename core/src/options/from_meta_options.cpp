@@ -5,7 +5,7 @@
 
 namespace quorbet::options {
 
-Result<Unit> read_request(model::Container& item, const syntax::InputNode& input) {
+Result<Unit> FromMetaOptions::read(Request& item, const syntax::InputNode& input) {
     Core record(item, false);
     return read_item(record, record, input);
 }

@@ -5,7 +5,7 @@
 
 namespace quorbet::options {
 
-Result<Unit> read_request(model::FromTypeParam& request, const syntax::InputNode& input) {
+Result<Unit> FromTypeParamOptions::read(Request& request, const syntax::InputNode& input) {
     const MagicField magic[] = {
         {"bounds", &request.bounds},
         {"default", &request.default_type},

@@ -7,6 +7,12 @@
 
 namespace quorbet::options {
 
-[[nodiscard]] Result<Unit> read_request(model::FromTypeParam& request, const syntax::InputNode& input);
+// The option record of the derive: it reads the request's options into the request
+// the driver built from the same input.
+struct FromTypeParamOptions {
+    using Request = model::FromTypeParam;
+
+    [[nodiscard]] static Result<Unit> read(Request& request, const syntax::InputNode& input);
+};
 
 }  // namespace quorbet::options

@@ -5,7 +5,7 @@
 
 namespace quorbet::options {
 
-Result<Unit> read_request(model::FromVariant& request, const syntax::InputNode& input) {
+Result<Unit> FromVariantOptions::read(Request& request, const syntax::InputNode& input) {
     const MagicField magic[] = {
         {"discriminant", &request.discriminant},
         {"fields", &request.fields},
