@@ -205,7 +205,7 @@ impl Error {
     /// assert!(error.has_span());
     /// ```
     pub fn unexpected_lit_type(lit: &syn::Lit) -> Self {
-        Error::unexpected_type(lit_kind_name(lit)).with_span(lit)
+        Error::unexpected_type(lit_kind_name(lit)).spanned_at(lit)
     }
 
     /// A literal of the right kind whose value is not accepted: "Unknown literal
@@ -280,7 +280,7 @@ impl Error {
 
     fn unexpected_expr(expr: &syn::Expr, expected: Option<String>) -> Self {
         let payload = ErrorUnexpectedExpr::new(expr_kind_name(expr), expected);
-        Error::new(ErrorKind::UnexpectedExprType(payload)).with_span(expr)
+        Error::new(ErrorKind::UnexpectedExprType(payload)).spanned_at(expr)
     }
 
     /// [`unknown_value`](Self::unknown_value) of the string's contents, unescaped and
@@ -293,7 +293,7 @@ impl Error {
     /// assert!(error.has_span());
     /// ```
     pub fn unknown_lit_str_value(lit: &syn::LitStr) -> Self {
-        Error::unknown_value(&lit.value()).with_span(lit)
+        Error::unknown_value(&lit.value()).spanned_at(lit)
     }
 
     /// An input shape the receiver does not accept: "Unsupported shape \`shape\`".
@@ -401,10 +401,16 @@ impl Error {
         self
     }
 
+    /// [`with_span`](Self::with_span) of a node as a trait object: what this crate
+    /// calls, so that it compiles the method once rather than once per node type.
+    pub(crate) fn spanned_at(self, node: &dyn ToTokens) -> Self {
+        self.with_span(node)
+    }
+
     /// [`with_span`](Self::with_span) for the error and for each of its members, at
     /// any depth, that has no span of its own. A list read as a whole meta item
     /// reports its "Missing field" at the item this way, not at the call site.
-    pub(crate) fn with_spans_at<T: ToTokens + ?Sized>(mut self, node: &T) -> Self {
+    pub(crate) fn with_spans_at(mut self, node: &dyn ToTokens) -> Self {
         if let Some(span) = node_span(node.to_token_stream()) {
             self.set_spans(span, false);
         }
@@ -415,7 +421,7 @@ impl Error {
     /// last token; spanless errors stay spanless. It serves a caller that holds the
     /// whole of a node of which a conversion saw only one token, so that whatever the
     /// conversion spanned was spanned at that token.
-    pub(crate) fn respan<T: ToTokens + ?Sized>(mut self, node: &T) -> Self {
+    pub(crate) fn respan(mut self, node: &dyn ToTokens) -> Self {
         if let Some(span) = node_span(node.to_token_stream()) {
             self.set_spans(span, true);
         }

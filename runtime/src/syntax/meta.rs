@@ -134,7 +134,7 @@ impl MetaNode {
             syn::Meta::Path(path) => Ok(MetaNode::Path(path.clone())),
             syn::Meta::List(list) => {
                 let syn::MacroDelimiter::Paren(paren_token) = list.delimiter else {
-                    return Err(Error::custom("expected parentheses").with_span(list));
+                    return Err(Error::custom("expected parentheses").spanned_at(list));
                 };
                 Ok(MetaNode::List(MetaList {
                     path: list.path.clone(),

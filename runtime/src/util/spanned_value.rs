@@ -59,7 +59,7 @@ impl<T> SpannedValue<T> {
     /// `error`, spanned from the first to the last token of the item unless it
     /// already has a span, as [`Error::with_span`] spans an error at a node.
     pub fn span_error(&self, error: Error) -> Error {
-        error.with_span(&Ends(self.ends))
+        error.spanned_at(&Ends(self.ends))
     }
 
     fn at<N: ToTokens + ?Sized>(node: &N, value: Result<T>) -> Result<Self> {
