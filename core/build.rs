@@ -923,10 +923,11 @@ fn main() {
     let units = unity_units(&table, &sources, &out_dir);
     build(&root, &out_dir, &units);
 
-    println!("cargo:rerun-if-changed=src");
-    println!("cargo:rerun-if-changed=include");
-    println!("cargo:rerun-if-changed=build.rs");
-    println!("cargo:rerun-if-changed=unity-units.txt");
+    // One write of a fixed text, not a formatted print per line.
+    print!(
+        "cargo:rerun-if-changed=src\ncargo:rerun-if-changed=include\ncargo:rerun-if-changed=build.rs\n\
+         cargo:rerun-if-changed=unity-units.txt\n"
+    );
 }
 
 #[cfg(test)]
