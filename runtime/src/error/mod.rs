@@ -468,14 +468,14 @@ impl Error {
         self.at_text(&location)
     }
 
-    fn at_text(mut self, location: &dyn fmt::Display) -> Self {
+    pub(crate) fn at_text(mut self, location: &dyn fmt::Display) -> Self {
         self.locations.insert(0, location.to_string());
         self
     }
 
     /// [`at`](Self::at) with a path as [`path_to_string`] renders it.
     pub fn at_path(self, path: &syn::Path) -> Self {
-        self.at(path_to_string(path))
+        self.at_text(&path_to_string(path))
     }
 
     /// The leaves of the error tree, depth-first, each carrying the locations of its
@@ -573,7 +573,7 @@ fn compile_error(message: &str, first: Span, last: Span) -> [TokenTree; 8] {
 }
 
 /// The spans of a node's first and last token tree; a group counts as one tree.
-fn node_span(tokens: TokenStream) -> Option<(Span, Span)> {
+pub(crate) fn node_span(tokens: TokenStream) -> Option<(Span, Span)> {
     let mut trees = tokens.into_iter();
     let first = trees.next()?.span();
     let last = match trees.last() {

@@ -530,11 +530,13 @@ impl ToTokens for MetaList {
     fn to_tokens(&self, tokens: &mut TokenStream) {
         self.path.to_tokens(tokens);
         self.paren_token.surround(tokens, |inner| {
-            for (i, nested) in self.nested.iter().enumerate() {
-                if i > 0 {
+            let mut comma = false;
+            for nested in &self.nested {
+                if comma {
                     <Token![,]>::default().to_tokens(inner);
                 }
                 nested.to_tokens(inner);
+                comma = true;
             }
         });
     }
@@ -572,13 +574,12 @@ impl fmt::Debug for MetaList {
 
 impl fmt::Debug for NestedNode {
     fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
-        match self {
-            NestedNode::Meta(meta) => write!(f, "NestedNode::Meta({meta:?})"),
-            NestedNode::Lit(lit) => write!(f, "NestedNode::Lit(`{}`)", lit.to_token_stream()),
-            NestedNode::Expr(expr) => {
-                write!(f, "NestedNode::Expr(`{}`)", expr.to_token_stream())
-            }
-        }
+        let (form, tokens) = match self {
+            NestedNode::Meta(meta) => return write!(f, "NestedNode::Meta({meta:?})"),
+            NestedNode::Lit(lit) => ("NestedNode::Lit", lit.to_token_stream()),
+            NestedNode::Expr(expr) => ("NestedNode::Expr", expr.to_token_stream()),
+        };
+        write!(f, "{form}(`{tokens}`)")
     }
 }
 

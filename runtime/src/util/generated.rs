@@ -81,7 +81,7 @@ pub fn first_read(seen: &mut bool, name: &str, node: &dyn ToTokens, errors: &mut
 /// ```
 #[doc(hidden)]
 pub fn field_error(error: Error, node: &dyn ToTokens, location: &str) -> Error {
-    error.spanned_at(node).at(location)
+    error.spanned_at(node).at_text(&location)
 }
 
 /// Pushes "Missing field \`name\`" when a required key was not read.

@@ -48,7 +48,10 @@ impl PathName {
         match &self.heap {
             Some(text) => text,
             // Only whole `&str`s are copied in, so the bytes are valid UTF-8.
-            None => core::str::from_utf8(&self.inline[..self.len]).unwrap_or_default(),
+            None => match core::str::from_utf8(&self.inline[..self.len]) {
+                Ok(text) => text,
+                Err(_) => "",
+            },
         }
     }
 }
