@@ -707,6 +707,17 @@ mod tests {
     };
     use crate::FromMeta;
 
+    // A literal read lazily from its token stays unwind-safe, and so do the nodes
+    // that hold it: `catch_unwind` over a borrowed meta item keeps compiling.
+    #[test]
+    fn meta_items_are_unwind_safe() {
+        fn unwind_safe<T: std::panic::RefUnwindSafe + std::panic::UnwindSafe>() {}
+        unwind_safe::<super::MetaLit>();
+        unwind_safe::<MetaNode>();
+        unwind_safe::<NestedNode>();
+        unwind_safe::<&NestedNode>();
+    }
+
     /// The kind of every node and literal with its tokens: what the two readers of a
     /// list must agree on.
     fn shape(item: &NestedNode) -> String {
