@@ -46,16 +46,15 @@ fn target_names(name: &str) -> [String; 4] {
     [format!("{name}_{target}"), format!("{name}_{underscored}"), format!("HOST_{name}"), name.to_string()]
 }
 
-/// `text` with every one of the ASCII characters `from` replaced by the ASCII `to`,
-/// byte by byte: no byte of a longer UTF-8 sequence is ASCII.
+/// `text` with every one of the ASCII characters `from` replaced by the ASCII `to`.
+/// Built char by char: bytes replaced in place would need a check of the result as
+/// UTF-8, and its error's formatting compiled here.
 fn replace_chars(text: &str, from: &[u8], to: u8) -> String {
-    let mut replaced = text.as_bytes().to_vec();
-    for byte in &mut replaced {
-        if from.contains(byte) {
-            *byte = to;
-        }
+    let mut replaced = String::with_capacity(text.len());
+    for ch in text.chars() {
+        replaced.push(if ch.is_ascii() && from.contains(&(ch as u8)) { char::from(to) } else { ch });
     }
-    String::from_utf8(replaced).expect("ASCII replaced by ASCII")
+    replaced
 }
 
 /// The most specific of the target variants of `name` that is set.
@@ -959,6 +958,20 @@ mod tests {
                 args: args.iter().map(|a| a.to_string()).collect(),
             };
             assert_eq!(parse_tool(value, file, rustc_wrapper), want, "{value:?} with {rustc_wrapper:?}");
+        }
+    }
+
+    // The target's variable names: dashes and dots become underscores, nothing else
+    // changes, characters beyond ASCII included.
+    #[test]
+    fn targets_are_underscored_for_variable_names() {
+        for (target, want) in [
+            ("x86_64-unknown-linux-gnu", "x86_64_unknown_linux_gnu"),
+            ("thumbv7em-none-eabi.json", "thumbv7em_none_eabi_json"),
+            ("é-x", "é_x"),
+            ("", ""),
+        ] {
+            assert_eq!(replace_chars(target, b"-.", b'_'), want, "{target:?}");
         }
     }
 
