@@ -33,6 +33,14 @@ fn user_var(name: &str) -> Option<String> {
     std::env::var(name).ok()
 }
 
+/// `a` then `b`, in one body for every such name: a `format!` compiles its own.
+fn concat(a: &str, b: &str) -> String {
+    let mut text = String::with_capacity(a.len() + b.len());
+    text.push_str(a);
+    text.push_str(b);
+    text
+}
+
 /// A variable cargo sets for build scripts (TARGET, PROFILE, OUT_DIR and the like).
 fn cargo_var(name: &str) -> String {
     std::env::var(name).unwrap_or_default()
@@ -43,7 +51,8 @@ fn cargo_var(name: &str) -> String {
 fn target_names(name: &str) -> [String; 4] {
     let target = cargo_var("TARGET");
     let underscored = replace_chars(&target, b"-.", b'_');
-    [format!("{name}_{target}"), format!("{name}_{underscored}"), format!("HOST_{name}"), name.to_string()]
+    let prefix = concat(name, "_");
+    [concat(&prefix, &target), concat(&prefix, &underscored), concat("HOST_", name), name.to_string()]
 }
 
 /// `text` with every one of the ASCII characters `from` replaced by the ASCII `to`.
@@ -105,9 +114,11 @@ fn collect(dir: &Path, prefix: &str, debug: bool, out: &mut Vec<String>) {
     for name in names {
         let path = dir.join(&name);
         if path.is_dir() {
-            collect(&path, &format!("{prefix}{name}/"), debug, out);
+            let mut prefix = concat(prefix, &name);
+            prefix.push('/');
+            collect(&path, &prefix, debug, out);
         } else if name.ends_with(".cpp") && wanted(&name, debug) {
-            out.push(format!("{prefix}{name}"));
+            out.push(concat(prefix, &name));
         }
     }
 }
@@ -143,7 +154,10 @@ fn unity_units(table: &str, sources: &[String], out_dir: &Path) -> Vec<String> {
                 _ => {}
             }
         }
-        texts[unit].push_str(&format!("#include \"{source}\"\n"));
+        let text = &mut texts[unit];
+        text.push_str("#include \"");
+        text.push_str(source);
+        text.push_str("\"\n");
     }
     let mut names = Vec::new();
     for text in &texts {
@@ -151,7 +165,7 @@ fn unity_units(table: &str, sources: &[String], out_dir: &Path) -> Vec<String> {
             continue;
         }
         let name = format!("quorbet_unity_{}", names.len());
-        std::fs::write(out_dir.join(format!("{name}.cpp")), text).expect("write unity file");
+        std::fs::write(out_dir.join(concat(&name, ".cpp")), text).expect("write unity file");
         names.push(name);
     }
     names
@@ -769,7 +783,7 @@ fn compile_units(units: &[String], out_dir: &Path, command: &dyn Fn(&str) -> Com
         commands.push(cmd);
     }
     let shown = shown_commands;
-    let log = |unit: usize| out_dir.join(format!("{}.log", units[unit]));
+    let log = |unit: usize| out_dir.join(concat(&units[unit], ".log"));
     let mut failures = String::new();
     run_units(
         units.len(),
@@ -842,7 +856,7 @@ fn build(root: &Path, out_dir: &Path, units: &[String]) {
 
     compile_units(units, out_dir, &|unit| {
         let mut cmd = cxx.command();
-        cmd.args(&flags).arg("-c").arg(format!("{unit}.cpp")).arg("-o").arg(format!("{unit}.o")).current_dir(out_dir);
+        cmd.args(&flags).arg("-c").arg(concat(unit, ".cpp")).arg("-o").arg(concat(unit, ".o")).current_dir(out_dir);
         cmd
     });
 
@@ -852,7 +866,7 @@ fn build(root: &Path, out_dir: &Path, units: &[String]) {
     let library = "libquorbet_engine.a";
     let mut objects = Vec::new();
     for unit in units {
-        objects.push(format!("{unit}.o"));
+        objects.push(concat(unit, ".o"));
     }
     let modes: &[&str] = if vendor == "apple" { &["crs"] } else { &["crsD", "crs"] };
     let mut last = None;
