@@ -539,37 +539,37 @@ impl Error {
                 Some(span) => (leaf.kind.to_string(), span),
                 None => (leaf.to_string(), (Span::call_site(), Span::call_site())),
             };
-            // Tree by tree through quote's `ToTokens`, compiled there: an `extend`
-            // with the array would be compiled here.
-            for tree in &compile_error(&message, first, last) {
-                tree.to_tokens(&mut tokens);
-            }
+            compile_error(&message, first, last, &mut tokens);
         }
         tokens
     }
 }
 
-/// `::core::compile_error! { "message" }`, the path and `!` at `first`, the braces at `last`.
-fn compile_error(message: &str, first: Span, last: Span) -> [TokenTree; 8] {
-    let punct = |ch, spacing| {
+/// `::core::compile_error! { "message" }`, the path and `!` at `first`, the braces at
+/// `last`, added to `tokens` tree by tree through quote's `ToTokens`, compiled there:
+/// no array of trees and its drop, no `extend` compiled here.
+fn compile_error(message: &str, first: Span, last: Span, tokens: &mut TokenStream) {
+    // Each punct, then the word that follows it, if any.
+    let path = [
+        (':', Spacing::Joint, ""),
+        (':', Spacing::Alone, "core"),
+        (':', Spacing::Joint, ""),
+        (':', Spacing::Alone, "compile_error"),
+        ('!', Spacing::Alone, ""),
+    ];
+    for &(ch, spacing, word) in &path {
         let mut punct = Punct::new(ch, spacing);
         punct.set_span(first);
-        TokenTree::Punct(punct)
-    };
+        punct.to_tokens(tokens);
+        if !word.is_empty() {
+            Ident::new(word, first).to_tokens(tokens);
+        }
+    }
     let mut literal = Literal::string(message);
     literal.set_span(last);
     let mut group = Group::new(Delimiter::Brace, TokenStream::from(TokenTree::Literal(literal)));
     group.set_span(last);
-    [
-        punct(':', Spacing::Joint),
-        punct(':', Spacing::Alone),
-        TokenTree::Ident(Ident::new("core", first)),
-        punct(':', Spacing::Joint),
-        punct(':', Spacing::Alone),
-        TokenTree::Ident(Ident::new("compile_error", first)),
-        punct('!', Spacing::Alone),
-        TokenTree::Group(group),
-    ]
+    group.to_tokens(tokens);
 }
 
 /// The spans of a node's first and last token tree; a group counts as one tree.
