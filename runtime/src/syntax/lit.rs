@@ -156,6 +156,6 @@ impl ToTokens for MetaLit {
 
 impl fmt::Debug for MetaLit {
     fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
-        write!(f, "MetaLit(`{}`)", self.to_token_stream())
+        super::meta::debug_tokens(f, "MetaLit", self)
     }
 }

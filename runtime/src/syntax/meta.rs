@@ -554,6 +554,17 @@ impl ToTokens for NestedNode {
 
 // syn's nodes have no `Debug` without its "extra-traits" feature, so these show
 // the node's kind and its tokens.
+
+/// The debug form of every meta node and literal, in one body: its form, then its
+/// tokens in backquotes inside parentheses.
+pub(crate) fn debug_tokens(
+    f: &mut fmt::Formatter<'_>,
+    form: &str,
+    node: &dyn ToTokens,
+) -> fmt::Result {
+    write!(f, "{form}(`{}`)", node.to_token_stream())
+}
+
 impl fmt::Debug for MetaNode {
     fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
         let form = match self {
@@ -562,24 +573,23 @@ impl fmt::Debug for MetaNode {
             MetaNode::NameValue { .. } => "MetaNode::NameValue",
             MetaNode::NameExpr { .. } => "MetaNode::NameExpr",
         };
-        write!(f, "{form}(`{}`)", self.to_token_stream())
+        debug_tokens(f, form, self)
     }
 }
 
 impl fmt::Debug for MetaList {
     fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
-        write!(f, "MetaList(`{}`)", self.to_token_stream())
+        debug_tokens(f, "MetaList", self)
     }
 }
 
 impl fmt::Debug for NestedNode {
     fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
-        let (form, tokens) = match self {
-            NestedNode::Meta(meta) => return write!(f, "NestedNode::Meta({meta:?})"),
-            NestedNode::Lit(lit) => ("NestedNode::Lit", lit.to_token_stream()),
-            NestedNode::Expr(expr) => ("NestedNode::Expr", expr.to_token_stream()),
-        };
-        write!(f, "{form}(`{tokens}`)")
+        match self {
+            NestedNode::Meta(meta) => write!(f, "NestedNode::Meta({meta:?})"),
+            NestedNode::Lit(lit) => debug_tokens(f, "NestedNode::Lit", lit),
+            NestedNode::Expr(expr) => debug_tokens(f, "NestedNode::Expr", expr),
+        }
     }
 }
 
