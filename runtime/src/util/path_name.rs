@@ -44,6 +44,9 @@ impl PathName {
     }
 
     /// The name as text.
+    // A match rather than `unwrap_or_default`, which would be compiled here for
+    // this one result.
+    #[allow(clippy::manual_unwrap_or_default)]
     pub fn as_str(&self) -> &str {
         match &self.heap {
             Some(text) => text,
