@@ -33,6 +33,14 @@ fn user_var(name: &str) -> Option<String> {
     std::env::var(name).ok()
 }
 
+/// `a` then `b`, in one body for every such name: a `format!` compiles its own.
+fn concat(a: &str, b: &str) -> String {
+    let mut text = String::with_capacity(a.len() + b.len());
+    text.push_str(a);
+    text.push_str(b);
+    text
+}
+
 /// A variable cargo sets for build scripts (TARGET, PROFILE, OUT_DIR and the like).
 fn cargo_var(name: &str) -> String {
     std::env::var(name).unwrap_or_default()
@@ -43,19 +51,19 @@ fn cargo_var(name: &str) -> String {
 fn target_names(name: &str) -> [String; 4] {
     let target = cargo_var("TARGET");
     let underscored = replace_chars(&target, b"-.", b'_');
-    [format!("{name}_{target}"), format!("{name}_{underscored}"), format!("HOST_{name}"), name.to_string()]
+    let prefix = concat(name, "_");
+    [concat(&prefix, &target), concat(&prefix, &underscored), concat("HOST_", name), name.to_string()]
 }
 
-/// `text` with every one of the ASCII characters `from` replaced by the ASCII `to`,
-/// byte by byte: no byte of a longer UTF-8 sequence is ASCII.
+/// `text` with every one of the ASCII characters `from` replaced by the ASCII `to`.
+/// Built char by char: bytes replaced in place would need a check of the result as
+/// UTF-8, and its error's formatting compiled here.
 fn replace_chars(text: &str, from: &[u8], to: u8) -> String {
-    let mut replaced = text.as_bytes().to_vec();
-    for byte in &mut replaced {
-        if from.contains(byte) {
-            *byte = to;
-        }
+    let mut replaced = String::with_capacity(text.len());
+    for ch in text.chars() {
+        replaced.push(if ch.is_ascii() && from.contains(&(ch as u8)) { char::from(to) } else { ch });
     }
-    String::from_utf8(replaced).expect("ASCII replaced by ASCII")
+    replaced
 }
 
 /// The most specific of the target variants of `name` that is set.
@@ -106,9 +114,11 @@ fn collect(dir: &Path, prefix: &str, debug: bool, out: &mut Vec<String>) {
     for name in names {
         let path = dir.join(&name);
         if path.is_dir() {
-            collect(&path, &format!("{prefix}{name}/"), debug, out);
+            let mut prefix = concat(prefix, &name);
+            prefix.push('/');
+            collect(&path, &prefix, debug, out);
         } else if name.ends_with(".cpp") && wanted(&name, debug) {
-            out.push(format!("{prefix}{name}"));
+            out.push(concat(prefix, &name));
         }
     }
 }
@@ -144,7 +154,10 @@ fn unity_units(table: &str, sources: &[String], out_dir: &Path) -> Vec<String> {
                 _ => {}
             }
         }
-        texts[unit].push_str(&format!("#include \"{source}\"\n"));
+        let text = &mut texts[unit];
+        text.push_str("#include \"");
+        text.push_str(source);
+        text.push_str("\"\n");
     }
     let mut names = Vec::new();
     for text in &texts {
@@ -152,7 +165,7 @@ fn unity_units(table: &str, sources: &[String], out_dir: &Path) -> Vec<String> {
             continue;
         }
         let name = format!("quorbet_unity_{}", names.len());
-        std::fs::write(out_dir.join(format!("{name}.cpp")), text).expect("write unity file");
+        std::fs::write(out_dir.join(concat(&name, ".cpp")), text).expect("write unity file");
         names.push(name);
     }
     names
@@ -777,7 +790,7 @@ fn compile_units(units: &[String], out_dir: &Path, command: &dyn Fn(&str) -> Com
         commands.push(cmd);
     }
     let shown = shown_commands;
-    let log = |unit: usize| out_dir.join(format!("{}.log", units[unit]));
+    let log = |unit: usize| out_dir.join(concat(&units[unit], ".log"));
     let mut failures = String::new();
     run_units(
         units.len(),
@@ -850,7 +863,7 @@ fn build(root: &Path, out_dir: &Path, units: &[String]) {
 
     compile_units(units, out_dir, &|unit| {
         let mut cmd = cxx.command();
-        cmd.args(&flags).arg("-c").arg(format!("{unit}.cpp")).arg("-o").arg(format!("{unit}.o")).current_dir(out_dir);
+        cmd.args(&flags).arg("-c").arg(concat(unit, ".cpp")).arg("-o").arg(concat(unit, ".o")).current_dir(out_dir);
         cmd
     });
 
@@ -860,7 +873,7 @@ fn build(root: &Path, out_dir: &Path, units: &[String]) {
     let library = "libquorbet_engine.a";
     let mut objects = Vec::new();
     for unit in units {
-        objects.push(format!("{unit}.o"));
+        objects.push(concat(unit, ".o"));
     }
     let modes: &[&str] = if vendor == "apple" { &["crs"] } else { &["crsD", "crs"] };
     let mut last = None;
@@ -930,10 +943,11 @@ fn main() {
     let units = unity_units(&table, &sources, &out_dir);
     build(&root, &out_dir, &units);
 
-    println!("cargo:rerun-if-changed=src");
-    println!("cargo:rerun-if-changed=include");
-    println!("cargo:rerun-if-changed=build.rs");
-    println!("cargo:rerun-if-changed=unity-units.txt");
+    // One write of a fixed text, not a formatted print per line.
+    print!(
+        "cargo:rerun-if-changed=src\ncargo:rerun-if-changed=include\ncargo:rerun-if-changed=build.rs\n\
+         cargo:rerun-if-changed=unity-units.txt\n"
+    );
 }
 
 #[cfg(test)]
@@ -965,6 +979,20 @@ mod tests {
                 args: args.iter().map(|a| a.to_string()).collect(),
             };
             assert_eq!(parse_tool(value, file, rustc_wrapper), want, "{value:?} with {rustc_wrapper:?}");
+        }
+    }
+
+    // The target's variable names: dashes and dots become underscores, nothing else
+    // changes, characters beyond ASCII included.
+    #[test]
+    fn targets_are_underscored_for_variable_names() {
+        for (target, want) in [
+            ("x86_64-unknown-linux-gnu", "x86_64_unknown_linux_gnu"),
+            ("thumbv7em-none-eabi.json", "thumbv7em_none_eabi_json"),
+            ("é-x", "é_x"),
+            ("", ""),
+        ] {
+            assert_eq!(replace_chars(target, b"-.", b'_'), want, "{target:?}");
         }
     }
 

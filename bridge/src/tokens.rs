@@ -134,7 +134,10 @@ fn literal(text: &str) -> Result<Literal, String> {
             return Ok(Literal::string(&text[1..n - 1]));
         }
     }
-    text.parse().map_err(|_| format!("engine produced an invalid literal {text}"))
+    match text.parse() {
+        Ok(literal) => Ok(literal),
+        Err(_) => Err(format!("engine produced an invalid literal {text}")),
+    }
 }
 
 impl<'a> Sink<'a> for Builder<'_> {
@@ -176,7 +179,10 @@ impl<'a> Sink<'a> for Builder<'_> {
         let Some((delimiter, span, start)) = self.open.pop() else {
             return Err("unmatched close record".to_owned());
         };
-        let mut group = Group::new(delimiter, self.trees.drain(start..).collect());
+        // The group's trees leave as a vector of their own, so that its stream is
+        // collected from the same iterator as the output's: one instantiation of the
+        // compiler's `FromIterator` instead of a second for a `Drain`.
+        let mut group = Group::new(delimiter, self.trees.split_off(start).into_iter().collect());
         group.set_span(span);
         self.trees.push(TokenTree::Group(group));
         Ok(())

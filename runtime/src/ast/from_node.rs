@@ -50,13 +50,17 @@ fn read_fields(
     read: &mut dyn FnMut(&FieldNode) -> Result<()>,
 ) -> Result<(Style, Option<Span>)> {
     let mut errors = Error::accumulator();
-    for (index, field) in fields.iter().enumerate() {
+    // A counter, not `enumerate`, whose adapter would be compiled here for one loop.
+    let mut index = 0_usize;
+    #[allow(clippy::explicit_counter_loop)]
+    for field in fields {
         if let Err(error) = read(field) {
             errors.push(match &field.ident {
-                Some(ident) => error.at(ident.unraw()),
-                None => error.at(index),
+                Some(ident) => error.at_text(&ident.unraw()),
+                None => error.at_text(&index),
             });
         }
+        index += 1;
     }
     let span = match fields {
         FieldsNode::Named(named) => Some(named.brace_token.span.join()),
@@ -74,7 +78,7 @@ fn read_variants(
     let mut errors = Error::accumulator();
     for variant in variants {
         if let Err(error) = read(variant) {
-            errors.push(error.at(variant.ident.unraw()));
+            errors.push(error.at_text(&variant.ident.unraw()));
         }
     }
     errors.finish()

@@ -64,28 +64,36 @@ pub enum ErrorKind {
 
 impl fmt::Display for ErrorKind {
     fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
-        match self {
-            ErrorKind::Custom(msg) => f.write_str(msg),
-            ErrorKind::DuplicateField(name) => write!(f, "Duplicate field `{name}`"),
-            ErrorKind::MissingField(name) => write!(f, "Missing field `{name}`"),
-            ErrorKind::UnsupportedShape(shape) => write!(f, "Unsupported shape `{shape}`"),
-            ErrorKind::UnknownField(field) => write!(f, "{field}"),
+        // Most messages are a text between two fixed parts: one table of them and
+        // three writes, rather than a formatting of its own per kind.
+        let (before, text, after) = match self {
+            ErrorKind::Custom(msg) => ("", msg.as_str(), ""),
+            ErrorKind::DuplicateField(name) => ("Duplicate field `", name.as_str(), "`"),
+            ErrorKind::MissingField(name) => ("Missing field `", name.as_str(), "`"),
+            ErrorKind::UnsupportedShape(shape) => ("Unsupported shape `", shape.as_str(), "`"),
+            ErrorKind::UnknownField(field) => return fmt::Display::fmt(field, f),
             ErrorKind::UnsupportedFormat(format) => {
-                write!(f, "Unexpected meta-item format `{format}`")
+                ("Unexpected meta-item format `", format.as_str(), "`")
             }
-            ErrorKind::UnexpectedType(ty) => write!(f, "Unexpected literal type `{ty}`"),
-            ErrorKind::UnknownValue(value) => write!(f, "Unknown literal value `{value}`"),
-            ErrorKind::UnknownValueSuggestion { value, suggestion } => write!(
-                f,
-                "Unknown literal value `{value}`. Did you mean `{suggestion}`?"
-            ),
-            ErrorKind::UnexpectedExprType(expr) => write!(f, "{expr}"),
-            ErrorKind::TooFewItems(min) => write!(f, "Too few items: Expected at least {min}"),
+            ErrorKind::UnexpectedType(ty) => ("Unexpected literal type `", ty.as_str(), "`"),
+            ErrorKind::UnknownValue(value) => ("Unknown literal value `", value.as_str(), "`"),
+            ErrorKind::UnknownValueSuggestion { value, suggestion } => {
+                f.write_str("Unknown literal value `")?;
+                f.write_str(value)?;
+                ("`. Did you mean `", suggestion.as_str(), "`?")
+            }
+            ErrorKind::UnexpectedExprType(expr) => return fmt::Display::fmt(expr, f),
+            ErrorKind::TooFewItems(min) => {
+                return write!(f, "Too few items: Expected at least {min}")
+            }
             ErrorKind::TooManyItems(max) => {
-                write!(f, "Too many items: Expected no more than {max}")
+                return write!(f, "Too many items: Expected no more than {max}")
             }
-            ErrorKind::Multiple(errors) => fmt_multiple(errors, f),
-        }
+            ErrorKind::Multiple(errors) => return fmt_multiple(errors, f),
+        };
+        f.write_str(before)?;
+        f.write_str(text)?;
+        f.write_str(after)
     }
 }
 

@@ -205,7 +205,7 @@ impl Error {
     /// assert!(error.has_span());
     /// ```
     pub fn unexpected_lit_type(lit: &syn::Lit) -> Self {
-        Error::unexpected_type(lit_kind_name(lit)).with_span(lit)
+        Error::unexpected_type(lit_kind_name(lit)).spanned_at(lit)
     }
 
     /// A literal of the right kind whose value is not accepted: "Unknown literal
@@ -280,7 +280,7 @@ impl Error {
 
     fn unexpected_expr(expr: &syn::Expr, expected: Option<String>) -> Self {
         let payload = ErrorUnexpectedExpr::new(expr_kind_name(expr), expected);
-        Error::new(ErrorKind::UnexpectedExprType(payload)).with_span(expr)
+        Error::new(ErrorKind::UnexpectedExprType(payload)).spanned_at(expr)
     }
 
     /// [`unknown_value`](Self::unknown_value) of the string's contents, unescaped and
@@ -293,7 +293,7 @@ impl Error {
     /// assert!(error.has_span());
     /// ```
     pub fn unknown_lit_str_value(lit: &syn::LitStr) -> Self {
-        Error::unknown_value(&lit.value()).with_span(lit)
+        Error::unknown_value(&lit.value()).spanned_at(lit)
     }
 
     /// An input shape the receiver does not accept: "Unsupported shape \`shape\`".
@@ -401,10 +401,16 @@ impl Error {
         self
     }
 
+    /// [`with_span`](Self::with_span) of a node as a trait object: what this crate
+    /// calls, so that it compiles the method once rather than once per node type.
+    pub(crate) fn spanned_at(self, node: &dyn ToTokens) -> Self {
+        self.with_span(node)
+    }
+
     /// [`with_span`](Self::with_span) for the error and for each of its members, at
     /// any depth, that has no span of its own. A list read as a whole meta item
     /// reports its "Missing field" at the item this way, not at the call site.
-    pub(crate) fn with_spans_at<T: ToTokens + ?Sized>(mut self, node: &T) -> Self {
+    pub(crate) fn with_spans_at(mut self, node: &dyn ToTokens) -> Self {
         if let Some(span) = node_span(node.to_token_stream()) {
             self.set_spans(span, false);
         }
@@ -415,7 +421,7 @@ impl Error {
     /// last token; spanless errors stay spanless. It serves a caller that holds the
     /// whole of a node of which a conversion saw only one token, so that whatever the
     /// conversion spanned was spanned at that token.
-    pub(crate) fn respan<T: ToTokens + ?Sized>(mut self, node: &T) -> Self {
+    pub(crate) fn respan(mut self, node: &dyn ToTokens) -> Self {
         if let Some(span) = node_span(node.to_token_stream()) {
             self.set_spans(span, true);
         }
@@ -462,14 +468,14 @@ impl Error {
         self.at_text(&location)
     }
 
-    fn at_text(mut self, location: &dyn fmt::Display) -> Self {
+    pub(crate) fn at_text(mut self, location: &dyn fmt::Display) -> Self {
         self.locations.insert(0, location.to_string());
         self
     }
 
     /// [`at`](Self::at) with a path as [`path_to_string`] renders it.
     pub fn at_path(self, path: &syn::Path) -> Self {
-        self.at(path_to_string(path))
+        self.at_text(&path_to_string(path))
     }
 
     /// The leaves of the error tree, depth-first, each carrying the locations of its
@@ -533,41 +539,41 @@ impl Error {
                 Some(span) => (leaf.kind.to_string(), span),
                 None => (leaf.to_string(), (Span::call_site(), Span::call_site())),
             };
-            // Tree by tree through quote's `ToTokens`, compiled there: an `extend`
-            // with the array would be compiled here.
-            for tree in &compile_error(&message, first, last) {
-                tree.to_tokens(&mut tokens);
-            }
+            compile_error(&message, first, last, &mut tokens);
         }
         tokens
     }
 }
 
-/// `::core::compile_error! { "message" }`, the path and `!` at `first`, the braces at `last`.
-fn compile_error(message: &str, first: Span, last: Span) -> [TokenTree; 8] {
-    let punct = |ch, spacing| {
+/// `::core::compile_error! { "message" }`, the path and `!` at `first`, the braces at
+/// `last`, added to `tokens` tree by tree through quote's `ToTokens`, compiled there:
+/// no array of trees and its drop, no `extend` compiled here.
+fn compile_error(message: &str, first: Span, last: Span, tokens: &mut TokenStream) {
+    // Each punct, then the word that follows it, if any.
+    let path = [
+        (':', Spacing::Joint, ""),
+        (':', Spacing::Alone, "core"),
+        (':', Spacing::Joint, ""),
+        (':', Spacing::Alone, "compile_error"),
+        ('!', Spacing::Alone, ""),
+    ];
+    for &(ch, spacing, word) in &path {
         let mut punct = Punct::new(ch, spacing);
         punct.set_span(first);
-        TokenTree::Punct(punct)
-    };
+        punct.to_tokens(tokens);
+        if !word.is_empty() {
+            Ident::new(word, first).to_tokens(tokens);
+        }
+    }
     let mut literal = Literal::string(message);
     literal.set_span(last);
     let mut group = Group::new(Delimiter::Brace, TokenStream::from(TokenTree::Literal(literal)));
     group.set_span(last);
-    [
-        punct(':', Spacing::Joint),
-        punct(':', Spacing::Alone),
-        TokenTree::Ident(Ident::new("core", first)),
-        punct(':', Spacing::Joint),
-        punct(':', Spacing::Alone),
-        TokenTree::Ident(Ident::new("compile_error", first)),
-        punct('!', Spacing::Alone),
-        TokenTree::Group(group),
-    ]
+    group.to_tokens(tokens);
 }
 
 /// The spans of a node's first and last token tree; a group counts as one tree.
-fn node_span(tokens: TokenStream) -> Option<(Span, Span)> {
+pub(crate) fn node_span(tokens: TokenStream) -> Option<(Span, Span)> {
     let mut trees = tokens.into_iter();
     let first = trees.next()?.span();
     let last = match trees.last() {

@@ -45,18 +45,21 @@ fn jaro(a: &mut [(char, bool)], b: &mut [(char, bool)]) -> f64 {
     }
     let reach = (a.len().max(b.len()) / 2).saturating_sub(1);
     let mut matches = 0_usize;
-    for (i, (ch, matched)) in a.iter_mut().enumerate() {
+    // By index: `iter_mut().enumerate()` would compile its adapter here.
+    let mut i = 0;
+    while i < a.len() {
         let end = (i + reach + 1).min(b.len());
         let mut j = i.saturating_sub(reach);
         while j < end {
-            if !b[j].1 && b[j].0 == *ch {
-                *matched = true;
+            if !b[j].1 && b[j].0 == a[i].0 {
+                a[i].1 = true;
                 b[j].1 = true;
                 matches += 1;
                 break;
             }
             j += 1;
         }
+        i += 1;
     }
     if matches == 0 {
         return 0.0;
@@ -64,12 +67,12 @@ fn jaro(a: &mut [(char, bool)], b: &mut [(char, bool)]) -> f64 {
     // The n-th matched char of `a` against the n-th matched char of `b`.
     let mut transpositions = 0_usize;
     let mut j = 0;
-    for (ch, matched) in a.iter() {
-        if *matched {
+    for &(ch, matched) in &*a {
+        if matched {
             while !b[j].1 {
                 j += 1;
             }
-            if *ch != b[j].0 {
+            if ch != b[j].0 {
                 transpositions += 1;
             }
             j += 1;

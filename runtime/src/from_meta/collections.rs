@@ -54,7 +54,7 @@ fn read_all<I: ToTokens, T>(items: &[I], read: fn(&I) -> Result<T>) -> Result<Ve
     let mut errors = Error::accumulator();
     let mut values = Vec::with_capacity(items.len());
     for (index, item) in items.iter().enumerate() {
-        let value = read(item).map_err(|error| error.with_span(item).at(format_args!("[{index}]")));
+        let value = read(item).map_err(|error| error.spanned_at(item).at_text(&format_args!("[{index}]")));
         values.extend(errors.handle(value));
     }
     errors.finish_with(values)
@@ -81,10 +81,10 @@ fn entries<K, T: FromMeta>(
         };
         let name = path_to_string(meta.path());
         if !seen.insert(name.clone()) {
-            errors.push(Error::duplicate_field(&name).with_span(meta));
+            errors.push(Error::duplicate_field(&name).spanned_at(meta));
             continue;
         }
-        let value = T::from_meta(meta).map_err(|error| error.with_span(meta).at(&name));
+        let value = T::from_meta(meta).map_err(|error| error.spanned_at(meta).at_text(&name));
         if let Some(value) = errors.handle(value) {
             entries.push((key, value));
         }
@@ -191,7 +191,7 @@ fn set_items<I: SetItem, T: FromMeta>(
             true => Ok(()),
             false => Err(Error::duplicate_field(&item.text())),
         });
-        let value = value.map_err(|error| error.with_span(item).at(format_args!("[{index}]")));
+        let value = value.map_err(|error| error.spanned_at(item).at_text(&format_args!("[{index}]")));
         errors.handle(value);
     }
     errors.finish()

@@ -311,7 +311,7 @@ fn dispatch_value<T: FromMeta>(lit: &Lit) -> Result<T> {
     };
     match value {
         Ok(value) => Ok(value),
-        Err(error) => Err(error.with_span(lit)),
+        Err(error) => Err(error.spanned_at(lit)),
     }
 }
 

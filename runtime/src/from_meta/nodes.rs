@@ -156,7 +156,7 @@ impl FromMeta for Expr {
             [NestedNode::Expr(expr)] => Ok(expr.clone()),
             [item] => Ok(parse_expr_tokens(item.to_token_stream())?),
             [] => Err(Error::too_few_items(1)),
-            [_, second, ..] => Err(Error::too_many_items(1).with_span(second)),
+            [_, second, ..] => Err(Error::too_many_items(1).spanned_at(second)),
         }
     }
 }

@@ -9,7 +9,7 @@ use crate::{Error, Result};
 /// "Value `digits` is out of range for `ty`", at the literal. The value is shown in
 /// base 10 without suffix or underscores, so `0x1_00u16` shows as `256`.
 fn out_of_range(digits: &str, ty: &str, lit: &Lit) -> Error {
-    Error::custom(format_args!("Value `{digits}` is out of range for `{ty}`")).with_span(lit)
+    Error::custom(format_args!("Value `{digits}` is out of range for `{ty}`")).spanned_at(lit)
 }
 
 /// Why an integer type refuses `value`: any literal but an integer is the refusal of

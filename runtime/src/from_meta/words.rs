@@ -17,7 +17,7 @@ use crate::{Error, Result};
 pub(super) fn parse_word<T: Parse>(word: &syn::Path) -> Result<T> {
     match parse_whole(word.to_token_stream()) {
         Some(node) => Ok(node),
-        None => Err(Error::unknown_value(&word_text(word)).with_span(word)),
+        None => Err(Error::unknown_value(&word_text(word)).spanned_at(word)),
     }
 }
 

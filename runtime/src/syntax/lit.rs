@@ -3,7 +3,7 @@
 
 use core::fmt;
 use core::ops::Deref;
-use std::sync::OnceLock;
+use core::cell::OnceCell;
 
 use proc_macro2::{Literal, Punct, TokenStream};
 use quote::ToTokens;
@@ -33,8 +33,14 @@ enum Source {
     Lit(Lit),
     /// A literal token, read into a `Lit` when first asked for: a string value is
     /// taken from the token's text without it, see [`MetaLit::plain_string`].
-    Token { token: Literal, lit: OnceLock<Lit> },
+    Token { token: Literal, lit: OnceCell<Lit> },
 }
+
+// A cell, not a lock: the tokens are neither `Send` nor `Sync`, so no other thread can
+// reach it, and a cell costs far less to compile. A literal that fails to read
+// leaves the cell empty, so a panic breaks nothing: the literal stays unwind-safe,
+// as it was with a lock.
+impl core::panic::RefUnwindSafe for Source {}
 
 impl MetaLit {
     /// The literal, `-1` as one literal.
@@ -55,7 +61,7 @@ impl MetaLit {
         MetaLit {
             source: Source::Token {
                 token,
-                lit: OnceLock::new(),
+                lit: OnceCell::new(),
             },
             negative: None,
         }
@@ -150,6 +156,6 @@ impl ToTokens for MetaLit {
 
 impl fmt::Debug for MetaLit {
     fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
-        write!(f, "MetaLit(`{}`)", self.to_token_stream())
+        super::meta::debug_tokens(f, "MetaLit", self)
     }
 }

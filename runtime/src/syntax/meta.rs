@@ -134,7 +134,7 @@ impl MetaNode {
             syn::Meta::Path(path) => Ok(MetaNode::Path(path.clone())),
             syn::Meta::List(list) => {
                 let syn::MacroDelimiter::Paren(paren_token) = list.delimiter else {
-                    return Err(Error::custom("expected parentheses").with_span(list));
+                    return Err(Error::custom("expected parentheses").spanned_at(list));
                 };
                 Ok(MetaNode::List(MetaList {
                     path: list.path.clone(),
@@ -530,11 +530,13 @@ impl ToTokens for MetaList {
     fn to_tokens(&self, tokens: &mut TokenStream) {
         self.path.to_tokens(tokens);
         self.paren_token.surround(tokens, |inner| {
-            for (i, nested) in self.nested.iter().enumerate() {
-                if i > 0 {
+            let mut comma = false;
+            for nested in &self.nested {
+                if comma {
                     <Token![,]>::default().to_tokens(inner);
                 }
                 nested.to_tokens(inner);
+                comma = true;
             }
         });
     }
@@ -552,6 +554,17 @@ impl ToTokens for NestedNode {
 
 // syn's nodes have no `Debug` without its "extra-traits" feature, so these show
 // the node's kind and its tokens.
+
+/// The debug form of every meta node and literal, in one body: its form, then its
+/// tokens in backquotes inside parentheses.
+pub(crate) fn debug_tokens(
+    f: &mut fmt::Formatter<'_>,
+    form: &str,
+    node: &dyn ToTokens,
+) -> fmt::Result {
+    write!(f, "{form}(`{}`)", node.to_token_stream())
+}
+
 impl fmt::Debug for MetaNode {
     fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
         let form = match self {
@@ -560,13 +573,13 @@ impl fmt::Debug for MetaNode {
             MetaNode::NameValue { .. } => "MetaNode::NameValue",
             MetaNode::NameExpr { .. } => "MetaNode::NameExpr",
         };
-        write!(f, "{form}(`{}`)", self.to_token_stream())
+        debug_tokens(f, form, self)
     }
 }
 
 impl fmt::Debug for MetaList {
     fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
-        write!(f, "MetaList(`{}`)", self.to_token_stream())
+        debug_tokens(f, "MetaList", self)
     }
 }
 
@@ -574,10 +587,8 @@ impl fmt::Debug for NestedNode {
     fn fmt(&self, f: &mut fmt::Formatter<'_>) -> fmt::Result {
         match self {
             NestedNode::Meta(meta) => write!(f, "NestedNode::Meta({meta:?})"),
-            NestedNode::Lit(lit) => write!(f, "NestedNode::Lit(`{}`)", lit.to_token_stream()),
-            NestedNode::Expr(expr) => {
-                write!(f, "NestedNode::Expr(`{}`)", expr.to_token_stream())
-            }
+            NestedNode::Lit(lit) => debug_tokens(f, "NestedNode::Lit", lit),
+            NestedNode::Expr(expr) => debug_tokens(f, "NestedNode::Expr", expr),
         }
     }
 }
@@ -705,6 +716,17 @@ mod tests {
         MetaNode, NestedNode, ParseFn,
     };
     use crate::FromMeta;
+
+    // A literal read lazily from its token stays unwind-safe, and so do the nodes
+    // that hold it: `catch_unwind` over a borrowed meta item keeps compiling.
+    #[test]
+    fn meta_items_are_unwind_safe() {
+        fn unwind_safe<T: std::panic::RefUnwindSafe + std::panic::UnwindSafe>() {}
+        unwind_safe::<super::MetaLit>();
+        unwind_safe::<MetaNode>();
+        unwind_safe::<NestedNode>();
+        unwind_safe::<&NestedNode>();
+    }
 
     /// The kind of every node and literal with its tokens: what the two readers of a
     /// list must agree on.

@@ -69,11 +69,11 @@ fn list_of(attr: &syn::Attribute) -> Result<Option<(&syn::MetaList, token::Paren
         syn::Meta::List(list) => list,
         syn::Meta::Path(_) => return Ok(None),
         syn::Meta::NameValue(_) => {
-            return Err(Error::unsupported_format("name-value").with_span(attr))
+            return Err(Error::unsupported_format("name-value").spanned_at(attr))
         }
     };
     let syn::MacroDelimiter::Paren(paren_token) = list.delimiter else {
-        return Err(Error::custom("expected parentheses").with_span(list));
+        return Err(Error::custom("expected parentheses").spanned_at(list));
     };
     Ok(Some((list, paren_token)))
 }

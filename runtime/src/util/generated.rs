@@ -40,7 +40,7 @@ pub fn unexpected_item(item: &NestedNode) -> Error {
         NestedNode::Meta(MetaNode::List(_)) => "list",
         NestedNode::Meta(MetaNode::NameValue { .. } | MetaNode::NameExpr { .. }) => "name-value",
     };
-    Error::unsupported_format(format).with_span(item)
+    Error::unsupported_format(format).spanned_at(item)
 }
 
 /// The first read of a key: marks the field as read and returns `true`. A later read
@@ -61,7 +61,7 @@ pub fn unexpected_item(item: &NestedNode) -> Error {
 #[inline]
 pub fn first_read(seen: &mut bool, name: &str, node: &dyn ToTokens, errors: &mut Vec<Error>) -> bool {
     if *seen {
-        errors.push(Error::duplicate_field(name).with_span(node));
+        errors.push(Error::duplicate_field(name).spanned_at(node));
         return false;
     }
     *seen = true;
@@ -81,7 +81,7 @@ pub fn first_read(seen: &mut bool, name: &str, node: &dyn ToTokens, errors: &mut
 /// ```
 #[doc(hidden)]
 pub fn field_error(error: Error, node: &dyn ToTokens, location: &str) -> Error {
-    error.with_span(node).at(location)
+    error.spanned_at(node).at_text(&location)
 }
 
 /// Pushes "Missing field \`name\`" when a required key was not read.
@@ -150,7 +150,7 @@ pub fn from_word_expr<T: FromMeta>(expr: &Expr) -> Result<T> {
         // A match, not `map_err` with a closure: each derived enum compiles this body.
         Some(name) => match T::from_string(&name) {
             Ok(value) => Ok(value),
-            Err(error) => Err(error.with_span(expr)),
+            Err(error) => Err(error.spanned_at(expr)),
         },
         None => by_expr(expr),
     }

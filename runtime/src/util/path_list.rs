@@ -61,7 +61,7 @@ impl FromMeta for PathList {
         for item in items {
             match item {
                 NestedNode::Meta(MetaNode::Path(path)) => paths.push(path.clone()),
-                _ => return Err(Error::unexpected_type("non-word").with_span(item)),
+                _ => return Err(Error::unexpected_type("non-word").spanned_at(item)),
             }
         }
         Ok(PathList(paths))

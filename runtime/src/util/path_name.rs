@@ -44,11 +44,17 @@ impl PathName {
     }
 
     /// The name as text.
+    // A match rather than `unwrap_or_default`, which would be compiled here for
+    // this one result.
+    #[allow(clippy::manual_unwrap_or_default)]
     pub fn as_str(&self) -> &str {
         match &self.heap {
             Some(text) => text,
             // Only whole `&str`s are copied in, so the bytes are valid UTF-8.
-            None => core::str::from_utf8(&self.inline[..self.len]).unwrap_or_default(),
+            None => match core::str::from_utf8(&self.inline[..self.len]) {
+                Ok(text) => text,
+                Err(_) => "",
+            },
         }
     }
 }

@@ -6,6 +6,7 @@ use proc_macro2::{Punct, Spacing, Span, TokenStream};
 use quote::ToTokens;
 use syn::Lit;
 
+use crate::error::node_span;
 use crate::syntax::{MetaNode, NestedNode};
 use crate::{Error, FromMeta, Result};
 
@@ -59,7 +60,7 @@ impl<T> SpannedValue<T> {
     /// `error`, spanned from the first to the last token of the item unless it
     /// already has a span, as [`Error::with_span`] spans an error at a node.
     pub fn span_error(&self, error: Error) -> Error {
-        error.with_span(&Ends(self.ends))
+        error.spanned_at(&Ends(self.ends))
     }
 
     fn at<N: ToTokens + ?Sized>(node: &N, value: Result<T>) -> Result<Self> {
@@ -74,14 +75,9 @@ impl<T> SpannedValue<T> {
 
 /// The spans of the first and last token tree of a node, the call site for none.
 fn ends(tokens: TokenStream) -> (Span, Span) {
-    let mut trees = tokens.into_iter();
-    let Some(first) = trees.next() else {
-        return (Span::call_site(), Span::call_site());
-    };
-    let first = first.span();
-    match trees.last() {
-        Some(last) => (first, last.span()),
-        None => (first, first),
+    match node_span(tokens) {
+        Some(ends) => ends,
+        None => (Span::call_site(), Span::call_site()),
     }
 }
 
