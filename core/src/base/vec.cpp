@@ -52,12 +52,7 @@ void VecBase::reserve_for(std::size_t n, const VecType& type) {
     capacity_ = n;
 }
 
-void* VecBase::next_slot(void* held, std::size_t size) const {
-    return size_ != capacity_ ? static_cast<unsigned char*>(data_) + size_ * size : held;
-}
-
-void* VecBase::take_built(void* held, const VecType& type) {
-    if (size_ != capacity_) return slot_at(size_++, type);
+void* VecBase::take_held(void* held, const VecType& type) {
     const std::size_t capacity = capacity_ == 0 ? 4 : capacity_ * 2;
     void* fresh = nullptr;
     try {

@@ -55,15 +55,11 @@ protected:
 
     // Room for `n` elements in all; relocates the present ones when it grows.
     void reserve_for(std::size_t n, const VecType& type);
-    // Where the next element is built: the end of the storage when there is room for
-    // one of `size` bytes, else `held`.
-    [[nodiscard]] void* next_slot(void* held, std::size_t size) const;
-    // Takes in the element just built at next_slot(held, type.size): the end of the
-    // storage, or `held` when the storage was full, which then grows to twice its
-    // capacity and the element is relocated to its end. Returns where the element now
-    // is. When the storage cannot grow, the element is destroyed and the Vec left as
-    // it was.
-    void* take_built(void* held, const VecType& type);
+    // Takes in the element just built in `held` when the storage was full: the storage
+    // grows to twice its capacity and the element is relocated to its end. Returns
+    // where the element now is. When the storage cannot grow, the element is
+    // destroyed and the Vec left as it was.
+    void* take_held(void* held, const VecType& type);
     // Appends copies of the `n` elements at `from`; a throwing copy leaves the ones
     // already built in the Vec.
     void append_copies(const void* from, std::size_t n, const VecType& type, CopyElements copy);
@@ -213,9 +209,12 @@ public:
     template <class... Args>
     T& emplace_back(Args&&... args) {
         alignas(T) unsigned char held[sizeof(T)];
-        void* slot = next_slot(held, sizeof(T));
-        ::new (slot, detail::place) T(std::forward<Args>(args)...);
-        return *static_cast<T*>(take_built(held, detail::vec_type<T>));
+        const bool room = size_ != capacity_;
+        T* slot = ::new (room ? static_cast<void*>(static_cast<T*>(data_) + size_) : held, detail::place)
+            T(std::forward<Args>(args)...);
+        if (!room) return *static_cast<T*>(take_held(held, detail::vec_type<T>));
+        ++size_;
+        return *slot;
     }
     void pop_back() { destroy_last(detail::vec_type<T>); }
     void clear() { destroy_all(detail::vec_type<T>); }
