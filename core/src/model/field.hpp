@@ -152,7 +152,4 @@ struct Variant : Keys {
     [[nodiscard]] bool allows_unknown_fields() const { return allow_unknown_fields.value_or(false); }
 };
 
-// The alias names of a field or variant, in order.
-[[nodiscard]] Vec<String> alias_names(const Keys& member);
-
 }  // namespace quorbet::model

@@ -8,13 +8,6 @@ namespace quorbet::model {
 Keys::Keys(syntax::IdentNode id) : ident(std::move(id)) {}
 Keys::~Keys() = default;
 
-Vec<String> alias_names(const Keys& member) {
-    Vec<String> names;
-    names.reserve(member.aliases.size());
-    for (const Alias& alias : member.aliases) names.push_back(alias.name);
-    return names;
-}
-
 Field::Field(const syntax::FieldNode& node)
     : Keys(node.ident ? *node.ident : syntax::IdentNode{syntax::Token::ident("__unnamed", syntax::Span::call_site())}),
       ty(node.ty) {}

@@ -40,21 +40,28 @@ Result<Unit> Core::parse_field(const syntax::FieldNode& field) {
     ast::Fields<model::Field>* fields = item.data.as_struct();
     if (fields == nullptr) abandon("Core::parse_field should never be called for an enum");
     if (fields->is_unit()) abandon("Core::parse_field should not be called on unit");
-    return InputField::read_into(fields->fields, field, *this);
+    Result<Unit> read = InputField::read_into(fields->fields, field, *this);
+    if (!read.ok()) fields->fields.pop_back();
+    return read;
 }
 
 Result<Unit> Core::parse_variant(const syntax::VariantNode& variant) {
     Vec<model::Variant>* variants = item.data.as_enum();
     if (variants == nullptr) abandon("Core::parse_variant should never be called for a struct");
-    return InputVariant::read_into(*variants, variant, *this);
+    Result<Unit> read = InputVariant::read_into(*variants, variant, *this);
+    if (!read.ok()) variants->pop_back();
+    return read;
 }
 
 Result<Unit> read_item(ParseInput& record, Core& item, const syntax::InputNode& input) {
     if (input.data.is_union()) return Error::custom(ast::detail::kUnionsUnsupported);
-    Result<Unit> read = record.parse_attributes(input.attrs);
-    if (read.ok()) read = record.parse_body(input);
-    if (read.ok()) item.finish();
-    return read;
+    {
+        Result<Unit> attrs = record.parse_attributes(input.attrs);
+        if (!attrs.ok()) return attrs;
+    }
+    Result<Unit> body = record.parse_body(input);
+    if (body.ok()) item.finish();
+    return body;
 }
 
 void Core::finish() {

@@ -9,17 +9,20 @@ namespace quorbet::options {
 
 Result<Unit> InputField::read_into(Vec<model::Field>& fields, const syntax::FieldNode& node, const Core& parent) {
     model::Field& field = fields.emplace_back(node);
+    InputField record(field, parent.reads_node);
+    // Each step's result lives in a scope of its own, so none is alive across the next.
+    {
+        Result<Unit> read = record.parse_attributes(node.attrs);
+        if (!read.ok()) return read;
+    }
+    {
+        Result<Unit> conflicts = record.check_conflicts(node);
+        if (!conflicts.ok()) return conflicts;
+    }
+    record.inherit(parent);
     model::KeysList earlier(fields);
     earlier.size -= 1;
-    InputField record(field, parent.reads_node);
-    Result<Unit> read = record.parse_attributes(node.attrs);
-    if (read.ok()) read = record.check_conflicts(node);
-    if (read.ok()) {
-        record.inherit(parent);
-        read = check_keys(earlier, field);
-    }
-    if (!read.ok()) fields.pop_back();
-    return read;
+    return check_keys(earlier, field);
 }
 
 Result<Unit> InputField::parse_nested(const syntax::MetaNode& meta) {

@@ -17,7 +17,7 @@ public:
 
     // Appends the field's record to `fields` and fills it there: its own options, then
     // what it left open taken from `parent`, then its keys checked against the earlier
-    // fields'. A record that fails is dropped again.
+    // fields'. A record that fails is left last in `fields`, for the caller to drop.
     [[nodiscard]] static Result<Unit> read_into(Vec<model::Field>& fields, const syntax::FieldNode& node,
                                                 const Core& parent);
 

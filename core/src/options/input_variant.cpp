@@ -11,22 +11,22 @@ namespace quorbet::options {
 Result<Unit> InputVariant::read_into(Vec<model::Variant>& variants, const syntax::VariantNode& node,
                                      const Core& parent) {
     model::Variant& variant = variants.emplace_back(node);
+    InputVariant record(variant);
+    {
+        Result<Unit> read = record.parse_attributes(node.attrs);
+        if (!read.ok()) return read;
+    }
+    // Unlike a struct's fields, a variant's stop at the first failing one, which is
+    // dropped with the variant.
+    for (const syntax::FieldNode& field : node.fields.fields()) {
+        Result<Unit> read = InputField::read_into(variant.data.fields, field, parent);
+        if (!read.ok()) return read;
+    }
+    add_raw_spellings(model::KeysList(variant.data.fields));
+    record.inherit(parent);
     model::KeysList earlier(variants);
     earlier.size -= 1;
-    InputVariant record(variant);
-    Result<Unit> read = record.parse_attributes(node.attrs);
-    // Unlike a struct's fields, a variant's stop at the first failing one.
-    for (const syntax::FieldNode& field : node.fields.fields()) {
-        if (!read.ok()) break;
-        read = InputField::read_into(variant.data.fields, field, parent);
-    }
-    if (read.ok()) {
-        add_raw_spellings(model::KeysList(variant.data.fields));
-        record.inherit(parent);
-        read = check_keys(earlier, variant);
-    }
-    if (!read.ok()) variants.pop_back();
-    return read;
+    return check_keys(earlier, variant);
 }
 
 Result<Unit> InputVariant::parse_nested(const syntax::MetaNode& meta) {

@@ -17,7 +17,8 @@ public:
     // Appends the variant's record to `variants` and fills it there: its own options,
     // then its fields (stopping at the first that fails, a key or alias taken twice
     // among them included), then what it left open taken from `parent`, then its keys
-    // checked against the earlier variants'. A record that fails is dropped again.
+    // checked against the earlier variants'. A record that fails is left last in
+    // `variants`, for the caller to drop.
     [[nodiscard]] static Result<Unit> read_into(Vec<model::Variant>& variants, const syntax::VariantNode& node,
                                                 const Core& parent);
 
