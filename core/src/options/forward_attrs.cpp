@@ -7,12 +7,12 @@ namespace quorbet::options {
 
 Result<Unit> set_forward_attrs(Maybe<model::ForwardAttrs>& slot, const syntax::MetaNode& meta) {
     if (meta.as_path() != nullptr) {
-        slot = model::ForwardAttrs::make_all();
+        slot.emplace(model::ForwardAttrs::make_all());
         return Unit{};
     }
     Result<util::PathList> list = from_meta::from_meta<util::PathList>(meta);
     if (!list.ok()) return std::move(list).take_error();
-    slot = model::ForwardAttrs::only(std::move(list).take_value());
+    slot.emplace(model::ForwardAttrs::only(std::move(list).take_value()));
     return Unit{};
 }
 

@@ -71,7 +71,7 @@ Result<Unit> InputField::set_attribute(const syntax::MetaNode& meta) {
     if (field_.attribute) return Error::duplicate_field("attribute").with_span(meta);
     Result<syntax::PathNode> name = from_meta::from_meta<syntax::PathNode>(meta);
     if (!name.ok()) return std::move(name).take_error();
-    field_.attribute = model::WholeAttribute{util::path_to_string(name.value()), meta.span_range()};
+    field_.attribute.emplace(model::WholeAttribute{util::path_to_string(name.value()), meta.span_range()});
     return Unit{};
 }
 
@@ -86,9 +86,9 @@ void InputField::inherit(const Core& parent) {
         // variant field's value from, so only a struct's default is inherited.
         // A flattened field is read whole from its keys, with its own struct's defaults.
         if (parent.item.default_expr && parent.item.data.is_struct() && !f.flatten) {
-            f.default_expr = model::DefaultExpression::inherit();
+            f.default_expr.emplace(model::DefaultExpression::inherit());
         } else if (f.is_skipped()) {
-            f.default_expr = model::DefaultExpression::trait();
+            f.default_expr.emplace(model::DefaultExpression::trait());
         }
     }
 }

@@ -34,13 +34,13 @@ Result<Unit> set_flag_span(Maybe<syntax::SpanRange>& slot, const syntax::MetaNod
 Result<Unit> set_default(Maybe<model::DefaultExpression>& slot, const syntax::MetaNode& meta) {
     if (slot) return duplicate(meta);
     if (meta.as_path() != nullptr) {
-        slot = model::DefaultExpression::trait();
+        slot.emplace(model::DefaultExpression::trait());
         return Unit{};
     }
     // Any other form is read as the function's path is, with its errors.
     Result<syntax::PathNode> function = from_meta::from_meta<syntax::PathNode>(meta);
     if (!function.ok()) return std::move(function).take_error();
-    slot = model::DefaultExpression::explicit_path(std::move(function).take_value());
+    slot.emplace(model::DefaultExpression::explicit_path(std::move(function).take_value()));
     return Unit{};
 }
 

@@ -27,7 +27,7 @@ Str magic_name(const syntax::FieldNode& field) {
 // Takes a magic field into its slot. Its options are not read, but `flatten` there is
 // an error at the keyword: the field is filled from the node, not from keys.
 Result<Unit> take_magic(Maybe<syntax::IdentNode>& slot, const syntax::FieldNode& field) {
-    slot = *field.ident;
+    slot.emplace(*field.ident);
     for (const syntax::AttributeNode& attr : field.attrs) {
         if (!is_quorbet_attribute(attr)) continue;
         const syntax::MetaResult parsed = syntax::parse_meta_from_attribute(attr);
@@ -68,7 +68,7 @@ Result<Unit> OuterFrom::parse_nested(const syntax::MetaNode& meta) {
     if (is_keyword(meta, "from_ident")) {
         // Any form; the value is not read. The item default is written directly,
         // without the duplicate check of `default`.
-        outer.container.default_expr = model::DefaultExpression::trait();
+        outer.container.default_expr.emplace(model::DefaultExpression::trait());
         outer.from_ident = true;
         return Unit{};
     }

@@ -84,14 +84,14 @@ Result<Unit> read_shape(const syntax::MetaNode& meta, model::Shape* input, model
 Result<Unit> set_input_shape(Maybe<model::Shape>& slot, const syntax::MetaNode& meta) {
     model::Shape shape;
     Result<Unit> read = read_shape(meta, &shape, nullptr);
-    if (read.ok()) slot = shape;
+    if (read.ok()) slot.emplace(shape);
     return read;
 }
 
 Result<Unit> set_fields_shape(Maybe<model::DataShape>& slot, const syntax::MetaNode& meta) {
     model::DataShape shape;
     Result<Unit> read = read_shape(meta, nullptr, &shape);
-    if (read.ok()) slot = shape;
+    if (read.ok()) slot.emplace(shape);
     return read;
 }
 
