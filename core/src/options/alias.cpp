@@ -26,49 +26,52 @@ Result<Unit> add_alias(Vec<model::Alias>& aliases, const syntax::MetaNode& meta)
     return Unit{};
 }
 
-Result<Unit> check_keys(const model::KeysList& earlier, const model::Keys& added) {
-    Vec<Error> errors;
-    for (const model::Alias& alias : added.aliases) {
-        bool taken = alias.name == key_of(added.attr_name);
-        for (std::size_t i = 0; i < earlier.size; ++i) {
-            const model::Keys& other = earlier[i];
-            taken = taken || alias.name == key_of(other.attr_name);
-            for (const model::Alias& theirs : other.aliases) taken = taken || alias.name == theirs.name;
-        }
-        if (taken) errors.push_back(alias_taken(alias));
-    }
-    for (std::size_t i = 0; i < earlier.size; ++i) {
-        for (const model::Alias& theirs : earlier[i].aliases) {
-            if (theirs.name == key_of(added.attr_name)) errors.push_back(alias_taken(theirs));
-        }
-    }
-    if (errors.empty()) return Unit{};
-    return Error::multiple(std::move(errors));
-}
-
 namespace {
+
+// Whether `key` is `text`.
+bool same(Str key, Str text) { return key == text; }
 
 // Whether `key` is the raw spelling of `keyword`: `r#` and the keyword.
 bool is_raw_spelling(Str key, Str keyword) {
     return key.size() == keyword.size() + 2 && key.substr(0, 2) == "r#" && key.substr(2) == keyword;
 }
 
+// Whether the member's key or one of its aliases passes `test` against `text`.
+bool any_key(const model::Keys& member, Str text, bool (*test)(Str key, Str text)) {
+    if (member.attr_name && test(*member.attr_name, text)) return true;
+    for (const model::Alias& alias : member.aliases) {
+        if (test(alias.name, text)) return true;
+    }
+    return false;
+}
+
 // Whether the member's raw spelling joins its keys: its keyword came from a raw
 // identifier, and no key or alias of the list reads that text.
 bool takes_raw_spelling(const model::KeysList& siblings, const model::Keys& member) {
     if (!member.raw_keyword || !member.attr_name) return false;
-    const Str keyword = *member.attr_name;
     for (std::size_t i = 0; i < siblings.size; ++i) {
-        const model::Keys& other = siblings[i];
-        if (other.attr_name && is_raw_spelling(*other.attr_name, keyword)) return false;
-        for (const model::Alias& alias : other.aliases) {
-            if (is_raw_spelling(alias.name, keyword)) return false;
-        }
+        if (any_key(siblings[i], *member.attr_name, is_raw_spelling)) return false;
     }
     return true;
 }
 
 }  // namespace
+
+Result<Unit> check_keys(const model::KeysList& earlier, const model::Keys& added) {
+    Failures failures;
+    const Str key = key_of(added.attr_name);
+    for (const model::Alias& alias : added.aliases) {
+        bool taken = alias.name == key;
+        for (std::size_t i = 0; i < earlier.size && !taken; ++i) taken = any_key(earlier[i], alias.name, same);
+        if (taken) failures.push(alias_taken(alias));
+    }
+    for (std::size_t i = 0; i < earlier.size; ++i) {
+        for (const model::Alias& theirs : earlier[i].aliases) {
+            if (theirs.name == key) failures.push(alias_taken(theirs));
+        }
+    }
+    return std::move(failures).finish();
+}
 
 void add_raw_spellings(const model::KeysList& members) {
     // Every member is looked at before a spelling is added, so that each is looked for
