@@ -46,15 +46,6 @@ Result<Unit> take_magic(Maybe<syntax::IdentNode>& slot, const syntax::FieldNode&
     return Unit{};
 }
 
-// "Attribute `name`" and the rest of the message, at the option item of the field
-// that reads the attribute whole; built in one string.
-Error whole_attribute_error(const model::Field& field, std::initializer_list<Str> rest) {
-    String message("Attribute `");
-    message += field.attribute->name;
-    for (const Str part : rest) message += part;
-    return Error::custom(message).with_span(field.attribute->item);
-}
-
 }  // namespace
 
 Result<Unit> OuterFrom::parse_nested(const syntax::MetaNode& meta) {
@@ -96,21 +87,22 @@ Result<Unit> OuterFrom::check_whole_attribute(const model::Field& field) const {
     if (!field.attribute) return Unit{};
     const String& name = field.attribute->name;
     const Maybe<model::ForwardAttrs>& forward = outer.forward_attrs;
-    const char* listed = lists(outer.attr_names, name)                          ? "attributes"
-                         : forward && !forward->all && lists(forward->paths, name) ? "forward_attrs"
-                                                                                   : nullptr;
-    if (listed != nullptr) {
-        return whole_attribute_error(field, {"` is read whole by this field and also listed in `", listed, "(...)`"});
-    }
     const Vec<model::Field>& fields = outer.container.data.as_struct()->fields;
-    for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
-        const Maybe<model::WholeAttribute>& earlier = fields[i].attribute;
-        if (earlier && earlier->name == name) {
-            const String other = fields[i].ident.token.display_text();
-            return whole_attribute_error(field, {"` is already read whole by field `", other, "`"});
-        }
+    String message("Attribute `");
+    message += name;
+    if (lists(outer.attr_names, name)) {
+        message += "` is read whole by this field and also listed in `attributes(...)`";
+    } else if (forward && !forward->all && lists(forward->paths, name)) {
+        message += "` is read whole by this field and also listed in `forward_attrs(...)`";
+    } else {
+        std::size_t i = 0;
+        while (i + 1 < fields.size() && !(fields[i].attribute && fields[i].attribute->name == name)) ++i;
+        if (i + 1 >= fields.size()) return Unit{};
+        message += "` is already read whole by field `";
+        message += fields[i].ident.token.display_text();
+        message += "`";
     }
-    return Unit{};
+    return Error::custom(message).with_span(field.attribute->item);
 }
 
 }  // namespace quorbet::options
