@@ -66,8 +66,9 @@ Result<Unit> check_keys(const model::KeysList& earlier, const model::Keys& added
         if (taken) failures.push(alias_taken(alias));
     }
     for (std::size_t i = 0; i < earlier.size; ++i) {
-        for (const model::Alias& theirs : earlier[i].aliases) {
-            if (theirs.name == key) failures.push(alias_taken(theirs));
+        const Vec<model::Alias>& theirs = earlier[i].aliases;
+        for (std::size_t j = 0; j < theirs.size(); ++j) {
+            if (theirs[j].name == key) failures.push(alias_taken(theirs[j]));
         }
     }
     return std::move(failures).finish();
