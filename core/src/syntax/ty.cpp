@@ -147,11 +147,6 @@ struct PathSink {
     throw ParseFailure(ParseError{String(message), SpanRange{s[begin].span, last}});
 }
 
-// The cursor's failures with a fixed message, which they take as an owned string:
-// built here once rather than at each call.
-[[noreturn]] void fail_here(const Cursor& c, Str message) { c.fail_here(String(message)); }
-[[noreturn]] void fail_by_rustc(const Cursor& c, Str message) { c.fail_reported_by_rustc(String(message)); }
-
 [[nodiscard]] inline bool at_ident(const Cursor& c, Str kw) { return c.peek_ident(kw); }
 
 using detail::ident_in;
@@ -477,11 +472,11 @@ void trait_bound(Cursor& c, Rec& r, bool allow_const, bool& is_const) {
         Cursor inner = c.enter();
         if (!inner.eat_ident("const")) inner.fail();
         detail::expect_end(inner);
-        if (!allow_const) fail_here(c, "`[const]` is not allowed here");
+        if (!allow_const) c.fail_here("`[const]` is not allowed here");
         c.bump();
         is_const = true;
     } else if (at_ident(c, "const")) {
-        if (!allow_const) fail_here(c, "`const` is not allowed here");
+        if (!allow_const) c.fail_here("`const` is not allowed here");
         c.bump();
         is_const = true;
     }
@@ -649,7 +644,7 @@ Shape path_type(Cursor& c, Rec& r, bool lifetimes, bool allow_plus) {
     // (`Foo(u8)`) rustc refuses them itself (E0214) and still runs derives.
     if (shape.last == SegmentArgs::Paren &&
         !ident_in(*shape.last_ident, kClosureTraits))
-        fail_by_rustc(c, "parenthesized type parameters may only be used with a `Fn` trait");
+        c.fail_reported_by_rustc("parenthesized type parameters may only be used with a `Fn` trait");
     if (c.peek_punct('!') && !peek_op(c, "!=") && !shape.any_args) {
         r.drop_starts(starts_mark);  // a macro's path names no type
         r.take(c);
@@ -839,7 +834,7 @@ void fn_arg(Cursor& c, Rec& r, bool allow_self) {
     } else {
         has_self = false;
         if (!has_mut_self && at_pattern_argument(c))
-            fail_by_rustc(c, "patterns aren't allowed in function pointer types");
+            c.fail_reported_by_rustc("patterns aren't allowed in function pointer types");
     }
     bool typed = true;
     if (allow_self && !has_self && at_mut_self(c)) {
