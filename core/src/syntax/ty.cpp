@@ -1053,15 +1053,13 @@ Shape ambig_ty(Cursor& c, Rec& r, bool allow_plus, bool allow_group_generic) {
 
 }  // namespace ty_impl
 
-TypeNode parse_type(Cursor& c, AllowPlus plus) {
-    TypeNode node;
+void detail::write_type(Cursor& c, TokenStream& out, Vec<std::uint32_t>* path_starts, AllowPlus plus) {
     Vec<std::uint32_t> args;
     ty_impl::Rec r;
-    r.out = &node.tokens;
-    r.starts = &node.path_starts;
+    r.out = &out;
+    r.starts = path_starts;
     r.args = &args;
     (void)ty_impl::ambig_ty(c, r, plus == AllowPlus::Yes, true);
-    return node;
 }
 
 void skip_type(Cursor& c, AllowPlus plus) {

@@ -37,8 +37,22 @@ struct TypeNode {
 // `Box<dyn A + B>` does, after `&` or `*` it does not (`&dyn A + B` is an error).
 enum class AllowPlus : bool { No, Yes };
 
-// A type, as in a field, a generic argument or a where predicate.
-[[nodiscard]] TypeNode parse_type(Cursor& c, AllowPlus plus = AllowPlus::Yes);
+namespace detail {
+// Appends the tokens of the type at the cursor to `out`, noting where its paths start
+// in `path_starts` (indices into `out`) unless that is null.
+void write_type(Cursor& c, TokenStream& out, Vec<std::uint32_t>* path_starts, AllowPlus plus);
+}  // namespace detail
+
+// A type, as in a field, a generic argument or a where predicate, read into an empty
+// node (filled in place: the fields holding types are built before they are read).
+inline void parse_type(Cursor& c, TypeNode& into, AllowPlus plus = AllowPlus::Yes) {
+    detail::write_type(c, into.tokens, &into.path_starts, plus);
+}
+[[nodiscard]] inline TypeNode parse_type(Cursor& c, AllowPlus plus = AllowPlus::Yes) {
+    TypeNode node;
+    parse_type(c, node, plus);
+    return node;
+}
 // Moves past a type, keeping nothing (the type of a cast in an expression).
 void skip_type(Cursor& c, AllowPlus plus);
 // A path in type position: `<>` arguments, and `Fn()` arguments on a segment.
