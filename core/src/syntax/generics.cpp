@@ -22,7 +22,7 @@ void parse_generic_param(Cursor& c, GenericParam& p) {
     p.attrs = detail::parse_outer_attrs(c);
     if (peek_lifetime(c)) {
         p.kind = GenericParam::Kind::Lifetime;
-        p.lifetime = parse_lifetime(c);
+        parse_lifetime(c, p.lifetime);
         detail::parse_lifetime_bounds(c, p.bounds);
         return;
     }
@@ -100,10 +100,10 @@ void parse_where_predicate(Cursor& c, WherePredicateNode& p) {
     p.tokens = detail::parse_outer_attrs(c);
     if (peek_lifetime(c) && detail::is_punct_at(c, 1, ':')) {
         // `'a: 'b + 'c`
-        to_tokens(parse_lifetime(c), p.tokens);
+        write_lifetime(c, p.tokens);
         p.tokens.push(take(c));
         while (!ends_where_clause(c)) {
-            to_tokens(parse_lifetime(c), p.tokens);
+            write_lifetime(c, p.tokens);
             if (!c.peek_punct('+')) break;
             p.tokens.push(take(c));
         }

@@ -167,9 +167,8 @@ void path_into(Cursor& c, PathSink& p);
 inline Shape parse_type_into(Cursor& c, Rec& r) { return ambig_ty(c, r, true, true); }
 
 void lifetime_into(Cursor& c, Rec& r) {
-    const std::size_t at = detail::skip_lifetime(c);
-    r.push(c.stream()[at]);
-    r.push(c.stream()[at + 1]);
+    if (r.out != nullptr) write_lifetime(c, *r.out);
+    else (void)detail::skip_lifetime(c);
 }
 
 // ---- paths ----

@@ -62,7 +62,15 @@ void skip_type(Cursor& c, AllowPlus plus);
 [[nodiscard]] PathNode parse_mod_style_path(Cursor& c);
 // A lifetime, or an invisible group holding exactly one (a `$lt:lifetime` fragment),
 // which it reads through: the node keeps the lifetime's tokens only, as syn does.
-[[nodiscard]] LifetimeNode parse_lifetime(Cursor& c);
+// Read into an empty node.
+void parse_lifetime(Cursor& c, LifetimeNode& into);
+[[nodiscard]] inline LifetimeNode parse_lifetime(Cursor& c) {
+    LifetimeNode node;
+    parse_lifetime(c, node);
+    return node;
+}
+// Appends the tokens of the lifetime at the cursor to `out`.
+void write_lifetime(Cursor& c, TokenStream& out);
 // Whether parse_lifetime would read one here.
 [[nodiscard]] bool peek_lifetime(const Cursor& c);
 // `A + 'b + ?Sized`, maybe empty, maybe with a trailing `+`: the bounds after the `:`
