@@ -174,6 +174,4 @@ SpanRange ExprNode::span_range() const {
     return SpanRange{tokens[0].span, tokens[tokens.size() - 1].span};
 }
 
-void to_tokens(const ExprNode& expr, TokenStream& out) { out.append(expr.tokens); }
-
 }  // namespace quorbet::syntax

@@ -27,6 +27,6 @@ enum class ExprEnd : std::uint8_t { CommaOrSemi, GenericArgument };
 // Fails when no token is there.
 [[nodiscard]] ExprNode parse_expr(Cursor& c, ExprEnd end = ExprEnd::CommaOrSemi);
 
-void to_tokens(const ExprNode& expr, TokenStream& out);
+inline void to_tokens(const ExprNode& expr, TokenStream& out) { out.append(expr.tokens); }
 
 }  // namespace quorbet::syntax

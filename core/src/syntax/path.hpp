@@ -78,7 +78,8 @@ struct PathNode {
     // The single identifier of such a path, else nullptr.
     [[nodiscard]] const IdentNode* get_ident() const;
     // Leading `::`, segment identifiers and arguments compared; arguments by their
-    // tokens' kinds and texts, never by span or spacing.
+    // tokens' kinds and texts, never by span or spacing. For tests: defined in
+    // syntax/debug_path.cpp, which users' builds leave out.
     friend bool operator==(const PathNode& a, const PathNode& b);
     friend bool operator!=(const PathNode& a, const PathNode& b) { return !(a == b); }
 };
