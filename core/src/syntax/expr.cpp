@@ -169,7 +169,7 @@ ExprNode parse_expr(Cursor& c, ExprEnd end) {
     return ExprNode{copy_without(c.stream(), begin, c.pos(), dropped)};
 }
 
-SpanRange ExprNode::span_range() const {
+SpanRange run_span(const TokenStream& tokens) {
     if (tokens.empty()) return SpanRange::call_site();
     return SpanRange{tokens[0].span, tokens[tokens.size() - 1].span};
 }

@@ -1108,11 +1108,6 @@ void detail::parse_lifetime_bounds(Cursor& c, TokenStream& out) {
     ty_impl::lifetime_bounds(c, r);
 }
 
-SpanRange TypeNode::span_range() const {
-    if (tokens.empty()) return SpanRange::call_site();
-    return SpanRange{tokens[0].span, tokens[tokens.size() - 1].span};
-}
-
 void to_tokens(const TypeNode& node, TokenStream& out) { out.append(node.tokens); }
 
 }  // namespace quorbet::syntax

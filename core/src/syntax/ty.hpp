@@ -30,7 +30,7 @@ struct TypeNode {
     Vec<std::uint32_t> path_starts;
 
     // The spans of the first and the last token.
-    [[nodiscard]] SpanRange span_range() const;
+    [[nodiscard]] SpanRange span_range() const { return run_span(tokens); }
 };
 
 // What a type may be followed by decides whether `+` continues it: in a field type
