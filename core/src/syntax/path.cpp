@@ -165,8 +165,7 @@ const Token& segment_ident(Cursor& c, bool keywords) {
 }  // namespace path_impl
 
 PathSegment& PathSegments::push_ident(const Token& ident) {
-    push(PathSegment{IdentNode{ident}});
-    return items.back();
+    return items.emplace_back(IdentNode{ident});
 }
 
 void detail::parse_path_segments(Cursor& c, PathNode& path, bool keywords) {

@@ -58,7 +58,6 @@ struct PathSegments {
 
     [[nodiscard]] bool empty() const { return items.empty(); }
     [[nodiscard]] std::size_t size() const { return items.size(); }
-    void push(PathSegment segment) { items.push_back(std::move(segment)); }
     // A segment of the identifier `ident`, without arguments, built in place.
     PathSegment& push_ident(const Token& ident);
 };
