@@ -674,10 +674,13 @@ void drop_inner_parens(Rec& r, std::size_t open, std::size_t starts_mark) {
     if (r.out == nullptr) return;
     TokenStream& out = *r.out;
     const TokenStream inner = detail::copy_trees(out, open + 2, out.size() - 2);
-    const Token paren = out[open];
+    // An Open holds its delimiter, span and origin alone.
+    const Delimiter delimiter = out[open].delimiter;
+    const Span span = out[open].span;
+    const std::uint32_t origin = out[open].origin;
     out.truncate(open);
     for (std::size_t i = starts_mark; i < r.starts_mark(); ++i) (*r.starts)[i] -= 1;
-    out.push(paren);
+    out.open(delimiter, span).origin = origin;
     out.append(inner);
     out.close();
 }
