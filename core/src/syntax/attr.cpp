@@ -57,7 +57,7 @@ void parse_attr_contents(Cursor& c, AttributeNode& attr) {
     Cursor word = c;
     if (c.peek_ident("unsafe") || c.invisible_holding(is_unsafe_word, word)) {
         // `#[unsafe(no_mangle)]`: the one keyword an attribute's path may be.
-        attr.path.segments.push(PathSegment{IdentNode{word.peek()}});
+        attr.path.segments.push_ident(word.peek());
         c.bump();
     } else {
         attr.path = parse_mod_style_path(c);

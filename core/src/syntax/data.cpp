@@ -68,7 +68,7 @@ void parse_field(Cursor& c, bool named, FieldNode& field) {
     if (underscore && (c.peek_ident("struct") || c.peek_ident("union"))) {
         c.fail_reported_by_rustc("anonymous structs and unions are not supported");
     }
-    field.ty = parse_type(c);
+    parse_type(c, field.ty);
     if (c.peek_punct('=')) {
         field.eq = c.peek();
         c.bump();

@@ -140,11 +140,10 @@ void scan(Cursor& c, ExprEnd end, Vec<std::size_t>& dropped) {
     }
 }
 
-// The trees of [begin, end) without the delimiters of the `dropped` groups, which
-// hold a plain path: leaves only.
-TokenStream copy_without(const TokenStream& s, std::size_t begin, std::size_t end,
-                         const Vec<std::size_t>& dropped) {
-    TokenStream out;
+// Appends the trees of [begin, end) to `out` without the delimiters of the `dropped`
+// groups, which hold a plain path: leaves only.
+void copy_without(const TokenStream& s, std::size_t begin, std::size_t end, const Vec<std::size_t>& dropped,
+                  TokenStream& out) {
     std::size_t next = 0;
     for (std::size_t i = begin; i < end; i = s.next_tree(i)) {
         if (next < dropped.size() && dropped[next] == i) {
@@ -154,7 +153,6 @@ TokenStream copy_without(const TokenStream& s, std::size_t begin, std::size_t en
             out.append_tree(s, i);
         }
     }
-    return out;
 }
 
 }  // namespace
@@ -166,14 +164,14 @@ ExprNode parse_expr(Cursor& c, ExprEnd end) {
     if (c.at_end() || ends_expr(c.peek(), end)) detail::fail_expected(c, "an expression");
     Vec<std::size_t> dropped;
     scan(c, end, dropped);
-    return ExprNode{copy_without(c.stream(), begin, c.pos(), dropped)};
+    ExprNode expr;
+    copy_without(c.stream(), begin, c.pos(), dropped, expr.tokens);
+    return expr;
 }
 
-SpanRange ExprNode::span_range() const {
+SpanRange run_span(const TokenStream& tokens) {
     if (tokens.empty()) return SpanRange::call_site();
     return SpanRange{tokens[0].span, tokens[tokens.size() - 1].span};
 }
-
-void to_tokens(const ExprNode& expr, TokenStream& out) { out.append(expr.tokens); }
 
 }  // namespace quorbet::syntax

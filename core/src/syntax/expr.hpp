@@ -9,10 +9,14 @@
 
 namespace quorbet::syntax {
 
+// The spans of the first and the last token of a token run kept as a node; the call
+// site for an empty run.
+[[nodiscard]] SpanRange run_span(const TokenStream& tokens);
+
 struct ExprNode {
     TokenStream tokens;  // every token of the expression, as written; never empty once parsed
 
-    [[nodiscard]] SpanRange span_range() const;
+    [[nodiscard]] SpanRange span_range() const { return run_span(tokens); }
 };
 
 // Which tokens end an expression at its own nesting level, besides the end of the
@@ -27,6 +31,6 @@ enum class ExprEnd : std::uint8_t { CommaOrSemi, GenericArgument };
 // Fails when no token is there.
 [[nodiscard]] ExprNode parse_expr(Cursor& c, ExprEnd end = ExprEnd::CommaOrSemi);
 
-void to_tokens(const ExprNode& expr, TokenStream& out);
+inline void to_tokens(const ExprNode& expr, TokenStream& out) { out.append(expr.tokens); }
 
 }  // namespace quorbet::syntax

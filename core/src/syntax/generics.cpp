@@ -22,7 +22,7 @@ void parse_generic_param(Cursor& c, GenericParam& p) {
     p.attrs = detail::parse_outer_attrs(c);
     if (peek_lifetime(c)) {
         p.kind = GenericParam::Kind::Lifetime;
-        p.lifetime = parse_lifetime(c);
+        parse_lifetime(c, p.lifetime);
         detail::parse_lifetime_bounds(c, p.bounds);
         return;
     }
@@ -42,12 +42,12 @@ void parse_generic_param(Cursor& c, GenericParam& p) {
     if (c.peek_punct(':')) {
         p.colon = take(c);
         if (is_type) p.bounds = parse_bounds(c);
-        else p.ty = parse_type(c);
+        else parse_type(c, p.ty);
     }
     if (c.peek_punct('=')) {
         p.eq = take(c);
-        p.default_value = is_type ? std::move(parse_type(c).tokens)
-                                  : std::move(detail::parse_const_argument(c, true).tokens);
+        if (is_type) detail::write_type(c, p.default_value, nullptr, AllowPlus::Yes);
+        else p.default_value = std::move(detail::parse_const_argument(c, true).tokens);
     }
 }
 
@@ -92,7 +92,7 @@ void for_and_type(Cursor& c, TokenStream& out) {
         return;
     }
     if (c.peek_ident("for")) detail::parse_bound_lifetimes(c, out);
-    to_tokens(parse_type(c), out);
+    detail::write_type(c, out, nullptr, AllowPlus::Yes);
 }
 
 // One predicate with its attributes, read into an empty `p`.
@@ -100,10 +100,10 @@ void parse_where_predicate(Cursor& c, WherePredicateNode& p) {
     p.tokens = detail::parse_outer_attrs(c);
     if (peek_lifetime(c) && detail::is_punct_at(c, 1, ':')) {
         // `'a: 'b + 'c`
-        to_tokens(parse_lifetime(c), p.tokens);
+        write_lifetime(c, p.tokens);
         p.tokens.push(take(c));
         while (!ends_where_clause(c)) {
-            to_tokens(parse_lifetime(c), p.tokens);
+            write_lifetime(c, p.tokens);
             if (!c.peek_punct('+')) break;
             p.tokens.push(take(c));
         }

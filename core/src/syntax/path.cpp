@@ -165,8 +165,7 @@ const Token& segment_ident(Cursor& c, bool keywords) {
 }  // namespace path_impl
 
 PathSegment& PathSegments::push_ident(const Token& ident) {
-    push(PathSegment{IdentNode{ident}});
-    return items.back();
+    return items.emplace_back(IdentNode{ident});
 }
 
 void detail::parse_path_segments(Cursor& c, PathNode& path, bool keywords) {
@@ -222,10 +221,17 @@ std::size_t detail::skip_lifetime(Cursor& c) {
     return at;
 }
 
-LifetimeNode parse_lifetime(Cursor& c) {
+void parse_lifetime(Cursor& c, LifetimeNode& into) {
     const std::size_t at = detail::skip_lifetime(c);
     const TokenStream& s = c.stream();
-    return LifetimeNode{s[at], IdentNode{s[at + 1]}};
+    into.apostrophe = s[at];
+    into.ident.token = s[at + 1];
+}
+
+void write_lifetime(Cursor& c, TokenStream& out) {
+    const std::size_t at = detail::skip_lifetime(c);
+    out.append_tree(c.stream(), at);
+    out.append_tree(c.stream(), at + 1);
 }
 
 bool peek_lifetime(const Cursor& c) {

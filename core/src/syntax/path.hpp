@@ -58,7 +58,6 @@ struct PathSegments {
 
     [[nodiscard]] bool empty() const { return items.empty(); }
     [[nodiscard]] std::size_t size() const { return items.size(); }
-    void push(PathSegment segment) { items.push_back(std::move(segment)); }
     // A segment of the identifier `ident`, without arguments, built in place.
     PathSegment& push_ident(const Token& ident);
 };
@@ -78,7 +77,8 @@ struct PathNode {
     // The single identifier of such a path, else nullptr.
     [[nodiscard]] const IdentNode* get_ident() const;
     // Leading `::`, segment identifiers and arguments compared; arguments by their
-    // tokens' kinds and texts, never by span or spacing.
+    // tokens' kinds and texts, never by span or spacing. For tests: defined in
+    // syntax/debug_path.cpp, which users' builds leave out.
     friend bool operator==(const PathNode& a, const PathNode& b);
     friend bool operator!=(const PathNode& a, const PathNode& b) { return !(a == b); }
 };

@@ -1,5 +1,5 @@
 // Printing of identifiers, lifetimes and paths, and the path services (spans, the
-// single-identifier test, equality).
+// single-identifier test).
 #include "syntax/path.hpp"
 
 #include "syntax/ty.hpp"
@@ -53,37 +53,6 @@ const IdentNode* PathNode::get_ident() const {
 bool PathNode::is_ident(Str name) const {
     const IdentNode* id = get_ident();
     return id != nullptr && !id->raw() && id->text() == name;
-}
-
-namespace path_print_impl {
-namespace {
-
-bool same_text(const TokenStream& a, const TokenStream& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const Token& x = a[i];
-        const Token& y = b[i];
-        if (x.kind != y.kind || x.raw != y.raw || x.text != y.text) return false;
-        if ((x.kind == TokenKind::Open || x.kind == TokenKind::Close) && x.delimiter != y.delimiter)
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
-}  // namespace path_print_impl
-
-bool operator==(const PathNode& a, const PathNode& b) {
-    if (a.leading_colon != b.leading_colon) return false;
-    if (a.segments.size() != b.segments.size()) return false;
-    for (std::size_t i = 0; i < a.segments.size(); ++i) {
-        const PathSegment& x = a.segments.items[i];
-        const PathSegment& y = b.segments.items[i];
-        if (x.ident != y.ident || x.kind != y.kind ||
-            !path_print_impl::same_text(x.arguments, y.arguments))
-            return false;
-    }
-    return true;
 }
 
 }  // namespace quorbet::syntax

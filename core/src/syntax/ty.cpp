@@ -147,11 +147,6 @@ struct PathSink {
     throw ParseFailure(ParseError{String(message), SpanRange{s[begin].span, last}});
 }
 
-// The cursor's failures with a fixed message, which they take as an owned string:
-// built here once rather than at each call.
-[[noreturn]] void fail_here(const Cursor& c, Str message) { c.fail_here(String(message)); }
-[[noreturn]] void fail_by_rustc(const Cursor& c, Str message) { c.fail_reported_by_rustc(String(message)); }
-
 [[nodiscard]] inline bool at_ident(const Cursor& c, Str kw) { return c.peek_ident(kw); }
 
 using detail::ident_in;
@@ -172,9 +167,8 @@ void path_into(Cursor& c, PathSink& p);
 inline Shape parse_type_into(Cursor& c, Rec& r) { return ambig_ty(c, r, true, true); }
 
 void lifetime_into(Cursor& c, Rec& r) {
-    const std::size_t at = detail::skip_lifetime(c);
-    r.push(c.stream()[at]);
-    r.push(c.stream()[at + 1]);
+    if (r.out != nullptr) write_lifetime(c, *r.out);
+    else (void)detail::skip_lifetime(c);
 }
 
 // ---- paths ----
@@ -477,11 +471,11 @@ void trait_bound(Cursor& c, Rec& r, bool allow_const, bool& is_const) {
         Cursor inner = c.enter();
         if (!inner.eat_ident("const")) inner.fail();
         detail::expect_end(inner);
-        if (!allow_const) fail_here(c, "`[const]` is not allowed here");
+        if (!allow_const) c.fail_here("`[const]` is not allowed here");
         c.bump();
         is_const = true;
     } else if (at_ident(c, "const")) {
-        if (!allow_const) fail_here(c, "`const` is not allowed here");
+        if (!allow_const) c.fail_here("`const` is not allowed here");
         c.bump();
         is_const = true;
     }
@@ -649,7 +643,7 @@ Shape path_type(Cursor& c, Rec& r, bool lifetimes, bool allow_plus) {
     // (`Foo(u8)`) rustc refuses them itself (E0214) and still runs derives.
     if (shape.last == SegmentArgs::Paren &&
         !ident_in(*shape.last_ident, kClosureTraits))
-        fail_by_rustc(c, "parenthesized type parameters may only be used with a `Fn` trait");
+        c.fail_reported_by_rustc("parenthesized type parameters may only be used with a `Fn` trait");
     if (c.peek_punct('!') && !peek_op(c, "!=") && !shape.any_args) {
         r.drop_starts(starts_mark);  // a macro's path names no type
         r.take(c);
@@ -680,10 +674,13 @@ void drop_inner_parens(Rec& r, std::size_t open, std::size_t starts_mark) {
     if (r.out == nullptr) return;
     TokenStream& out = *r.out;
     const TokenStream inner = detail::copy_trees(out, open + 2, out.size() - 2);
-    const Token paren = out[open];
+    // An Open holds its delimiter, span and origin alone.
+    const Delimiter delimiter = out[open].delimiter;
+    const Span span = out[open].span;
+    const std::uint32_t origin = out[open].origin;
     out.truncate(open);
     for (std::size_t i = starts_mark; i < r.starts_mark(); ++i) (*r.starts)[i] -= 1;
-    out.push(paren);
+    out.open(delimiter, span).origin = origin;
     out.append(inner);
     out.close();
 }
@@ -839,7 +836,7 @@ void fn_arg(Cursor& c, Rec& r, bool allow_self) {
     } else {
         has_self = false;
         if (!has_mut_self && at_pattern_argument(c))
-            fail_by_rustc(c, "patterns aren't allowed in function pointer types");
+            c.fail_reported_by_rustc("patterns aren't allowed in function pointer types");
     }
     bool typed = true;
     if (allow_self && !has_self && at_mut_self(c)) {
@@ -1058,15 +1055,13 @@ Shape ambig_ty(Cursor& c, Rec& r, bool allow_plus, bool allow_group_generic) {
 
 }  // namespace ty_impl
 
-TypeNode parse_type(Cursor& c, AllowPlus plus) {
-    TypeNode node;
+void detail::write_type(Cursor& c, TokenStream& out, Vec<std::uint32_t>* path_starts, AllowPlus plus) {
     Vec<std::uint32_t> args;
     ty_impl::Rec r;
-    r.out = &node.tokens;
-    r.starts = &node.path_starts;
+    r.out = &out;
+    r.starts = path_starts;
     r.args = &args;
     (void)ty_impl::ambig_ty(c, r, plus == AllowPlus::Yes, true);
-    return node;
 }
 
 void skip_type(Cursor& c, AllowPlus plus) {
@@ -1114,11 +1109,6 @@ void detail::parse_lifetime_bounds(Cursor& c, TokenStream& out) {
     ty_impl::Rec r;
     r.out = &out;
     ty_impl::lifetime_bounds(c, r);
-}
-
-SpanRange TypeNode::span_range() const {
-    if (tokens.empty()) return SpanRange::call_site();
-    return SpanRange{tokens[0].span, tokens[tokens.size() - 1].span};
 }
 
 void to_tokens(const TypeNode& node, TokenStream& out) { out.append(node.tokens); }

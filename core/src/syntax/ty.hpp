@@ -30,15 +30,29 @@ struct TypeNode {
     Vec<std::uint32_t> path_starts;
 
     // The spans of the first and the last token.
-    [[nodiscard]] SpanRange span_range() const;
+    [[nodiscard]] SpanRange span_range() const { return run_span(tokens); }
 };
 
 // What a type may be followed by decides whether `+` continues it: in a field type
 // `Box<dyn A + B>` does, after `&` or `*` it does not (`&dyn A + B` is an error).
 enum class AllowPlus : bool { No, Yes };
 
-// A type, as in a field, a generic argument or a where predicate.
-[[nodiscard]] TypeNode parse_type(Cursor& c, AllowPlus plus = AllowPlus::Yes);
+namespace detail {
+// Appends the tokens of the type at the cursor to `out`, noting where its paths start
+// in `path_starts` (indices into `out`) unless that is null.
+void write_type(Cursor& c, TokenStream& out, Vec<std::uint32_t>* path_starts, AllowPlus plus);
+}  // namespace detail
+
+// A type, as in a field, a generic argument or a where predicate, read into an empty
+// node (filled in place: the fields holding types are built before they are read).
+inline void parse_type(Cursor& c, TypeNode& into, AllowPlus plus = AllowPlus::Yes) {
+    detail::write_type(c, into.tokens, &into.path_starts, plus);
+}
+[[nodiscard]] inline TypeNode parse_type(Cursor& c, AllowPlus plus = AllowPlus::Yes) {
+    TypeNode node;
+    parse_type(c, node, plus);
+    return node;
+}
 // Moves past a type, keeping nothing (the type of a cast in an expression).
 void skip_type(Cursor& c, AllowPlus plus);
 // A path in type position: `<>` arguments, and `Fn()` arguments on a segment.
@@ -48,7 +62,15 @@ void skip_type(Cursor& c, AllowPlus plus);
 [[nodiscard]] PathNode parse_mod_style_path(Cursor& c);
 // A lifetime, or an invisible group holding exactly one (a `$lt:lifetime` fragment),
 // which it reads through: the node keeps the lifetime's tokens only, as syn does.
-[[nodiscard]] LifetimeNode parse_lifetime(Cursor& c);
+// Read into an empty node.
+void parse_lifetime(Cursor& c, LifetimeNode& into);
+[[nodiscard]] inline LifetimeNode parse_lifetime(Cursor& c) {
+    LifetimeNode node;
+    parse_lifetime(c, node);
+    return node;
+}
+// Appends the tokens of the lifetime at the cursor to `out`.
+void write_lifetime(Cursor& c, TokenStream& out);
 // Whether parse_lifetime would read one here.
 [[nodiscard]] bool peek_lifetime(const Cursor& c);
 // `A + 'b + ?Sized`, maybe empty, maybe with a trailing `+`: the bounds after the `:`

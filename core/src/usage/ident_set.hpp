@@ -19,7 +19,9 @@ public:
     using const_iterator = Vec<syntax::IdentNode>::const_iterator;
 
     IdentSet() = default;
-    IdentSet(std::initializer_list<syntax::IdentNode> items);
+    IdentSet(std::initializer_list<syntax::IdentNode> items) {
+        for (const syntax::IdentNode& item : items) insert(item);
+    }
 
     // Adds `item` unless an equal member is present; true when it was added.
     bool insert(const syntax::IdentNode& item);

@@ -25,16 +25,6 @@ IdentRefSet uses_type_params(const syntax::TypeNode& node, const Options& option
     return out;
 }
 
-IdentRefSet uses_type_params(const syntax::IdentNode& node, const Options&, const IdentSet& declared) {
-    IdentRefSet out;
-    if (const syntax::IdentNode* found = declared.find(node.token)) out.insert(found);
-    return out;
-}
-
-IdentSet::IdentSet(std::initializer_list<syntax::IdentNode> items) {
-    for (const syntax::IdentNode& item : items) insert(item);
-}
-
 bool IdentSet::insert(const syntax::IdentNode& item) {
     if (find(item) != nullptr) return false;
     items_.push_back(item);

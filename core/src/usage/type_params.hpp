@@ -23,8 +23,12 @@ namespace quorbet::usage {
 // options include qualified selves.
 [[nodiscard]] IdentRefSet uses_type_params(const syntax::TypeNode& node, const Options& options,
                                            const IdentSet& declared);
-[[nodiscard]] IdentRefSet uses_type_params(const syntax::IdentNode& node, const Options& options,
-                                           const IdentSet& declared);
+[[nodiscard]] inline IdentRefSet uses_type_params(const syntax::IdentNode& node, const Options&,
+                                                  const IdentSet& declared) {
+    IdentRefSet out;
+    if (const syntax::IdentNode* found = declared.find(node.token)) out.insert(found);
+    return out;
+}
 
 // Adds every member of `right` to `left`.
 IdentRefSet& union_in_place(IdentRefSet& left, const IdentRefSet& right);
