@@ -115,42 +115,33 @@ void parse_meta(Cursor& c, MetaNode& meta) {
     }
 }
 
-namespace meta_impl {
-namespace {
-
-// The attribute's path and arguments, read into an empty `meta`.
-void meta_of_args(const AttributeNode& attr, MetaNode& meta) {
-    // Built as a copy and moved in, like every other path, rather than through a copy
-    // assignment compiled for this one place (the value's tokens are appended so too).
-    meta.name = PathNode(attr.path);
-    if (attr.path_group) meta.path_group = *attr.path_group;
-    if (attr.form == AttrForm::Delimited) {
-        Cursor outer(attr.args);
-        if (attr.args[0].delimiter != Delimiter::Parenthesis) {
-            (void)outer.check_group(Delimiter::Parenthesis);
-            outer.fail();
-        }
-        meta.form = MetaNode::Form::List;
-        meta.punct = attr.args[0];
-        Cursor inside = outer.enter();
-        read_nested_list(inside, meta.nested);
-    } else if (attr.form == AttrForm::NameValue) {
-        Cursor value(attr.args, attr.bracket.span);
-        meta.form = MetaNode::Form::NameValue;
-        meta.punct = attr.eq;
-        parse_lit_value(value, meta.lit);
-        if (!value.at_end()) value.fail();
-        meta.lit_tokens.append(attr.args);
-    }
-}
-
-}  // namespace
-}  // namespace meta_impl
-
 MetaResult parse_meta_from_attribute(const AttributeNode& attr) {
     MetaResult result;
     try {
-        meta_impl::meta_of_args(attr, result.meta.emplace());
+        // The attribute's path and arguments, read into an empty `meta`.
+        MetaNode& meta = result.meta.emplace();
+        // Built as a copy and moved in, like every other path, rather than through a copy
+        // assignment compiled for this one place (the value's tokens are appended so too).
+        meta.name = PathNode(attr.path);
+        if (attr.path_group) meta.path_group = *attr.path_group;
+        if (attr.form == AttrForm::Delimited) {
+            Cursor outer(attr.args);
+            if (attr.args[0].delimiter != Delimiter::Parenthesis) {
+                (void)outer.check_group(Delimiter::Parenthesis);
+                outer.fail();
+            }
+            meta.form = MetaNode::Form::List;
+            meta.punct = attr.args[0];
+            Cursor inside = outer.enter();
+            meta_impl::read_nested_list(inside, meta.nested);
+        } else if (attr.form == AttrForm::NameValue) {
+            Cursor value(attr.args, attr.bracket.span);
+            meta.form = MetaNode::Form::NameValue;
+            meta.punct = attr.eq;
+            meta_impl::parse_lit_value(value, meta.lit);
+            if (!value.at_end()) value.fail();
+            meta.lit_tokens.append(attr.args);
+        }
     } catch (ParseFailure& failure) {
         result.meta = nothing;
         result.error = std::move(failure.error());
