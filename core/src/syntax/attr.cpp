@@ -151,13 +151,9 @@ void parse_ident(Cursor& c, IdentNode& ident) {
     Cursor& from = in_group ? grouped : c;
     if (!from.check_any_ident()) c.fail();
     const Token& t = from.peek();
-    if (detail::is_keyword(t)) detail::fail_keyword(from);
+    if (detail::is_keyword(t)) detail::fail_keyword(from, t);
     ident.token = t;
     c.bump();
-}
-
-void detail::fail_keyword(const Cursor& c) {
-    c.fail_here("expected identifier, found keyword `" + c.peek().text + "`");
 }
 
 TokenStream detail::parse_outer_attrs(Cursor& c) {

@@ -33,7 +33,7 @@ void parse_generic_param(Cursor& c, GenericParam& p) {
         p.const_token = take(c);
         if (c.at_end() || !detail::is_plain_ident(c.peek())) {
             if (!c.at_end() && c.peek().kind == TokenKind::Ident)
-                detail::fail_keyword(c);
+                detail::fail_keyword(c, c.peek());
             if (!c.check_any_ident()) c.fail();
         }
     }
