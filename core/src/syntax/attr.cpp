@@ -37,14 +37,6 @@ void parse_attr_value(Cursor& c, AttributeNode& attr) {
     attr.args = detail::copy_trees(c.stream(), begin, c.end());
 }
 
-// `=` that is not the start of `==` or `=>`.
-bool peek_eq(const Cursor& c) {
-    if (!c.peek_punct('=')) return false;
-    if (c.peek().spacing != Spacing::Joint) return true;
-    const Token* next = c.peek_nth(1);
-    return next == nullptr || !(next->is_punct('=') || next->is_punct('>'));
-}
-
 bool is_unsafe_word(const Cursor& contents) {
     return contents.peek_ident("unsafe") && contents.peek_nth(1) == nullptr;
 }
@@ -73,7 +65,7 @@ void parse_attr_contents(Cursor& c, AttributeNode& attr) {
         attr.form = AttrForm::Delimited;
         attr.args.append_tree(c.stream(), c.pos());
         c.bump();
-    } else if (c.check_punct('=') && peek_eq(c)) {
+    } else if (c.check_punct('=') && !detail::peek_op(c, "==") && !detail::peek_op(c, "=>")) {
         parse_attr_value(c, attr);
     } else {
         c.fail();

@@ -71,19 +71,15 @@ bool ends_where_clause(const Cursor& c) {
            (c.peek_punct(':') && !peek_op(c, "::")) || c.peek_punct('=');
 }
 
-// A bounded type that came as a fragment starting with `for` (`$t:ty` holding
-// `for<'a> fn(&'a u8)`): syn takes the `for<...>` from inside the group for the
-// predicate and the rest for the type, and the group is gone.
-bool starts_with_grouped_for(const Cursor& c) {
+// The `for<...>` and the bounded type of a predicate. A bounded type that came as a
+// fragment starting with `for` (`$t:ty` holding `for<'a> fn(&'a u8)`) is read through
+// its groups: syn takes the `for<...>` from inside the group for the predicate and the
+// rest for the type, and the group is gone.
+void for_and_type(Cursor& c, TokenStream& out) {
     const TokenStream& s = c.stream();
     std::size_t i = c.pos();
     while (i < c.end() && s[i].is_open(Delimiter::None) && s[i].match > 1) ++i;
-    return i > c.pos() && s[i].is_ident("for");
-}
-
-// The `for<...>` and the bounded type of a predicate, read through such groups.
-void for_and_type(Cursor& c, TokenStream& out) {
-    if (starts_with_grouped_for(c)) {
+    if (i > c.pos() && s[i].is_ident("for")) {
         Cursor::DepthGuard guard(c);
         Cursor inner = c.enter();
         for_and_type(inner, out);
