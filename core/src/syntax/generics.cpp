@@ -37,7 +37,7 @@ void parse_generic_param(Cursor& c, GenericParam& p) {
             if (!c.check_any_ident()) c.fail();
         }
     }
-    p.ident = IdentNode{take(c)};
+    p.ident.token = take(c);
     if (!is_type && !c.check_punct(':')) c.fail();
     if (c.peek_punct(':')) {
         p.colon = take(c);
@@ -46,8 +46,8 @@ void parse_generic_param(Cursor& c, GenericParam& p) {
     }
     if (c.peek_punct('=')) {
         p.eq = take(c);
-        p.default_value = is_type ? std::move(parse_type(c).tokens)
-                                  : std::move(detail::parse_const_argument(c, true).tokens);
+        if (is_type) p.default_value = std::move(parse_type(c).tokens);
+        else p.default_value = std::move(detail::parse_const_argument(c, true).tokens);
     }
 }
 
