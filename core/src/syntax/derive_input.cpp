@@ -46,20 +46,6 @@ void parse_body(Cursor& c, DataNode& data, GenericsNode& generics) {
     c.bump();
 }
 
-// Whether a struct, variant or union has a field named `_`, which rustc refuses itself:
-// the variants' bodies are looked at, then the item's own.
-bool has_field_named_underscore(const DataNode& data) {
-    const std::size_t variants = data.variants.size();
-    for (std::size_t i = 0; i <= variants; ++i) {
-        const FieldsNode& fields = i < variants ? data.variants.items[i].fields : data.fields;
-        if (!fields.is_named()) continue;
-        for (const FieldNode& field : fields.fields()) {
-            if (field.ident && field.ident->token.is_ident("_")) return true;
-        }
-    }
-    return false;
-}
-
 // Editors hand derives half-typed code with its unmatched delimiters as punct
 // tokens (rustc refuses such code before any derive runs): each is a syntax error at
 // itself, in the words the lexer uses for source text.
@@ -114,7 +100,15 @@ ParseInputResult parse_derive_input(const TokenStream& tokens) {
         return result;
     }
     result.node.span = SpanRange{tokens[0].span, tokens[tokens.size() - 1].span};
-    result.reported_by_rustc = derive_input_impl::has_field_named_underscore(result.node.data);
+    // A field named `_`, in a variant's body or the item's own, is refused by rustc itself.
+    const DataNode& data = result.node.data;
+    const std::size_t variants = data.variants.size();
+    for (std::size_t i = 0; i <= variants && !result.reported_by_rustc; ++i) {
+        const FieldsNode& fields = i < variants ? data.variants.items[i].fields : data.fields;
+        if (!fields.is_named()) continue;
+        for (const FieldNode& field : fields.fields())
+            if (field.ident && field.ident->token.is_ident("_")) result.reported_by_rustc = true;
+    }
     return result;
 }
 

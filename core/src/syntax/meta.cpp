@@ -12,13 +12,13 @@ namespace {
 using detail::copy_trees;
 using detail::peek_op;
 
-bool is_bool_word(const Token& t) { return t.is_ident("true") || t.is_ident("false"); }
+constexpr Str kBoolWords[] = {"true"_s, "false"_s, Str()};  // ended by an empty view
 
 // A literal starts here: a literal token, `true`/`false`, or `-` and a number.
 bool peek_lit(const Cursor& c) {
     if (c.at_end()) return false;
     const Token& t = c.peek();
-    if (t.kind == TokenKind::Literal || is_bool_word(t)) return true;
+    if (t.kind == TokenKind::Literal || detail::ident_in(t, kBoolWords)) return true;
     const Token* next = c.peek_nth(1);
     return t.is_punct('-') && next != nullptr && detail::is_number(*next);
 }
@@ -48,7 +48,8 @@ void parse_lit_value(Cursor& c, LitNode& lit) {
 void read_nested(Cursor& c, NestedNode& nested) {
     Cursor::DepthGuard guard(c);
     const Token* next = c.peek_nth(1);
-    const bool bool_key = !c.at_end() && is_bool_word(c.peek()) && next != nullptr && next->is_punct('=');
+    const bool bool_key =
+        !c.at_end() && detail::ident_in(c.peek(), kBoolWords) && next != nullptr && next->is_punct('=');
     const bool group = !c.at_end() && c.peek().is_open(Delimiter::None);
     const bool path_group = group && next != nullptr && (next->is_punct('=') || next->is_open(Delimiter::Parenthesis));
     if (peek_lit(c) && !bool_key) {
