@@ -46,21 +46,6 @@ void parse_body(Cursor& c, DataNode& data, GenericsNode& generics) {
     c.bump();
 }
 
-// Editors hand derives half-typed code with its unmatched delimiters as punct
-// tokens (rustc refuses such code before any derive runs): each is a syntax error at
-// itself, in the words the lexer uses for source text.
-void unmatched_delimiters(const TokenStream& tokens, Vec<ParseError>& errors) {
-    for (const Token& t : tokens.tokens()) {
-        if (t.kind != TokenKind::Punct || t.text.empty()) continue;
-        switch (t.text[0]) {
-            case '(': case ')': case '[': case ']': case '{': case '}':
-                errors.push_back(ParseError{unmatched_delimiter(t.text[0]), SpanRange::of(t.span)});
-                break;
-            default: break;
-        }
-    }
-}
-
 }  // namespace
 }  // namespace derive_input_impl
 
@@ -88,7 +73,18 @@ ParseInputResult parse_derive_input(const TokenStream& tokens) {
                                            SpanRange::of(tokens[deep].span)});
         return result;
     }
-    derive_input_impl::unmatched_delimiters(tokens, result.errors);
+    // Editors hand derives half-typed code with its unmatched delimiters as punct
+    // tokens (rustc refuses such code before any derive runs): each is a syntax error
+    // at itself, in the words the lexer uses for source text.
+    for (const Token& t : tokens.tokens()) {
+        if (t.kind != TokenKind::Punct || t.text.empty()) continue;
+        switch (t.text[0]) {
+            case '(': case ')': case '[': case ']': case '{': case '}':
+                result.errors.push_back(ParseError{unmatched_delimiter(t.text[0]), SpanRange::of(t.span)});
+                break;
+            default: break;
+        }
+    }
     if (!result.errors.empty()) return result;
     try {
         Cursor c(tokens);

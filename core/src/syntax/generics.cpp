@@ -91,27 +91,6 @@ void for_and_type(Cursor& c, TokenStream& out) {
     to_tokens(parse_type(c), out);
 }
 
-// One predicate with its attributes, read into an empty `p`.
-void parse_where_predicate(Cursor& c, WherePredicateNode& p) {
-    p.tokens = detail::parse_outer_attrs(c);
-    if (peek_lifetime(c) && detail::is_punct_at(c, 1, ':')) {
-        // `'a: 'b + 'c`
-        to_tokens(parse_lifetime(c), p.tokens);
-        p.tokens.push(take(c));
-        while (!ends_where_clause(c)) {
-            to_tokens(parse_lifetime(c), p.tokens);
-            if (!c.peek_punct('+')) break;
-            p.tokens.push(take(c));
-        }
-        return;
-    }
-    // `T: Bound`, `for<'a> F: Fn(&'a u8)`
-    for_and_type(c, p.tokens);
-    if (!c.check_punct(':')) c.fail();
-    p.tokens.push(take(c));
-    p.tokens.append(parse_bounds(c));
-}
-
 }  // namespace
 }  // namespace generics_impl
 
@@ -139,8 +118,26 @@ void parse_where_clause(Cursor& c, WhereClauseNode& w) {
         c.fail_here("generic parameters on `where` clauses are reserved for future use");
     while (!ends_where_clause(c)) {
         // Appended as a moved value, as generated bounds are: one append for the list.
+        // Then the predicate's attributes and tokens are read into it.
         w.predicates.push(WherePredicateNode{});
-        parse_where_predicate(c, w.predicates.items.back());
+        TokenStream& p = w.predicates.items.back().tokens;
+        p = detail::parse_outer_attrs(c);
+        if (peek_lifetime(c) && detail::is_punct_at(c, 1, ':')) {
+            // `'a: 'b + 'c`
+            to_tokens(parse_lifetime(c), p);
+            p.push(take(c));
+            while (!ends_where_clause(c)) {
+                to_tokens(parse_lifetime(c), p);
+                if (!c.peek_punct('+')) break;
+                p.push(take(c));
+            }
+        } else {
+            // `T: Bound`, `for<'a> F: Fn(&'a u8)`
+            for_and_type(c, p);
+            if (!c.check_punct(':')) c.fail();
+            p.push(take(c));
+            p.append(parse_bounds(c));
+        }
         if (!c.peek_punct(',')) break;
         w.predicates.push_separator(take(c));
     }
