@@ -11,15 +11,24 @@
 #include "syntax/node.hpp"
 
 namespace quorbet::syntax {
-namespace derive_input_impl {
-namespace {
 
-// The struct, enum or union body after the generics, and the where clause where each
-// kind puts it: `where ... (fields)` is not a tuple struct, a tuple struct's where
-// clause follows its fields.
-void parse_body(Cursor& c, DataNode& data, GenericsNode& generics) {
+void parse_input(Cursor& c, InputNode& node) {
+    parse_outer_attrs(c, node.attrs);
+    parse_visibility(c, node.vis);
+    detail::skip_empty_groups(c);
+    const bool is_struct = c.check_ident("struct");
+    const bool is_enum = !is_struct && c.check_ident("enum");
+    if (!is_struct && !is_enum && !c.check_ident("union")) c.fail();
+    node.data.kind = is_struct ? DataNode::Kind::Struct : is_enum ? DataNode::Kind::Enum : DataNode::Kind::Union;
+    node.data.keyword_token = c.peek();
+    c.bump();
+    parse_ident(c, node.ident);
+    parse_generics(c, node.generics);
+    // The body, and the where clause where each kind puts it: `where ... (fields)` is
+    // not a tuple struct, a tuple struct's where clause follows its fields.
+    DataNode& data = node.data;
     const bool where_first = c.check_ident("where");
-    if (where_first) parse_where_clause(c, generics.where_clause);
+    if (where_first) parse_where_clause(c, node.generics.where_clause);
     if (data.kind == DataNode::Kind::Union) {
         parse_fields(c, FieldsNode::Kind::Named, data.fields);
         return;
@@ -34,7 +43,7 @@ void parse_body(Cursor& c, DataNode& data, GenericsNode& generics) {
     }
     if (!where_first && c.check_group(Delimiter::Parenthesis)) {
         parse_fields(c, FieldsNode::Kind::Unnamed, data.fields);
-        if (c.check_ident("where")) parse_where_clause(c, generics.where_clause);
+        if (c.check_ident("where")) parse_where_clause(c, node.generics.where_clause);
         if (!c.check_punct(';')) c.fail();
     } else if (c.check_group(Delimiter::Brace)) {
         parse_fields(c, FieldsNode::Kind::Named, data.fields);
@@ -44,24 +53,6 @@ void parse_body(Cursor& c, DataNode& data, GenericsNode& generics) {
     }
     data.semi = c.peek();
     c.bump();
-}
-
-}  // namespace
-}  // namespace derive_input_impl
-
-void parse_input(Cursor& c, InputNode& node) {
-    parse_outer_attrs(c, node.attrs);
-    parse_visibility(c, node.vis);
-    detail::skip_empty_groups(c);
-    const bool is_struct = c.check_ident("struct");
-    const bool is_enum = !is_struct && c.check_ident("enum");
-    if (!is_struct && !is_enum && !c.check_ident("union")) c.fail();
-    node.data.kind = is_struct ? DataNode::Kind::Struct : is_enum ? DataNode::Kind::Enum : DataNode::Kind::Union;
-    node.data.keyword_token = c.peek();
-    c.bump();
-    parse_ident(c, node.ident);
-    parse_generics(c, node.generics);
-    derive_input_impl::parse_body(c, node.data, node.generics);
 }
 
 ParseInputResult parse_derive_input(const TokenStream& tokens) {
