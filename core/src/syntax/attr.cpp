@@ -37,14 +37,6 @@ void parse_attr_value(Cursor& c, AttributeNode& attr) {
     attr.args = detail::copy_trees(c.stream(), begin, c.end());
 }
 
-// `=` that is not the start of `==` or `=>`.
-bool peek_eq(const Cursor& c) {
-    if (!c.peek_punct('=')) return false;
-    if (c.peek().spacing != Spacing::Joint) return true;
-    const Token* next = c.peek_nth(1);
-    return next == nullptr || !(next->is_punct('=') || next->is_punct('>'));
-}
-
 bool is_unsafe_word(const Cursor& contents) {
     return contents.peek_ident("unsafe") && contents.peek_nth(1) == nullptr;
 }
@@ -73,7 +65,7 @@ void parse_attr_contents(Cursor& c, AttributeNode& attr) {
         attr.form = AttrForm::Delimited;
         attr.args.append_tree(c.stream(), c.pos());
         c.bump();
-    } else if (c.check_punct('=') && peek_eq(c)) {
+    } else if (c.check_punct('=') && !detail::peek_op(c, "==") && !detail::peek_op(c, "=>")) {
         parse_attr_value(c, attr);
     } else {
         c.fail();
@@ -104,49 +96,29 @@ bool is_prefix_op(const Token& t) {
     return t.is_punct('-') || t.is_punct('&') || t.is_punct('*') || t.is_punct('!') || t.is_punct('?');
 }
 
-// Writes tokens spaced as rustfmt would in the common cases: `a::b`, `f(x, y)`,
-// `a: &'a T`, `Vec<Option<T>>`, `f::<A>()`, `= -1`, `#[...]`.
-class CompactWriter {
-public:
-    void write(const Token& t) {
-        if ((t.kind == TokenKind::Open || t.kind == TokenKind::Close) && t.delimiter == Delimiter::None) return;
-        const bool opens_angle = t.is_punct('<') && (prev_ == nullptr || (!prev_closes_ && (prev_->kind == TokenKind::Ident ||
-                                                                                         prev_->is_punct(':'))));
-        const bool closes_angle = t.is_punct('>') && angles_ > 0 && !(prev_ && prev_joint_);
-        if (prev_ != nullptr && space_before(t, opens_angle, closes_angle)) out_ += ' ';
-        out_ += t.display_text();
-        if (opens_angle) ++angles_;
-        if (closes_angle) --angles_;
-        prev_unary_ = is_prefix_op(t) && (prev_ == nullptr || !(is_word_token(*prev_) || prev_->kind == TokenKind::Close || prev_closes_));
-        before_colon_ = prev_ != nullptr && prev_->is_punct(':') && prev_joint_;
-        prev_ = &t;
-        prev_joint_ = t.kind == TokenKind::Punct && t.spacing == Spacing::Joint;
-        prev_opens_ = opens_angle;
-        prev_closes_ = closes_angle;
-    }
-    [[nodiscard]] String take() && { return std::move(out_); }
-
-private:
-    [[nodiscard]] bool space_before(const Token& t, bool opens_angle, bool closes_angle) const {
-        if (prev_->kind == TokenKind::Open || t.kind == TokenKind::Close || prev_joint_) return false;
-        if (t.is_punct(',') || t.is_punct(';') || t.is_punct(':') || t.is_punct('.') || prev_->is_punct('.'))
-            return false;
-        if (opens_angle || closes_angle || prev_opens_ || prev_unary_) return false;
-        if (before_colon_ && prev_->is_punct(':')) return false;  // after `::`
-        if (t.kind == TokenKind::Open)
-            return !(is_word_token(*prev_) || prev_->is_punct('#') || prev_->is_punct('!') || prev_closes_);
-        return true;
-    }
-
-    String out_;
-    const Token* prev_ = nullptr;
-    bool prev_joint_ = false;
-    bool prev_opens_ = false;   // `prev_` opened angle brackets
-    bool prev_closes_ = false;  // `prev_` closed angle brackets
-    bool prev_unary_ = false;   // `prev_` is a prefix operator: `-1`, `&T`, `?Sized`
-    bool before_colon_ = false; // the token before `prev_` is a joint `:`
-    std::size_t angles_ = 0;
+// What compact_text remembers of the tokens it has written.
+struct CompactState {
+    const Token* prev = nullptr;
+    bool prev_joint = false;
+    bool prev_opens = false;    // `prev` opened angle brackets
+    bool prev_closes = false;   // `prev` closed angle brackets
+    bool prev_unary = false;    // `prev` is a prefix operator: `-1`, `&T`, `?Sized`
+    bool before_colon = false;  // the token before `prev` is a joint `:`
+    std::size_t angles = 0;
 };
+
+// Whether a space goes between `s.prev` and `t`.
+bool space_before(const CompactState& s, const Token& t, bool opens_angle, bool closes_angle) {
+    const Token& prev = *s.prev;
+    if (prev.kind == TokenKind::Open || t.kind == TokenKind::Close || s.prev_joint) return false;
+    if (t.is_punct(',') || t.is_punct(';') || t.is_punct(':') || t.is_punct('.') || prev.is_punct('.'))
+        return false;
+    if (opens_angle || closes_angle || s.prev_opens || s.prev_unary) return false;
+    if (s.before_colon && prev.is_punct(':')) return false;  // after `::`
+    if (t.kind == TokenKind::Open)
+        return !(is_word_token(prev) || prev.is_punct('#') || prev.is_punct('!') || s.prev_closes);
+    return true;
+}
 
 }  // namespace
 }  // namespace attr_impl
@@ -171,13 +143,9 @@ void parse_ident(Cursor& c, IdentNode& ident) {
     Cursor& from = in_group ? grouped : c;
     if (!from.check_any_ident()) c.fail();
     const Token& t = from.peek();
-    if (detail::is_keyword(t)) detail::fail_keyword(from);
+    if (detail::is_keyword(t)) detail::fail_keyword(from, t);
     ident.token = t;
     c.bump();
-}
-
-void detail::fail_keyword(const Cursor& c) {
-    c.fail_here("expected identifier, found keyword `" + c.peek().text + "`");
 }
 
 TokenStream detail::parse_outer_attrs(Cursor& c) {
@@ -215,10 +183,31 @@ String AttributeNode::debug_string() const {
     return compact_text(tokens);
 }
 
+// Tokens spaced as rustfmt would in the common cases: `a::b`, `f(x, y)`, `a: &'a T`,
+// `Vec<Option<T>>`, `f::<A>()`, `= -1`, `#[...]`.
 String compact_text(const TokenStream& tokens) {
-    attr_impl::CompactWriter writer;
-    for (const Token& t : tokens.tokens()) writer.write(t);
-    return std::move(writer).take();
+    using namespace attr_impl;
+    String out;
+    CompactState s;
+    for (const Token& t : tokens.tokens()) {
+        if ((t.kind == TokenKind::Open || t.kind == TokenKind::Close) && t.delimiter == Delimiter::None) continue;
+        const Token* prev = s.prev;
+        const bool opens_angle = t.is_punct('<') && (prev == nullptr || (!s.prev_closes && (prev->kind == TokenKind::Ident ||
+                                                                                            prev->is_punct(':'))));
+        const bool closes_angle = t.is_punct('>') && s.angles > 0 && !(prev && s.prev_joint);
+        if (prev != nullptr && space_before(s, t, opens_angle, closes_angle)) out += ' ';
+        out += t.display_text();
+        if (opens_angle) ++s.angles;
+        if (closes_angle) --s.angles;
+        s.prev_unary = is_prefix_op(t) &&
+                       (prev == nullptr || !(is_word_token(*prev) || prev->kind == TokenKind::Close || s.prev_closes));
+        s.before_colon = prev != nullptr && prev->is_punct(':') && s.prev_joint;
+        s.prev = &t;
+        s.prev_joint = t.kind == TokenKind::Punct && t.spacing == Spacing::Joint;
+        s.prev_opens = opens_angle;
+        s.prev_closes = closes_angle;
+    }
+    return out;
 }
 
 }  // namespace quorbet::syntax

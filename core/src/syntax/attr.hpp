@@ -58,11 +58,6 @@ void parse_outer_attrs(Cursor& c, Vec<AttributeNode>& attrs);
 // keyword `fn`" otherwise.
 void parse_ident(Cursor& c, IdentNode& ident);
 
-namespace detail {
-// That error, at the keyword at the cursor.
-[[noreturn]] void fail_keyword(const Cursor& c);
-}  // namespace detail
-
 void to_tokens(const AttributeNode& attr, TokenStream& out);
 // Defined with the item printers (debug_items.cpp), out of users' builds.
 void to_tokens(const Vec<AttributeNode>& attrs, TokenStream& out);

@@ -7,9 +7,11 @@ namespace quorbet::syntax {
 namespace data_impl {
 namespace {
 
+constexpr Str kRestrictionWords[] = {"crate"_s, "self"_s, "super"_s, Str()};  // ended by an empty view
+
 // `crate`, `self` or `super` as all of a restriction's contents.
 bool is_restriction_word(const Cursor& contents) {
-    return (contents.peek_ident("crate") || contents.peek_ident("self") || contents.peek_ident("super")) &&
+    return !contents.at_end() && detail::ident_in(contents.peek(), kRestrictionWords) &&
            contents.peek_nth(1) == nullptr;
 }
 

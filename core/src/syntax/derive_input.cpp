@@ -11,15 +11,24 @@
 #include "syntax/node.hpp"
 
 namespace quorbet::syntax {
-namespace derive_input_impl {
-namespace {
 
-// The struct, enum or union body after the generics, and the where clause where each
-// kind puts it: `where ... (fields)` is not a tuple struct, a tuple struct's where
-// clause follows its fields.
-void parse_body(Cursor& c, DataNode& data, GenericsNode& generics) {
+void parse_input(Cursor& c, InputNode& node) {
+    parse_outer_attrs(c, node.attrs);
+    parse_visibility(c, node.vis);
+    detail::skip_empty_groups(c);
+    const bool is_struct = c.check_ident("struct");
+    const bool is_enum = !is_struct && c.check_ident("enum");
+    if (!is_struct && !is_enum && !c.check_ident("union")) c.fail();
+    node.data.kind = is_struct ? DataNode::Kind::Struct : is_enum ? DataNode::Kind::Enum : DataNode::Kind::Union;
+    node.data.keyword_token = c.peek();
+    c.bump();
+    parse_ident(c, node.ident);
+    parse_generics(c, node.generics);
+    // The body, and the where clause where each kind puts it: `where ... (fields)` is
+    // not a tuple struct, a tuple struct's where clause follows its fields.
+    DataNode& data = node.data;
     const bool where_first = c.check_ident("where");
-    if (where_first) parse_where_clause(c, generics.where_clause);
+    if (where_first) parse_where_clause(c, node.generics.where_clause);
     if (data.kind == DataNode::Kind::Union) {
         parse_fields(c, FieldsNode::Kind::Named, data.fields);
         return;
@@ -34,7 +43,7 @@ void parse_body(Cursor& c, DataNode& data, GenericsNode& generics) {
     }
     if (!where_first && c.check_group(Delimiter::Parenthesis)) {
         parse_fields(c, FieldsNode::Kind::Unnamed, data.fields);
-        if (c.check_ident("where")) parse_where_clause(c, generics.where_clause);
+        if (c.check_ident("where")) parse_where_clause(c, node.generics.where_clause);
         if (!c.check_punct(';')) c.fail();
     } else if (c.check_group(Delimiter::Brace)) {
         parse_fields(c, FieldsNode::Kind::Named, data.fields);
@@ -46,53 +55,6 @@ void parse_body(Cursor& c, DataNode& data, GenericsNode& generics) {
     c.bump();
 }
 
-// Whether a struct, variant or union has a field named `_`, which rustc refuses itself:
-// the variants' bodies are looked at, then the item's own.
-bool has_field_named_underscore(const DataNode& data) {
-    const std::size_t variants = data.variants.size();
-    for (std::size_t i = 0; i <= variants; ++i) {
-        const FieldsNode& fields = i < variants ? data.variants.items[i].fields : data.fields;
-        if (!fields.is_named()) continue;
-        for (const FieldNode& field : fields.fields()) {
-            if (field.ident && field.ident->token.is_ident("_")) return true;
-        }
-    }
-    return false;
-}
-
-// Editors hand derives half-typed code with its unmatched delimiters as punct
-// tokens (rustc refuses such code before any derive runs): each is a syntax error at
-// itself, in the words the lexer uses for source text.
-void unmatched_delimiters(const TokenStream& tokens, Vec<ParseError>& errors) {
-    for (const Token& t : tokens.tokens()) {
-        if (t.kind != TokenKind::Punct || t.text.empty()) continue;
-        switch (t.text[0]) {
-            case '(': case ')': case '[': case ']': case '{': case '}':
-                errors.push_back(ParseError{unmatched_delimiter(t.text[0]), SpanRange::of(t.span)});
-                break;
-            default: break;
-        }
-    }
-}
-
-}  // namespace
-}  // namespace derive_input_impl
-
-void parse_input(Cursor& c, InputNode& node) {
-    parse_outer_attrs(c, node.attrs);
-    parse_visibility(c, node.vis);
-    detail::skip_empty_groups(c);
-    const bool is_struct = c.check_ident("struct");
-    const bool is_enum = !is_struct && c.check_ident("enum");
-    if (!is_struct && !is_enum && !c.check_ident("union")) c.fail();
-    node.data.kind = is_struct ? DataNode::Kind::Struct : is_enum ? DataNode::Kind::Enum : DataNode::Kind::Union;
-    node.data.keyword_token = c.peek();
-    c.bump();
-    parse_ident(c, node.ident);
-    parse_generics(c, node.generics);
-    derive_input_impl::parse_body(c, node.data, node.generics);
-}
-
 ParseInputResult parse_derive_input(const TokenStream& tokens) {
     ParseInputResult result;
     const std::size_t deep = tokens.first_open_deeper_than(kMaxNesting);
@@ -102,7 +64,18 @@ ParseInputResult parse_derive_input(const TokenStream& tokens) {
                                            SpanRange::of(tokens[deep].span)});
         return result;
     }
-    derive_input_impl::unmatched_delimiters(tokens, result.errors);
+    // Editors hand derives half-typed code with its unmatched delimiters as punct
+    // tokens (rustc refuses such code before any derive runs): each is a syntax error
+    // at itself, in the words the lexer uses for source text.
+    for (const Token& t : tokens.tokens()) {
+        if (t.kind != TokenKind::Punct || t.text.empty()) continue;
+        switch (t.text[0]) {
+            case '(': case ')': case '[': case ']': case '{': case '}':
+                result.errors.push_back(ParseError{unmatched_delimiter(t.text[0]), SpanRange::of(t.span)});
+                break;
+            default: break;
+        }
+    }
     if (!result.errors.empty()) return result;
     try {
         Cursor c(tokens);
@@ -114,7 +87,15 @@ ParseInputResult parse_derive_input(const TokenStream& tokens) {
         return result;
     }
     result.node.span = SpanRange{tokens[0].span, tokens[tokens.size() - 1].span};
-    result.reported_by_rustc = derive_input_impl::has_field_named_underscore(result.node.data);
+    // A field named `_`, in a variant's body or the item's own, is refused by rustc itself.
+    const DataNode& data = result.node.data;
+    const std::size_t variants = data.variants.size();
+    for (std::size_t i = 0; i <= variants && !result.reported_by_rustc; ++i) {
+        const FieldsNode& fields = i < variants ? data.variants.items[i].fields : data.fields;
+        if (!fields.is_named()) continue;
+        for (const FieldNode& field : fields.fields())
+            if (field.ident && field.ident->token.is_ident("_")) result.reported_by_rustc = true;
+    }
     return result;
 }
 

@@ -33,11 +33,11 @@ void parse_generic_param(Cursor& c, GenericParam& p) {
         p.const_token = take(c);
         if (c.at_end() || !detail::is_plain_ident(c.peek())) {
             if (!c.at_end() && c.peek().kind == TokenKind::Ident)
-                detail::fail_keyword(c);
+                detail::fail_keyword(c, c.peek());
             if (!c.check_any_ident()) c.fail();
         }
     }
-    p.ident = IdentNode{take(c)};
+    p.ident.token = take(c);
     if (!is_type && !c.check_punct(':')) c.fail();
     if (c.peek_punct(':')) {
         p.colon = take(c);
@@ -71,19 +71,15 @@ bool ends_where_clause(const Cursor& c) {
            (c.peek_punct(':') && !peek_op(c, "::")) || c.peek_punct('=');
 }
 
-// A bounded type that came as a fragment starting with `for` (`$t:ty` holding
-// `for<'a> fn(&'a u8)`): syn takes the `for<...>` from inside the group for the
-// predicate and the rest for the type, and the group is gone.
-bool starts_with_grouped_for(const Cursor& c) {
+// The `for<...>` and the bounded type of a predicate. A bounded type that came as a
+// fragment starting with `for` (`$t:ty` holding `for<'a> fn(&'a u8)`) is read through
+// its groups: syn takes the `for<...>` from inside the group for the predicate and the
+// rest for the type, and the group is gone.
+void for_and_type(Cursor& c, TokenStream& out) {
     const TokenStream& s = c.stream();
     std::size_t i = c.pos();
     while (i < c.end() && s[i].is_open(Delimiter::None) && s[i].match > 1) ++i;
-    return i > c.pos() && s[i].is_ident("for");
-}
-
-// The `for<...>` and the bounded type of a predicate, read through such groups.
-void for_and_type(Cursor& c, TokenStream& out) {
-    if (starts_with_grouped_for(c)) {
+    if (i > c.pos() && s[i].is_ident("for")) {
         Cursor::DepthGuard guard(c);
         Cursor inner = c.enter();
         for_and_type(inner, out);
@@ -93,27 +89,6 @@ void for_and_type(Cursor& c, TokenStream& out) {
     }
     if (c.peek_ident("for")) detail::parse_bound_lifetimes(c, out);
     detail::write_type(c, out, nullptr, AllowPlus::Yes);
-}
-
-// One predicate with its attributes, read into an empty `p`.
-void parse_where_predicate(Cursor& c, WherePredicateNode& p) {
-    p.tokens = detail::parse_outer_attrs(c);
-    if (peek_lifetime(c) && detail::is_punct_at(c, 1, ':')) {
-        // `'a: 'b + 'c`
-        write_lifetime(c, p.tokens);
-        p.tokens.push(take(c));
-        while (!ends_where_clause(c)) {
-            write_lifetime(c, p.tokens);
-            if (!c.peek_punct('+')) break;
-            p.tokens.push(take(c));
-        }
-        return;
-    }
-    // `T: Bound`, `for<'a> F: Fn(&'a u8)`
-    for_and_type(c, p.tokens);
-    if (!c.check_punct(':')) c.fail();
-    p.tokens.push(take(c));
-    p.tokens.append(parse_bounds(c));
 }
 
 }  // namespace
@@ -143,8 +118,26 @@ void parse_where_clause(Cursor& c, WhereClauseNode& w) {
         c.fail_here("generic parameters on `where` clauses are reserved for future use");
     while (!ends_where_clause(c)) {
         // Appended as a moved value, as generated bounds are: one append for the list.
+        // Then the predicate's attributes and tokens are read into it.
         w.predicates.push(WherePredicateNode{});
-        parse_where_predicate(c, w.predicates.items.back());
+        TokenStream& p = w.predicates.items.back().tokens;
+        p = detail::parse_outer_attrs(c);
+        if (peek_lifetime(c) && detail::is_punct_at(c, 1, ':')) {
+            // `'a: 'b + 'c`
+            write_lifetime(c, p);
+            p.push(take(c));
+            while (!ends_where_clause(c)) {
+                write_lifetime(c, p);
+                if (!c.peek_punct('+')) break;
+                p.push(take(c));
+            }
+        } else {
+            // `T: Bound`, `for<'a> F: Fn(&'a u8)`
+            for_and_type(c, p);
+            if (!c.check_punct(':')) c.fail();
+            p.push(take(c));
+            p.append(parse_bounds(c));
+        }
         if (!c.peek_punct(',')) break;
         w.predicates.push_separator(take(c));
     }

@@ -7,18 +7,6 @@
 #include "base/maybe.hpp"
 
 namespace quorbet::syntax {
-// ---- printing ----
-namespace generics_print_impl {
-namespace {
-
-void push_colon(const Maybe<Token>& colon, TokenStream& out) {
-    if (colon) out.push(*colon);
-    else out.push_punct(':', Spacing::Alone, Span::call_site());
-}
-
-}  // namespace
-}  // namespace generics_print_impl
-
 void add_trait_bound(TypeParamNode& param, const PathNode& bound) {
     if (!param.colon) param.colon = Token::punct(':', Spacing::Alone, Span::call_site());
     const TokenStream& b = param.bounds;
@@ -43,7 +31,8 @@ void to_tokens(const GenericParam& p, TokenStream& out, ParamStyle style) {
     if (p.is_type()) {
         to_tokens(p.ident, out);
         if (!p.bounds.empty()) {
-            generics_print_impl::push_colon(p.colon, out);
+            if (p.colon) out.push(*p.colon);
+            else out.push_punct(':', Spacing::Alone, Span::call_site());
             out.append(p.bounds);
         }
     } else {
@@ -64,22 +53,22 @@ void to_tokens(const GenericsNode& g, TokenStream& out, ParamStyle style) {
     if (g.params.empty()) return;
     if (g.lt) out.push(*g.lt);
     else out.push_punct('<', Spacing::Alone, Span::call_site());
+    // The lifetimes in the first pass, the other parameters in the second.
     const auto& params = g.params;
     bool trailing_or_empty = true;
-    for (std::size_t i = 0; i < params.items.size(); ++i) {
-        if (!params.items[i].is_lifetime()) continue;
-        to_tokens(params.items[i], out, style);
-        trailing_or_empty = i < params.separators.size();
-        if (trailing_or_empty) out.push(params.separators[i]);
-    }
-    for (std::size_t i = 0; i < params.items.size(); ++i) {
-        if (params.items[i].is_lifetime()) continue;
-        if (!trailing_or_empty) {
-            out.push_punct(',', Spacing::Alone, Span::call_site());
-            trailing_or_empty = true;
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool lifetimes = pass == 0;
+        for (std::size_t i = 0; i < params.items.size(); ++i) {
+            if (params.items[i].is_lifetime() != lifetimes) continue;
+            if (!trailing_or_empty) {
+                out.push_punct(',', Spacing::Alone, Span::call_site());
+                trailing_or_empty = true;
+            }
+            to_tokens(params.items[i], out, style);
+            const bool separated = i < params.separators.size();
+            if (separated) out.push(params.separators[i]);
+            if (lifetimes) trailing_or_empty = separated;
         }
-        to_tokens(params.items[i], out, style);
-        if (i < params.separators.size()) out.push(params.separators[i]);
     }
     if (g.gt) out.push(*g.gt);
     else out.push_punct('>', Spacing::Alone, Span::call_site());

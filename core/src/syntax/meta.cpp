@@ -12,13 +12,13 @@ namespace {
 using detail::copy_trees;
 using detail::peek_op;
 
-bool is_bool_word(const Token& t) { return t.is_ident("true") || t.is_ident("false"); }
+constexpr Str kBoolWords[] = {"true"_s, "false"_s, Str()};  // ended by an empty view
 
 // A literal starts here: a literal token, `true`/`false`, or `-` and a number.
 bool peek_lit(const Cursor& c) {
     if (c.at_end()) return false;
     const Token& t = c.peek();
-    if (t.kind == TokenKind::Literal || is_bool_word(t)) return true;
+    if (t.kind == TokenKind::Literal || detail::ident_in(t, kBoolWords)) return true;
     const Token* next = c.peek_nth(1);
     return t.is_punct('-') && next != nullptr && detail::is_number(*next);
 }
@@ -48,7 +48,8 @@ void parse_lit_value(Cursor& c, LitNode& lit) {
 void read_nested(Cursor& c, NestedNode& nested) {
     Cursor::DepthGuard guard(c);
     const Token* next = c.peek_nth(1);
-    const bool bool_key = !c.at_end() && is_bool_word(c.peek()) && next != nullptr && next->is_punct('=');
+    const bool bool_key =
+        !c.at_end() && detail::ident_in(c.peek(), kBoolWords) && next != nullptr && next->is_punct('=');
     const bool group = !c.at_end() && c.peek().is_open(Delimiter::None);
     const bool path_group = group && next != nullptr && (next->is_punct('=') || next->is_open(Delimiter::Parenthesis));
     if (peek_lit(c) && !bool_key) {
@@ -115,42 +116,33 @@ void parse_meta(Cursor& c, MetaNode& meta) {
     }
 }
 
-namespace meta_impl {
-namespace {
-
-// The attribute's path and arguments, read into an empty `meta`.
-void meta_of_args(const AttributeNode& attr, MetaNode& meta) {
-    // Built as a copy and moved in, like every other path, rather than through a copy
-    // assignment compiled for this one place (the value's tokens are appended so too).
-    meta.name = PathNode(attr.path);
-    if (attr.path_group) meta.path_group = *attr.path_group;
-    if (attr.form == AttrForm::Delimited) {
-        Cursor outer(attr.args);
-        if (attr.args[0].delimiter != Delimiter::Parenthesis) {
-            (void)outer.check_group(Delimiter::Parenthesis);
-            outer.fail();
-        }
-        meta.form = MetaNode::Form::List;
-        meta.punct = attr.args[0];
-        Cursor inside = outer.enter();
-        read_nested_list(inside, meta.nested);
-    } else if (attr.form == AttrForm::NameValue) {
-        Cursor value(attr.args, attr.bracket.span);
-        meta.form = MetaNode::Form::NameValue;
-        meta.punct = attr.eq;
-        parse_lit_value(value, meta.lit);
-        if (!value.at_end()) value.fail();
-        meta.lit_tokens.append(attr.args);
-    }
-}
-
-}  // namespace
-}  // namespace meta_impl
-
 MetaResult parse_meta_from_attribute(const AttributeNode& attr) {
     MetaResult result;
     try {
-        meta_impl::meta_of_args(attr, result.meta.emplace());
+        // The attribute's path and arguments, read into an empty `meta`.
+        MetaNode& meta = result.meta.emplace();
+        // Built as a copy and moved in, like every other path, rather than through a copy
+        // assignment compiled for this one place (the value's tokens are appended so too).
+        meta.name = PathNode(attr.path);
+        if (attr.path_group) meta.path_group = *attr.path_group;
+        if (attr.form == AttrForm::Delimited) {
+            Cursor outer(attr.args);
+            if (attr.args[0].delimiter != Delimiter::Parenthesis) {
+                (void)outer.check_group(Delimiter::Parenthesis);
+                outer.fail();
+            }
+            meta.form = MetaNode::Form::List;
+            meta.punct = attr.args[0];
+            Cursor inside = outer.enter();
+            meta_impl::read_nested_list(inside, meta.nested);
+        } else if (attr.form == AttrForm::NameValue) {
+            Cursor value(attr.args, attr.bracket.span);
+            meta.form = MetaNode::Form::NameValue;
+            meta.punct = attr.eq;
+            meta_impl::parse_lit_value(value, meta.lit);
+            if (!value.at_end()) value.fail();
+            meta.lit_tokens.append(attr.args);
+        }
     } catch (ParseFailure& failure) {
         result.meta = nothing;
         result.error = std::move(failure.error());

@@ -46,6 +46,13 @@ bool parse_text(bool is_string, Str text, SpanRange span, PathNode* path, WhereC
     }
 }
 
+// The where clause of `text`, parsed in place; absent when it does not parse.
+ParsedStr<WhereClauseNode> where_clause_of(bool is_string, Str text, SpanRange span) {
+    ParsedStr<WhereClauseNode> r;
+    if (!parse_text(is_string, text, span, nullptr, &r.value.emplace(), r.error)) r.value = nothing;
+    return r;
+}
+
 }  // namespace
 }  // namespace parse_str_impl
 
@@ -53,28 +60,18 @@ ParsedStr<PathNode> parse_path_str(const LitNode& lit) {
     using namespace parse_str_impl;
     ParsedStr<PathNode> r;
     const Maybe<String> text = lit.string_value();
-    PathNode path;
-    if (parse_text(text.has_value(), text ? Str(*text) : Str(), lit.span, &path, nullptr, r.error))
-        r.value = std::move(path);
+    if (!parse_text(text.has_value(), text ? Str(*text) : Str(), lit.span, &r.value.emplace(), nullptr, r.error))
+        r.value = nothing;
     return r;
 }
 
 ParsedStr<WhereClauseNode> parse_where_clause_str(Str text, SpanRange span) {
-    using namespace parse_str_impl;
-    ParsedStr<WhereClauseNode> r;
-    WhereClauseNode clause;
-    if (parse_text(true, text, span, nullptr, &clause, r.error)) r.value = std::move(clause);
-    return r;
+    return parse_str_impl::where_clause_of(true, text, span);
 }
 
 ParsedStr<WhereClauseNode> parse_where_clause_str(const LitNode& lit) {
-    using namespace parse_str_impl;
-    ParsedStr<WhereClauseNode> r;
     const Maybe<String> text = lit.string_value();
-    WhereClauseNode clause;
-    if (parse_text(text.has_value(), text ? Str(*text) : Str(), lit.span, nullptr, &clause, r.error))
-        r.value = std::move(clause);
-    return r;
+    return parse_str_impl::where_clause_of(text.has_value(), text ? Str(*text) : Str(), lit.span);
 }
 
 ParsedStr<Vec<WherePredicateNode>> parse_where_predicates_str(const LitNode& lit) {
