@@ -26,7 +26,8 @@ FromDeriveInputImpl::FromDeriveInputImpl(const model::FromDeriveInput& request)
     add_magic(request.vis, "__di . vis . clone ( )");
     add_attrs_magic(request.outer.attrs);
     add_body_magic(request.data, "::quorbet::ast::Data::try_from ( & __di . data )");
-    if (request.supports) set_validation(shape_tokens(*request.supports), "__validate_body ( & __di . data )");
+    if (request.supports)
+        codegen::to_tokens(*request.supports, set_validation("__validate_body ( & __di . data )"));
 }
 
 void FromDeriveInputImpl::to_tokens(syntax::TokenStream& out) const {

@@ -56,10 +56,10 @@ public:
     void add_attrs_magic(const Maybe<syntax::IdentNode>& name);
     // Placed after the walk and the missing checks: the function of `supports(...)`,
     // and its call on the node, `__validate_body ( & __di . data )`, whose error is
-    // gathered.
-    void set_validation(syntax::TokenStream check, Str call) {
-        check_ = std::move(check);
+    // gathered. Returns the stream the function is written into, in place.
+    [[nodiscard]] syntax::TokenStream& set_validation(Str call) {
         check_call_ = call;
+        return check_;
     }
 
     // A tuple struct of one field, which hands the node to the wrapped type.
