@@ -57,11 +57,9 @@ void NodeReaderImpl::missing_checks(const AttrWalk& w, TokenStream& out) const {
     const ast::Fields<model::Field>* fields = item_.data.as_struct();
     if (fields == nullptr) return;
     const bool guarded = keeps_broken(w);
-    TokenStream at;
-    if (keeps_first(w)) at << ". with_span ( & __first )";
-    if (!kind_.node_ident.empty()) at << ". with_span ( &" << kind_.node_ident << ")";
+    const Str at = keeps_first(w) ? ". with_span ( & __first )"_s : Str();
     for (const model::Field& f : fields->fields) {
-        codegen::to_tokens(CheckMissing{f, guarded && !f.attribute, at}, out);
+        codegen::to_tokens(CheckMissing{f, guarded && !f.attribute, at, kind_.node_ident}, out);
     }
 }
 

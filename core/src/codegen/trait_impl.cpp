@@ -21,7 +21,7 @@ void local_declarations(const model::Container& item, bool force_immutable, Toke
 }
 
 void require_fields(const model::Container& item, TokenStream& out) {
-    if (const ast::Fields<model::Field>* fields = item.data.as_struct()) all_missing_checks(*fields, {}, out);
+    if (const ast::Fields<model::Field>* fields = item.data.as_struct()) all_missing_checks(*fields, Str(), out);
 }
 
 void fallback_decl(const model::Container& item, TokenStream& out) {
