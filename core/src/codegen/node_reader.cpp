@@ -21,16 +21,8 @@ NodeReaderImpl::NodeReaderImpl(const NodeReaderKind& kind, const model::NodeRead
     : kind_(kind), item_(outer.container), attr_names_(outer.attr_names),
       forward_attrs_(outer.forward_attrs ? &*outer.forward_attrs : nullptr), from_ident_(outer.from_ident) {}
 
-void NodeReaderImpl::add_magic(const Maybe<syntax::IdentNode>& name, Str expression) {
-    if (name) magic_.push_back({&*name, expression, MagicInit::Read::Plain});
-}
-
-void NodeReaderImpl::add_fallible_magic(const Maybe<syntax::IdentNode>& name, Str expression) {
-    if (name) magic_.push_back({&*name, expression, MagicInit::Read::Fallible});
-}
-
-void NodeReaderImpl::add_body_magic(const Maybe<syntax::IdentNode>& name, Str expression) {
-    if (name) magic_.push_back({&*name, expression, MagicInit::Read::Body});
+void NodeReaderImpl::add_magic(const Maybe<syntax::IdentNode>& name, Str expression, MagicInit::Read read) {
+    if (name) magic_.push_back({&*name, expression, read});
 }
 
 void NodeReaderImpl::add_attrs_magic(const Maybe<syntax::IdentNode>& name) {

@@ -45,12 +45,10 @@ public:
     // generator adds their magic fields in its own order. Borrows `outer`.
     NodeReaderImpl(const NodeReaderKind& kind, const model::NodeReader& outer);
 
-    // Magic fields, in their fixed order; absent ones are skipped.
-    void add_magic(const Maybe<syntax::IdentNode>& name, Str expression);
-    // A magic field built from a `Result`, whose error is gathered with the others.
-    void add_fallible_magic(const Maybe<syntax::IdentNode>& name, Str expression);
-    // The same for one read from the body, which the shape check guards.
-    void add_body_magic(const Maybe<syntax::IdentNode>& name, Str expression);
+    // Magic fields, in their fixed order; absent ones are skipped. A `Fallible` one is
+    // built from a `Result`, whose error is gathered with the others; a `Body` one too,
+    // read from the body, which the shape check guards.
+    void add_magic(const Maybe<syntax::IdentNode>& name, Str expression, MagicInit::Read read = MagicInit::Read::Plain);
     // The `attrs` magic field, built from `__fwd_attrs`, which the walk then declares
     // even when it walks nothing.
     void add_attrs_magic(const Maybe<syntax::IdentNode>& name);
