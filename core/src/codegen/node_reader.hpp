@@ -88,7 +88,10 @@ private:
     const model::ForwardAttrs* forward_attrs_ = nullptr;
     bool from_ident_ = false;
     bool has_attrs_field_ = false;
-    Vec<MagicInit> magic_;
+    // At most one of each kind of magic field a derive has: `FromDeriveInput`'s five.
+    static constexpr std::size_t kMaxMagic = 5;
+    MagicInit magic_[kMaxMagic] = {};
+    std::size_t magic_count_ = 0;
     syntax::TokenStream check_;
     Str check_call_;
 };
