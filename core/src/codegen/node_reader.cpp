@@ -51,8 +51,9 @@ void NodeReaderImpl::open_function(TokenStream& out) const {
 void NodeReaderImpl::missing_checks(const AttrWalk& w, TokenStream& out) const {
     const ast::Fields<model::Field>* fields = item_.data.as_struct();
     if (fields == nullptr) return;
-    const bool guarded = keeps_broken(w);
-    const Str at = keeps_first(w) ? ". with_span ( & __first )"_s : Str();
+    const WalkKeeps keeps = walk_keeps(w);
+    const bool guarded = keeps.broken;
+    const Str at = keeps.first ? ". with_span ( & __first )"_s : Str();
     for (const model::Field& f : fields->fields) {
         codegen::to_tokens(CheckMissing{f, guarded && !f.attribute, at, kind_.node_ident}, out);
     }
