@@ -12,19 +12,13 @@ namespace quorbet::from_meta {
 
 namespace detail {
 
-Error Refusals::from_word() { return Error::unsupported_format("word"); }
-Error Refusals::from_list(const Vec<syntax::NestedNode>&) { return Error::unsupported_format("list"); }
-Error Refusals::from_string(Str) { return Error::unexpected_type("string"); }
-Error Refusals::from_char(char32_t) { return Error::unexpected_type("char"); }
-Error Refusals::from_bool(bool) { return Error::unexpected_type("bool"); }
-
 Error Route::refusal() const {
     switch (op) {
-        case Op::Word: return Refusals::from_word();
-        case Op::List: return Refusals::from_list(*items);
-        case Op::String: return Refusals::from_string(text);
-        case Op::Char: return Refusals::from_char(ch);
-        case Op::Bool: return Refusals::from_bool(flag);
+        case Op::Word: return Error::unsupported_format("word");
+        case Op::List: return Error::unsupported_format("list");
+        case Op::String: return Error::unexpected_type("string");
+        case Op::Char: return Error::unexpected_type("char");
+        case Op::Bool: return Error::unexpected_type("bool");
         case Op::BadString: return Error::unknown_lit_str_value(*lit);
         case Op::Value:
         case Op::LitType: break;

@@ -37,9 +37,10 @@ struct FromMeta;
 
 namespace detail {
 
-// The defaults of the five leaf operations: each rejects with its error. They return
-// `Error`, not `Result<T>`, so they are compiled once, and so the dispatch can tell an
-// override (which returns `Result<T>`) from a default at compile time.
+// The defaults of the five leaf operations, declared only. They return `Error`, not
+// `Result<T>`, so that the dispatch can tell an override (which returns `Result<T>`)
+// from a default at compile time; it never calls a default, the route building the
+// refusal instead, so they have no bodies to compile (a direct call does not link).
 struct Refusals {
     [[nodiscard]] static Error from_word();
     [[nodiscard]] static Error from_list(const Vec<syntax::NestedNode>& items);
