@@ -12,34 +12,24 @@ namespace quorbet::from_meta {
 
 namespace detail {
 
-Error Refusals::from_word() { return Error::unsupported_format("word"); }
-Error Refusals::from_list(const Vec<syntax::NestedNode>&) { return Error::unsupported_format("list"); }
-Error Refusals::from_string(Str) { return Error::unexpected_type("string"); }
-Error Refusals::from_char(char32_t) { return Error::unexpected_type("char"); }
-Error Refusals::from_bool(bool) { return Error::unexpected_type("bool"); }
-
 Error Route::refusal() const {
-    Error error = [&] {
-        switch (op) {
-            case Op::Word: return Refusals::from_word();
-            case Op::List: return Refusals::from_list(*items);
-            case Op::String: return Refusals::from_string(text);
-            case Op::Char: return Refusals::from_char(ch);
-            case Op::Bool: return Refusals::from_bool(flag);
-            case Op::BadString: return Error::unknown_lit_str_value(*lit);
-            case Op::Value:
-            case Op::LitType: break;
-        }
-        return Error::unexpected_lit_type(*lit);
-    }();
-    return std::move(error).with_span(span);
+    switch (op) {
+        case Op::Word: return Error::unsupported_format("word");
+        case Op::List: return Error::unsupported_format("list");
+        case Op::String: return Error::unexpected_type("string");
+        case Op::Char: return Error::unexpected_type("char");
+        case Op::Bool: return Error::unexpected_type("bool");
+        case Op::BadString: return Error::unknown_lit_str_value(*lit);
+        case Op::Value:
+        case Op::LitType: break;
+    }
+    return Error::unexpected_lit_type(*lit);
 }
 
-Route route_meta(const syntax::MetaNode& item, Accepts accepts) {
+void route_meta(const syntax::MetaNode& item, Accepts accepts, Route& route) {
     if (const syntax::MetaNameValue* name_value = item.as_name_value()) {
-        if (!accepts.value) return route_lit(name_value->lit);
+        if (!accepts.value) return route_lit(name_value->lit, route);
     }
-    Route route;
     route.span = item.span_range();
     if (const syntax::MetaList* list = item.as_list()) {
         route.op = Route::Op::List;
@@ -50,42 +40,39 @@ Route route_meta(const syntax::MetaNode& item, Accepts accepts) {
     } else {
         route.op = Route::Op::Word;
     }
-    return route;
 }
 
-Route route_lit(const syntax::LitNode& lit) {
-    Route route;
+void route_lit(const syntax::LitNode& lit, Route& route) {
     route.span = lit.span_range();
     route.lit = &lit;
+    route.op = Route::Op::LitType;
     switch (lit.kind) {
         case syntax::LitKind::Str: {
             Maybe<String> text = lit.string_value();
             if (!text) {
                 route.op = Route::Op::BadString;
-                return route;
+                return;
             }
             route.op = Route::Op::String;
             route.text = std::move(*text);
-            return route;
+            return;
         }
         case syntax::LitKind::Char: {
             const Maybe<char32_t> value = lit.char_value();
-            if (!value) break;
+            if (!value) return;
             route.op = Route::Op::Char;
             route.ch = *value;
-            return route;
+            return;
         }
         case syntax::LitKind::Bool: {
             const Maybe<bool> value = lit.bool_value();
-            if (!value) break;
+            if (!value) return;
             route.op = Route::Op::Bool;
             route.flag = *value;
-            return route;
+            return;
         }
-        default: break;
+        default: return;
     }
-    route.op = Route::Op::LitType;
-    return route;
 }
 
 }  // namespace detail

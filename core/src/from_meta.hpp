@@ -37,9 +37,10 @@ struct FromMeta;
 
 namespace detail {
 
-// The defaults of the five leaf operations: each rejects with its error. They return
-// `Error`, not `Result<T>`, so they are compiled once, and so the dispatch can tell an
-// override (which returns `Result<T>`) from a default at compile time.
+// The defaults of the five leaf operations, declared only. They return `Error`, not
+// `Result<T>`, so that the dispatch can tell an override (which returns `Result<T>`)
+// from a default at compile time; it never calls a default, the route building the
+// refusal instead, so they have no bodies to compile (a direct call does not link).
 struct Refusals {
     [[nodiscard]] static Error from_word();
     [[nodiscard]] static Error from_list(const Vec<syntax::NestedNode>& items);
@@ -58,9 +59,9 @@ struct Accepts {
 // or the literal's kind calls for, with its argument. Where the conversion does not
 // override that operation, or the literal cannot be read (`BadString`, a string that
 // does not unescape; `LitType`, a literal of no readable kind), the route leads to its
-// refusal, built only then. The operation's error is spanned at `span` unless it has
-// one. Worked out out of line, so each conversion keeps only the calls of what it
-// overrides.
+// refusal, built only then. The caller spans the operation's error at `span` unless it
+// has one. Worked out out of line and filled in place, so each conversion keeps only
+// the calls of what it overrides.
 struct Route {
     enum class Op { Word, List, Value, String, Char, Bool, BadString, LitType } op = Op::LitType;
     const Vec<syntax::NestedNode>* items = nullptr;
@@ -70,14 +71,14 @@ struct Route {
     bool flag = false;
     syntax::SpanRange span;
 
-    // The default's error for the operation, spanned at `span`.
+    // The default's error for the operation, not spanned yet.
     [[nodiscard]] Error refusal() const;
 };
 // By the form: a word, a list, or a name-value's literal, for `from_value` or, where
 // the conversion has none, by the literal's kind (spanned at the literal).
-[[nodiscard]] Route route_meta(const syntax::MetaNode& item, Accepts accepts);
+void route_meta(const syntax::MetaNode& item, Accepts accepts, Route& route);
 // By the literal kind: a string, a char or a bool literal.
-[[nodiscard]] Route route_lit(const syntax::LitNode& lit);
+void route_lit(const syntax::LitNode& lit, Route& route);
 
 }  // namespace detail
 
@@ -132,7 +133,8 @@ template <class T>
     if constexpr (detail::accepts_of<T>.value) {
         return FromMeta<T>::from_value(lit);
     } else {
-        detail::Route route = detail::route_lit(lit);
+        detail::Route route;
+        detail::route_lit(lit, route);
         Result<T> result = FromMeta<T>::follow(route);
         result.span_error(route.span);
         return result;
@@ -141,7 +143,8 @@ template <class T>
 
 template <class T>
 Result<T> FromMetaDefaults<T>::from_meta(const syntax::MetaNode& item) {
-    detail::Route route = detail::route_meta(item, detail::accepts_of<T>);
+    detail::Route route;
+    detail::route_meta(item, detail::accepts_of<T>, route);
     Result<T> result = follow(route);
     result.span_error(route.span);
     return result;

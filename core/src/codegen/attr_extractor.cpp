@@ -9,40 +9,19 @@ namespace quorbet::codegen {
 
 using syntax::TokenStream;
 
-namespace {
-
-// Whether some field reads a whole attribute: it has an arm after the parse arm.
-bool reads_whole_attributes(const AttrWalk& walk) {
+WalkKeeps walk_keeps(const AttrWalk& walk) {
+    WalkKeeps keeps{false, false, false};
     const ast::Fields<model::Field>* fields = walk.item.data.as_struct();
-    if (fields == nullptr) return false;
-    for (const model::Field& f : fields->fields) {
-        if (f.attribute && !f.is_skipped()) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-// Only a struct's fields count; an enum has none here.
-bool keeps_first(const AttrWalk& walk) {
-    const ast::Fields<model::Field>* fields = walk.item.data.as_struct();
-    if (fields == nullptr) return false;
-    bool reads = !walk.attr_names.paths().empty();
+    if (fields == nullptr) return keeps;
+    const bool parses = !walk.attr_names.paths().empty();
     bool required = false;
     for (const model::Field& f : fields->fields) {
-        reads = reads || (f.attribute && !f.is_skipped());
+        keeps.whole = keeps.whole || (f.attribute && !f.is_skipped());
         required = required || f.required();
+        keeps.broken = keeps.broken || (parses && f.required() && !f.attribute);
     }
-    return reads && required;
-}
-
-bool keeps_broken(const AttrWalk& walk) {
-    const ast::Fields<model::Field>* fields = walk.item.data.as_struct();
-    if (fields == nullptr || walk.attr_names.paths().empty()) return false;
-    for (const model::Field& f : fields->fields) {
-        if (f.required() && !f.attribute) return true;
-    }
-    return false;
+    keeps.first = (parses || keeps.whole) && required;
+    return keeps;
 }
 
 void extractor(const AttrWalk& walk, TokenStream& out) {
@@ -50,8 +29,8 @@ void extractor(const AttrWalk& walk, TokenStream& out) {
     local_declarations(walk.item, !parses, out);
     const model::ForwardAttrs* forward = walk.forward_attrs;
     const bool forwards = forward != nullptr && !forward->is_empty();
-    const bool whole = reads_whole_attributes(walk);
-    if (!parses && !forwards && !whole) {
+    const WalkKeeps keeps = walk_keeps(walk);
+    if (!parses && !forwards && !keeps.whole) {
         // No walk; an `attrs` field still gets the (empty) list it is built from.
         if (walk.has_attrs_field) {
             out << "let __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > = "
@@ -59,10 +38,8 @@ void extractor(const AttrWalk& walk, TokenStream& out) {
         }
         return;
     }
-    const bool first = keeps_first(walk);
-    const bool broken = keeps_broken(walk);
-    if (first) out << "let mut __first = ::quorbet::export::None ;";
-    if (broken) out << "let mut __broken = false ;";
+    if (keeps.first) out << "let mut __first = ::quorbet::export::None ;";
+    if (keeps.broken) out << "let mut __broken = false ;";
     // The path is read with `path()`: the runtime's attribute node keeps it inside
     // its meta item, not as a field. The walk is written in place.
     out << "let mut __fwd_attrs : ::quorbet::export::Vec < ::quorbet::syntax::AttributeNode > = "
@@ -72,18 +49,18 @@ void extractor(const AttrWalk& walk, TokenStream& out) {
         // The named attributes, `"a" | "b::c"`, parsed into the fields' loop, where an
         // enum abandons.
         string_literals(walk.attr_names.to_strings(), '|', out);
-        out << (first ? "=> { __first . get_or_insert ( __attr ) ;" : "=> {")
+        out << (keeps.first ? "=> { __first . get_or_insert ( __attr ) ;" : "=> {")
             << "match ::quorbet::util::parse_attribute_items ( __attr ) { "
                "::quorbet::export::Ok ( __data ) => { "
                "if __data . is_empty ( ) { continue ; } let __items = & __data ;";
         make_field_ctx(walk.item).core_loop(out);
-        out << (broken ? "} ::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ; "
-                         "__broken = true ; } } }"
-                       : "} ::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ; } } }");
+        out << (keeps.broken ? "} ::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ; "
+                               "__broken = true ; } } }"
+                             : "} ::quorbet::export::Err ( __err ) => { __errors . push ( __err ) ; } } }");
     }
-    if (whole) {
+    if (keeps.whole) {
         for (const model::Field& f : walk.item.data.as_struct()->fields) {
-            if (f.attribute) to_tokens(AttributeArm{f, first}, out);
+            if (f.attribute) to_tokens(AttributeArm{f, keeps.first}, out);
         }
     }
     // The forwarded attributes are pushed onto `__fwd_attrs`.

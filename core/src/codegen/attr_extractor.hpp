@@ -21,13 +21,20 @@ struct AttrWalk {
     bool has_attrs_field;
 };
 
-// Whether the walk keeps the first attribute it reads in `__first`, where a missing
-// field is spanned: some attribute is read, and some field is missing when not given.
-[[nodiscard]] bool keeps_first(const AttrWalk& walk);
-// Whether it sets `__broken` when an attribute's items do not parse, which hides the
-// fields read from items that are missing: some attribute's items are read, and a
-// field read from them is missing when not given.
-[[nodiscard]] bool keeps_broken(const AttrWalk& walk);
+// What the walk keeps beside the fields, worked out in one pass over a struct's fields
+// (an enum has none here).
+struct WalkKeeps {
+    // Some field reads a whole attribute: it has an arm after the parse arm.
+    bool whole;
+    // The first attribute read is kept in `__first`, where a missing field is spanned:
+    // some attribute is read, and some field is missing when not given.
+    bool first;
+    // `__broken` is set when an attribute's items do not parse, which hides the fields
+    // read from items that are missing: some attribute's items are read, and a field
+    // read from them is missing when not given.
+    bool broken;
+};
+[[nodiscard]] WalkKeeps walk_keeps(const AttrWalk& walk);
 
 // The declarations (mutable only when attributes are parsed into them) and the whole
 // walk, appended in place.

@@ -23,10 +23,4 @@ void default_tokens(const model::DefaultExpression& expression, const model::Fie
     spanned(out, at, "::quorbet::export::Default::default ( )");
 }
 
-void default_declaration(const model::DefaultExpression& expression, syntax::TokenStream& out) {
-    out << "let __default : Self =";
-    default_tokens(expression, nullptr, out);
-    out << ";";
-}
-
 }  // namespace quorbet::codegen

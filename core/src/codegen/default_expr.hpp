@@ -12,7 +12,4 @@ namespace quorbet::codegen {
 // reports a type without `Default`), at the call site for the item.
 void default_tokens(const model::DefaultExpression& expression, const model::Field* field, syntax::TokenStream& out);
 
-// `let __default : Self = «default» ;` for the item's default.
-void default_declaration(const model::DefaultExpression& expression, syntax::TokenStream& out);
-
 }  // namespace quorbet::codegen

@@ -81,6 +81,12 @@ void arm_body(const model::Field& f, TokenStream& out) {
     out << ", } }";
 }
 
+// The spans `piece` gives an error, `. with_span ( ... )` each.
+void span_error(const CheckMissing& piece, TokenStream& out) {
+    if (!piece.at.empty()) out << piece.at;
+    if (!piece.at_node.empty()) out << ". with_span ( &" << piece.at_node << ")";
+}
+
 constexpr const char* kChecked = ". expect ( \"Uninitialized fields without defaults were already checked\" )";
 
 }  // namespace
@@ -182,18 +188,24 @@ void to_tokens(const CheckMissing& piece, TokenStream& out) {
         out << "> :: from_list ( &" << id
             << ") { ::quorbet::export::Ok ( __val ) => ::quorbet::export::Some ( __val ) , "
                "::quorbet::export::Err ( __err ) => { __errors . extend ( __err";
-        if (!piece.at.empty()) out << ". into_iter ( ) . map ( | __e | __e" << piece.at << ")";
+        if (!piece.at.empty() || !piece.at_node.empty()) {
+            out << ". into_iter ( ) . map ( | __e | __e";
+            span_error(piece, out);
+            out << ")";
+        }
         out << (guarded ? ") ; ::quorbet::export::None } } } ;" : ") ; ::quorbet::export::None } } ;");
         return;
     }
     if (!f.required()) return;
-    if (!piece.guarded && piece.at.empty()) {
+    if (!piece.guarded && piece.at.empty() && piece.at_node.empty()) {
         out << "::quorbet::util::require (" << FieldLocal{f.ident} << ". 0 ," << StringLit{f.key()}
             << ", & mut __errors ) ;";
         return;
     }
     out << "if !" << FieldLocal{f.ident} << (piece.guarded ? ". 0 && ! __broken" : ". 0")
-        << "{ __errors . push ( ::quorbet::Error::missing_field (" << StringLit{f.key()} << ")" << piece.at << ") ; }";
+        << "{ __errors . push ( ::quorbet::Error::missing_field (" << StringLit{f.key()} << ")";
+    span_error(piece, out);
+    out << ") ; }";
 }
 
 }  // namespace quorbet::codegen

@@ -29,12 +29,14 @@ struct Initializer {
     const model::Field& field;
 };
 // `if ! a . 0 { __errors . push ( ::quorbet::Error::missing_field ( "a" ) ) ; }`; a node
-// reader adds `&& ! __broken` to the condition when `guarded` and spans the error with
-// `at`, as `. with_span ( & __first )`.
+// reader adds `&& ! __broken` to the condition when `guarded`. The error is spanned
+// with the Rust text `at`, as `. with_span ( __nested )`, then, unless `at_node` is
+// empty, with `. with_span ( & «at_node» )`.
 struct CheckMissing {
     const model::Field& field;
     bool guarded;
-    const syntax::TokenStream& at;
+    Str at;
+    Str at_node;
 };
 
 // For a flattened field, the items its type knows: `if «has_key» { __field_a . push ( ... ) ; }`.

@@ -22,11 +22,13 @@ constexpr NodeReaderKind kFromDeriveInputKind{
 FromDeriveInputImpl::FromDeriveInputImpl(const model::FromDeriveInput& request)
     : NodeReaderImpl(kFromDeriveInputKind, request.outer) {
     add_magic(request.outer.ident, "__di . ident . clone ( )");
-    add_fallible_magic(request.generics, "::quorbet::FromGenerics::from_generics ( & __di . generics )");
+    add_magic(request.generics, "::quorbet::FromGenerics::from_generics ( & __di . generics )",
+              MagicInit::Read::Fallible);
     add_magic(request.vis, "__di . vis . clone ( )");
     add_attrs_magic(request.outer.attrs);
-    add_body_magic(request.data, "::quorbet::ast::Data::try_from ( & __di . data )");
-    if (request.supports) set_validation(shape_tokens(*request.supports), "__validate_body ( & __di . data )");
+    add_magic(request.data, "::quorbet::ast::Data::try_from ( & __di . data )", MagicInit::Read::Body);
+    if (request.supports)
+        codegen::to_tokens(*request.supports, set_validation("__validate_body ( & __di . data )"));
 }
 
 void FromDeriveInputImpl::to_tokens(syntax::TokenStream& out) const {

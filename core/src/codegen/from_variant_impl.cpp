@@ -24,8 +24,9 @@ FromVariantImpl::FromVariantImpl(const model::FromVariant& request)
     add_magic(request.discriminant,
               "__variant . discriminant . as_ref ( ) . map ( | ( _ , __expr ) | __expr . clone ( ) )");
     add_attrs_magic(request.outer.attrs);
-    add_body_magic(request.fields, "::quorbet::ast::Fields::try_from ( & __variant . fields )");
-    if (request.supports) set_validation(shape_tokens(*request.supports), "__validate_data ( & __variant . fields )");
+    add_magic(request.fields, "::quorbet::ast::Fields::try_from ( & __variant . fields )", MagicInit::Read::Body);
+    if (request.supports)
+        codegen::to_tokens(*request.supports, set_validation("__validate_data ( & __variant . fields )"));
 }
 
 void FromVariantImpl::unreachable_impl(const syntax::IdentNode& ident, const syntax::GenericsNode& generics,

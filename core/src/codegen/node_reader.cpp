@@ -2,6 +2,7 @@
 #include "codegen/node_reader.hpp"
 
 #include "base/abandon.hpp"
+#include "base/invariant.hpp"
 #include "codegen/error.hpp"
 #include "codegen/field.hpp"
 #include "codegen/outer_from_impl.hpp"
@@ -21,16 +22,10 @@ NodeReaderImpl::NodeReaderImpl(const NodeReaderKind& kind, const model::NodeRead
     : kind_(kind), item_(outer.container), attr_names_(outer.attr_names),
       forward_attrs_(outer.forward_attrs ? &*outer.forward_attrs : nullptr), from_ident_(outer.from_ident) {}
 
-void NodeReaderImpl::add_magic(const Maybe<syntax::IdentNode>& name, Str expression) {
-    if (name) magic_.push_back({&*name, expression, MagicInit::Read::Plain});
-}
-
-void NodeReaderImpl::add_fallible_magic(const Maybe<syntax::IdentNode>& name, Str expression) {
-    if (name) magic_.push_back({&*name, expression, MagicInit::Read::Fallible});
-}
-
-void NodeReaderImpl::add_body_magic(const Maybe<syntax::IdentNode>& name, Str expression) {
-    if (name) magic_.push_back({&*name, expression, MagicInit::Read::Body});
+void NodeReaderImpl::add_magic(const Maybe<syntax::IdentNode>& name, Str expression, MagicInit::Read read) {
+    if (!name) return;
+    if (magic_count_ == kMaxMagic) invariant_failed("more magic fields than any derive has");
+    magic_[magic_count_++] = {&*name, expression, read};
 }
 
 void NodeReaderImpl::add_attrs_magic(const Maybe<syntax::IdentNode>& name) {
@@ -56,12 +51,11 @@ void NodeReaderImpl::open_function(TokenStream& out) const {
 void NodeReaderImpl::missing_checks(const AttrWalk& w, TokenStream& out) const {
     const ast::Fields<model::Field>* fields = item_.data.as_struct();
     if (fields == nullptr) return;
-    const bool guarded = keeps_broken(w);
-    TokenStream at;
-    if (keeps_first(w)) at << ". with_span ( & __first )";
-    if (!kind_.node_ident.empty()) at << ". with_span ( &" << kind_.node_ident << ")";
+    const WalkKeeps keeps = walk_keeps(w);
+    const bool guarded = keeps.broken;
+    const Str at = keeps.first ? ". with_span ( & __first )"_s : Str();
     for (const model::Field& f : fields->fields) {
-        codegen::to_tokens(CheckMissing{f, guarded && !f.attribute, at}, out);
+        codegen::to_tokens(CheckMissing{f, guarded && !f.attribute, at, kind_.node_ident}, out);
     }
 }
 
@@ -69,7 +63,8 @@ void NodeReaderImpl::missing_checks(const AttrWalk& w, TokenStream& out) const {
 // is kept in `__checked`.
 void NodeReaderImpl::validation(TokenStream& out) const {
     if (check_call_.empty()) return;
-    for (const MagicInit& m : magic_) {
+    for (std::size_t i = 0; i < magic_count_; ++i) {
+        const MagicInit& m = magic_[i];
         if (m.read != MagicInit::Read::Body) continue;
         out << check_ << "let __checked =" << check_call_
             << ". map_err ( | __e | __errors . push ( __e ) ) . is_ok ( ) ;";
@@ -94,7 +89,8 @@ void NodeReaderImpl::to_tokens(TokenStream& out) const {
     // fills it is placed there. A fallible one is read into `__field_NAME` first, its
     // error gathered.
     const bool checked = !check_call_.empty();
-    for (const MagicInit& m : magic_) {
+    for (std::size_t i = 0; i < magic_count_; ++i) {
+        const MagicInit& m = magic_[i];
         if (m.read == MagicInit::Read::Plain) continue;
         const syntax::Span at = syntax::Span::placed_at(m.name->token.span);
         const bool guarded = checked && m.read == MagicInit::Read::Body;
@@ -114,7 +110,8 @@ void NodeReaderImpl::to_tokens(TokenStream& out) const {
     } else {
         out << "::quorbet::export::Ok (" << item_.ident.token << "{";
     }
-    for (const MagicInit& m : magic_) {
+    for (std::size_t i = 0; i < magic_count_; ++i) {
+        const MagicInit& m = magic_[i];
         const syntax::Span at = syntax::Span::placed_at(m.name->token.span);
         out << m.name->token << ":";
         if (m.read == MagicInit::Read::Plain) {

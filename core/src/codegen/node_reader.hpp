@@ -45,21 +45,19 @@ public:
     // generator adds their magic fields in its own order. Borrows `outer`.
     NodeReaderImpl(const NodeReaderKind& kind, const model::NodeReader& outer);
 
-    // Magic fields, in their fixed order; absent ones are skipped.
-    void add_magic(const Maybe<syntax::IdentNode>& name, Str expression);
-    // A magic field built from a `Result`, whose error is gathered with the others.
-    void add_fallible_magic(const Maybe<syntax::IdentNode>& name, Str expression);
-    // The same for one read from the body, which the shape check guards.
-    void add_body_magic(const Maybe<syntax::IdentNode>& name, Str expression);
+    // Magic fields, in their fixed order; absent ones are skipped. A `Fallible` one is
+    // built from a `Result`, whose error is gathered with the others; a `Body` one too,
+    // read from the body, which the shape check guards.
+    void add_magic(const Maybe<syntax::IdentNode>& name, Str expression, MagicInit::Read read = MagicInit::Read::Plain);
     // The `attrs` magic field, built from `__fwd_attrs`, which the walk then declares
     // even when it walks nothing.
     void add_attrs_magic(const Maybe<syntax::IdentNode>& name);
     // Placed after the walk and the missing checks: the function of `supports(...)`,
     // and its call on the node, `__validate_body ( & __di . data )`, whose error is
-    // gathered.
-    void set_validation(syntax::TokenStream check, Str call) {
-        check_ = std::move(check);
+    // gathered. Returns the stream the function is written into, in place.
+    [[nodiscard]] syntax::TokenStream& set_validation(Str call) {
         check_call_ = call;
+        return check_;
     }
 
     // A tuple struct of one field, which hands the node to the wrapped type.
@@ -90,7 +88,10 @@ private:
     const model::ForwardAttrs* forward_attrs_ = nullptr;
     bool from_ident_ = false;
     bool has_attrs_field_ = false;
-    Vec<MagicInit> magic_;
+    // At most one of each kind of magic field a derive has: `FromDeriveInput`'s five.
+    static constexpr std::size_t kMaxMagic = 5;
+    MagicInit magic_[kMaxMagic] = {};
+    std::size_t magic_count_ = 0;
     syntax::TokenStream check_;
     Str check_call_;
 };

@@ -12,11 +12,4 @@ void to_tokens(const model::DataShape& shape, syntax::TokenStream& out);
 // `#[allow(unused_variables)] fn __validate_body ( __body : & DataNode ) -> ...`
 void to_tokens(const model::Shape& shape, syntax::TokenStream& out);
 
-template <class Shape>
-[[nodiscard]] syntax::TokenStream shape_tokens(const Shape& shape) {
-    syntax::TokenStream out;
-    to_tokens(shape, out);
-    return out;
-}
-
 }  // namespace quorbet::codegen

@@ -4,6 +4,7 @@
 #include "base/abandon.hpp"
 #include "codegen/default_expr.hpp"
 #include "codegen/postfix_transform.hpp"
+#include "codegen/tokens.hpp"
 #include "usage/type_params.hpp"
 
 namespace quorbet::codegen {
@@ -21,11 +22,14 @@ void local_declarations(const model::Container& item, bool force_immutable, Toke
 }
 
 void require_fields(const model::Container& item, TokenStream& out) {
-    if (const ast::Fields<model::Field>* fields = item.data.as_struct()) all_missing_checks(*fields, {}, out);
+    if (const ast::Fields<model::Field>* fields = item.data.as_struct()) all_missing_checks(*fields, Str(), out);
 }
 
 void fallback_decl(const model::Container& item, TokenStream& out) {
-    if (item.default_expr) default_declaration(*item.default_expr, out);
+    if (!item.default_expr) return;
+    out << "let __default : Self =";
+    default_tokens(*item.default_expr, nullptr, out);
+    out << ";";
 }
 
 void post_transform_call(const model::Container& item, TokenStream& out) {

@@ -19,7 +19,7 @@ namespace quorbet::codegen {
 void local_declarations(const model::Container& item, bool force_immutable, syntax::TokenStream& out);
 // Empty for an enum; appended in place.
 void require_fields(const model::Container& item, syntax::TokenStream& out);
-// `let __default : Self = ... ;` when the item has a default; appended in place.
+// `let __default : Self = «default» ;` when the item has a default; appended in place.
 void fallback_decl(const model::Container& item, syntax::TokenStream& out);
 // The item's `map` or `and_then` call, if it has one; appended in place.
 void post_transform_call(const model::Container& item, syntax::TokenStream& out);

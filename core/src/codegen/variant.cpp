@@ -20,9 +20,7 @@ void struct_arm(const model::Variant& v, const syntax::IdentNode& enum_ident, To
     to_tokens(ErrorDeclaration{}, out);
     all_declarations(v.data, false, out);
     g.core_loop(out);
-    TokenStream at;
-    at << ". with_span ( __nested )";
-    all_missing_checks(v.data, at, out);
+    all_missing_checks(v.data, ". with_span ( __nested )"_s, out);
     to_tokens(ErrorCheck{&v.name_in_attr()}, out);
     out << "::quorbet::export::Ok (" << enum_ident.token << "::" << v.ident.token << "{";
     g.initializers(out);

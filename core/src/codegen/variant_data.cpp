@@ -14,8 +14,8 @@ void all_declarations(const ast::Fields<model::Field>& fields, bool force_immuta
     }
 }
 
-void all_missing_checks(const ast::Fields<model::Field>& fields, const TokenStream& at, TokenStream& out) {
-    for (const model::Field& f : fields.fields) to_tokens(CheckMissing{f, false, at}, out);
+void all_missing_checks(const ast::Fields<model::Field>& fields, Str at, TokenStream& out) {
+    for (const model::Field& f : fields.fields) to_tokens(CheckMissing{f, false, at, Str()}, out);
 }
 
 Vec<String> own_keys(const ast::Fields<model::Field>& fields) {

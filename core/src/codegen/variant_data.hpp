@@ -32,8 +32,9 @@ private:
 
 // The declarations and the missing checks of a field list. Forced immutable, only the
 // fields that read a whole attribute are mutable; each missing-field error is given
-// `at`, `. with_span ( __nested )`, when not empty. Both are appended to `out` in place.
+// the Rust text `at`, `. with_span ( __nested )`, when not empty. Both are appended to
+// `out` in place.
 void all_declarations(const ast::Fields<model::Field>& fields, bool force_immutable, syntax::TokenStream& out);
-void all_missing_checks(const ast::Fields<model::Field>& fields, const syntax::TokenStream& at, syntax::TokenStream& out);
+void all_missing_checks(const ast::Fields<model::Field>& fields, Str at, syntax::TokenStream& out);
 
 }  // namespace quorbet::codegen
