@@ -202,7 +202,15 @@ public:
 
     void reserve(std::size_t n) { reserve_for(n, detail::vec_type<T>); }
     void push_back(const T& item) { emplace_back(item); }
-    void push_back(T&& item) { emplace_back(std::move(item)); }
+    // An element that copies as bytes is built as a copy either way: one
+    // emplace_back per element type rather than two.
+    void push_back(T&& item) {
+        if constexpr (std::is_trivially_copyable_v<T>) {
+            emplace_back(static_cast<const T&>(item));
+        } else {
+            emplace_back(std::move(item));
+        }
+    }
     // The element is built once, at the end when there is room, else in `held`
     // before the storage grows, so that an argument that refers into the Vec stays
     // valid while it is built, and a throwing constructor leaves the Vec as it was.
