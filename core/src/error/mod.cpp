@@ -11,7 +11,9 @@
 namespace quorbet::error {
 namespace detail {
 void result_has_no(const char* side) {
-    invariant_failed((String("Result has no ") + side).c_str());
+    String message("Result has no ");
+    message += side;
+    invariant_failed(message.c_str());
 }
 
 ResultError::ResultError(Error&& error) : error_(std::move(error)) {}
