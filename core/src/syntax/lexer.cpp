@@ -272,7 +272,7 @@ void Lexer::token() {
     if (is_digit(c)) return literal(scan_number(text_, p), p);
     if (has_class(c, kPunct)) {
         const Spacing spacing = punct_at(p + 1) ? Spacing::Joint : Spacing::Alone;
-        emit(TokenKind::Punct, text_.slice(p, p + 1), p, p + 1, spacing);
+        emit(TokenKind::Punct, Str(text_.data() + p, 1), p, p + 1, spacing);
         pos_ = p + 1;
         return;
     }
