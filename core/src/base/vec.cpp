@@ -21,8 +21,14 @@ void relocate(const VecType& type, void* to, void* from, std::size_t n) noexcept
     }
 }
 
+// Destroys `n` elements, the last first.
 void destroy(const VecType& type, void* items, std::size_t n) noexcept {
-    if (n > 0 && type.destroy != nullptr) type.destroy(items, n);
+    if (type.destroy == nullptr) return;
+    unsigned char* at = static_cast<unsigned char*>(items) + n * type.size;
+    for (; n > 0; --n) {
+        at -= type.size;
+        type.destroy(at);
+    }
 }
 
 }  // namespace

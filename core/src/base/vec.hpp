@@ -27,7 +27,9 @@ using CopyElements = void (*)(void* to, const void* from, std::size_t n, std::si
 // elements that move as bytes (base/moves_as_bytes.hpp) is memcpy or memmove.
 struct VecType {
     std::size_t size;
-    void (*destroy)(void* items, std::size_t n) noexcept;
+    // Destroys the one element at `item`: the loop over a run of them is compiled
+    // once, in the storage's code.
+    void (*destroy)(void* item) noexcept;
     // Moves `n` elements from `from` to `to`, destroying the originals; the ranges may
     // overlap.
     void (*relocate)(void* to, void* from, std::size_t n) noexcept;
@@ -96,9 +98,8 @@ void copy_elements(void* to, const void* from, std::size_t n, std::size_t& built
 }
 
 template <class T>
-void destroy_elements(void* items, std::size_t n) noexcept {
-    T* at = static_cast<T*>(items);
-    for (std::size_t i = n; i > 0; --i) at[i - 1].~T();
+void destroy_element(void* item) noexcept {
+    static_cast<T*>(item)->~T();
 }
 
 // Element by element, front to back when moving down and back to front when moving up,
@@ -125,7 +126,7 @@ constexpr VecType type_of() {
     static_assert(std::is_nothrow_move_constructible_v<T>, "elements must move without throwing");
     // The storage comes from ::operator new(size), which aligns it this far only.
     static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "elements must not be over-aligned");
-    return VecType{sizeof(T), std::is_trivially_destructible_v<T> ? nullptr : &destroy_elements<T>,
+    return VecType{sizeof(T), std::is_trivially_destructible_v<T> ? nullptr : &destroy_element<T>,
                    moves_as_bytes_v<T> ? nullptr : &relocate_elements<T>};
 }
 
