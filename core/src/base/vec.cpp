@@ -85,7 +85,9 @@ void VecBase::append_copies(const void* from, std::size_t n, const VecType& type
         std::memcpy(to, from, n * type.size);
         size_ += n;
     } else {
-        copy(to, from, n, size_);
+        auto* dst = static_cast<unsigned char*>(to);
+        const auto* src = static_cast<const unsigned char*>(from);
+        for (std::size_t i = 0; i < n; ++i, ++size_) copy(dst + i * type.size, src + i * type.size);
     }
 }
 

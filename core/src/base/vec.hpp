@@ -16,11 +16,11 @@ namespace quorbet {
 
 namespace detail {
 
-// Builds copies of the `n` elements at `from` at `to`, adding one to `built` for each
-// one built, so that after a throwing copy `built` still counts what to destroy. Null
-// for trivially copyable elements, which are copied with memcpy. Passed only to the
-// members that copy, so that a Vec of a type that cannot be copied still compiles.
-using CopyElements = void (*)(void* to, const void* from, std::size_t n, std::size_t& built);
+// Builds a copy of the element at `from` at `to`; the storage's code loops over a run
+// and counts what it built, so that after a throwing copy it knows what to destroy.
+// Null for trivially copyable elements, which are copied with memcpy. Passed only to
+// the members that copy, so that a Vec of a type that cannot be copied still compiles.
+using CopyElements = void (*)(void* to, const void* from);
 
 // What a Vec knows of its element type at run time. A null operation is a byte
 // operation: destroying trivially destructible elements is nothing, and relocating
@@ -91,10 +91,8 @@ protected:
 };
 
 template <class T>
-void copy_elements(void* to, const void* from, std::size_t n, std::size_t& built) {
-    T* dst = static_cast<T*>(to);
-    const T* src = static_cast<const T*>(from);
-    for (std::size_t i = 0; i < n; ++i, ++built) ::new (static_cast<void*>(dst + i), detail::place) T(src[i]);
+void copy_element(void* to, const void* from) {
+    ::new (to, detail::place) T(*static_cast<const T*>(from));
 }
 
 template <class T>
@@ -140,7 +138,7 @@ inline constexpr VecType vec_type = type_of<T>();
 struct OneElement {};
 
 template <class T>
-inline constexpr CopyElements copy_of = std::is_trivially_copyable_v<T> ? nullptr : &copy_elements<T>;
+inline constexpr CopyElements copy_of = std::is_trivially_copyable_v<T> ? nullptr : &copy_element<T>;
 
 }  // namespace detail
 
