@@ -89,7 +89,9 @@ void Error::collect_leaves(Error error, const Vec<String>& outer_locations,
                            Vec<Error>& out) {
     Vec<String>& own = error.locations_;
     if (!outer_locations.empty()) {
-        own.insert(own.begin(), outer_locations.begin(), outer_locations.end());
+        Vec<String> all(outer_locations);
+        for (String& location : own) all.push_back(std::move(location));
+        own = std::move(all);
     }
     if (!error.kind_.is_multiple()) {
         out.push_back(std::move(error));

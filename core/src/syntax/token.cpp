@@ -170,8 +170,8 @@ void TokenStream::append(TokenStream&& other) {
 
 void TokenStream::append_tree(const TokenStream& from, std::size_t i) {
     const std::size_t end = from.next_tree(i);
-    tokens_.insert(tokens_.end(), from.tokens_.begin() + static_cast<std::ptrdiff_t>(i),
-                   from.tokens_.begin() + static_cast<std::ptrdiff_t>(end));
+    grow_for(end - i);
+    for (; i < end; ++i) tokens_.push_back(from.tokens_[i]);
 }
 
 std::size_t TokenStream::first_open_deeper_than(std::size_t limit) const {
