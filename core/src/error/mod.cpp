@@ -37,7 +37,11 @@ void ResultError::span_error(syntax::SpanRange span) {
 
 }  // namespace detail
 
-Error Error::with_text(ErrorKind::Tag tag, Str text) { return Error(ErrorKind(tag, String(text))); }
+Error Error::with_text(ErrorKind::Tag tag, Str text) {
+    Error error(ErrorKind{tag});
+    error.kind_.text_.append(text);
+    return error;
+}
 
 Error Error::unknown_field(Str name) {
     return Error(ErrorKind::unknown_field(ErrorUnknownField(name)));
