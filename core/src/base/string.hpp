@@ -23,6 +23,8 @@ public:
     String(const char* s);  // implicit, as std::string's
     explicit String(Str s) : String(s.data(), s.size()) {}
     String(const char* s, std::size_t n);
+    // This, append(n, c), insert, substr and swap are for tests and tools: defined in
+    // base/debug_string.cpp, which users' builds leave out, as the engine calls none.
     String(std::size_t n, char c);
     String(const String& other);
     String(String&& other) noexcept;
@@ -77,14 +79,15 @@ public:
     // `s` may lie in this string.
     String& append(const char* s, std::size_t n);
     String& append(Str s) { return append(s.data(), s.size()); }
-    String& append(std::size_t n, char c);
+    String& append(std::size_t n, char c);  // tests and tools only
     String& operator+=(Str s) { return append(s.data(), s.size()); }
     String& operator+=(const char* s) { return append(Str(s)); }
     String& operator+=(char c) {
         push_back(c);
         return *this;
     }
-    // Inserts `s` before byte `pos` (pos <= size()); `s` may lie in this string.
+    // Inserts `s` before byte `pos` (pos <= size()); `s` may lie in this string. This
+    // and the three members below are for tests and tools only.
     String& insert(std::size_t pos, Str s);
     // Inserts `c` before `at`; returns where it now is.
     char* insert(const char* at, char c);
@@ -102,7 +105,7 @@ public:
     }
     [[nodiscard]] int compare(Str s) const { return Str(*this).compare(s); }
 
-    void swap(String& other) noexcept;
+    void swap(String& other) noexcept;  // tests and tools only
 
 private:
     // Set in word_ when the bytes are on the heap.

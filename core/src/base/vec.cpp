@@ -21,8 +21,14 @@ void relocate(const VecType& type, void* to, void* from, std::size_t n) noexcept
     }
 }
 
+// Destroys `n` elements, the last first.
 void destroy(const VecType& type, void* items, std::size_t n) noexcept {
-    if (n > 0 && type.destroy != nullptr) type.destroy(items, n);
+    if (type.destroy == nullptr) return;
+    unsigned char* at = static_cast<unsigned char*>(items) + n * type.size;
+    for (; n > 0; --n) {
+        at -= type.size;
+        type.destroy(at);
+    }
 }
 
 }  // namespace
@@ -79,7 +85,9 @@ void VecBase::append_copies(const void* from, std::size_t n, const VecType& type
         std::memcpy(to, from, n * type.size);
         size_ += n;
     } else {
-        copy(to, from, n, size_);
+        auto* dst = static_cast<unsigned char*>(to);
+        const auto* src = static_cast<const unsigned char*>(from);
+        for (std::size_t i = 0; i < n; ++i, ++size_) copy(dst + i * type.size, src + i * type.size);
     }
 }
 

@@ -16,18 +16,20 @@ namespace quorbet {
 
 namespace detail {
 
-// Builds copies of the `n` elements at `from` at `to`, adding one to `built` for each
-// one built, so that after a throwing copy `built` still counts what to destroy. Null
-// for trivially copyable elements, which are copied with memcpy. Passed only to the
-// members that copy, so that a Vec of a type that cannot be copied still compiles.
-using CopyElements = void (*)(void* to, const void* from, std::size_t n, std::size_t& built);
+// Builds a copy of the element at `from` at `to`; the storage's code loops over a run
+// and counts what it built, so that after a throwing copy it knows what to destroy.
+// Null for trivially copyable elements, which are copied with memcpy. Passed only to
+// the members that copy, so that a Vec of a type that cannot be copied still compiles.
+using CopyElements = void (*)(void* to, const void* from);
 
 // What a Vec knows of its element type at run time. A null operation is a byte
 // operation: destroying trivially destructible elements is nothing, and relocating
 // elements that move as bytes (base/moves_as_bytes.hpp) is memcpy or memmove.
 struct VecType {
     std::size_t size;
-    void (*destroy)(void* items, std::size_t n) noexcept;
+    // Destroys the one element at `item`: the loop over a run of them is compiled
+    // once, in the storage's code.
+    void (*destroy)(void* item) noexcept;
     // Moves `n` elements from `from` to `to`, destroying the originals; the ranges may
     // overlap.
     void (*relocate)(void* to, void* from, std::size_t n) noexcept;
@@ -89,16 +91,13 @@ protected:
 };
 
 template <class T>
-void copy_elements(void* to, const void* from, std::size_t n, std::size_t& built) {
-    T* dst = static_cast<T*>(to);
-    const T* src = static_cast<const T*>(from);
-    for (std::size_t i = 0; i < n; ++i, ++built) ::new (static_cast<void*>(dst + i), detail::place) T(src[i]);
+void copy_element(void* to, const void* from) {
+    ::new (to, detail::place) T(*static_cast<const T*>(from));
 }
 
 template <class T>
-void destroy_elements(void* items, std::size_t n) noexcept {
-    T* at = static_cast<T*>(items);
-    for (std::size_t i = n; i > 0; --i) at[i - 1].~T();
+void destroy_element(void* item) noexcept {
+    static_cast<T*>(item)->~T();
 }
 
 // Element by element, front to back when moving down and back to front when moving up,
@@ -125,7 +124,7 @@ constexpr VecType type_of() {
     static_assert(std::is_nothrow_move_constructible_v<T>, "elements must move without throwing");
     // The storage comes from ::operator new(size), which aligns it this far only.
     static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "elements must not be over-aligned");
-    return VecType{sizeof(T), std::is_trivially_destructible_v<T> ? nullptr : &destroy_elements<T>,
+    return VecType{sizeof(T), std::is_trivially_destructible_v<T> ? nullptr : &destroy_element<T>,
                    moves_as_bytes_v<T> ? nullptr : &relocate_elements<T>};
 }
 
@@ -139,7 +138,7 @@ inline constexpr VecType vec_type = type_of<T>();
 struct OneElement {};
 
 template <class T>
-inline constexpr CopyElements copy_of = std::is_trivially_copyable_v<T> ? nullptr : &copy_elements<T>;
+inline constexpr CopyElements copy_of = std::is_trivially_copyable_v<T> ? nullptr : &copy_element<T>;
 
 }  // namespace detail
 
@@ -202,7 +201,15 @@ public:
 
     void reserve(std::size_t n) { reserve_for(n, detail::vec_type<T>); }
     void push_back(const T& item) { emplace_back(item); }
-    void push_back(T&& item) { emplace_back(std::move(item)); }
+    // An element that copies as bytes is built as a copy either way: one
+    // emplace_back per element type rather than two.
+    void push_back(T&& item) {
+        if constexpr (std::is_trivially_copyable_v<T>) {
+            emplace_back(static_cast<const T&>(item));
+        } else {
+            emplace_back(std::move(item));
+        }
+    }
     // The element is built once, at the end when there is room, else in `held`
     // before the storage grows, so that an argument that refers into the Vec stays
     // valid while it is built, and a throwing constructor leaves the Vec as it was.

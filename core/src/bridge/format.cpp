@@ -66,9 +66,10 @@ class Writer {
 public:
     Writer() { bytes_.push_back(QUORBET_BRIDGE_VERSION); }
     static_assert(syntax::Span::kPlaced == QUORBET_SPAN_PLACED, "the placed bit is the C ABI's");
+    // Every byte goes through here, so that the Vec builds its elements one way only.
     void byte(std::uint8_t b) { bytes_.push_back(b); }
     void u32(std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        for (int i = 0; i < 4; ++i) byte(static_cast<std::uint8_t>(v >> (8 * i)));
     }
     // A record's tag and text: a u8 length when it fits, else QUORBET_LONG_TEXT and a u32.
     void tagged_text(std::uint8_t tag, const String& s) {
@@ -79,7 +80,8 @@ public:
             byte(static_cast<std::uint8_t>(tag | QUORBET_LONG_TEXT));
             u32(static_cast<std::uint32_t>(s.size()));
         }
-        bytes_.insert(bytes_.end(), s.begin(), s.end());
+        bytes_.reserve(bytes_.size() + s.size());
+        for (const char c : s) byte(static_cast<std::uint8_t>(c));
     }
     [[nodiscard]] Vec<std::uint8_t> finish() && { return std::move(bytes_); }
 

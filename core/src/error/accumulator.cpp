@@ -17,9 +17,13 @@ void Faults::dropped_unfinished(std::size_t lost) noexcept {
 
 void Faults::raise() const {
     if (!dropped_) return;
-    if (lost_ == 0) abandon("quorbet::error::Accumulator dropped without being finished");
-    abandon("quorbet::error::Accumulator dropped without being finished. " +
-            quorbet::to_string(lost_) + " errors were lost.");
+    String message("quorbet::error::Accumulator dropped without being finished");
+    if (lost_ != 0) {
+        message += ". ";
+        message += quorbet::to_string(lost_);
+        message += " errors were lost.";
+    }
+    abandon(message);
 }
 
 Accumulator Error::accumulator(Faults& faults) { return Accumulator(faults); }
@@ -54,6 +58,10 @@ Vec<Error> Accumulator::into_inner() && {
     return errors;
 }
 
-Result<Unit> Accumulator::finish() && { return std::move(*this).finish_with(Unit{}); }
+Result<Unit> Accumulator::finish() && {
+    Vec<Error> errors = std::move(*this).into_inner();
+    if (errors.empty()) return Unit{};
+    return Error::multiple(std::move(errors));
+}
 
 }  // namespace quorbet::error

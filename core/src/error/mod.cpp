@@ -11,7 +11,9 @@
 namespace quorbet::error {
 namespace detail {
 void result_has_no(const char* side) {
-    invariant_failed((String("Result has no ") + side).c_str());
+    String message("Result has no ");
+    message += side;
+    invariant_failed(message.c_str());
 }
 
 ResultError::ResultError(Error&& error) : error_(std::move(error)) {}
@@ -35,7 +37,11 @@ void ResultError::span_error(syntax::SpanRange span) {
 
 }  // namespace detail
 
-Error Error::with_text(ErrorKind::Tag tag, Str text) { return Error(ErrorKind(tag, String(text))); }
+Error Error::with_text(ErrorKind::Tag tag, Str text) {
+    Error error(ErrorKind{tag});
+    error.kind_.text_.append(text);
+    return error;
+}
 
 Error Error::unknown_field(Str name) {
     return Error(ErrorKind::unknown_field(ErrorUnknownField(name)));
@@ -87,7 +93,9 @@ void Error::collect_leaves(Error error, const Vec<String>& outer_locations,
                            Vec<Error>& out) {
     Vec<String>& own = error.locations_;
     if (!outer_locations.empty()) {
-        own.insert(own.begin(), outer_locations.begin(), outer_locations.end());
+        Vec<String> all(outer_locations);
+        for (String& location : own) all.push_back(std::move(location));
+        own = std::move(all);
     }
     if (!error.kind_.is_multiple()) {
         out.push_back(std::move(error));

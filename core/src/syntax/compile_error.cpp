@@ -4,14 +4,20 @@
 namespace quorbet::syntax {
 
 TokenStream compile_error(Str message, SpanRange span) {
+    struct Leaf {
+        TokenKind kind;
+        Str text;
+        Spacing spacing;
+    };
+    // `::core::compile_error!`, every token at `span.first`.
+    static constexpr Leaf kPath[] = {
+        {TokenKind::Punct, ":"_s, Spacing::Joint}, {TokenKind::Punct, ":"_s, Spacing::Alone},
+        {TokenKind::Ident, "core"_s, Spacing::Alone}, {TokenKind::Punct, ":"_s, Spacing::Joint},
+        {TokenKind::Punct, ":"_s, Spacing::Alone},  {TokenKind::Ident, "compile_error"_s, Spacing::Alone},
+        {TokenKind::Punct, "!"_s, Spacing::Alone},
+    };
     TokenStream out;
-    out.push_punct(':', Spacing::Joint, span.first);
-    out.push_punct(':', Spacing::Alone, span.first);
-    out.push_ident("core", span.first);
-    out.push_punct(':', Spacing::Joint, span.first);
-    out.push_punct(':', Spacing::Alone, span.first);
-    out.push_ident("compile_error", span.first);
-    out.push_punct('!', Spacing::Alone, span.first);
+    for (const Leaf& leaf : kPath) out.push_leaf(leaf.kind, leaf.text, span.first, leaf.spacing);
     out.open(Delimiter::Brace, span.last);
     out.push(Token::string_literal(message, span.last));
     out.close();

@@ -132,12 +132,6 @@ private:
               Spacing spacing = Spacing::Alone, bool raw = false) {
         mark_origin(out_.tokens.push_leaf(kind, text, span_for(begin, end), spacing, raw));
     }
-    void emit_punct(char ch, Spacing spacing, std::size_t begin, std::size_t end) {
-        emit(TokenKind::Punct, Str(&ch, 1), begin, end, spacing);
-    }
-    void emit_open(Delimiter delimiter, std::size_t begin, std::size_t end) {
-        mark_origin(out_.tokens.open(delimiter, span_for(begin, end)));
-    }
 
     Text text_;
     const LexOptions& options_;
@@ -245,11 +239,11 @@ bool Lexer::doc_comment() {
         return true;
     }
     // `#`, `!` for an inner comment, and `[doc = "..."]`, all with the comment's range.
-    emit_punct('#', Spacing::Alone, begin, end);
-    if (inner) emit_punct('!', Spacing::Alone, begin, end);
-    emit_open(Delimiter::Bracket, begin, end);
+    emit(TokenKind::Punct, "#"_s, begin, end);
+    if (inner) emit(TokenKind::Punct, "!"_s, begin, end);
+    mark_origin(out_.tokens.open(Delimiter::Bracket, span_for(begin, end)));
     emit(TokenKind::Ident, "doc"_s, begin, end);
-    emit_punct('=', Spacing::Alone, begin, end);
+    emit(TokenKind::Punct, "="_s, begin, end);
     emit(TokenKind::Literal, literal, begin, end);
     out_.tokens.close();
     pos_ = end;
@@ -278,7 +272,7 @@ void Lexer::token() {
     if (is_digit(c)) return literal(scan_number(text_, p), p);
     if (has_class(c, kPunct)) {
         const Spacing spacing = punct_at(p + 1) ? Spacing::Joint : Spacing::Alone;
-        emit_punct(static_cast<char>(c), spacing, p, p + 1);
+        emit(TokenKind::Punct, Str(text_.data() + p, 1), p, p + 1, spacing);
         pos_ = p + 1;
         return;
     }
@@ -352,7 +346,7 @@ void Lexer::quote(std::size_t begin) {
     if (text_.at(end) == '#' && !raw) {
         return fail(begin, "unexpected `#` after lifetime `'{}`", word);
     }
-    emit_punct('\'', Spacing::Joint, begin, begin + 1);
+    emit(TokenKind::Punct, "'"_s, begin, begin + 1, Spacing::Joint);
     pos_ = begin + 1;
 }
 
@@ -368,7 +362,7 @@ bool Lexer::punct_at(std::size_t i) const {
 }
 
 void Lexer::open(std::size_t begin, Delimiter delimiter) {
-    emit_open(delimiter, begin, begin + 1);
+    mark_origin(out_.tokens.open(delimiter, span_for(begin, begin + 1)));
     open_.push_back(begin);
     pos_ = begin + 1;
 }
@@ -435,7 +429,10 @@ void lex_append(Str source, const LexOptions& options, LexOutput& out) {
 
 String unmatched_delimiter(char ch) {
     const bool closing = ch == ')' || ch == ']' || ch == '}';
-    return String(closing ? "unexpected closing delimiter `" : "unclosed delimiter `") + ch + "`";
+    String message(closing ? "unexpected closing delimiter `" : "unclosed delimiter `");
+    message += ch;
+    message += '`';
+    return message;
 }
 
 }  // namespace quorbet::syntax

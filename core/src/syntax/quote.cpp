@@ -21,7 +21,11 @@ void append_rust(TokenStream& out, Str rust, Span span) {
     lex_append(rust, options, lexed);
     out = std::move(lexed.tokens);
     if (lexed.error) {
-        invariant_failed(("bad code template `" + String(rust) + "`: " + lexed.error->message).c_str());
+        String message("bad code template `");
+        message += rust;
+        message += "`: ";
+        message += lexed.error->message;
+        invariant_failed(message.c_str());
     }
 }
 

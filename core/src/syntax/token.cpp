@@ -11,7 +11,9 @@ Token Token::leaf(TokenKind kind, Str text, Span span, Spacing spacing, bool raw
 
 Token Token::string_literal(Str value, Span span) {
     static constexpr char kHex[] = "0123456789abcdef";
-    String text;
+    // Written straight into the token's text.
+    Token token{TokenKind::Literal, Delimiter::None, Spacing::Alone, false, span, 0, 0, String()};
+    String& text = token.text;
     text.reserve(value.size() + 2);
     text += '"';
     for (char c : value) {
@@ -39,8 +41,7 @@ Token Token::string_literal(Str value, Span span) {
         }
     }
     text += '"';
-    return Token{TokenKind::Literal, Delimiter::None, Spacing::Alone, false, span, 0, 0,
-                 std::move(text)};
+    return token;
 }
 
 Token Token::integer_literal(std::uint64_t value, Span span) {
@@ -170,8 +171,8 @@ void TokenStream::append(TokenStream&& other) {
 
 void TokenStream::append_tree(const TokenStream& from, std::size_t i) {
     const std::size_t end = from.next_tree(i);
-    tokens_.insert(tokens_.end(), from.tokens_.begin() + static_cast<std::ptrdiff_t>(i),
-                   from.tokens_.begin() + static_cast<std::ptrdiff_t>(end));
+    grow_for(end - i);
+    for (; i < end; ++i) tokens_.push_back(from.tokens_[i]);
 }
 
 std::size_t TokenStream::first_open_deeper_than(std::size_t limit) const {
