@@ -209,7 +209,9 @@ impl FromMeta for Vec<syn::WherePredicate> {
         let Lit::Str(text) = value else {
             return Err(Error::unexpected_lit_type(value));
         };
-        let clause = LitStr::new(&format!("where {}", text.value()), text.span());
+        let mut source = String::from("where ");
+        source.push_str(&text.value());
+        let clause = LitStr::new(&source, text.span());
         let clause = syn::WhereClause::from_value(&Lit::Str(clause))?;
         // Copies by index, not a `collect` or the list's own iterator, whose generic
         // machinery would be compiled here for this one element type.
