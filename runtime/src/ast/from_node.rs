@@ -76,7 +76,11 @@ fn read_variants(
     read: &mut dyn FnMut(&VariantNode) -> Result<()>,
 ) -> Result<()> {
     let mut errors = Error::accumulator();
-    for variant in variants {
+    // By index: the iterator of a punctuated list is a boxed trait object, whose
+    // every method would be compiled here for the variant type.
+    #[allow(clippy::needless_range_loop)]
+    for index in 0..variants.len() {
+        let variant = &variants[index];
         if let Err(error) = read(variant) {
             errors.push(error.at_text(&variant.ident.unraw()));
         }

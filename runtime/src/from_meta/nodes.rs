@@ -209,13 +209,16 @@ impl FromMeta for Vec<syn::WherePredicate> {
         let Lit::Str(text) = value else {
             return Err(Error::unexpected_lit_type(value));
         };
-        let clause = LitStr::new(&format!("where {}", text.value()), text.span());
+        let mut source = String::from("where ");
+        source.push_str(&text.value());
+        let clause = LitStr::new(&source, text.span());
         let clause = syn::WhereClause::from_value(&Lit::Str(clause))?;
-        // A loop, not `collect`, whose generic machinery would be compiled for this
-        // one iterator.
+        // Copies by index, not a `collect` or the list's own iterator, whose generic
+        // machinery would be compiled here for this one element type.
         let mut predicates = Vec::with_capacity(clause.predicates.len());
-        for predicate in clause.predicates {
-            predicates.push(predicate);
+        #[allow(clippy::needless_range_loop)]
+        for index in 0..clause.predicates.len() {
+            predicates.push(clause.predicates[index].clone());
         }
         Ok(predicates)
     }
