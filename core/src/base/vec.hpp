@@ -217,11 +217,10 @@ public:
     T& emplace_back(Args&&... args) {
         alignas(T) unsigned char held[sizeof(T)];
         const bool room = size_ != capacity_;
-        T* slot = ::new (room ? static_cast<void*>(static_cast<T*>(data_) + size_) : held, detail::place)
+        ::new (room ? static_cast<void*>(static_cast<T*>(data_) + size_) : held, detail::place)
             T(std::forward<Args>(args)...);
         if (!room) return *static_cast<T*>(take_held(held, detail::vec_type<T>));
-        ++size_;
-        return *slot;
+        return static_cast<T*>(data_)[size_++];
     }
     void pop_back() { destroy_last(detail::vec_type<T>); }
     void clear() { destroy_all(detail::vec_type<T>); }
