@@ -107,9 +107,14 @@ struct Data {
     [[nodiscard]] static error::Result<Data> try_empty_from(const syntax::DataNode& body) {
         if (body.is_union()) return error::Error::custom(detail::kUnionsUnsupported);
         Data data;
-        data.enum_body = body.as_enum() != nullptr;
-        if (!data.enum_body) data.fields.style = style_of(body.fields);
+        data.take_shape_of(body);
         return data;
+    }
+    // Gives an empty body the node's kind and, for a struct, its style; a union's is
+    // left unset.
+    void take_shape_of(const syntax::DataNode& body) {
+        enum_body = body.as_enum() != nullptr;
+        if (body.as_struct() != nullptr) fields.style = style_of(body.fields);
     }
 
     [[nodiscard]] bool is_enum() const { return enum_body; }

@@ -17,8 +17,7 @@ Variant::Variant(const syntax::VariantNode& node) : Keys(node.ident) { data.styl
 Variant::~Variant() = default;
 
 Container::Container(const syntax::InputNode& input) : ident(input.ident), generics(input.generics) {
-    data.enum_body = input.data.as_enum() != nullptr;
-    if (const syntax::DataStruct* body = input.data.as_struct()) data.fields.style = ast::style_of(body->fields);
+    data.take_shape_of(input.data);
 }
 Container::~Container() = default;
 
